@@ -1,0 +1,49 @@
+#include "DatabaseSchema.h"
+
+#include "platform/Database.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QUuid>
+#include <stdexcept>
+
+namespace {
+
+QString ReadSchemaFile(const QString& name) {
+    QFile file(QStringLiteral(":/sql/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("missing schema file " + name.toStdString());
+    return QString::fromUtf8(file.readAll());
+}
+
+void CreateDatabase(const QString& path, const QStringList& scripts) {
+    QFileInfo target(path);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.db-XXXXXX"));
+    if (!temp.open())
+        throw DatabaseError(QStringLiteral("Cannot create ") + path);
+    temp.close();
+    {
+        Connection connection(QStringLiteral("schema-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
+        connection.Open(temp.fileName());
+        for (const QString& script : scripts)
+            connection.ExecScript(ReadSchemaFile(script));
+        connection.Close();
+    }
+    QFile::remove(path);
+    if (!QFile::rename(temp.fileName(), path))
+        throw DatabaseError(QStringLiteral("Cannot write ") + path);
+    temp.setAutoRemove(false);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+} // namespace
+
+void CreateMainDatabase(const QString& path) {
+    CreateDatabase(path, {QStringLiteral("main_tables.sql"), QStringLiteral("filters_table.sql"),
+                          QStringLiteral("lotteries.sql"), QStringLiteral("filters_rows.sql")});
+}
+
+void CreateFiltersDatabase(const QString& path) {
+    CreateDatabase(path, {QStringLiteral("filters_table.sql"), QStringLiteral("filters_rows.sql")});
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// The databases are laid from the schema kept in the program (src/data/sql). Each function writes
+// a whole new database file at path, replacing one that is there, through a temporary file.
+
+// The main database: every table, the shipped lotteries and the shipped filter rows.
+void CreateMainDatabase(const QString& path);
+// A filter database: the Filters table alone, with the shipped filter rows.
+void CreateFiltersDatabase(const QString& path);

@@ -1,0 +1,212 @@
+#include "Database.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+QSqlQuery Prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw DatabaseError(q.lastError().text());
+    for (const auto& p : params)
+        q.addBindValue(p);
+    if (!q.exec())
+        throw DatabaseError(q.lastError().text());
+    return q;
+}
+
+// "select * from TABLE rest" as (TABLE, rest); empty table when the SQL has another shape.
+std::pair<QString, QString> SplitSelectAll(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)(.*)$)"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    auto m = re.match(sql);
+    if (!m.hasMatch())
+        return {};
+    return {m.captured(1), m.captured(2)};
+}
+
+} // namespace
+
+Connection::Connection(QString name) : name_(std::move(name)) {}
+
+Connection::~Connection() {
+    Close();
+    if (QSqlDatabase::contains(name_))
+        QSqlDatabase::removeDatabase(name_);
+}
+
+void Connection::Open(const QString& path) {
+    Close();
+    if (!QFileInfo(path).isFile())
+        throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
+    QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
+                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    db.setDatabaseName(path);
+    if (!db.open())
+        throw DatabaseError(db.lastError().text());
+    path_ = path;
+}
+
+void Connection::Close() {
+    if (QSqlDatabase::contains(name_)) {
+        QSqlDatabase db = QSqlDatabase::database(name_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    path_.clear();
+}
+
+bool Connection::IsOpen() const {
+    return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+QSqlDatabase Connection::Handle() const {
+    if (!IsOpen())
+        throw DatabaseError(QStringLiteral("Connection is not open."));
+    return QSqlDatabase::database(name_, false);
+}
+
+void Connection::Exec(const QString& sql, const QVariantList& params) { Prepared(Handle(), sql, params); }
+
+void Connection::ExecScript(const QString& script) {
+    QSqlDatabase db = Handle();
+    db.transaction();
+    try {
+        // Comment lines ("-- ...") are dropped; statements end with ";" at the end of a line.
+        QStringList lines;
+        for (const QString& line : script.split(QLatin1Char('\n')))
+            if (!line.trimmed().startsWith(QLatin1String("--")))
+                lines << line;
+        static const QRegularExpression split(QStringLiteral(";\\s*(\\n|$)"));
+        for (const QString& statement : lines.join(QLatin1Char('\n')).split(split, Qt::SkipEmptyParts)) {
+            QString trimmed = statement.trimmed();
+            if (!trimmed.isEmpty())
+                Prepared(db, trimmed, {});
+        }
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    db.commit();
+}
+
+Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}
+
+void Query::Close() {
+    active_ = false;
+    rows_.clear();
+    rowids_.clear();
+    names_.clear();
+    row_ = 0;
+}
+
+void Query::SetSQL(const QString& sql) {
+    Close();
+    sql_ = sql;
+}
+
+void Query::Open() {
+    Close();
+    auto [table, rest] = SplitSelectAll(sql_);
+    table_ = table;
+    QString sql = table.isEmpty() ? sql_ : QStringLiteral("select rowid, * from ") + table + rest;
+    QSqlQuery q = Prepared(connection_.Handle(), sql, params_);
+    params_.clear();
+    QSqlRecord rec = q.record();
+    const int skip = table.isEmpty() ? 0 : 1;
+    for (int i = skip; i < rec.count(); ++i)
+        names_ << rec.fieldName(i);
+    while (q.next()) {
+        QVariantList values;
+        values.reserve(rec.count() - skip);
+        for (int i = skip; i < rec.count(); ++i)
+            values << q.value(i);
+        rows_.push_back(std::move(values));
+        rowids_.push_back(skip ? q.value(0).toLongLong() : -1);
+    }
+    active_ = true;
+    row_ = 0;
+}
+
+void Query::ExecSQL() {
+    Close();
+    Prepared(connection_.Handle(), sql_, params_);
+    params_.clear();
+}
+
+QVariant Query::Field(int index) const { return Value(row_, index); }
+
+QVariant Query::Value(int row, int index) const {
+    if (row < 0 || row >= RecordCount() || index < 0 || index >= FieldCount())
+        throw DatabaseError(QStringLiteral("Field index out of range."));
+    return rows_[static_cast<std::size_t>(row)][index];
+}
+
+int Query::FieldIndex(const QString& name) const {
+    for (int i = 0; i < names_.size(); ++i)
+        if (names_[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+void Query::RequireTable() const {
+    if (!active_ || table_.isEmpty())
+        throw DatabaseError(QStringLiteral("Data set is not editable."));
+}
+
+void Query::SetField(int index, const QVariant& value) {
+    RequireTable();
+    if (Eof() || index < 0 || index >= FieldCount())
+        throw DatabaseError(QStringLiteral("Field index out of range."));
+    rows_[static_cast<std::size_t>(row_)][index] = value;
+}
+
+void Query::Post() {
+    RequireTable();
+    if (Eof())
+        throw DatabaseError(QStringLiteral("No current record."));
+    QStringList sets;
+    for (const QString& name : names_)
+        sets << QStringLiteral("\"%1\" = ?").arg(name);
+    QVariantList params = rows_[static_cast<std::size_t>(row_)];
+    params << rowids_[static_cast<std::size_t>(row_)];
+    Prepared(connection_.Handle(),
+             QStringLiteral("update \"%1\" set %2 where rowid = ?").arg(table_, sets.join(QStringLiteral(", "))),
+             params);
+}
+
+void Query::Delete() {
+    RequireTable();
+    if (Eof())
+        throw DatabaseError(QStringLiteral("No current record."));
+    Prepared(connection_.Handle(), QStringLiteral("delete from \"%1\" where rowid = ?").arg(table_),
+             {rowids_[static_cast<std::size_t>(row_)]});
+    rows_.erase(rows_.begin() + row_);
+    rowids_.erase(rowids_.begin() + row_);
+}
+
+void Query::Append(const QVariantList& values) {
+    RequireTable();
+    QStringList marks;
+    QStringList columns;
+    for (int i = 0; i < values.size() && i < names_.size(); ++i) {
+        columns << QStringLiteral("\"%1\"").arg(names_[i]);
+        marks << QStringLiteral("?");
+    }
+    QSqlQuery q = Prepared(connection_.Handle(),
+                           QStringLiteral("insert into \"%1\" (%2) values (%3)")
+                               .arg(table_, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                           values.mid(0, columns.size()));
+    QVariantList row = values.mid(0, names_.size());
+    while (row.size() < names_.size())
+        row << QVariant();
+    rows_.push_back(row);
+    rowids_.push_back(q.lastInsertId().toLongLong());
+    row_ = RecordCount() - 1;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <stdexcept>
+#include <vector>
+
+// A database failure; its message is the driver's text.
+class DatabaseError : public std::runtime_error {
+public:
+    explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// One named connection to an SQLite database file.
+class Connection {
+public:
+    explicit Connection(QString name);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens the file (which must exist); raises DatabaseError when it cannot be opened.
+    void Open(const QString& path);
+    void Close();
+    bool IsOpen() const;
+    const QString& Path() const { return path_; }
+    QSqlDatabase Handle() const;
+
+    // Runs one statement with bound positional parameters ("?"); raises DatabaseError.
+    void Exec(const QString& sql, const QVariantList& params = {});
+    // Runs a script of statements separated by ";" at line ends, in one transaction.
+    void ExecScript(const QString& script);
+
+private:
+    QString name_;
+    QString path_;
+};
+
+// A query with a static cursor: Open() runs its SQL and keeps a snapshot of the rows, which the
+// cursor then walks. Fields are addressed by position. When the SQL is "select * from TABLE ...",
+// the rows can be edited through the cursor (SetField + Post, Delete) and appended to (Append).
+class Query {
+public:
+    Query(Connection& connection, QString sql);
+
+    void Close();
+    void SetSQL(const QString& sql);
+    const QString& SQL() const { return sql_; }
+    // Bound positional parameters for the next Open() or ExecSQL().
+    void SetParams(QVariantList params) { params_ = std::move(params); }
+
+    void Open();    // runs the SQL and moves to the first row; raises DatabaseError
+    void ExecSQL(); // runs the SQL without a result set; raises DatabaseError
+    bool Active() const { return active_; }
+
+    int RecordCount() const { return static_cast<int>(rows_.size()); }
+    int FieldCount() const { return static_cast<int>(names_.size()); }
+    const QStringList& FieldNames() const { return names_; }
+    bool Eof() const { return row_ >= RecordCount(); }
+    bool IsEmpty() const { return rows_.empty(); }
+    void First() { row_ = 0; }
+    void Last() { row_ = rows_.empty() ? 0 : RecordCount() - 1; }
+    void Next() {
+        if (row_ < RecordCount())
+            ++row_;
+    }
+    int RecNo() const { return row_; } // 0-based
+    void MoveTo(int row) { row_ = row; }
+
+    QVariant Field(int index) const;
+    QString FieldText(int index) const { return Field(index).toString(); }
+    QVariant Value(int row, int index) const;
+    int FieldIndex(const QString& name) const; // -1 when missing
+
+    // Editing: the table named by the SQL.
+    void SetField(int index, const QVariant& value); // changes the current row in the snapshot
+    void Post();                                      // writes the current row's fields back
+    void Delete();                                    // deletes the current row
+    void Append(const QVariantList& values);          // inserts a row, fields in table order
+    const QString& TableName() const { return table_; }
+
+private:
+    void RequireTable() const;
+
+    Connection& connection_;
+    QString sql_;
+    QVariantList params_;
+    bool active_ = false;
+    QString table_;
+    QStringList names_;
+    std::vector<QVariantList> rows_;
+    std::vector<qint64> rowids_;
+    int row_ = 0;
+};

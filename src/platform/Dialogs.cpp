@@ -1,0 +1,104 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace {
+
+MessageResponder g_messageResponder;
+FileDialogResponder g_fileResponder;
+
+QMessageBox::StandardButtons ToQt(MsgButtons buttons) {
+    switch (buttons) {
+    case MsgButtons::OKCancel:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case MsgButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MsgButtons::OK:
+        break;
+    }
+    return QMessageBox::Ok;
+}
+
+QMessageBox::Icon ToQt(MsgIcon icon) {
+    switch (icon) {
+    case MsgIcon::Information:
+        return QMessageBox::Information;
+    case MsgIcon::Warning:
+        return QMessageBox::Warning;
+    case MsgIcon::Error:
+        return QMessageBox::Critical;
+    case MsgIcon::Question:
+        return QMessageBox::Question;
+    case MsgIcon::None:
+        break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+int FromQt(int button) {
+    switch (button) {
+    case QMessageBox::Ok:
+        return mrOk;
+    case QMessageBox::Cancel:
+        return mrCancel;
+    case QMessageBox::Yes:
+        return mrYes;
+    case QMessageBox::No:
+        return mrNo;
+    default:
+        return mrCancel;
+    }
+}
+
+QString Ask(const FileDialogRequest& request) {
+    if (g_fileResponder)
+        return g_fileResponder(request);
+    QWidget* parent = QApplication::activeWindow();
+    if (request.kind == FileDialogRequest::Open)
+        return QFileDialog::getOpenFileName(parent, request.caption, request.fileName, request.filter);
+    // Replacing is asked by GetSaveFileName itself, through the one message-box function.
+    return QFileDialog::getSaveFileName(parent, request.caption, request.fileName, request.filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+} // namespace
+
+QString ApplicationTitle() { return QCoreApplication::applicationName(); }
+
+int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
+    MessageRecord record{text, caption, buttons, icon};
+    if (g_messageResponder)
+        return g_messageResponder(record);
+    QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
+    return FromQt(box.exec());
+}
+
+void ShowMessage(const QString& text) { MessageBox(text, ApplicationTitle(), MsgButtons::OK, MsgIcon::None); }
+
+QString GetOpenFileName(const QString& caption, const QString& fileName, const QString& filter) {
+    return Ask({FileDialogRequest::Open, caption, fileName, filter, QString()});
+}
+
+QString GetSaveFileName(const QString& caption, const QString& fileName, const QString& filter,
+                        const QString& defaultExt, bool askBeforeReplacing) {
+    QString path = Ask({FileDialogRequest::Save, caption, fileName, filter, defaultExt});
+    if (path.isEmpty())
+        return path;
+    if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + defaultExt;
+    if (askBeforeReplacing && QFileInfo::exists(path)) {
+        QString question = QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+        if (MessageBox(question, caption, MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
+            return QString();
+    }
+    return path;
+}
+
+void SetMessageResponder(MessageResponder responder) { g_messageResponder = std::move(responder); }
+
+void SetFileDialogResponder(FileDialogResponder responder) { g_fileResponder = std::move(responder); }

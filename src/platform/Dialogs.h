@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Message boxes and file dialogs. Every box of the program goes through these functions, so that
+// tests can install a responder that records each box and answers it instead of a person.
+
+enum class MsgIcon { None, Information, Warning, Error, Question };
+enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
+// Results carry the platform's numbers.
+enum MsgResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct MessageRecord {
+    QString text;
+    QString caption;
+    MsgButtons buttons = MsgButtons::OK;
+    MsgIcon icon = MsgIcon::None;
+};
+
+// Shows a modal box and returns the button pressed.
+int MessageBox(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::OK,
+               MsgIcon icon = MsgIcon::None);
+// The platform's plain box: captioned with the application's title, one OK button.
+void ShowMessage(const QString& text);
+// The application's title ("Ballcaster XP 2012" once start-up has set it).
+QString ApplicationTitle();
+
+struct FileDialogRequest {
+    enum Kind { Open, Save } kind = Open;
+    QString caption;
+    QString fileName; // proposed name or folder
+    QString filter;   // Qt filter text, such as "Text files (*.Txt)"
+    QString defaultExt; // without the dot
+};
+
+// The chosen path, or "" when cancelled. The save dialog adds a missing default extension and,
+// when the file exists, asks through MessageBox before replacing it ("" when the answer is no).
+QString GetOpenFileName(const QString& caption, const QString& fileName, const QString& filter);
+QString GetSaveFileName(const QString& caption, const QString& fileName, const QString& filter,
+                        const QString& defaultExt, bool askBeforeReplacing = true);
+
+using MessageResponder = std::function<int(const MessageRecord&)>;
+using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;
+// Installs responders (tests); an empty function restores the real boxes.
+void SetMessageResponder(MessageResponder responder);
+void SetFileDialogResponder(FileDialogResponder responder);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// INI settings with the platform's semantics: section and key names compare without case, the
+// order of sections and keys is kept, integers are decimal text (a missing or non-numeric value
+// reads as the default), booleans are written "1"/"0" and read as true when the integer is not 0,
+// texts are kept as written.
+//
+// The file is read when the path is set; writes change the copy in memory, and UpdateFile()
+// writes it back (through a temporary file and a rename, CRLF line ends). Setting another path
+// first writes back pending changes of the old one.
+class IniFile {
+public:
+    IniFile();
+    explicit IniFile(const QString& path);
+    ~IniFile();
+    IniFile(const IniFile&) = delete;
+    IniFile& operator=(const IniFile&) = delete;
+
+    // Points the component at a file and reads it (a missing file reads as empty).
+    void SetPath(const QString& path);
+    const QString& Path() const { return path_; }
+
+    QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
+    int ReadInteger(const QString& section, const QString& key, int fallback) const;
+    bool ReadBool(const QString& section, const QString& key, bool fallback) const;
+
+    void WriteString(const QString& section, const QString& key, const QString& value);
+    void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteBool(const QString& section, const QString& key, bool value);
+
+    bool SectionExists(const QString& section) const;
+    bool ValueExists(const QString& section, const QString& key) const;
+    QStringList ReadSection(const QString& section) const; // key names in file order
+    QStringList ReadSections() const;
+    void EraseSection(const QString& section);
+    void DeleteKey(const QString& section, const QString& key);
+
+    // Writes pending changes to the file; false when it could not be written (the old file
+    // then stays as it was). Nothing pending: true without touching the file.
+    bool UpdateFile();
+    bool Modified() const { return modified_; }
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    QString path_;
+    bool modified_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Writes a file anew without ever leaving a half-written one in its place: the bytes go, buffered,
+// into a unique temporary file in the target's own folder, which commit() renames over the target
+// only when every write succeeded. Destroying the writer without a successful commit removes the
+// temporary file and leaves the target as it was.
+class SafeFileWriter {
+public:
+    explicit SafeFileWriter(std::string targetPath, std::size_t bufferSize = 1 << 20);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+
+    // False when the temporary file could not be created or a write failed.
+    bool ok() const { return ok_; }
+
+    void write(const char* data, std::size_t size) {
+        if (size <= buffer_.size() - used_) {
+            std::copy(data, data + size, buffer_.data() + used_);
+            used_ += size;
+        } else {
+            writeSlow(data, size);
+        }
+    }
+    void write(std::string_view text) { write(text.data(), text.size()); }
+    void put(char c) {
+        if (used_ == buffer_.size())
+            flushBuffer();
+        buffer_[used_++] = c;
+    }
+
+    std::uint64_t bytesWritten() const { return flushed_ + used_; }
+
+    // Flushes, syncs and renames the temporary file over the target. False on any failure,
+    // in which case the target is untouched and the temporary file removed.
+    bool commit();
+    // Gives up: removes the temporary file, leaves the target as it was.
+    void discard();
+
+    const std::string& targetPath() const { return target_; }
+
+private:
+    void writeSlow(const char* data, std::size_t size);
+    void flushBuffer();
+
+    std::string target_;
+    std::string temp_;
+    int fd_ = -1;
+    bool ok_ = false;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
+    std::uint64_t flushed_ = 0;
+};
+
+// Replaces a whole file with the given bytes through a SafeFileWriter.
+bool WriteFileSafely(const std::string& path, std::string_view bytes);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <string>
+
+// A fresh program folder for one test, laid out as the built program's folder (Data/ with both
+// databases, Drawings/, Formula/, the Current_Set.ini template, the splash picture), and set as
+// ProgramDir() for the test's duration.
+class TestProgramDir {
+public:
+    // withShippedFiles: copy the built program's shipped files into the folder.
+    explicit TestProgramDir(bool withShippedFiles = true);
+    ~TestProgramDir();
+
+    QString path() const; // ends with "/"
+    QString file(const QString& relative) const { return path() + relative; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Reads or writes a whole file as bytes.
+std::string ReadBytes(const QString& path);
+void WriteBytes(const QString& path, const std::string& bytes);
+// The folder of the test data shipped beside the project (real draw histories).
+QString SharedDataDir();
