@@ -1,0 +1,75 @@
+#include "DistributionChart.h"
+
+#include "platform/Colors.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+QBarCategoryAxis* CategoryAxis(QChart* chart) {
+    const auto axes = chart->axes(Qt::Horizontal);
+    return axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.front());
+}
+
+} // namespace
+
+TDistributionChart::TDistributionChart(QWidget* parent) : QChartView(parent), series_(new QBarSeries) {
+    auto* chart = new QChart;
+    chart->addSeries(series_);
+    auto* categories = new QBarCategoryAxis;
+    auto* counts = new QValueAxis;
+    counts->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(categories, Qt::AlignBottom);
+    chart->addAxis(counts, Qt::AlignLeft);
+    series_->attachAxis(categories);
+    series_->attachAxis(counts);
+    series_->setLabelsVisible(true);
+    chart->legend()->hide();
+    setChart(chart);
+    setRenderHint(QPainter::Antialiasing);
+}
+
+void TDistributionChart::ShowBars(const std::vector<DistributionBar>& bars, const QString& titleLine) {
+    series_->clear();
+    QStringList labels;
+    auto* set = new QBarSet(QString());
+    set->setColor(ToQColor(clRed));
+    long long highest = 0;
+    for (const DistributionBar& bar : bars) {
+        labels << QString::fromStdString(bar.label);
+        *set << static_cast<qreal>(bar.count);
+        highest = std::max(highest, bar.count);
+    }
+    series_->append(set);
+    if (QBarCategoryAxis* axis = CategoryAxis(chart())) {
+        axis->clear();
+        axis->append(labels);
+    }
+    const auto vertical = chart()->axes(Qt::Vertical);
+    if (!vertical.isEmpty())
+        vertical.front()->setRange(0, static_cast<qreal>(std::max<long long>(highest, 1)));
+    chart()->setTitle(titleLine);
+}
+
+QString TDistributionChart::TitleText() const {
+    return chart()->title();
+}
+
+QStringList TDistributionChart::BarLabels() const {
+    QBarCategoryAxis* axis = CategoryAxis(chart());
+    return axis ? axis->categories() : QStringList();
+}
+
+std::vector<double> TDistributionChart::BarHeights() const {
+    std::vector<double> heights;
+    const auto sets = series_->barSets();
+    if (!sets.isEmpty())
+        for (int i = 0; i < sets.front()->count(); ++i)
+            heights.push_back(sets.front()->at(i));
+    return heights;
+}

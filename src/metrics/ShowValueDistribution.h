@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <string>
+#include <vector>
+
+class QAbstractItemModel;
+class Query;
+class TDistributionChart;
+
+// Shows how often each value occurs: the bars on chart under the title line
+// title + " (" + subtitle + ")", the rows appended to table tmp through tmpQuery (which the caller
+// has emptied and opened, see PrepareTmpQuery), and title as the caption of the grid's first
+// column (grid may be null). A value that is not a decimal integer raises EConvertError before
+// anything changes.
+void ShowValueDistribution(TDistributionChart& chart, QAbstractItemModel* grid, Query& tmpQuery,
+                           const std::vector<std::string>& values, const QString& title,
+                           const QString& subtitle);
