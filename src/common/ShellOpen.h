@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// Opens a web address in the desktop's browser. Addresses come from settings files, so only an
+// absolute http or https address is opened; anything else (a local path, a program, another
+// scheme) is left alone. Returns whether the desktop took the address.
+bool OpenWebAddress(const QString& text);
+
+// Opens the desktop's mail program on "mailto:" + address. The address is kept as the path of the
+// mail address, so a "?" in it cannot add headers or attachments.
+bool OpenMailAddress(const QString& address);
+
+// Runs handler whenever widget is clicked with the left mouse button (labels have no click signal).
+// The handler runs through the handler guard.
+void ConnectClick(QWidget* widget, std::function<void()> handler);
