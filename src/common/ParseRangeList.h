@@ -17,3 +17,6 @@ constexpr int kMaxRangeListItems = 1000000;
 // EConvertError, and so does a list that would grow past kMaxRangeListItems numbers.
 std::vector<int> ParseRangeList(std::string text);
 std::vector<int> ParseRangeList(const QString& text);
+inline std::vector<int> ParseRangeList(const char* text) {
+    return ParseRangeList(std::string(text));
+}

@@ -111,7 +111,8 @@ TEST(ParseRangeList, ARangeMayFillTheListExactly) {
     EXPECT_EQ(numbers.back(), 1000000);
 }
 
-TEST(ParseRangeList, TakesQtTextAlike) {
+TEST(ParseRangeList, TakesQtAndLiteralTextAlike) {
+    EXPECT_EQ(ParseRangeList("03 10-11"), (std::vector<int>{3, 10, 11}));
     EXPECT_EQ(ParseRangeList(QStringLiteral("01 05-07")), (std::vector<int>{1, 5, 6, 7}));
     EXPECT_TRUE(ParseRangeList(QString()).empty());
     EXPECT_THROW(ParseRangeList(QStringLiteral("1 ")), EConvertError);
