@@ -1,0 +1,220 @@
+#include "TicketsFile.h"
+
+#include "platform/MappedFile.h"
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// A longer run of digits than any number needs is cut here, so the value never overflows.
+constexpr int NumberValueLimit = 1000000;
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Counts the bytes 'p' and 'w' in [data, data + size).
+TicketStoreCounts CountMarks(const char* data, std::uint64_t size) {
+    TicketStoreCounts counts;
+    std::uint64_t i = 0;
+#if defined(__SSE2__)
+    const __m128i pageMark = _mm_set1_epi8(TicketsFile::PageMark);
+    const __m128i ticketEnd = _mm_set1_epi8(TicketsFile::TicketEnd);
+    const __m128i zero = _mm_setzero_si128();
+    while (size - i >= 16) {
+        // Byte lanes count up to 255 hits each before they are summed into 64-bit totals.
+        __m128i pages = zero;
+        __m128i tickets = zero;
+        std::uint64_t blocks = std::min<std::uint64_t>((size - i) / 16, 255);
+        for (std::uint64_t b = 0; b < blocks; ++b, i += 16) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+            pages = _mm_sub_epi8(pages, _mm_cmpeq_epi8(v, pageMark));
+            tickets = _mm_sub_epi8(tickets, _mm_cmpeq_epi8(v, ticketEnd));
+        }
+        __m128i p = _mm_sad_epu8(pages, zero);
+        __m128i t = _mm_sad_epu8(tickets, zero);
+        counts.Pages += _mm_cvtsi128_si64(p) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(p, p));
+        counts.Tickets += _mm_cvtsi128_si64(t) + _mm_cvtsi128_si64(_mm_unpackhi_epi64(t, t));
+    }
+#endif
+    for (; i < size; ++i) {
+        counts.Pages += data[i] == TicketsFile::PageMark;
+        counts.Tickets += data[i] == TicketsFile::TicketEnd;
+    }
+    return counts;
+}
+
+TicketStoreCounts CountStore(const std::string& path, const char* failMessage) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return {};
+    MappedFile file;
+    if (!file.open(path))
+        throw TicketsError(failMessage);
+    return CountMarks(file.data(), file.size());
+}
+
+std::string FolderOf(const std::string& path) {
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return folder.empty() ? std::string(".") : folder.string();
+}
+
+} // namespace
+
+TicketReader::TicketReader(const char* begin, const char* end) : pos_(begin), end_(end) {
+    numbers_.reserve(64);
+}
+
+TicketReader::TicketReader(const MappedFile& file) : TicketReader(file.begin(), file.end()) {}
+
+bool TicketReader::Next() {
+    numbers_.clear();
+    tag_ = TicketsFile::Untagged;
+    int value = 0;
+    bool leading = true; // still in the leading digits of the number being read
+    const char* p = pos_;
+    const char* const end = end_;
+    while (p != end) {
+        const char c = *p++;
+        switch (c) {
+        case '0':
+        case '1':
+        case '2':
+        case '3':
+        case '4':
+        case '5':
+        case '6':
+        case '7':
+        case '8':
+        case '9':
+            // The usual case, a fresh number of two digits and 'k', taken in one step.
+            // Leading zeros read before it do not change its value.
+            if (leading && value == 0 && end - p >= 2 && IsDigit(p[0]) && p[1] == TicketsFile::NumberEnd) {
+                numbers_.push_back((c - '0') * 10 + (p[0] - '0'));
+                p += 2;
+                break;
+            }
+            if (leading && value < NumberValueLimit)
+                value = value * 10 + (c - '0');
+            break;
+        case TicketsFile::NumberEnd:
+        case ' ':
+        case '\r':
+            numbers_.push_back(value);
+            value = 0;
+            leading = true;
+            break;
+        case TicketsFile::Untagged:
+        case TicketsFile::Tagged:
+            tag_ = c;
+            value = 0;
+            leading = true;
+            break;
+        case TicketsFile::TicketEnd:
+            pos_ = p;
+            ++tickets_;
+            return true;
+        case TicketsFile::PageMark:
+            ++pageMarks_;
+            break;
+        case '\0':
+        case '\n':
+            break;
+        default:
+            leading = false;
+            break;
+        }
+    }
+    pos_ = p;
+    numbers_.clear();
+    return false;
+}
+
+TicketWriter::TicketWriter(const std::string& path) : out_(path) {
+    if (!out_.ok())
+        Fail();
+}
+
+void TicketWriter::Fail() {
+    std::string path = out_.targetPath();
+    out_.discard();
+    throw TicketsError("File write error: " + path);
+}
+
+void TicketWriter::WriteNumber(int number) {
+    if (number >= 0 && number <= 99) {
+        WriteNumberText(static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10));
+        return;
+    }
+    char text[16];
+    auto result = std::to_chars(text, text + sizeof text, number);
+    *result.ptr++ = TicketsFile::NumberEnd;
+    out_.write(text, static_cast<std::size_t>(result.ptr - text));
+}
+
+void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
+    for (int number : numbers)
+        WriteNumber(number);
+    EndTicket(tag);
+}
+
+void TicketWriter::Commit() {
+    if (onPage_ != 0) {
+        out_.put(TicketsFile::PageMark);
+        onPage_ = 0;
+    }
+    if (!out_.ok() || !out_.commit())
+        Fail();
+}
+
+TicketStoreCounts CountTicketStore(const std::string& path) {
+    return CountStore(path, "File read error!");
+}
+
+std::int64_t CountTicketPages(const std::string& path) {
+    return CountStore(path, "\xE5\x88\x9B\xE5\xBB\xBA\xE6\x98\xA0\xE5\xB0\x84\xE6\x96\x87\xE4\xBB\xB6"
+                            "\xE5\xA4\xB1\xE8\xB4\xA5!")
+        .Pages;
+}
+
+std::int64_t CountTickets(const std::string& path) {
+    return CountStore(path, "File read error!").Tickets;
+}
+
+std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket) {
+    const std::uint64_t perTicket =
+        3 * static_cast<std::uint64_t>(numbersPerTicket < 0 ? 0 : numbersPerTicket) + 2;
+    const std::uint64_t pages =
+        tickets / TicketsFile::TicketsPerPage + (tickets % TicketsFile::TicketsPerPage != 0);
+    std::uint64_t bytes = 0;
+    if (__builtin_mul_overflow(tickets, perTicket, &bytes) || __builtin_add_overflow(bytes, pages, &bytes))
+        return UINT64_MAX;
+    return bytes;
+}
+
+bool StoreFitsOnDisk(const std::string& path, std::uint64_t bytes) {
+    std::error_code ec;
+    std::filesystem::space_info space = std::filesystem::space(FolderOf(path), ec);
+    if (ec)
+        return true; // nothing known about the disk: the writer itself reports a failed write
+    return bytes <= space.available;
+}
+
+void RequireDiskSpace(const std::string& path, std::uint64_t bytes) {
+    if (!StoreFitsOnDisk(path, bytes))
+        throw TicketsError("Not enough disk space: the tickets need " + std::to_string(bytes) + " bytes in " +
+                           FolderOf(path) + ".");
+}
+
+std::string TwoDigitText(int number) {
+    if (number >= 0 && number <= 9)
+        return std::string{'0', static_cast<char>('0' + number)};
+    return std::to_string(number);
+}

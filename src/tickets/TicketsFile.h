@@ -1,0 +1,144 @@
+#pragma once
+
+// The tickets store: one byte-coded file holding every ticket of the current work.
+//
+//   store  := { ticket } with a page mark 'p' after every 100th ticket, and one more after the
+//             last ticket when the count is not a multiple of 100
+//   ticket := { two ASCII digits, 'k' } tag 'w'       tag: 't' untagged, 'y' failed filtering
+//
+// Example, two tickets (the second tagged): 01k05k17k23k40k44ktw03k11k12k30k31k45kywp
+//
+// Every reader goes through TicketReader and every writer through TicketWriter, so the scan
+// convention and the page rule live in one place.
+
+#include "platform/SafeFileWriter.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class MappedFile;
+
+// A failure of a tickets file operation; the message is meant for the user.
+class TicketsError : public std::runtime_error {
+public:
+    explicit TicketsError(const std::string& message) : std::runtime_error(message) {}
+};
+
+namespace TicketsFile {
+constexpr char NumberEnd = 'k';
+constexpr char Untagged = 't';
+constexpr char Tagged = 'y';
+constexpr char TicketEnd = 'w';
+constexpr char PageMark = 'p';
+constexpr int TicketsPerPage = 100;
+} // namespace TicketsFile
+
+// Streams the tickets of a store held in memory (normally a MappedFile), one at a time, without
+// allocating per ticket. Bytes are read by the store's scan convention:
+//   digits and unknown bytes collect a number; 'k', blank and CR end it (its value is that of
+//   its leading digits, 0 when there are none); 't' / 'y' set the tag and drop unfinished number
+//   bytes; 'w' ends the ticket; 'p' is a page mark; NUL and LF are passed over; a last ticket
+//   without 'w' is dropped.
+class TicketReader {
+public:
+    TicketReader(const char* begin, const char* end);
+    explicit TicketReader(const MappedFile& file);
+
+    // Moves to the next ticket; false when the bytes hold no further complete ticket.
+    bool Next();
+
+    std::span<const int> Numbers() const { return {numbers_.data(), numbers_.size()}; }
+    char Tag() const { return tag_; }
+    bool IsTagged() const { return tag_ == TicketsFile::Tagged; }
+    // Page marks passed since the reader started, up to the end of the current ticket.
+    std::uint64_t PageMarks() const { return pageMarks_; }
+    // Tickets read so far, the current one included.
+    std::uint64_t TicketCount() const { return tickets_; }
+
+private:
+    const char* pos_;
+    const char* end_;
+    std::vector<int> numbers_;
+    char tag_ = TicketsFile::Untagged;
+    std::uint64_t pageMarks_ = 0;
+    std::uint64_t tickets_ = 0;
+};
+
+// Writes a new store through a temporary file in the store's folder, applying the page rule.
+// The old store is replaced only by Commit(); a writer dropped without Commit(), or any failure,
+// leaves the old store as it was. Raises TicketsError when the file cannot be created or written.
+class TicketWriter {
+public:
+    explicit TicketWriter(const std::string& path);
+
+    // Numbers of the ticket being written: two-digit text ("07") for 0..99, decimal beyond.
+    void WriteNumber(int number);
+    // Two characters taken as they stand.
+    void WriteNumberText(char first, char second) {
+        const char bytes[3] = {first, second, TicketsFile::NumberEnd};
+        out_.write(bytes, 3);
+    }
+    // Ends the ticket with its tag ('t' or 'y') and 'w', then applies the page rule.
+    void EndTicket(char tag = TicketsFile::Untagged) {
+        const char bytes[2] = {tag, TicketsFile::TicketEnd};
+        out_.write(bytes, 2);
+        CountTicket();
+    }
+    // One whole ticket, tag and 'w' included, as ready bytes.
+    void WriteTicketBytes(const char* bytes, std::size_t size) {
+        out_.write(bytes, size);
+        CountTicket();
+    }
+    void WriteTicket(std::span<const int> numbers, char tag = TicketsFile::Untagged);
+
+    // Writes the closing page mark, syncs and puts the new store in place of the old one.
+    void Commit();
+
+    std::uint64_t Tickets() const { return tickets_; }
+    std::uint64_t BytesWritten() const { return out_.bytesWritten(); }
+
+private:
+    void CountTicket() {
+        ++tickets_;
+        if (++onPage_ == TicketsFile::TicketsPerPage) {
+            out_.put(TicketsFile::PageMark);
+            onPage_ = 0;
+            if (!out_.ok())
+                Fail();
+        }
+    }
+    [[noreturn]] void Fail();
+
+    SafeFileWriter out_;
+    std::uint64_t tickets_ = 0;
+    int onPage_ = 0;
+};
+
+// Both counts of a store, taken in one pass.
+struct TicketStoreCounts {
+    std::int64_t Pages = 0;
+    std::int64_t Tickets = 0;
+};
+
+// Page marks ('p') and ticket ends ('w') of the store; zeros for a missing or empty file.
+// A store that exists but cannot be read raises TicketsError ("File read error!").
+TicketStoreCounts CountTicketStore(const std::string& path);
+// The page count alone; a store that cannot be read raises "创建映射文件失败!".
+std::int64_t CountTicketPages(const std::string& path);
+// The ticket count alone; a store that cannot be read raises "File read error!".
+std::int64_t CountTickets(const std::string& path);
+
+// Bytes of a store of `tickets` tickets of `numbersPerTicket` numbers each (page marks included).
+std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket);
+// Whether `bytes` more can be written in the folder of the file at path.
+bool StoreFitsOnDisk(const std::string& path, std::uint64_t bytes);
+// Raises TicketsError when `bytes` more cannot be written in the folder of the file at path.
+void RequireDiskSpace(const std::string& path, std::uint64_t bytes);
+
+// A number as the store and the ticket texts show it: "0" in front of 0..9, decimal otherwise.
+std::string TwoDigitText(int number);

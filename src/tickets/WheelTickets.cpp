@@ -1,0 +1,49 @@
+#include "WheelTickets.h"
+
+#include "TicketsFile.h"
+#include "WheelLines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr int MinNumbers = 2;
+constexpr int MaxNumbers = 7;
+
+int SlotValue(std::string_view text) {
+    return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+} // namespace
+
+void WriteWheelTickets(int k, const NumberTextSlots& numberTexts, const std::string& path, bool noWrite,
+                       const std::vector<std::string>& lines, int n) {
+    const std::vector<std::vector<int>> design = ParseWheelLines(lines, n);
+    const bool writes = !noWrite && k >= MinNumbers && k <= MaxNumbers;
+    if (writes) {
+        if (n > static_cast<int>(numberTexts.size()))
+            throw TicketsError("At most " + std::to_string(numberTexts.size()) + " numbers can be used.");
+        for (int i = 0; i < n; ++i)
+            if (numberTexts[i].size() < 2)
+                throw TicketsError("Picked number " + std::to_string(i + 1) + " has no number text.");
+        for (std::size_t t = 0; t < design.size(); ++t)
+            if (static_cast<int>(design[t].size()) < k)
+                throw TicketsError("Wheel design ticket " + std::to_string(t + 1) + " names " +
+                                   std::to_string(design[t].size()) + " numbers; " + std::to_string(k) +
+                                   " are needed.");
+        RequireDiskSpace(path, TicketStoreBytes(design.size(), k));
+    }
+
+    TicketWriter writer(path);
+    if (writes) {
+        std::array<int, MaxNumbers> numbers{};
+        for (const std::vector<int>& positions : design) {
+            for (int j = 0; j < k; ++j)
+                numbers[j] = SlotValue(numberTexts[positions[j] - 1]);
+            std::sort(numbers.begin(), numbers.begin() + k);
+            writer.WriteTicket(std::span<const int>(numbers.data(), k));
+        }
+    }
+    writer.Commit();
+}

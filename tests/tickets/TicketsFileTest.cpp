@@ -1,0 +1,230 @@
+#include "tickets/TicketsFile.h"
+#include "StoreBytes.h"
+#include "support/TestProgramDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+
+namespace {
+
+struct ReadTicket {
+    std::vector<int> numbers;
+    char tag;
+    bool operator==(const ReadTicket&) const = default;
+};
+
+std::vector<ReadTicket> ReadAll(const std::string& bytes) {
+    std::vector<ReadTicket> tickets;
+    TicketReader reader(bytes.data(), bytes.data() + bytes.size());
+    while (reader.Next())
+        tickets.push_back({{reader.Numbers().begin(), reader.Numbers().end()}, reader.Tag()});
+    return tickets;
+}
+
+} // namespace
+
+TEST(TicketsFile, TwoTicketExampleIsWrittenAndReadByteForByte) {
+    const std::string example = "01k05k17k23k40k44ktw03k11k12k30k31k45kywp";
+    ASSERT_EQ(example.size(), 41u);
+    ScratchDir dir;
+    {
+        TicketWriter writer(dir.file("Tickets.Txt"));
+        writer.WriteTicket(std::vector<int>{1, 5, 17, 23, 40, 44});
+        writer.WriteTicket(std::vector<int>{3, 11, 12, 30, 31, 45}, 'y');
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("Tickets.Txt"))), example);
+    EXPECT_EQ(ReadAll(example),
+              (std::vector<ReadTicket>{{{1, 5, 17, 23, 40, 44}, 't'}, {{3, 11, 12, 30, 31, 45}, 'y'}}));
+}
+
+TEST(TicketsFile, ReaderFollowsTheScanConvention) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::vector<ReadTicket> tickets;
+    } cases[] = {
+        {"blank ends numbers", "01 02 03 tw", {{{1, 2, 3}, 't'}}},
+        {"CR ends numbers", "01\r02\r03\rtw", {{{1, 2, 3}, 't'}}},
+        {"NUL and LF between tickets", std::string("01ktw\0\n02kyw", 12), {{{1}, 't'}, {{2}, 'y'}}},
+        {"NUL and LF inside a number",
+         std::string("0\0"
+                     "7k1\n2ktw",
+                     10),
+         {{{7, 12}, 't'}}},
+        {"cut-off last ticket dropped", "01k02ktw03k04k", {{{1, 2}, 't'}}},
+        {"ticket without numbers", "twywp", {{{}, 't'}, {{}, 'y'}}},
+        {"page marks are passed over", "01ktwp02ktwp", {{{1}, 't'}, {{2}, 't'}}},
+        {"non-digit number reads 0", "abk5ak12ktw", {{{0, 5, 12}, 't'}}},
+        {"unfinished bytes before a tag dropped", "01k99tw", {{{1}, 't'}}},
+        {"longer digit runs keep their value", "123k7ktw", {{{123, 7}, 't'}}},
+        {"empty number between ends reads 0", "01kk02ktw", {{{1, 0, 2}, 't'}}},
+        {"no tag reads untagged", "05kw", {{{5}, 't'}}},
+        {"empty store", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadAll(c.bytes), c.tickets) << c.name;
+}
+
+TEST(TicketsFile, ReaderCountsPageMarksAndTickets) {
+    const std::string bytes = StoreBytes(SampleTickets(250));
+    TicketReader reader(bytes.data(), bytes.data() + bytes.size());
+    std::vector<std::uint64_t> marksAtTicket;
+    while (reader.Next())
+        marksAtTicket.push_back(reader.PageMarks());
+    ASSERT_EQ(marksAtTicket.size(), 250u);
+    EXPECT_EQ(reader.TicketCount(), 250u);
+    EXPECT_EQ(marksAtTicket[99], 0u);
+    EXPECT_EQ(marksAtTicket[100], 1u);
+    EXPECT_EQ(marksAtTicket[249], 2u);
+    EXPECT_EQ(reader.PageMarks(), 3u);
+}
+
+TEST(TicketsFile, WriterPutsPageMarksByThePageRule) {
+    for (int count : {0, 1, 99, 100, 101, 199, 200, 250}) {
+        ScratchDir dir;
+        std::vector<std::string> tickets = SampleTickets(count);
+        {
+            TicketWriter writer(dir.file("s"));
+            for (const std::string& ticket : tickets)
+                writer.WriteTicketBytes(ticket.data(), ticket.size());
+            writer.Commit();
+            EXPECT_EQ(writer.Tickets(), static_cast<std::uint64_t>(count));
+        }
+        const std::string bytes = ReadBytes(QString::fromStdString(dir.file("s")));
+        EXPECT_EQ(bytes, StoreBytes(tickets)) << count;
+        EXPECT_EQ(CountTicketPages(dir.file("s")), (count + 99) / 100) << count;
+        EXPECT_EQ(CountTickets(dir.file("s")), count) << count;
+    }
+}
+
+TEST(TicketsFile, WriterNumberTexts) {
+    ScratchDir dir;
+    {
+        TicketWriter writer(dir.file("s"));
+        for (int n : {0, 7, 10, 80, 99, 100, 123})
+            writer.WriteNumber(n);
+        writer.WriteNumberText('a', 'b');
+        writer.EndTicket('y');
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("s"))), "00k07k10k80k99k100k123kabkywp");
+}
+
+TEST(TicketsFile, CountsOfMissingEmptyAndOddStores) {
+    ScratchDir dir;
+    struct Case {
+        const char* name;
+        std::string bytes; // nullptr-like: "missing" is handled by not writing
+        bool write;
+        std::int64_t pages;
+        std::int64_t tickets;
+    } cases[] = {
+        {"missing", "", false, 0, 0},
+        {"empty", "", true, 0, 0},
+        {"two tickets", "01k05ktw03k11kywp", true, 1, 2},
+        {"NUL and LF do not disturb the count", std::string("01ktw\0\n02ktwp", 13), true, 1, 2},
+        {"counts the bytes, not the grammar", "wwwppp", true, 3, 3},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir.file(c.name);
+        if (c.write)
+            WriteBytes(QString::fromStdString(path), c.bytes);
+        TicketStoreCounts counts = CountTicketStore(path);
+        EXPECT_EQ(counts.Pages, c.pages) << c.name;
+        EXPECT_EQ(counts.Tickets, c.tickets) << c.name;
+        EXPECT_EQ(CountTicketPages(path), c.pages) << c.name;
+        EXPECT_EQ(CountTickets(path), c.tickets) << c.name;
+    }
+}
+
+TEST(TicketsFile, CountsAgreeWithTheReaderOverEveryByteOffset) {
+    // The vectorised count works in blocks of 16 bytes: every length around the block edges must
+    // count the same as a plain loop.
+    const std::string bytes = StoreBytes(SampleTickets(300));
+    ScratchDir dir;
+    for (std::size_t size : {0u, 1u, 15u, 16u, 17u, 4079u, 4080u, 4081u, 4096u, 5999u}) {
+        const std::string part = bytes.substr(0, size);
+        WriteBytes(QString::fromStdString(dir.file("s")), part);
+        std::int64_t pages = 0, tickets = 0;
+        for (char c : part) {
+            pages += c == 'p';
+            tickets += c == 'w';
+        }
+        TicketStoreCounts counts = CountTicketStore(dir.file("s"));
+        EXPECT_EQ(counts.Pages, pages) << size;
+        EXPECT_EQ(counts.Tickets, tickets) << size;
+    }
+}
+
+TEST(TicketsFile, UnreadableStoreRaisesEachCountersMessage) {
+    // A folder in the store's place exists but cannot be mapped.
+    ScratchDir dir;
+    const std::string path = dir.file("Tickets.Txt");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("Tickets.Txt"));
+    auto message = [](auto count) {
+        try {
+            count();
+        } catch (const TicketsError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([&] { CountTickets(path); }), "File read error!");
+    EXPECT_EQ(message([&] { CountTicketStore(path); }), "File read error!");
+    EXPECT_EQ(message([&] { CountTicketPages(path); }), "创建映射文件失败!");
+}
+
+TEST(TicketsFile, WriterDroppedWithoutCommitLeavesTheOldStore) {
+    ScratchDir dir;
+    const std::string path = dir.file("Tickets.Txt");
+    WriteBytes(QString::fromStdString(path), "01ktwp");
+    {
+        TicketWriter writer(path);
+        writer.WriteTicket(std::vector<int>{2, 3});
+    }
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), "01ktwp");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tickets.Txt"});
+}
+
+TEST(TicketsFile, WriterInAFolderThatCannotBeWrittenRaises) {
+    EXPECT_THROW(TicketWriter("/nonexistent-folder/Tickets.Txt"), TicketsError);
+}
+
+TEST(TicketsFile, StoreBytesOfAJob) {
+    struct Case {
+        std::uint64_t tickets;
+        int numbers;
+        std::uint64_t bytes;
+    } cases[] = {
+        {0, 6, 0},
+        {1, 6, 21},
+        {100, 6, 2001},
+        {101, 6, 2022},
+        {13983816, 6, 279816159},
+        {2, 0, 5},
+        {26958221130508525ull, 16, 26958221130508525ull * 50 + 269582211305086ull},
+        {UINT64_MAX / 2, 16, UINT64_MAX},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TicketStoreBytes(c.tickets, c.numbers), c.bytes) << c.tickets << " x " << c.numbers;
+}
+
+TEST(TicketsFile, DiskSpaceCheck) {
+    ScratchDir dir;
+    EXPECT_TRUE(StoreFitsOnDisk(dir.file("Tickets.Txt"), 1000));
+    EXPECT_FALSE(StoreFitsOnDisk(dir.file("Tickets.Txt"), UINT64_MAX));
+    EXPECT_NO_THROW(RequireDiskSpace(dir.file("Tickets.Txt"), 1000));
+    EXPECT_THROW(RequireDiskSpace(dir.file("Tickets.Txt"), UINT64_MAX), TicketsError);
+}
+
+TEST(TicketsFile, TwoDigitTexts) {
+    struct Case {
+        int number;
+        const char* text;
+    } cases[] = {{0, "00"}, {1, "01"}, {9, "09"}, {10, "10"}, {80, "80"}, {123, "123"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TwoDigitText(c.number), c.text);
+}
