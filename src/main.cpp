@@ -1,7 +1,8 @@
-#include <QApplication>
+#include "app/Startup.h"
+
+#include <chrono>
+#include <thread>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
-    return 0;
+    return RunProgram(argc, argv, [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
 }

@@ -7,7 +7,7 @@
 using TColor = std::uint32_t;
 
 constexpr TColor clBlack = 0x000000;
-constexpr TColor clRed = 0x0000FF; // 255
+constexpr TColor clRed = 0x0000FF;  // 255
 constexpr TColor clNavy = 0x800000; // 8388608
 constexpr TColor clWhite = 0xFFFFFF;
 

@@ -45,8 +45,9 @@ void Connection::Open(const QString& path) {
     Close();
     if (!QFileInfo(path).isFile())
         throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
-    QSqlDatabase db = QSqlDatabase::contains(name_) ? QSqlDatabase::database(name_, false)
-                                                    : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+    QSqlDatabase db = QSqlDatabase::contains(name_)
+                          ? QSqlDatabase::database(name_, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setDatabaseName(path);
     if (!db.open())
         throw DatabaseError(db.lastError().text());
@@ -72,7 +73,9 @@ QSqlDatabase Connection::Handle() const {
     return QSqlDatabase::database(name_, false);
 }
 
-void Connection::Exec(const QString& sql, const QVariantList& params) { Prepared(Handle(), sql, params); }
+void Connection::Exec(const QString& sql, const QVariantList& params) {
+    Prepared(Handle(), sql, params);
+}
 
 void Connection::ExecScript(const QString& script) {
     QSqlDatabase db = Handle();
@@ -99,11 +102,27 @@ void Connection::ExecScript(const QString& script) {
 Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}
 
 void Query::Close() {
+    bool wasActive = active_;
     active_ = false;
     rows_.clear();
     rowids_.clear();
     names_.clear();
     row_ = 0;
+    if (wasActive)
+        Notify();
+}
+
+void Query::AddObserver(const void* owner, std::function<void()> observer) {
+    observers_.emplace_back(owner, std::move(observer));
+}
+
+void Query::RemoveObserver(const void* owner) {
+    std::erase_if(observers_, [owner](const auto& entry) { return entry.first == owner; });
+}
+
+void Query::Notify() {
+    for (const auto& [owner, observer] : observers_)
+        observer();
 }
 
 void Query::SetSQL(const QString& sql) {
@@ -132,6 +151,7 @@ void Query::Open() {
     }
     active_ = true;
     row_ = 0;
+    Notify();
 }
 
 void Query::ExecSQL() {
@@ -140,7 +160,9 @@ void Query::ExecSQL() {
     params_.clear();
 }
 
-QVariant Query::Field(int index) const { return Value(row_, index); }
+QVariant Query::Field(int index) const {
+    return Value(row_, index);
+}
 
 QVariant Query::Value(int row, int index) const {
     if (row < 0 || row >= RecordCount() || index < 0 || index >= FieldCount())
@@ -165,6 +187,7 @@ void Query::SetField(int index, const QVariant& value) {
     if (Eof() || index < 0 || index >= FieldCount())
         throw DatabaseError(QStringLiteral("Field index out of range."));
     rows_[static_cast<std::size_t>(row_)][index] = value;
+    Notify();
 }
 
 void Query::Post() {
@@ -176,9 +199,10 @@ void Query::Post() {
         sets << QStringLiteral("\"%1\" = ?").arg(name);
     QVariantList params = rows_[static_cast<std::size_t>(row_)];
     params << rowids_[static_cast<std::size_t>(row_)];
-    Prepared(connection_.Handle(),
-             QStringLiteral("update \"%1\" set %2 where rowid = ?").arg(table_, sets.join(QStringLiteral(", "))),
-             params);
+    Prepared(
+        connection_.Handle(),
+        QStringLiteral("update \"%1\" set %2 where rowid = ?").arg(table_, sets.join(QStringLiteral(", "))),
+        params);
 }
 
 void Query::Delete() {
@@ -189,6 +213,7 @@ void Query::Delete() {
              {rowids_[static_cast<std::size_t>(row_)]});
     rows_.erase(rows_.begin() + row_);
     rowids_.erase(rowids_.begin() + row_);
+    Notify();
 }
 
 void Query::Append(const QVariantList& values) {
@@ -199,14 +224,16 @@ void Query::Append(const QVariantList& values) {
         columns << QStringLiteral("\"%1\"").arg(names_[i]);
         marks << QStringLiteral("?");
     }
-    QSqlQuery q = Prepared(connection_.Handle(),
-                           QStringLiteral("insert into \"%1\" (%2) values (%3)")
-                               .arg(table_, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-                           values.mid(0, columns.size()));
+    QSqlQuery q =
+        Prepared(connection_.Handle(),
+                 QStringLiteral("insert into \"%1\" (%2) values (%3)")
+                     .arg(table_, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+                 values.mid(0, columns.size()));
     QVariantList row = values.mid(0, names_.size());
     while (row.size() < names_.size())
         row << QVariant();
     rows_.push_back(row);
     rowids_.push_back(q.lastInsertId().toLongLong());
     row_ = RecordCount() - 1;
+    Notify();
 }

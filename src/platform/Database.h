@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -76,12 +77,19 @@ public:
 
     // Editing: the table named by the SQL.
     void SetField(int index, const QVariant& value); // changes the current row in the snapshot
-    void Post();                                      // writes the current row's fields back
-    void Delete();                                    // deletes the current row
-    void Append(const QVariantList& values);          // inserts a row, fields in table order
+    void Post();                                     // writes the current row's fields back
+    void Delete();                                   // deletes the current row
+    void Append(const QVariantList& values);         // inserts a row, fields in table order
     const QString& TableName() const { return table_; }
 
+    // Called after every change of the snapshot (open, close, edit, append, delete), so that
+    // views over the query follow it.
+    void AddObserver(const void* owner, std::function<void()> observer);
+    void RemoveObserver(const void* owner);
+
 private:
+    void Notify();
+
     void RequireTable() const;
 
     Connection& connection_;
@@ -93,4 +101,5 @@ private:
     std::vector<QVariantList> rows_;
     std::vector<qint64> rowids_;
     int row_ = 0;
+    std::vector<std::pair<const void*, std::function<void()>>> observers_;
 };

@@ -68,7 +68,9 @@ QString Ask(const FileDialogRequest& request) {
 
 } // namespace
 
-QString ApplicationTitle() { return QCoreApplication::applicationName(); }
+QString ApplicationTitle() {
+    return QCoreApplication::applicationName();
+}
 
 int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
     MessageRecord record{text, caption, buttons, icon};
@@ -78,7 +80,9 @@ int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, 
     return FromQt(box.exec());
 }
 
-void ShowMessage(const QString& text) { MessageBox(text, ApplicationTitle(), MsgButtons::OK, MsgIcon::None); }
+void ShowMessage(const QString& text) {
+    MessageBox(text, ApplicationTitle(), MsgButtons::OK, MsgIcon::None);
+}
 
 QString GetOpenFileName(const QString& caption, const QString& fileName, const QString& filter) {
     return Ask({FileDialogRequest::Open, caption, fileName, filter, QString()});
@@ -92,13 +96,18 @@ QString GetSaveFileName(const QString& caption, const QString& fileName, const Q
     if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + defaultExt;
     if (askBeforeReplacing && QFileInfo::exists(path)) {
-        QString question = QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
+        QString question =
+            QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
         if (MessageBox(question, caption, MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
             return QString();
     }
     return path;
 }
 
-void SetMessageResponder(MessageResponder responder) { g_messageResponder = std::move(responder); }
+void SetMessageResponder(MessageResponder responder) {
+    g_messageResponder = std::move(responder);
+}
 
-void SetFileDialogResponder(FileDialogResponder responder) { g_fileResponder = std::move(responder); }
+void SetFileDialogResponder(FileDialogResponder responder) {
+    g_fileResponder = std::move(responder);
+}

@@ -31,8 +31,8 @@ QString ApplicationTitle();
 struct FileDialogRequest {
     enum Kind { Open, Save } kind = Open;
     QString caption;
-    QString fileName; // proposed name or folder
-    QString filter;   // Qt filter text, such as "Text files (*.Txt)"
+    QString fileName;   // proposed name or folder
+    QString filter;     // Qt filter text, such as "Text files (*.Txt)"
     QString defaultExt; // without the dot
 };
 

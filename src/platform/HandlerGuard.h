@@ -9,7 +9,6 @@
 void RunGuarded(const std::function<void()>& handler);
 
 // Wraps a handler for connect(): Guarded([this] { ButtonClick(); }).
-template <class F>
-auto Guarded(F handler) {
+template <class F> auto Guarded(F handler) {
     return [handler = std::move(handler)](auto&&...) { RunGuarded(handler); };
 }

@@ -15,7 +15,9 @@ struct IniFile::Impl {
 
 namespace {
 
-std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+std::string Utf8(const QString& s) {
+    return s.toUtf8().toStdString();
+}
 
 QStringList NamesInOrder(CSimpleIniA::TNamesDepend names) {
     names.sort(CSimpleIniA::Entry::LoadOrder());
@@ -29,7 +31,9 @@ QStringList NamesInOrder(CSimpleIniA::TNamesDepend names) {
 
 IniFile::IniFile() : impl_(std::make_unique<Impl>()) {}
 
-IniFile::IniFile(const QString& path) : IniFile() { SetPath(path); }
+IniFile::IniFile(const QString& path) : IniFile() {
+    SetPath(path);
+}
 
 IniFile::~IniFile() = default;
 
@@ -53,6 +57,15 @@ int IniFile::ReadInteger(const QString& section, const QString& key, int fallbac
     return value ? StrToIntDef(value, fallback) : fallback;
 }
 
+long long IniFile::ReadInt64(const QString& section, const QString& key, long long fallback) const {
+    const char* value = impl_->ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    if (!value)
+        return fallback;
+    bool ok = false;
+    long long n = QByteArray(value).toLongLong(&ok);
+    return ok ? n : fallback;
+}
+
 bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback) const {
     return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
@@ -63,6 +76,10 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void IniFile::WriteInt64(const QString& section, const QString& key, long long value) {
     WriteString(section, key, QString::number(value));
 }
 

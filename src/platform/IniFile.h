@@ -26,10 +26,12 @@ public:
 
     QString ReadString(const QString& section, const QString& key, const QString& fallback) const;
     int ReadInteger(const QString& section, const QString& key, int fallback) const;
+    long long ReadInt64(const QString& section, const QString& key, long long fallback) const;
     bool ReadBool(const QString& section, const QString& key, bool fallback) const;
 
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
+    void WriteInt64(const QString& section, const QString& key, long long value);
     void WriteBool(const QString& section, const QString& key, bool value);
 
     bool SectionExists(const QString& section) const;

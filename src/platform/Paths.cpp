@@ -4,7 +4,9 @@ namespace {
 QString g_programDir;
 }
 
-const QString& ProgramDir() { return g_programDir; }
+const QString& ProgramDir() {
+    return g_programDir;
+}
 
 void SetProgramDir(const QString& dir) {
     g_programDir = dir;
@@ -23,7 +25,9 @@ QString ExtractFilePath(const QString& path) {
     return slash < 0 ? QString() : path.left(slash + 1);
 }
 
-QString ExtractFileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
+QString ExtractFileName(const QString& path) {
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
 
 QString ExtractFileExt(const QString& path) {
     QString name = ExtractFileName(path);

@@ -49,7 +49,9 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     }
 }
 
-SafeFileWriter::~SafeFileWriter() { discard(); }
+SafeFileWriter::~SafeFileWriter() {
+    discard();
+}
 
 void SafeFileWriter::flushBuffer() {
     if (ok_ && used_ > 0 && !WriteAll(fd_, buffer_.data(), used_))

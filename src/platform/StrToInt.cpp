@@ -27,7 +27,9 @@ int StrToInt(std::string_view text) {
     return value;
 }
 
-int StrToInt(const QString& text) { return StrToInt(text.toStdString()); }
+int StrToInt(const QString& text) {
+    return StrToInt(text.toStdString());
+}
 
 int StrToIntDef(std::string_view text, int fallback) {
     int value = 0;

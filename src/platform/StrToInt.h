@@ -16,7 +16,9 @@ public:
 // (no blanks), within the range of int. Anything else raises EConvertError.
 int StrToInt(std::string_view text);
 int StrToInt(const QString& text);
-inline int StrToInt(const char* text) { return StrToInt(std::string_view(text)); }
+inline int StrToInt(const char* text) {
+    return StrToInt(std::string_view(text));
+}
 
 // Like StrToInt, but returns fallback instead of raising.
 int StrToIntDef(std::string_view text, int fallback);

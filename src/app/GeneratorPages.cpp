@@ -1,0 +1,137 @@
+// The generator pages of the main window: full generator or wheel design, the design list, the
+// ticket count in MemInfo and the rows of the Position page.
+#include "MainWindow.h"
+
+#include "data/LotteryState.h"
+#include "platform/Paths.h"
+#include "tickets/Combinations.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextCursor>
+
+namespace {
+
+// The lines of a text file (a last line without its line end counts too); 0 when it is missing.
+long long CountFileLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray bytes = file.readAll();
+    long long lines = bytes.count('\n');
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        ++lines;
+    return lines;
+}
+
+} // namespace
+
+QString TfrmMaim::WheelFilePath(int picked, const QString& design) const {
+    return ProgramDir() +
+           QStringLiteral("Formula/0%1-%2-%3.Wheels").arg(DrawnCount).arg(NumberText(picked), design);
+}
+
+long long TfrmMaim::BonusFactor() const {
+    const QString memo = bounsMemo->toPlainText();
+    if (allbRadioButton->isHidden() || !allbRadioButton->isChecked() || memo.isEmpty())
+        return 1;
+    const int candidates = static_cast<int>((memo.trimmed() + QLatin1Char(' ')).size() / 3);
+    if (BonusCount == 1)
+        return candidates;
+    if (BonusCount > 1)
+        return CountCombinations(candidates, BonusCount);
+    return 1;
+}
+
+void TfrmMaim::WriteInfoLines(long long lines) {
+    MemInfo->clear();
+    MemInfo->appendPlainText(QStringLiteral("Total Selected: %1 Numbers.").arg(SelectedNumberTexts.size()));
+    MemInfo->appendPlainText(QStringLiteral("Total: %1 Lines.").arg(lines));
+    MemInfo->appendPlainText(QStringLiteral("Selected Numbers: ") + RzEditSel->text());
+    QTextCursor cursor = MemInfo->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    MemInfo->setTextCursor(cursor);
+}
+
+void TfrmMaim::RadFullWheelsClick() {
+    for (QWidget* control : {static_cast<QWidget*>(LabFormula), static_cast<QWidget*>(ComFormula),
+                             static_cast<QWidget*>(advwheelCheckBox), static_cast<QWidget*>(arrangeButton),
+                             static_cast<QWidget*>(customwheelCheckBox)})
+        control->setEnabled(false);
+    WriteInfoLines(CountCombinations(static_cast<int>(SelectedNumberTexts.size()), DrawnCount) *
+                   BonusFactor());
+}
+
+void TfrmMaim::RadWheelsClick() {
+    LabFormula->setEnabled(true);
+    ComFormula->setEnabled(true);
+    if (!advwheelCheckBox->isHidden())
+        advwheelCheckBox->setEnabled(true);
+    const QString prefix = QStringLiteral("0%1-%2")
+                               .arg(DrawnCount)
+                               .arg(NumberText(static_cast<int>(SelectedNumberTexts.size())));
+    const QSignalBlocker blocker(ComFormula);
+    ComFormula->clear();
+    const QDir formula(ProgramDir() + QStringLiteral("Formula"));
+    for (const QString& name : formula.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort)) {
+        if (ExtractFileExt(name) != QLatin1String(".Wheels") || name.left(5) != prefix)
+            continue;
+        ComFormula->addItem(name.left(name.indexOf(QLatin1Char('.'))).mid(6));
+    }
+    ComFormula->setCurrentIndex(ComFormula->count() - 1);
+    ComFormulaChange();
+}
+
+void TfrmMaim::ComFormulaChange() {
+    const QString path =
+        WheelFilePath(static_cast<int>(SelectedNumberTexts.size()), ComFormula->currentText());
+    WriteInfoLines(CountFileLines(path) * BonusFactor());
+}
+
+void TfrmMaim::GenRzPageControlChange() {
+    const int page = GenRzPageControl->currentIndex();
+    BitBtnBuild->setText(page == 2 ? QStringLiteral("Add to Tickets >>")
+                                   : QStringLiteral("Generate Tickets >>"));
+    const int rows = bounRzCheckBox->isChecked() ? DrawnCount + BonusCount : DrawnCount;
+    for (int k = 1; k <= 8; ++k) {
+        posLabel[k - 1]->setVisible(k <= DrawnCount);
+        posRzEdit[k - 1]->setVisible(k <= DrawnCount);
+        selRzButton[k - 1]->setVisible(k <= rows);
+        statRzButton[k - 1]->setVisible(k <= rows);
+    }
+    if (BonusCount < 1) {
+        for (QWidget* control :
+             {static_cast<QWidget*>(bounRzCheckBox), static_cast<QWidget*>(ranbouRzCheckBox),
+              static_cast<QWidget*>(bounmaxLabel), static_cast<QWidget*>(bounmaxRzComboBox)})
+            control->hide();
+    }
+    if (bounRzCheckBox->isChecked() && !bounRzCheckBox->isHidden()) {
+        // The bonus rows of the Position page follow the drawn rows.
+        for (int k = DrawnCount + 1; k <= std::min(8, DrawnCount + BonusCount); ++k) {
+            posLabel[k - 1]->show();
+            posRzEdit[k - 1]->show();
+        }
+    }
+}
+
+void TfrmMaim::ShowAdvancedWheelControls(bool show) {
+    advwheelCheckBox->setVisible(show);
+    customwheelCheckBox->setVisible(show);
+    arrangeButton->setVisible(show);
+    for (const char* name : {"ConvertTicketstoWheel1", "ConvertTicketstoWheel1Split"})
+        if (QAction* action = MenuItem(QString::fromLatin1(name)))
+            action->setVisible(show);
+    arrangeButton->setEnabled(advwheelCheckBox->isChecked());
+    customwheelCheckBox->setEnabled(advwheelCheckBox->isChecked());
+    ComFormula->setFixedWidth(show ? 60 : 172);
+}

@@ -1,0 +1,78 @@
+// Loading the current lottery into the main window, and the choice of a past drawing.
+#include "MainWindow.h"
+
+#include "common/ParseRangeList.h"
+#include "data/DrawingsFile.h"
+#include "data/LotterySettings.h"
+#include "data/LotteryState.h"
+#include "platform/Controls.h"
+#include "platform/Paths.h"
+#include "platform/StrToInt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+void TfrmMaim::LoadLotteryParams() {
+    RzRegIniFile.SetPath(LotterySetPath());
+    ApplyLotterySettings(ReadPlayLottery(RzRegIniFile));
+
+    if (!QFileInfo(LotteryDir).isDir()) {
+        QDir().mkpath(LotteryDir);
+        GenerateDefaultConditions(20);
+    }
+
+    for (QPushButton* button : NumberButtons())
+        button->setVisible(Tag(button) <= MaxNumber);
+
+    LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + CurrentLotteryName);
+
+    if (QFileInfo::exists(DrawingsFilePath)) {
+        const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
+        ComboDrawndata->clear();
+        for (const QString& line : lines)
+            ComboDrawndata->addItem(DrawingDateLabel(line));
+        ComboDrawndata->setCurrentIndex(lines.size() - 1);
+        ComboDrawndataChange();
+    }
+
+    const QList<QWidget*> bonusControls{bounsLabel,      bounsMemo,      bomclearButton,   bounsselButton,
+                                        allbRadioButton, inbRadioButton, randonRadioButton};
+    if (BonusCount > 0) {
+        for (QWidget* control : bonusControls)
+            control->show();
+        if (BonusName.trimmed().isEmpty())
+            BonusName = QStringLiteral("Bouns");
+        bounsLabel->setText(BonusName + QLatin1Char(':'));
+    } else {
+        for (QWidget* control : bonusControls)
+            control->hide();
+    }
+
+    const QString lotterySettings = LotteryDir + QStringLiteral("Current_Set.ini");
+    if (!QFileInfo::exists(lotterySettings))
+        QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
+}
+
+void TfrmMaim::ComboDrawndataChange() {
+    if (!QFileInfo::exists(DrawingsFilePath))
+        return;
+    const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
+    const int index = ComboDrawndata->currentIndex();
+    // No drawing chosen (an empty file, or a stored choice past the end): nothing to show.
+    if (index < 0 || index >= lines.size())
+        return;
+    const QString numbers = DrawingNumbersText(lines[index]);
+    RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + numbers);
+    try {
+        LastDrawnNumbers = ParseRangeList(numbers);
+    } catch (const EConvertError&) {
+        // A line that is not a number list leaves the last drawn numbers as they were.
+    }
+}

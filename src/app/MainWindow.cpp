@@ -1,0 +1,187 @@
+#include "MainWindow.h"
+
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/QueryModel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TfrmMaim* frmMaim = nullptr;
+
+TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
+    setObjectName(QStringLiteral("frmMaim"));
+    frmMaim = this;
+
+    BuildToolBar();
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* body = new QHBoxLayout;
+    BuildNumberPanel();
+    body->addWidget(RzPanel4);
+    RzSplitter = new QSplitter(Qt::Horizontal, central);
+    RzSplitter->setObjectName(QStringLiteral("RzSplitter"));
+    RzSplitter->addWidget(BuildFilterPanel());
+    RzSplitter->addWidget(BuildTicketsPanel());
+    body->addWidget(RzSplitter, 1);
+    layout->addLayout(body, 1);
+    BuildBottomPanel();
+    layout->addWidget(RzPanel1);
+    setCentralWidget(central);
+    BuildStatusBar();
+    BuildMenus();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(1000);
+    connect(Timer, &QTimer::timeout, this,
+            [this] { Timer->stop(); }); // switches itself off at its first tick
+    Timer->start();
+
+    // Every private member starts empty; paging starts at page 1.
+    CurrentPage = 1;
+    StatisticFormOpen = false;
+    FormCreate();
+    BindCommands();
+    resize(1024, 700);
+}
+
+TfrmMaim::~TfrmMaim() {
+    if (frmMaim == this)
+        frmMaim = nullptr;
+}
+
+void TfrmMaim::FormCreate() {
+    AdvancedWheelShown = true;
+}
+
+void TfrmMaim::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TfrmMaim::FormShow() {
+    if (DataMod == nullptr)
+        throw DatabaseError(QStringLiteral("The main database is not open."));
+    if (TicketsSource == nullptr) {
+        TicketsSource = new QueryModel(DataMod->QueTickets, this);
+        TicketsSource->setReadOnly(true);
+        DBGridEhTickets->setModel(TicketsSource);
+        FiltersSource = new QueryModel(DataMod->QueFilters, this);
+        FiltersSource->setCheckField(1);
+        for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
+            grid->setModel(FiltersSource);
+    }
+    DataMod->QueTickets.Open();
+    DataMod->QueFilters.Open();
+    LoadLotteryParams();
+    RestoreWorkingState();
+    RzPageControl2Change();
+    setWindowTitle(ProgramName);
+    RzFieldStatus->setText(ProgramName);
+    QApplication::setApplicationName(ProgramName);
+    RestoreBonusModes();
+    ShowAdvancedWheelControls(AdvancedWheelShown);
+}
+
+void TfrmMaim::closeEvent(QCloseEvent* event) {
+    // The working state is written at every close; a file that cannot be written is reported,
+    // and the program closes all the same.
+    try {
+        SaveCurrentSettings();
+    } catch (const std::exception& e) {
+        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+    }
+    event->accept();
+}
+
+bool TfrmMaim::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        ShowApplicationHint(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TfrmMaim::ShowApplicationHint(const QString& hint) {
+    if (!hint.isEmpty())
+        RzFieldStatus->setText(hint);
+}
+
+void TfrmMaim::BtnExitClick() {
+    close();
+}
+
+void TfrmMaim::BindAction(QAction* action, std::function<void()> handler) {
+    connect(action, &QAction::triggered, this, Guarded(std::move(handler)));
+    boundActions_.insert(action);
+    action->setEnabled(true);
+}
+
+void TfrmMaim::BindCommands() {
+    auto bind = [this](QAction* action, std::function<void()> handler) {
+        BindAction(action, std::move(handler));
+    };
+    auto click = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this, Guarded(std::move(handler)));
+    };
+
+    bind(MenuItem(QStringLiteral("MnuExit")), [this] { BtnExitClick(); });
+    click(BtnExit, [this] { BtnExitClick(); });
+
+    for (QPushButton* button : NumberButtons())
+        click(button, [this, button] { RzButton1Click(button); });
+    click(RzButton83, [this] { RzButton83Click(); });
+    bind(MenuItem(QStringLiteral("ClearNumbers1")), [this] { RzButton83Click(); });
+
+    connect(RadFullWheels, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RunGuarded([this] { RadFullWheelsClick(); });
+    });
+    connect(RadWheels, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RunGuarded([this] { RadWheelsClick(); });
+    });
+    bind(MenuItem(QStringLiteral("FullWheels1")), [this] { RadFullWheels->setChecked(true); });
+    bind(MenuItem(QStringLiteral("Wheels1")), [this] { RadWheels->setChecked(true); });
+    connect(ComFormula, &QComboBox::currentIndexChanged, this, Guarded([this] { ComFormulaChange(); }));
+    connect(GenRzPageControl, &QTabWidget::currentChanged, this,
+            Guarded([this] { GenRzPageControlChange(); }));
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, Guarded([this] { RzPageControl2Change(); }));
+    connect(ComboDrawndata, &QComboBox::activated, this, Guarded([this] { ComboDrawndataChange(); }));
+    connect(randomRzComboBox, &QComboBox::activated, this, Guarded([this] { ComboDrawndataChange(); }));
+
+    // A menu item without a command is shown disabled until its command exists.
+    for (QAction* action : findChildren<QAction*>()) {
+        if (action->isSeparator())
+            continue;
+        if (action->menu() == nullptr && !boundActions_.contains(action))
+            action->setEnabled(false);
+        // Hidden items still run through their shortcuts.
+        if (!action->isVisible() && !action->shortcut().isEmpty()) {
+            auto* shortcut = new QShortcut(action->shortcut(), this);
+            connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+        }
+    }
+}

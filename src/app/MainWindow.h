@@ -1,0 +1,216 @@
+#pragma once
+
+#include "platform/Colors.h"
+#include "platform/IniFile.h"
+
+#include <QMainWindow>
+#include <QSet>
+#include <QStringList>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class QWidget;
+class QueryModel;
+struct WorkingState;
+
+// The main window: number buttons, generator pages, filter grids, tickets grid, menus, status bar.
+// Its components carry the names other parts of the program (and the tests) find them by.
+class TfrmMaim : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmMaim(QWidget* owner = nullptr);
+    ~TfrmMaim() override;
+
+    // Configuration texts read from the working state file.
+    QString ProgramName;
+    QString Websiteurl;
+    QString Websitehelpurl;
+    QString WatchVideoTutorialurl;
+    QString Mailtourl;
+    QString Facebook;
+    QString Twritter;
+    QString Blog;
+    QString Websitemylotto;
+    QString Websiteshare;
+    std::vector<std::vector<int>> BonusCombinations;
+    QStringList CustomWheelLines;
+    QStringList ArrangedNumbers;
+    QString SavedInfoLine;
+    bool AdvancedWheelShown = false;
+
+    IniFile RzRegIniFile; // the window's INI component; each user sets its path first
+
+    // Start-up, show and close.
+    void FormCreate();
+    void FormShow();
+    void BtnExitClick();
+    void ShowApplicationHint(const QString& hint);
+
+    // The current lottery.
+    void LoadLotteryParams();
+    void ComboDrawndataChange();
+    // Measures default filter conditions on the last `drawings` drawings.
+    void GenerateDefaultConditions(int drawings);
+
+    // The working state.
+    void SaveCurrentSettings(); // raises when a file cannot be written
+    void RestoreWorkingState();
+    void RestoreBonusModes();
+
+    // Number selection.
+    void RzButton1Click(QPushButton* button);
+    void RzButton83Click();
+    void RefreshSelectedNumbers();
+    std::vector<QPushButton*> NumberButtons() const; // Tag 1..80, in number order
+    static constexpr TColor kPicked = 17919;
+
+    // Generator choice and page changes.
+    void RadFullWheelsClick();
+    void RadWheelsClick();
+    void ComFormulaChange();
+    void GenRzPageControlChange();
+    void RzPageControl2Change();
+    void ShowAdvancedWheelControls(bool show);
+    // ProgramDir() + "Formula/0" + DrawnCount + "-" + picked as two digits + "-" + design + ".Wheels".
+    QString WheelFilePath(int picked, const QString& design) const;
+    // How many tickets each line becomes with bonus numbers in "All" mode.
+    long long BonusFactor() const;
+    // The three lines of MemInfo: picked count, ticket lines, picked numbers.
+    void WriteInfoLines(long long lines);
+    // Tickets grid labels from the paging counters.
+    void ShowPagingLabels();
+
+    // Lays a page of the tickets store into the Tickets table (the stores's own reader fills it).
+    void ReloadTicketPage();
+
+    // Menus: every item by its name; items without a bound command are disabled.
+    QAction* MenuItem(const QString& name) const;
+    // Binds a menu item to its command (run through the handler guard) and enables it.
+    void BindAction(QAction* action, std::function<void()> handler);
+
+    // --- components, named as the program names them ---
+    QToolBar* TbrMain = nullptr;
+    QToolButton *BtnNew = nullptr, *BttDrawings = nullptr, *BtnInsertImage = nullptr, *BtnSave = nullptr,
+                *BtnOpen = nullptr, *BtnOK = nullptr, *RzBitBtn15 = nullptr, *RzBitBtn13 = nullptr,
+                *RzBitBtn12 = nullptr, *RzBitBtn11 = nullptr, *RzBitBtn14 = nullptr, *BtnExit = nullptr;
+
+    QWidget* RzPanel4 = nullptr;
+    QWidget* RzPanel7 = nullptr;
+    QPushButton* MenuButtonOne = nullptr;
+    QTabWidget* GenRzPageControl = nullptr;
+    QWidget* RzTabSheet1 = nullptr;
+    QWidget* RzTabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    std::array<QPushButton*, 80> RzButton{}; // RzButton1 .. RzButton80
+    QPushButton *RzButton81 = nullptr, *RzButton82 = nullptr, *RzButton83 = nullptr;
+    QGroupBox* RzRadioGroup1 = nullptr;
+    QLabel* bounsLabel = nullptr;
+    QPlainTextEdit* bounsMemo = nullptr;
+    QPushButton *bounsselButton = nullptr, *bomclearButton = nullptr;
+    QRadioButton *allbRadioButton = nullptr, *inbRadioButton = nullptr, *randonRadioButton = nullptr;
+    QGroupBox* RzRadioGroup2 = nullptr;
+    QRadioButton *RadFullWheels = nullptr, *RadWheels = nullptr;
+    QLabel* LabFormula = nullptr;
+    QComboBox* ComFormula = nullptr;
+    QCheckBox* advwheelCheckBox = nullptr;
+    QPushButton* arrangeButton = nullptr;
+    QCheckBox* customwheelCheckBox = nullptr;
+    QPushButton* gensteRzBitBtn = nullptr;
+    QPushButton* pickRzMenuButton = nullptr;
+    QLineEdit* RzEditSel = nullptr;
+    QPlainTextEdit* MemInfo = nullptr;
+
+    std::array<QLabel*, 8> posLabel{};
+    std::array<QLineEdit*, 8> posRzEdit{};
+    std::array<QPushButton*, 8> selRzButton{};
+    std::array<QPushButton*, 8> statRzButton{};
+    QCheckBox* bounRzCheckBox = nullptr;
+    QPushButton* RzButton86 = nullptr;
+
+    QListWidget* randomRzListBox = nullptr;
+    QComboBox* randomRzComboBox = nullptr;
+    QCheckBox* ranbouRzCheckBox = nullptr;
+    QLabel* bounmaxLabel = nullptr;
+    QComboBox* bounmaxRzComboBox = nullptr;
+    QPushButton* RzButton85 = nullptr;
+
+    QWidget* Panel3 = nullptr;
+    QLabel* LabelLotteryName = nullptr;
+    QComboBox* ComboDrawndata = nullptr;
+    QPushButton* roboRzButton = nullptr;
+
+    QSplitter* RzSplitter = nullptr;
+    QWidget* RzPanel5 = nullptr;
+    QPushButton* MenuButtonTwo = nullptr;
+    QTabWidget* RzPageControl2 = nullptr;
+    QWidget *TabSheet4 = nullptr, *TabSheet5 = nullptr, *TabSheet6 = nullptr;
+    QTableView *DBGridEhFBase = nullptr, *DBGridEhAdv1 = nullptr, *DBGridEhAdv2 = nullptr;
+    QLineEdit* condDBEditEh = nullptr;
+
+    QWidget* RzPanel6 = nullptr;
+    QPushButton* MenuButtonThree = nullptr;
+    QPushButton* playRzBitBtn = nullptr;
+    QTabWidget* TicketsPages = nullptr;
+    QWidget* TabSheet7 = nullptr;
+    QTableView* DBGridEhTickets = nullptr;
+    QLabel* LabelPage = nullptr;
+    QPushButton *BitBtnPrior = nullptr, *BitBtnNext = nullptr;
+    QWidget* Panel12 = nullptr;
+    std::array<QPushButton*, 10> RzBitBtn{}; // RzBitBtn1 .. RzBitBtn10
+
+    QWidget* RzPanel1 = nullptr;
+    QLabel* LabelTotal = nullptr;
+    QComboBox* ComboRight = nullptr;
+    QPushButton *BitBtnBuild = nullptr, *BitBtnFiltering = nullptr, *BitBtnPrint = nullptr;
+
+    QLabel *RzFieldStatus = nullptr, *RzGlyphStatus1 = nullptr, *RzClockStatus1 = nullptr,
+           *RzResourceStatus1 = nullptr;
+
+    QMenu *PopupMenu1 = nullptr, *PopupMenu2 = nullptr, *PopupMenu3 = nullptr, *PopupMenu4 = nullptr;
+    QTimer* Timer = nullptr;
+
+    QueryModel* TicketsSource = nullptr;
+    QueryModel* FiltersSource = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void BuildToolBar();
+    void BuildNumberPanel();
+    void BuildStandardPage();
+    void BuildPositionPage();
+    void BuildRandomPage();
+    QWidget* BuildFilterPanel();
+    QWidget* BuildTicketsPanel();
+    void BuildBottomPanel();
+    void BuildStatusBar();
+    void BuildMenus();
+    void BindCommands();
+    WorkingState CollectWorkingState() const;
+
+    bool shown_ = false;
+    QSet<QAction*> boundActions_;
+};
+
+extern TfrmMaim* frmMaim;

@@ -1,0 +1,399 @@
+// Builds the main window's regions and controls.
+#include "MainWindow.h"
+#include "WidgetNaming.h"
+
+#include "platform/Controls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent, int tag = 0) {
+    auto* b = Named(new QPushButton(caption, parent), name);
+    SetTag(b, tag);
+    return b;
+}
+
+QWidget* Header(const QString& name, const QString& caption, QPushButton* menuButton, QWidget* parent) {
+    auto* header = Named(new QWidget(parent), name);
+    auto* layout = new QHBoxLayout(header);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* label = new QLabel(caption, header);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    layout->addWidget(label, 1);
+    layout->addWidget(menuButton);
+    return header;
+}
+
+QTableView* Grid(const QString& name, QWidget* parent) {
+    auto* grid = Named(new QTableView(parent), name);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->verticalHeader()->setDefaultSectionSize(20);
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+} // namespace
+
+void TfrmMaim::BuildToolBar() {
+    TbrMain = Named(new QToolBar(this), QStringLiteral("TbrMain"));
+    TbrMain->setMovable(false);
+    addToolBar(Qt::TopToolBarArea, TbrMain);
+    auto tool = [this](const QString& name, const QString& caption, const QString& hint) {
+        auto* b = Named(new QToolButton(TbrMain), name);
+        b->setText(caption.isEmpty() ? hint : caption);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        if (!hint.isEmpty())
+            SetHint(b, hint);
+        TbrMain->addWidget(b);
+        return b;
+    };
+    BtnNew = tool(QStringLiteral("BtnNew"), QStringLiteral("Lottery"), QStringLiteral("Select a Lottery"));
+    BttDrawings =
+        tool(QStringLiteral("BttDrawings"), QStringLiteral("Drawings"), QStringLiteral("Edit Drawings"));
+    BtnInsertImage = tool(QStringLiteral("BtnInsertImage"), QStringLiteral("Statistics"),
+                          QStringLiteral("Statistic Drawings"));
+    BtnSave = tool(QStringLiteral("BtnSave"), QStringLiteral("Save"), QStringLiteral("Save Project As"));
+    BtnOpen = tool(QStringLiteral("BtnOpen"), QStringLiteral("Load "), QStringLiteral("Load Project"));
+    BtnOK = tool(QStringLiteral("BtnOK"), QStringLiteral("Check Win"), QStringLiteral("Check Winnings"));
+    TbrMain->addSeparator();
+    RzBitBtn15 = tool(QStringLiteral("RzBitBtn15"), QString(), QStringLiteral("Watch Video Tutorial"));
+    RzBitBtn13 = tool(QStringLiteral("RzBitBtn13"), QStringLiteral("Blog"), QString());
+    RzBitBtn12 = tool(QStringLiteral("RzBitBtn12"), QStringLiteral("Twitter"), QString());
+    RzBitBtn11 = tool(QStringLiteral("RzBitBtn11"), QStringLiteral("Facebook"), QString());
+    RzBitBtn14 = tool(QStringLiteral("RzBitBtn14"), QString(), QStringLiteral("Share to Facebook"));
+    TbrMain->addSeparator();
+    BtnExit = tool(QStringLiteral("BtnExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"));
+}
+
+void TfrmMaim::BuildStandardPage() {
+    RzTabSheet1 = Named(new QWidget, QStringLiteral("RzTabSheet1"));
+    auto* layout = new QVBoxLayout(RzTabSheet1);
+
+    auto* numbers = new QGridLayout;
+    numbers->setSpacing(2);
+    for (int k = 1; k <= 80; ++k) {
+        auto* b = Button(QStringLiteral("RzButton%1").arg(k),
+                         QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), RzTabSheet1, k);
+        b->setFixedSize(34, 26);
+        SetFontColor(b, 0);
+        RzButton[k - 1] = b;
+        numbers->addWidget(b, (k - 1) / 10, (k - 1) % 10);
+    }
+    layout->addLayout(numbers);
+
+    auto* commands = new QHBoxLayout;
+    RzButton81 = Button(QStringLiteral("RzButton81"), QStringLiteral("Random"), RzTabSheet1);
+    SetHint(RzButton81, QStringLiteral("Random"));
+    RzButton82 = Button(QStringLiteral("RzButton82"), QStringLiteral("Input"), RzTabSheet1);
+    SetHint(RzButton82, QStringLiteral("Input Numbers"));
+    RzButton83 = Button(QStringLiteral("RzButton83"), QStringLiteral("Clear"), RzTabSheet1);
+    SetHint(RzButton83, QStringLiteral("Clear Selected All Numbers"));
+    gensteRzBitBtn = Button(QStringLiteral("gensteRzBitBtn"), QStringLiteral("Chart"), RzTabSheet1);
+    pickRzMenuButton = Button(QStringLiteral("pickRzMenuButton"), QStringLiteral("Pick"), RzTabSheet1);
+    for (QWidget* w : {static_cast<QWidget*>(RzButton81), static_cast<QWidget*>(RzButton82),
+                       static_cast<QWidget*>(RzButton83), static_cast<QWidget*>(gensteRzBitBtn),
+                       static_cast<QWidget*>(pickRzMenuButton)})
+        commands->addWidget(w);
+    layout->addLayout(commands);
+
+    RzRadioGroup1 = Named(new QGroupBox(RzTabSheet1), QStringLiteral("RzRadioGroup1"));
+    auto* group1 = new QGridLayout(RzRadioGroup1);
+    bounsLabel = Named(new QLabel(QStringLiteral("Bouns:"), RzRadioGroup1), QStringLiteral("bounsLabel"));
+    bounsMemo = Named(new QPlainTextEdit(RzRadioGroup1), QStringLiteral("bounsMemo"));
+    bounsMemo->setReadOnly(true);
+    bounsMemo->setFixedHeight(26);
+    bounsselButton = Button(QStringLiteral("bounsselButton"), QStringLiteral("Pick"), RzRadioGroup1);
+    bomclearButton = Button(QStringLiteral("bomclearButton"), QStringLiteral("Clear"), RzRadioGroup1);
+    allbRadioButton =
+        Named(new QRadioButton(QStringLiteral("All"), RzRadioGroup1), QStringLiteral("allbRadioButton"));
+    inbRadioButton =
+        Named(new QRadioButton(QStringLiteral("In turn"), RzRadioGroup1), QStringLiteral("inbRadioButton"));
+    randonRadioButton =
+        Named(new QRadioButton(QStringLiteral("Random"), RzRadioGroup1), QStringLiteral("randonRadioButton"));
+    group1->addWidget(bounsLabel, 0, 0);
+    group1->addWidget(bounsMemo, 0, 1, 1, 3);
+    group1->addWidget(bounsselButton, 0, 4);
+    group1->addWidget(bomclearButton, 0, 5);
+    group1->addWidget(allbRadioButton, 1, 1);
+    group1->addWidget(inbRadioButton, 1, 2);
+    group1->addWidget(randonRadioButton, 1, 3);
+
+    RzRadioGroup2 = Named(new QGroupBox(RzRadioGroup1), QStringLiteral("RzRadioGroup2"));
+    auto* group2 = new QGridLayout(RzRadioGroup2);
+    RadFullWheels = Named(new QRadioButton(QStringLiteral("Full Generator"), RzRadioGroup2),
+                          QStringLiteral("RadFullWheels"));
+    SetHint(RadFullWheels, QStringLiteral("Full Wheels"));
+    RadFullWheels->setChecked(true);
+    RadWheels = Named(new QRadioButton(QStringLiteral("Wheels Generator"), RzRadioGroup2),
+                      QStringLiteral("RadWheels"));
+    SetHint(RadWheels, QStringLiteral("Wheels"));
+    LabFormula = Named(new QLabel(QStringLiteral("Formula:"), RzRadioGroup2), QStringLiteral("LabFormula"));
+    LabFormula->setEnabled(false);
+    ComFormula = Named(new QComboBox(RzRadioGroup2), QStringLiteral("ComFormula"));
+    SetHint(ComFormula, QStringLiteral("Select Formula"));
+    ComFormula->setEnabled(false);
+    ComFormula->setMinimumWidth(60);
+    advwheelCheckBox = Named(new QCheckBox(QStringLiteral("Advanced Wheel"), RzRadioGroup2),
+                             QStringLiteral("advwheelCheckBox"));
+    arrangeButton = Button(QStringLiteral("arrangeButton"), QStringLiteral("Arrange Numbers"), RzRadioGroup2);
+    customwheelCheckBox = Named(new QCheckBox(QStringLiteral("Use Custom Wheel"), RzRadioGroup2),
+                                QStringLiteral("customwheelCheckBox"));
+    for (QWidget* w : {static_cast<QWidget*>(advwheelCheckBox), static_cast<QWidget*>(arrangeButton),
+                       static_cast<QWidget*>(customwheelCheckBox)})
+        w->hide();
+    group2->addWidget(RadFullWheels, 0, 0);
+    group2->addWidget(RadWheels, 0, 1);
+    group2->addWidget(LabFormula, 1, 0);
+    group2->addWidget(ComFormula, 1, 1);
+    group2->addWidget(advwheelCheckBox, 2, 0);
+    group2->addWidget(arrangeButton, 2, 1);
+    group2->addWidget(customwheelCheckBox, 3, 0, 1, 2);
+    group1->addWidget(RzRadioGroup2, 2, 0, 1, 6);
+    layout->addWidget(RzRadioGroup1);
+
+    RzEditSel = Named(new QLineEdit(RzTabSheet1), QStringLiteral("RzEditSel"));
+    RzEditSel->hide();
+    MemInfo = Named(new QPlainTextEdit(RzTabSheet1), QStringLiteral("MemInfo"));
+    SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
+    MemInfo->setReadOnly(true);
+    MemInfo->setFixedHeight(64);
+    layout->addWidget(MemInfo);
+    layout->addStretch();
+}
+
+void TfrmMaim::BuildPositionPage() {
+    RzTabSheet2 = Named(new QWidget, QStringLiteral("RzTabSheet2"));
+    auto* layout = new QGridLayout(RzTabSheet2);
+    for (int i = 0; i < 8; ++i) {
+        posLabel[i] = Named(new QLabel(QStringLiteral("Position %1:").arg(i + 1), RzTabSheet2),
+                            QStringLiteral("posLabel%1").arg(i + 1));
+        posRzEdit[i] = Named(new QLineEdit(RzTabSheet2), QStringLiteral("posRzEdit%1").arg(i + 1));
+        posRzEdit[i]->setReadOnly(true);
+        SetTag(posRzEdit[i], i + 1);
+        selRzButton[i] =
+            Button(QStringLiteral("selRzButton%1").arg(i + 1), QStringLiteral("Pick"), RzTabSheet2, 111 + i);
+        statRzButton[i] =
+            Button(QStringLiteral("statRzButton%1").arg(i + 1), QStringLiteral("..."), RzTabSheet2, 121 + i);
+        layout->addWidget(posLabel[i], i, 0);
+        layout->addWidget(posRzEdit[i], i, 1);
+        layout->addWidget(selRzButton[i], i, 2);
+        layout->addWidget(statRzButton[i], i, 3);
+    }
+    bounRzCheckBox =
+        Named(new QCheckBox(QStringLiteral("Bouns"), RzTabSheet2), QStringLiteral("bounRzCheckBox"));
+    RzButton86 = Button(QStringLiteral("RzButton86"), QStringLiteral("Clear"), RzTabSheet2);
+    layout->addWidget(bounRzCheckBox, 8, 1);
+    layout->addWidget(RzButton86, 8, 2);
+    layout->setRowStretch(9, 1);
+}
+
+void TfrmMaim::BuildRandomPage() {
+    TabSheet3 = Named(new QWidget, QStringLiteral("TabSheet3"));
+    auto* layout = new QGridLayout(TabSheet3);
+    randomRzListBox = Named(new QListWidget(TabSheet3), QStringLiteral("randomRzListBox"));
+    layout->addWidget(randomRzListBox, 0, 0, 1, 4);
+    layout->addWidget(new QLabel(QStringLiteral("Random Count:"), TabSheet3), 1, 0);
+    randomRzComboBox = Named(new QComboBox(TabSheet3), QStringLiteral("randomRzComboBox"));
+    randomRzComboBox->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"),
+                                QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"),
+                                QStringLiteral("200"), QStringLiteral("500"), QStringLiteral("1000")});
+    randomRzComboBox->setCurrentIndex(1);
+    layout->addWidget(randomRzComboBox, 1, 1);
+    ranbouRzCheckBox =
+        Named(new QCheckBox(QStringLiteral("Bouns"), TabSheet3), QStringLiteral("ranbouRzCheckBox"));
+    layout->addWidget(ranbouRzCheckBox, 1, 2);
+    bounmaxLabel = Named(new QLabel(QStringLiteral("Bouns Max:"), TabSheet3), QStringLiteral("bounmaxLabel"));
+    bounmaxRzComboBox = Named(new QComboBox(TabSheet3), QStringLiteral("bounmaxRzComboBox"));
+    bounmaxLabel->hide();
+    bounmaxRzComboBox->hide();
+    layout->addWidget(bounmaxLabel, 2, 0);
+    layout->addWidget(bounmaxRzComboBox, 2, 1);
+    RzButton85 = Button(QStringLiteral("RzButton85"), QStringLiteral("Generate"), TabSheet3);
+    layout->addWidget(RzButton85, 2, 3);
+}
+
+void TfrmMaim::BuildNumberPanel() {
+    RzPanel4 = Named(new QWidget, QStringLiteral("RzPanel4"));
+    RzPanel4->setAccessibleName(QStringLiteral("Select Numbers"));
+    auto* layout = new QVBoxLayout(RzPanel4);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MenuButtonOne = Button(QStringLiteral("MenuButtonOne"), QStringLiteral("Menu"), RzPanel4);
+    RzPanel7 = Header(QStringLiteral("RzPanel7"), QStringLiteral("  Setup 1: Build  Tickets"), MenuButtonOne,
+                      RzPanel4);
+    layout->addWidget(RzPanel7);
+
+    Panel3 = Named(new QWidget(RzPanel4), QStringLiteral("Panel3"));
+    auto* strip = new QHBoxLayout(Panel3);
+    strip->setContentsMargins(4, 0, 4, 0);
+    LabelLotteryName = Named(new QLabel(Panel3), QStringLiteral("LabelLotteryName"));
+    strip->addWidget(LabelLotteryName, 1);
+    strip->addWidget(new QLabel(QStringLiteral("Drawings:"), Panel3));
+    ComboDrawndata = Named(new QComboBox(Panel3), QStringLiteral("ComboDrawndata"));
+    SetHint(ComboDrawndata, QStringLiteral("Select Last Drawn"));
+    strip->addWidget(ComboDrawndata);
+    roboRzButton = Button(QStringLiteral("roboRzButton"), QStringLiteral("Edit"), Panel3);
+    strip->addWidget(roboRzButton);
+    layout->addWidget(Panel3);
+
+    GenRzPageControl = Named(new QTabWidget(RzPanel4), QStringLiteral("GenRzPageControl"));
+    BuildStandardPage();
+    BuildPositionPage();
+    BuildRandomPage();
+    GenRzPageControl->addTab(RzTabSheet1, QStringLiteral("Standard"));
+    GenRzPageControl->addTab(RzTabSheet2, QStringLiteral("Position"));
+    GenRzPageControl->addTab(TabSheet3, QStringLiteral("Random"));
+    layout->addWidget(GenRzPageControl, 1);
+}
+
+QWidget* TfrmMaim::BuildFilterPanel() {
+    auto* panel = Named(new QWidget, QStringLiteral("FilterPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MenuButtonTwo = Button(QStringLiteral("MenuButtonTwo"), QStringLiteral("Menu"), panel);
+    RzPanel5 = Header(QStringLiteral("RzPanel5"), QStringLiteral("  Setup 2: Filter."), MenuButtonTwo, panel);
+    layout->addWidget(RzPanel5);
+    RzPageControl2 = Named(new QTabWidget(panel), QStringLiteral("RzPageControl2"));
+    TabSheet4 = Named(new QWidget, QStringLiteral("TabSheet4"));
+    auto* base = new QVBoxLayout(TabSheet4);
+    DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), TabSheet4);
+    condDBEditEh = Named(new QLineEdit(TabSheet4), QStringLiteral("condDBEditEh"));
+    condDBEditEh->hide();
+    base->addWidget(DBGridEhFBase);
+    base->addWidget(condDBEditEh);
+    TabSheet5 = Named(new QWidget, QStringLiteral("TabSheet5"));
+    auto* adv1 = new QVBoxLayout(TabSheet5);
+    DBGridEhAdv1 = Grid(QStringLiteral("DBGridEhAdv1"), TabSheet5);
+    adv1->addWidget(DBGridEhAdv1);
+    TabSheet6 = Named(new QWidget, QStringLiteral("TabSheet6"));
+    auto* adv2 = new QVBoxLayout(TabSheet6);
+    DBGridEhAdv2 = Grid(QStringLiteral("DBGridEhAdv2"), TabSheet6);
+    adv2->addWidget(DBGridEhAdv2);
+    RzPageControl2->addTab(TabSheet4, QStringLiteral("Base Filters"));
+    RzPageControl2->addTab(TabSheet5, QStringLiteral("Advanced Filters"));
+    RzPageControl2->addTab(TabSheet6, QStringLiteral("Advanced 2"));
+    RzPageControl2->setTabVisible(2, false);
+    layout->addWidget(RzPageControl2, 1);
+    return panel;
+}
+
+QWidget* TfrmMaim::BuildTicketsPanel() {
+    auto* panel = Named(new QWidget, QStringLiteral("TicketsPanel"));
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    MenuButtonThree = Button(QStringLiteral("MenuButtonThree"), QStringLiteral("Menu"), panel);
+    playRzBitBtn = Button(QStringLiteral("playRzBitBtn"), QStringLiteral("Play Online"), panel);
+    RzPanel6 = Header(QStringLiteral("RzPanel6"), QStringLiteral("Tickets Store"), MenuButtonThree, panel);
+    static_cast<QHBoxLayout*>(RzPanel6->layout())->insertWidget(1, playRzBitBtn);
+    layout->addWidget(RzPanel6);
+
+    TicketsPages = Named(new QTabWidget(panel), QStringLiteral("TicketsPages"));
+    TabSheet7 = Named(new QWidget, QStringLiteral("TabSheet7"));
+    auto* page = new QHBoxLayout(TabSheet7);
+    auto* gridColumn = new QVBoxLayout;
+    DBGridEhTickets = Grid(QStringLiteral("DBGridEhTickets"), TabSheet7);
+    SetHint(DBGridEhTickets, QStringLiteral("Tickets"));
+    gridColumn->addWidget(DBGridEhTickets, 1);
+    auto* paging = new QHBoxLayout;
+    LabelPage = Named(new QLabel(QStringLiteral("Total: 0 Page."), TabSheet7), QStringLiteral("LabelPage"));
+    BitBtnPrior = Button(QStringLiteral("BitBtnPrior"), QStringLiteral("<<"), TabSheet7);
+    BitBtnNext = Button(QStringLiteral("BitBtnNext"), QStringLiteral(">>"), TabSheet7);
+    paging->addWidget(LabelPage, 1);
+    paging->addWidget(BitBtnPrior);
+    paging->addWidget(BitBtnNext);
+    gridColumn->addLayout(paging);
+    page->addLayout(gridColumn, 1);
+
+    Panel12 = Named(new QWidget(TabSheet7), QStringLiteral("Panel12"));
+    auto* tools = new QVBoxLayout(Panel12);
+    tools->setContentsMargins(0, 0, 0, 0);
+    static const char* const hints[10] = {"Check Win",
+                                          nullptr,
+                                          "Print to paper",
+                                          nullptr,
+                                          nullptr,
+                                          nullptr,
+                                          "Tickets Numbers Statistics",
+                                          nullptr,
+                                          "Formate Export",
+                                          nullptr};
+    for (int i = 0; i < 10; ++i) {
+        RzBitBtn[i] = Button(QStringLiteral("RzBitBtn%1").arg(i + 1), QString(), Panel12);
+        if (hints[i] != nullptr) {
+            SetHint(RzBitBtn[i], QString::fromLatin1(hints[i]));
+            RzBitBtn[i]->setText(QString::fromLatin1(hints[i]));
+        }
+        tools->addWidget(RzBitBtn[i]);
+    }
+    RzBitBtn[6]->setText(QStringLiteral("Numbers Statistics"));
+    tools->addStretch();
+    page->addWidget(Panel12);
+    TicketsPages->addTab(TabSheet7, QStringLiteral("Tickets Store"));
+    layout->addWidget(TicketsPages, 1);
+    return panel;
+}
+
+void TfrmMaim::BuildBottomPanel() {
+    RzPanel1 = Named(new QWidget, QStringLiteral("RzPanel1"));
+    auto* layout = new QHBoxLayout(RzPanel1);
+    LabelTotal =
+        Named(new QLabel(QStringLiteral("Total: 0 Tickets."), RzPanel1), QStringLiteral("LabelTotal"));
+    layout->addWidget(LabelTotal, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Logical Condition:"), RzPanel1));
+    ComboRight = Named(new QComboBox(RzPanel1), QStringLiteral("ComboRight"));
+    ComboRight->setEditable(true);
+    ComboRight->addItems({QStringLiteral("AND"), QStringLiteral("OR")});
+    SetHint(ComboRight, QStringLiteral("Formate: N1-N2 N3"));
+    layout->addWidget(ComboRight);
+    BitBtnBuild = Button(QStringLiteral("BitBtnBuild"), QStringLiteral("Building  Tickets >>"), RzPanel1);
+    BitBtnFiltering =
+        Button(QStringLiteral("BitBtnFiltering"), QStringLiteral("Start Filtering >>"), RzPanel1);
+    BitBtnPrint = Button(QStringLiteral("BitBtnPrint"), QStringLiteral("Print Tickets >>"), RzPanel1);
+    BitBtnPrint->hide();
+    layout->addWidget(BitBtnBuild);
+    layout->addWidget(BitBtnFiltering);
+    layout->addWidget(BitBtnPrint);
+}
+
+void TfrmMaim::BuildStatusBar() {
+    auto* bar = Named(new QStatusBar(this), QStringLiteral("RzStatusBar1"));
+    setStatusBar(bar);
+    RzFieldStatus = Named(new QLabel(bar), QStringLiteral("RzFieldStatus"));
+    RzGlyphStatus1 = Named(new QLabel(bar), QStringLiteral("RzGlyphStatus1"));
+    RzClockStatus1 = Named(new QLabel(bar), QStringLiteral("RzClockStatus1"));
+    RzResourceStatus1 = Named(new QLabel(bar), QStringLiteral("RzResourceStatus1"));
+    RzResourceStatus1->hide();
+    bar->addWidget(RzFieldStatus, 1);
+    bar->addPermanentWidget(RzGlyphStatus1);
+    bar->addPermanentWidget(RzClockStatus1);
+    auto* clock = new QTimer(this);
+    auto tick = [this] {
+        RzClockStatus1->setText(QDateTime::currentDateTime().toString(QStringLiteral("h:mm:ss AP")));
+    };
+    connect(clock, &QTimer::timeout, this, tick);
+    tick();
+    clock->start(1000);
+}

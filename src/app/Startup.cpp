@@ -1,0 +1,40 @@
+#include "Startup.h"
+
+#include "MainWindow.h"
+#include "ProgramFolder.h"
+
+#include "data/DataMod.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Paths.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+ProgramWindows::~ProgramWindows() {
+    mainWindow.reset();
+}
+
+std::unique_ptr<ProgramWindows> CreateProgramWindows() {
+    auto windows = std::make_unique<ProgramWindows>();
+    windows->mainWindow = std::make_unique<TfrmMaim>();
+    windows->dataMod = std::make_unique<TDataMod>();
+    DataMod = windows->dataMod.get();
+    RunGuarded([&] { DataMod->DataModuleCreate(); });
+    return windows;
+}
+
+int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
+    int result = 0;
+    RunGuarded([&] {
+        const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        SetProgramDir(ChooseProgramDir(QApplication::applicationDirPath(), userData));
+        sleep(1000);
+        auto windows = CreateProgramWindows();
+        windows->mainWindow->show();
+        result = QApplication::exec();
+    });
+    return result;
+}

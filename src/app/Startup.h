@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class TDataMod;
+class TfrmMaim;
+
+// The windows and the data module that live for the whole run. The main window goes first,
+// before the data module whose queries its grids show.
+struct ProgramWindows {
+    std::unique_ptr<TDataMod> dataMod;
+    std::unique_ptr<TfrmMaim> mainWindow;
+    ~ProgramWindows();
+};
+
+// Creates, in start-up order, the main window and the data module (which opens the main
+// database; a failure is shown and start-up goes on) and the windows kept for the whole run.
+// Nothing is shown.
+std::unique_ptr<ProgramWindows> CreateProgramWindows();
+
+// The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,
+// the message loop. Returns the exit code.
+int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep);

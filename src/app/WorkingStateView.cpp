@@ -1,0 +1,183 @@
+// Saving the main window's working state into the lottery's Current_Set.ini and restoring it.
+#include "MainWindow.h"
+#include "WorkingState.h"
+
+#include "WidgetNaming.h"
+#include "common/ParseRangeList.h"
+#include "data/LotteryState.h"
+#include "platform/Controls.h"
+#include "platform/StrToInt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+QString LotterySettingsPath() {
+    return LotteryDir + QStringLiteral("Current_Set.ini");
+}
+
+// An item index read from a file, brought into the combo's range (-1 when it has no items).
+int ClampedIndex(int index, const QComboBox* combo) {
+    if (combo->count() == 0)
+        return -1;
+    return std::clamp(index, 0, combo->count() - 1);
+}
+
+} // namespace
+
+WorkingState TfrmMaim::CollectWorkingState() const {
+    WorkingState s;
+    s.draingsIndex = ComboDrawndata->currentIndex();
+    s.selectedNumbers = RzEditSel->text();
+    s.formulaIndex = ComFormula->currentIndex();
+    s.forWIndex = RadFullWheels->isChecked() ? 1 : RadWheels->isChecked() ? 2 : 0;
+    s.rightCountValue = ComboRight->currentText();
+    s.totalPages = TotalPages;
+    s.currentPage = CurrentPage;
+    s.totalTickets = TotalTickets;
+    s.width = width();
+    s.height = height();
+    s.pageIndex = GenRzPageControl->currentIndex();
+    for (int i = 0; i < 8; ++i)
+        s.positions[i] = posRzEdit[i]->text();
+    s.bounposCheckBox = bounRzCheckBox->isChecked();
+    s.ranbouCheckBox = ranbouRzCheckBox->isChecked();
+    s.ranComboBox = randomRzComboBox->currentIndex();
+    s.bounmaxComboBox = bounmaxRzComboBox->currentIndex();
+    s.allbRadioButton = allbRadioButton->isChecked();
+    s.randomRadioButton = randonRadioButton->isChecked();
+    s.inbRadioButton = inbRadioButton->isChecked();
+    s.bounsMemo = bounsMemo->toPlainText();
+    return s;
+}
+
+void TfrmMaim::SaveCurrentSettings() {
+    const QString path = LotterySettingsPath();
+    RzRegIniFile.SetPath(path);
+    WriteWorkingState(RzRegIniFile, CollectWorkingState());
+    QStringList lines;
+    for (int i = 0; i < randomRzListBox->count(); ++i)
+        lines << randomRzListBox->item(i)->text();
+    const bool settingsWritten = RzRegIniFile.UpdateFile();
+    const bool linesWritten = SaveRandomLines(lines);
+    if (!settingsWritten)
+        throw std::runtime_error("Unable to write to " + path.toStdString());
+    if (!linesWritten)
+        throw std::runtime_error("Unable to write to " + RandomLinesPath().toStdString());
+}
+
+void TfrmMaim::RestoreWorkingState() {
+    const QString path = LotterySettingsPath();
+    if (QFileInfo::exists(path)) {
+        RzRegIniFile.SetPath(path);
+        const WorkingState s = ReadWorkingState(RzRegIniFile);
+        const ProgramConfiguration c = ReadProgramConfiguration(RzRegIniFile);
+        // A stored drawing beyond the drawings there are now selects the last one.
+        ComboDrawndata->setCurrentIndex(s.draingsIndex < 0 ? -1
+                                                           : ClampedIndex(s.draingsIndex, ComboDrawndata));
+        ProgramName = c.ProgramName;
+        Websiteurl = c.Websiteurl;
+        Websitehelpurl = c.Websitehelpurl;
+        WatchVideoTutorialurl = c.WatchVideoTutorialurl;
+        Mailtourl = c.Mailtourl;
+        Facebook = c.Facebook;
+        Twritter = c.Twritter;
+        Blog = c.Blog;
+        Websitemylotto = c.Websitemylotto;
+        Websiteshare = c.Websiteshare;
+
+        std::vector<int> numbers;
+        try {
+            numbers = ParseRangeList(s.selectedNumbers.trimmed());
+        } catch (const EConvertError&) {
+            numbers.clear(); // a stored text that is no number list restores no picks
+        }
+        RzButton83Click();
+        for (int number : numbers)
+            if (number >= 1 && number <= MaxNumber) // the visible buttons
+                SetFontColor(RzButton[number - 1], kPicked);
+        RefreshSelectedNumbers();
+        SelectedNumberTexts.clear();
+        QString line;
+        for (int number : numbers) {
+            if (number > MaxNumber)
+                continue;
+            SelectedNumberTexts << NumberText(number);
+            line += NumberText(number) + QLatin1Char(' ');
+        }
+        RzEditSel->setText(line.trimmed());
+
+        if (s.forWIndex == 1) {
+            RadFullWheels->setChecked(true);
+        } else if (s.forWIndex == 2) {
+            RadWheels->setChecked(true);
+            ComFormula->setCurrentIndex(s.formulaIndex < 0 ? -1 : ClampedIndex(s.formulaIndex, ComFormula));
+        }
+        ComboRight->setCurrentText(s.rightCountValue);
+
+        TotalPages = std::max(0LL, s.totalPages);
+        TotalTickets = std::max(0LL, s.totalTickets);
+        CurrentPage = s.currentPage;
+        if (CurrentPage < 1 || CurrentPage > std::max(1LL, TotalPages)) {
+            // A stored page outside the store: show the nearest page that exists.
+            CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
+            ReloadTicketPage();
+        }
+        if (s.width > 0 && s.height > 0)
+            resize(s.width, s.height);
+        GenRzPageControl->setCurrentIndex(std::clamp(s.pageIndex, 0, GenRzPageControl->count() - 1));
+        for (int i = 0; i < 8; ++i)
+            posRzEdit[i]->setText(s.positions[i]);
+        bounRzCheckBox->setChecked(s.bounposCheckBox);
+        ranbouRzCheckBox->setChecked(s.ranbouCheckBox);
+        randomRzComboBox->setCurrentIndex(ClampedIndex(s.ranComboBox, randomRzComboBox));
+        bounmaxRzComboBox->setCurrentIndex(ClampedIndex(s.bounmaxComboBox, bounmaxRzComboBox));
+        ComboDrawndataChange();
+        ShowPagingLabels();
+    }
+
+    const QStringList lines = LoadRandomLines();
+    if (QFileInfo::exists(RandomLinesPath())) {
+        randomRzListBox->clear();
+        randomRzListBox->addItems(lines);
+    }
+}
+
+void TfrmMaim::RestoreBonusModes() {
+    // Read through the INI component wherever it points now: without the lottery's file it still
+    // points at Lottery_Set.ini, which holds none of these keys, so the defaults apply.
+    const WorkingState s = ReadWorkingState(RzRegIniFile);
+    // The three are one group: restored in the order All, Random, In turn, the last one set wins.
+    QRadioButton* mode = s.inbRadioButton      ? inbRadioButton
+                         : s.randomRadioButton ? randonRadioButton
+                         : s.allbRadioButton   ? allbRadioButton
+                                               : nullptr;
+    for (QRadioButton* button : {allbRadioButton, randonRadioButton, inbRadioButton}) {
+        if (button == mode)
+            continue;
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    if (mode != nullptr)
+        mode->setChecked(true);
+    bounsMemo->setPlainText(s.bounsMemo);
+}
+
+void TfrmMaim::ShowPagingLabels() {
+    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(TotalPages));
+    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(TotalTickets));
+    SetHint(DBGridEhTickets, QStringLiteral("Current Page: %1").arg(CurrentPage));
+}

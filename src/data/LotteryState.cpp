@@ -1,0 +1,23 @@
+#include "LotteryState.h"
+
+QString CurrentLotteryName;
+QString LotteryDir;
+QString DrawingsFilePath;
+QString TicketsFilePath;
+int MaxNumber = 0;
+int DrawnCount = 0;
+int BonusCount = 0;
+QString BonusName;
+
+QStringList SelectedNumberTexts;
+std::vector<int> LastDrawnNumbers;
+
+long long CurrentPage = 1;
+long long TotalPages = 0;
+long long TotalTickets = 0;
+
+bool StatisticFormOpen = false;
+
+QString NumberText(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+}

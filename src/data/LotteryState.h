@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The current lottery and the other process-wide state that every part of the program reads.
+// Folders end with "/". Filled by LoadLotteryParams when the main window is shown and replaced
+// whole by each later load.
+
+extern QString CurrentLotteryName; // [PlayLottery] LotteryName, also the name of its folder
+extern QString LotteryDir;         // ProgramDir() + CurrentLotteryName + "/"
+extern QString DrawingsFilePath;   // ProgramDir() + "Drawings/" + [PlayLottery] LotteryFile
+extern QString TicketsFilePath;    // ProgramDir() + "Data/Tickets.Txt", one store for all lotteries
+extern int MaxNumber;              // highest number of the pool
+extern int DrawnCount;             // numbers in one drawing
+extern int BonusCount;             // bonus balls in one drawing; 0 = none
+extern QString BonusName;          // caption of the bonus ball
+
+extern QStringList SelectedNumberTexts;   // picked numbers as two-digit texts
+extern std::vector<int> LastDrawnNumbers; // numbers of the past drawing chosen in the main window
+
+// Paging of the tickets store (100 tickets a page); 64-bit, stores can be large.
+extern long long CurrentPage;
+extern long long TotalPages;
+extern long long TotalTickets;
+
+extern bool StatisticFormOpen; // the single modeless statistics window exists
+
+// A number as its two-digit text: "01" .. "80".
+QString NumberText(int number);

@@ -1,0 +1,28 @@
+#include "Controls.h"
+
+#include <QPalette>
+#include <QVariant>
+#include <QWidget>
+
+int Tag(const QObject* control) {
+    return control->property("Tag").toInt();
+}
+
+void SetTag(QObject* control, int tag) {
+    control->setProperty("Tag", tag);
+}
+
+TColor FontColor(const QWidget* control) {
+    QVariant stored = control->property("FontColor");
+    return stored.isValid() ? stored.value<TColor>()
+                            : FromQColor(control->palette().color(QPalette::ButtonText));
+}
+
+void SetFontColor(QWidget* control, TColor color) {
+    control->setProperty("FontColor", QVariant::fromValue<TColor>(color));
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::ButtonText, ToQColor(color));
+    palette.setColor(QPalette::WindowText, ToQColor(color));
+    palette.setColor(QPalette::Text, ToQColor(color));
+    control->setPalette(palette);
+}

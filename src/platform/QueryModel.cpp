@@ -1,0 +1,67 @@
+#include "QueryModel.h"
+
+QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
+    query_.AddObserver(this, [this] {
+        beginResetModel();
+        endResetModel();
+    });
+}
+
+QueryModel::~QueryModel() {
+    query_.RemoveObserver(this);
+}
+
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() || !query_.Active() ? 0 : query_.RecordCount();
+}
+
+int QueryModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() || !query_.Active() ? 0 : query_.FieldCount();
+}
+
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    QVariant value = query_.Value(index.row(), index.column());
+    if (checkFields_.contains(index.column())) {
+        if (role == Qt::CheckStateRole)
+            return value.toString() == QLatin1String("1") ? Qt::Checked : Qt::Unchecked;
+        return {};
+    }
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return value;
+    return {};
+}
+
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical)
+        return section + 1;
+    if (titles_.contains(section))
+        return titles_.value(section);
+    return section < query_.FieldCount() ? QVariant(query_.FieldNames().at(section)) : QVariant();
+}
+
+Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (readOnly_ || !index.isValid())
+        return f;
+    if (checkFields_.contains(index.column()))
+        return f | Qt::ItemIsUserCheckable;
+    return f | Qt::ItemIsEditable;
+}
+
+bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (readOnly_ || !index.isValid())
+        return false;
+    QVariant stored = value;
+    if (role == Qt::CheckStateRole && checkFields_.contains(index.column()))
+        stored = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    else if (role != Qt::EditRole)
+        return false;
+    query_.MoveTo(index.row());
+    query_.SetField(index.column(), stored);
+    query_.Post();
+    return true;
+}
