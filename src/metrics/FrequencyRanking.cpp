@@ -1,25 +1,15 @@
 #include "FrequencyRanking.h"
 
+#include "tickets/NumberHits.h"
+
 #include <algorithm>
-#include <array>
-
-namespace {
-
-constexpr int kHighestNumber = 80;
-
-struct Tally {
-    int hits = 0;
-    int number = 0;
-};
-
-} // namespace
 
 std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& drawings,
                                         const std::vector<int>& positions, int maxNumber) {
-    const int count = std::clamp(maxNumber, 0, kHighestNumber);
-    std::array<Tally, kHighestNumber> tally{};
-    for (int k = 0; k < count; ++k)
-        tally[static_cast<std::size_t>(k)].number = k + 1;
+    HitTable tally;
+    const int count = std::clamp(maxNumber, 0, static_cast<int>(tally.size()));
+    for (int k = 0; k < static_cast<int>(tally.size()); ++k)
+        tally[static_cast<std::size_t>(k)] = {0, k + 1};
 
     for (const auto& drawing : drawings)
         for (int p : positions) {
@@ -27,14 +17,14 @@ std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& dra
                 continue;
             const int x = drawing[static_cast<std::size_t>(p - 1)];
             if (x >= 1 && x <= count)
-                ++tally[static_cast<std::size_t>(x - 1)].hits;
+                ++tally[static_cast<std::size_t>(x - 1)].Hits;
         }
 
-    const auto end = tally.begin() + count;
-    std::stable_sort(tally.begin(), end, [](const Tally& a, const Tally& b) { return a.hits > b.hits; });
+    // Only the numbers 1 to count take part, so none above the highest number can push one out.
+    SortHitsDescending(tally.data(), count);
     std::vector<int> ranking;
     ranking.reserve(static_cast<std::size_t>(count));
-    for (auto it = tally.begin(); it != end; ++it)
-        ranking.push_back(it->number);
+    for (int k = 0; k < count; ++k)
+        ranking.push_back(tally[static_cast<std::size_t>(k)].Number);
     return ranking;
 }
