@@ -6,10 +6,10 @@
 
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
+#include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
 #include "support/TestProgramDir.h"
 
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -174,7 +174,9 @@ TEST_F(TmpTable, RowsAreWrittenFieldByField) {
 
 TEST_F(TmpTable, ShowValueDistributionDrawsWritesAndTitles) {
     TDistributionChart chart;
-    QStandardItemModel grid(0, 3);
+    QueryModel grid(tmpQuery_);
+    int captionChanges = 0;
+    QObject::connect(&grid, &QAbstractItemModel::headerDataChanged, [&] { ++captionChanges; });
     PrepareTmpQuery(tmpQuery_);
     ShowValueDistribution(chart, &grid, tmpQuery_, kValues, "Odd", "Position: 1,2,3");
 
@@ -182,6 +184,9 @@ TEST_F(TmpTable, ShowValueDistributionDrawsWritesAndTitles) {
     EXPECT_EQ(chart.BarLabels(), (QStringList{"10", "2", "7"}));
     EXPECT_EQ(chart.BarHeights(), (std::vector<double>{1, 1, 2}));
     EXPECT_EQ(grid.headerData(0, Qt::Horizontal).toString(), "Odd");
+    EXPECT_EQ(grid.headerData(1, Qt::Horizontal).toString(), "Frequency");
+    EXPECT_GT(captionChanges, 0);
+    EXPECT_EQ(grid.rowCount(), 9);
     EXPECT_EQ(TableRows(), kRows);
 
     // A second list replaces the bars and the title.
