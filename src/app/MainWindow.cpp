@@ -172,6 +172,12 @@ void TfrmMaim::BindCommands() {
     connect(ComboDrawndata, &QComboBox::activated, this, Guarded([this] { ComboDrawndataChange(); }));
     connect(randomRzComboBox, &QComboBox::activated, this, Guarded([this] { ComboDrawndataChange(); }));
 
+    BindLotteryCommands();
+    BindSelectionCommands();
+    BindTicketCommands();
+    BindFilterCommands();
+    BindStatisticsCommands();
+
     // A menu item without a command is shown disabled until its command exists.
     for (QAction* action : findChildren<QAction*>()) {
         if (action->isSeparator())

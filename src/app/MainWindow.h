@@ -101,6 +101,15 @@ public:
     // Lays a page of the tickets store into the Tickets table (the stores's own reader fills it).
     void ReloadTicketPage();
 
+    // Commands of each part of the program are bound by that part's own function, each in its own
+    // file: lottery selection and switch, drawings, projects and numbers files; number selection and
+    // the pickers; generating and the tickets grid; filtering; statistics and reports.
+    void BindLotteryCommands();
+    void BindSelectionCommands();
+    void BindTicketCommands();
+    void BindFilterCommands();
+    void BindStatisticsCommands();
+
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
     // Binds a menu item to its command (run through the handler guard) and enables it.

@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 #include "ProgramFolder.h"
 
+#include "common/Tfrmflash.h"
 #include "data/DataMod.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
@@ -31,8 +32,14 @@ int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
     RunGuarded([&] {
         const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         SetProgramDir(ChooseProgramDir(QApplication::applicationDirPath(), userData));
+        frmflash = new Tfrmflash;
+        frmflash->show();
+        frmflash->repaint();
+        QApplication::processEvents();
         sleep(1000);
         auto windows = CreateProgramWindows();
+        if (frmflash)
+            frmflash->close();
         windows->mainWindow->show();
         result = QApplication::exec();
     });

@@ -1,0 +1,4 @@
+// Main-window commands of the number selection.
+#include "MainWindow.h"
+
+void TfrmMaim::BindSelectionCommands() {}

@@ -1,0 +1,4 @@
+// Main-window commands of filtering.
+#include "app/MainWindow.h"
+
+void TfrmMaim::BindFilterCommands() {}

@@ -1,0 +1,4 @@
+// Main-window commands of statistics and reports.
+#include "app/MainWindow.h"
+
+void TfrmMaim::BindStatisticsCommands() {}
