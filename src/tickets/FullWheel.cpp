@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -38,33 +39,49 @@ void WriteFullWheel(const NumberTextSlots& numberTexts, const std::string& path,
             throw TicketsError("Picked number " + std::to_string(i + 1) + " has no number text.");
     RequireDiskSpace(path, FullWheelStoreBytes(n, k));
 
-    // The ticket's bytes stay in place between combinations; only the numbers from the first
-    // changed position on are rewritten.
+    // Tickets are built a page at a time in a local block. Every number is stored as four bytes,
+    // its two digits, 'k' and one byte that the next store overwrites, from a table per position
+    // that changes only when the position does; nothing just written is read back.
+    std::array<std::uint32_t, MaxNumbers + 1> code{};
+    auto codeOf = [&numberTexts](int slot) {
+        const char bytes[4] = {numberTexts[slot][0], numberTexts[slot][1], TicketsFile::NumberEnd, 0};
+        std::uint32_t value;
+        std::memcpy(&value, bytes, 4);
+        return value;
+    };
+    const char tail[4] = {TicketsFile::Untagged, TicketsFile::TicketEnd, 0, 0};
+    std::memcpy(&code[k], tail, 4);
     std::array<int, MaxNumbers> position{};
-    std::array<char, 3 * MaxNumbers + 2> ticket{};
     for (int j = 0; j < k; ++j) {
         position[j] = j;
-        std::memcpy(&ticket[3 * j], numberTexts[j].data(), 2);
-        ticket[3 * j + 2] = TicketsFile::NumberEnd;
+        code[j] = codeOf(j);
     }
-    ticket[3 * k] = TicketsFile::Untagged;
-    ticket[3 * k + 1] = TicketsFile::TicketEnd;
-    const std::size_t ticketSize = 3 * static_cast<std::size_t>(k) + 2;
 
+    const std::size_t ticketSize = 3 * static_cast<std::size_t>(k) + 2;
+    std::vector<char> block(TicketsFile::TicketsPerPage * ticketSize + 4);
     TicketWriter writer(path);
+    char* out = block.data();
+    int inBlock = 0;
     for (;;) {
-        writer.WriteTicketBytes(ticket.data(), ticketSize);
+        for (int j = 0; j <= k; ++j)
+            std::memcpy(out + 3 * j, &code[j], 4);
+        out += ticketSize;
+        if (++inBlock == TicketsFile::TicketsPerPage) {
+            writer.WriteTicketsBytes(block.data(), ticketSize * TicketsFile::TicketsPerPage, inBlock);
+            out = block.data();
+            inBlock = 0;
+        }
         int j = k - 1;
         while (j >= 0 && position[j] == n - k + j)
             --j;
         if (j < 0)
             break;
-        ++position[j];
-        std::memcpy(&ticket[3 * j], numberTexts[position[j]].data(), 2);
+        code[j] = codeOf(++position[j]);
         for (int m = j + 1; m < k; ++m) {
             position[m] = position[m - 1] + 1;
-            std::memcpy(&ticket[3 * m], numberTexts[position[m]].data(), 2);
+            code[m] = codeOf(position[m]);
         }
     }
+    writer.WriteTicketsBytes(block.data(), ticketSize * static_cast<std::size_t>(inBlock), inBlock);
     writer.Commit();
 }

@@ -165,6 +165,20 @@ void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
     EndTicket(tag);
 }
 
+void TicketWriter::WriteTicketsBytes(const char* bytes, std::size_t size, int count) {
+    if (count < 0 || count > RoomOnPage())
+        throw std::logic_error("tickets written past the end of a page");
+    out_.write(bytes, size);
+    tickets_ += static_cast<std::uint64_t>(count);
+    onPage_ += count;
+    if (onPage_ == TicketsFile::TicketsPerPage) {
+        out_.put(TicketsFile::PageMark);
+        onPage_ = 0;
+        if (!out_.ok())
+            Fail();
+    }
+}
+
 void TicketWriter::Commit() {
     if (onPage_ != 0) {
         out_.put(TicketsFile::PageMark);

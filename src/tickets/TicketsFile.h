@@ -95,6 +95,11 @@ public:
         CountTicket();
     }
     void WriteTicket(std::span<const int> numbers, char tag = TicketsFile::Untagged);
+    // `count` whole tickets as ready bytes, none of them past the end of the current page (the
+    // writer is at a page's start and count is at most 100, for instance).
+    void WriteTicketsBytes(const char* bytes, std::size_t size, int count);
+    // Tickets that still fit on the current page.
+    int RoomOnPage() const { return TicketsFile::TicketsPerPage - onPage_; }
 
     // Writes the closing page mark, syncs and puts the new store in place of the old one.
     void Commit();

@@ -100,6 +100,24 @@ TEST(TicketsFile, WriterPutsPageMarksByThePageRule) {
     }
 }
 
+TEST(TicketsFile, WriterTakesReadyTicketsAPageAtATime) {
+    ScratchDir dir;
+    const std::vector<std::string> tickets = SampleTickets(150);
+    std::string firstPage, rest;
+    for (int i = 0; i < 150; ++i)
+        (i < 100 ? firstPage : rest) += tickets[i];
+    {
+        TicketWriter writer(dir.file("s"));
+        writer.WriteTicketsBytes(firstPage.data(), firstPage.size(), 100);
+        EXPECT_EQ(writer.RoomOnPage(), 100);
+        writer.WriteTicketsBytes(rest.data(), rest.size(), 50);
+        EXPECT_EQ(writer.RoomOnPage(), 50);
+        EXPECT_THROW(writer.WriteTicketsBytes(rest.data(), rest.size(), 51), std::logic_error);
+        writer.Commit();
+    }
+    EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("s"))), StoreBytes(tickets));
+}
+
 TEST(TicketsFile, WriterNumberTexts) {
     ScratchDir dir;
     {
