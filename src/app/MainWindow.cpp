@@ -179,15 +179,17 @@ void TfrmMaim::BindCommands() {
     BindStatisticsCommands();
 
     // A menu item without a command is shown disabled until its command exists.
-    for (QAction* action : findChildren<QAction*>()) {
-        if (action->isSeparator())
-            continue;
-        if (action->menu() == nullptr && !boundActions_.contains(action))
-            action->setEnabled(false);
-        // Hidden items still run through their shortcuts.
-        if (!action->isVisible() && !action->shortcut().isEmpty()) {
-            auto* shortcut = new QShortcut(action->shortcut(), this);
-            connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+    for (QMenu* menu : findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || action->menu() != nullptr)
+                continue;
+            if (!boundActions_.contains(action))
+                action->setEnabled(false);
+            // Hidden items still run through their shortcuts.
+            if (!action->isVisible() && !action->shortcut().isEmpty()) {
+                auto* shortcut = new QShortcut(action->shortcut(), this);
+                connect(shortcut, &QShortcut::activated, action, &QAction::trigger);
+            }
         }
     }
 }

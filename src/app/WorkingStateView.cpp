@@ -84,9 +84,12 @@ void TfrmMaim::RestoreWorkingState() {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);
         const ProgramConfiguration c = ReadProgramConfiguration(RzRegIniFile);
-        // A stored drawing beyond the drawings there are now selects the last one.
-        ComboDrawndata->setCurrentIndex(s.draingsIndex < 0 ? -1
-                                                           : ClampedIndex(s.draingsIndex, ComboDrawndata));
+        // A stored drawing that is not among the drawings there are now (none stored, or one past
+        // the end) leaves the last drawing chosen.
+        if (s.draingsIndex >= 0 && s.draingsIndex < ComboDrawndata->count())
+            ComboDrawndata->setCurrentIndex(s.draingsIndex);
+        else
+            ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
         ProgramName = c.ProgramName;
         Websiteurl = c.Websiteurl;
         Websitehelpurl = c.Websitehelpurl;

@@ -6,6 +6,8 @@
 // Bytes are kept as they are: the program writes UTF-8 and reads what it wrote.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
+
+#include <QFileInfo>
 #include <list>
 
 struct IniFile::Impl {
@@ -43,7 +45,7 @@ void IniFile::SetPath(const QString& path) {
     path_ = path;
     impl_->ini.Reset();
     modified_ = false;
-    if (!path.isEmpty())
+    if (QFileInfo(path).isFile()) // a missing file (or a folder in its place) reads as empty
         impl_->ini.LoadFile(Utf8(path).c_str());
 }
 

@@ -24,7 +24,10 @@ public:
     // Texts of the boxes shown so far, joined by "\n" (handy in assertion messages).
     QString texts() const;
     bool shown(const QString& text) const;
-    void clear() { boxes_.clear(); fileDialogs_.clear(); }
+    void clear() {
+        boxes_.clear();
+        fileDialogs_.clear();
+    }
 
 private:
     std::vector<MessageRecord> boxes_;

@@ -1,0 +1,90 @@
+// Loading the current lottery into the main window.
+#include "support/MainWindowFixture.h"
+
+#include "data/LotteryState.h"
+#include "platform/Controls.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+void WriteLotterySet(MainWindowFixture& f, const std::string& playLottery) {
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")), "[PlayLottery]\r\n" + playLottery);
+}
+
+} // namespace
+
+TEST(LotteryLoad, ShowsTheButtonsOfThePoolAndTheBonusControlsOfTheLottery) {
+    struct Case {
+        std::string settings;
+        int visibleButtons;
+        bool bonusShown;
+        const char* bonusLabel;
+    } cases[] = {
+        {"LotteryName=Ten\r\nFrom=10\r\nMatch=3\r\nBouns=0\r\nLotteryFile=Ten.Txt\r\n", 10, false, "Bouns:"},
+        {"LotteryName=Pick\r\nFrom=49\r\nMatch=6\r\nBouns=2\r\nLotteryFile=P.Txt\r\nBounsName=  \r\n", 49,
+         true, "Bouns:"},
+        {"LotteryName=Keno\r\nFrom=80\r\nMatch=20\r\nBouns=1\r\nLotteryFile=K.Txt\r\nBounsName=Extra\r\n", 80,
+         true, "Extra:"},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture f;
+        WriteLotterySet(f, c.settings);
+        TfrmMaim& w = f.show();
+        int visible = 0;
+        for (QPushButton* b : w.NumberButtons())
+            visible += b->isHidden() ? 0 : 1;
+        EXPECT_EQ(visible, c.visibleButtons) << c.settings;
+        EXPECT_EQ(!w.bounsMemo->isHidden(), c.bonusShown) << c.settings;
+        EXPECT_EQ(w.bounsLabel->text(), QString::fromLatin1(c.bonusLabel)) << c.settings;
+        EXPECT_FALSE(w.RzButton83->isHidden());
+        EXPECT_TRUE(QFileInfo(LotteryDir).isDir());
+    }
+}
+
+TEST(LotteryLoad, ListsThePastDrawingsAndChoosesTheLast) {
+    MainWindowFixture f;
+    WriteLotterySet(f, "LotteryName=Five\r\nFrom=49\r\nMatch=5\r\nBouns=0\r\nLotteryFile=Five.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Five.Txt")),
+               "1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n");
+    TfrmMaim& w = f.show();
+    ASSERT_EQ(w.ComboDrawndata->count(), 2);
+    EXPECT_EQ(w.ComboDrawndata->itemText(0), QStringLiteral("1/3/2012"));
+    EXPECT_EQ(w.ComboDrawndata->currentIndex(), 1);
+    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/7/2012 - 02 09 11 30 41"));
+    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{2, 9, 11, 30, 41}));
+
+    w.ComboDrawndata->setCurrentIndex(0);
+    w.ComboDrawndataChange();
+    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{1, 5, 17, 23, 44}));
+}
+
+TEST(LotteryLoad, ALineThatIsNoNumberListKeepsTheLastDrawnNumbers) {
+    MainWindowFixture f;
+    WriteLotterySet(f, "LotteryName=Five\r\nFrom=49\r\nMatch=5\r\nBouns=0\r\nLotteryFile=Five.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Five.Txt")), "1/3/2012 01 05 17 23 44\r\nnoblank\r\n");
+    TfrmMaim& w = f.show();
+    EXPECT_EQ(w.ComboDrawndata->itemText(1), QString());
+    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral(" - noblank"));
+    w.ComboDrawndata->setCurrentIndex(0);
+    w.ComboDrawndataChange();
+    w.ComboDrawndata->setCurrentIndex(1);
+    w.ComboDrawndataChange();
+    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{1, 5, 17, 23, 44}));
+    EXPECT_TRUE(f.messages().boxes().empty());
+}
+
+TEST(LotteryLoad, TheFolderIsPreparedOnlyAtTheFirstLoad) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const QString ini = LotteryDir + QStringLiteral("Current_Set.ini");
+    WriteBytes(ini, "[LotteryParam]\r\nProgramName=Mine\r\n");
+    w.LoadLotteryParams();
+    EXPECT_EQ(ReadBytes(ini), "[LotteryParam]\r\nProgramName=Mine\r\n") << "an existing file is kept";
+}

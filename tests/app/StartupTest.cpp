@@ -1,0 +1,206 @@
+// The program started headless in a fresh program folder: the default lottery, the files laid out
+// at the first start, and the working state written at close and restored at the next start.
+#include "support/MainWindowFixture.h"
+
+#include "data/LotteryState.h"
+#include "platform/Controls.h"
+#include "platform/IniFile.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString LotteryIni(MainWindowFixture& f) {
+    return f.dir().file(QStringLiteral("Powerball-PB553/Current_Set.ini"));
+}
+
+void WriteLotterySet(MainWindowFixture& f, const std::string& playLottery) {
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")), "[PlayLottery]\r\n" + playLottery);
+}
+
+} // namespace
+
+TEST(Startup, FirstStartLoadsTheDefaultLotteryAndLaysOutItsFolder) {
+    MainWindowFixture f;
+    ASSERT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("Lottery_Set.ini"))));
+    TfrmMaim& w = f.show();
+
+    EXPECT_EQ(CurrentLotteryName, QStringLiteral("Powerball-PB553"));
+    EXPECT_EQ(MaxNumber, 55);
+    EXPECT_EQ(DrawnCount, 5);
+    EXPECT_EQ(BonusCount, 1);
+    EXPECT_EQ(BonusName, QStringLiteral("Poweball"));
+    EXPECT_EQ(DrawingsFilePath, f.dir().file(QStringLiteral("Drawings/PowerballPB553.Txt")));
+    EXPECT_EQ(LotteryDir, f.dir().file(QStringLiteral("Powerball-PB553/")));
+    EXPECT_EQ(TicketsFilePath, f.dir().file(QStringLiteral("Data/Tickets.Txt")));
+    EXPECT_TRUE(QFileInfo::exists(LotteryIni(f))) << "the template is copied into the new lottery folder";
+    EXPECT_EQ(ReadBytes(LotteryIni(f)), ReadBytes(f.dir().file(QStringLiteral("Current_Set.ini"))));
+
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Ballcaster XP 2012"));
+    EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Ballcaster XP 2012"));
+    EXPECT_EQ(w.LabelLotteryName->text(), QStringLiteral("Lottery  Name: Powerball-PB553"));
+    for (QPushButton* b : w.NumberButtons())
+        EXPECT_EQ(b->isHidden(), Tag(b) > 55) << b->objectName().toStdString();
+    EXPECT_FALSE(w.bounsMemo->isHidden());
+    EXPECT_EQ(w.bounsLabel->text(), QStringLiteral("Poweball:"));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(Startup, CloseWritesTheWorkingStateAndTheNextStartRestoresIt) {
+    MainWindowFixture f;
+    {
+        TfrmMaim& w = f.show();
+        for (int n : {3, 7, 41})
+            w.RzButton[n - 1]->click();
+        w.ComboRight->setCurrentText(QStringLiteral("OR"));
+        w.GenRzPageControl->setCurrentIndex(2);
+        w.posRzEdit[2]->setText(QStringLiteral("01 02 03"));
+        w.inbRadioButton->setChecked(true);
+        w.randomRzListBox->addItems({QStringLiteral("01 02 03 04 05 "), QStringLiteral("06 07 08 09 10 ")});
+        f.close();
+    }
+    IniFile ini(LotteryIni(f));
+    EXPECT_NE(ReadBytes(LotteryIni(f)).find("SelectedNumbers=03 07 41 \r\n"), std::string::npos);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("LotteryParam"), QStringLiteral("RightCountValue"), QString()),
+              QStringLiteral("OR"));
+    EXPECT_EQ(ini.ReadInteger(QStringLiteral("GenActivePageIndex"), QStringLiteral("PageIndex"), -1), 2);
+    EXPECT_EQ(ini.ReadString(QStringLiteral("bounCheckBox"), QStringLiteral("randomRadioButton"), QString()),
+              QStringLiteral("0"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("bounCheckBox"), QStringLiteral("inbRadioButton"), QString()),
+              QStringLiteral("1"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("LotteryParam"), QStringLiteral("ProgramName"), QString()),
+              QStringLiteral("Ballcaster XP 2012"))
+        << "the configuration texts of the template stay";
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))),
+              "01 02 03 04 05 \r\n06 07 08 09 10 \r\n");
+    f.end();
+
+    TfrmMaim& w = f.show();
+    EXPECT_EQ(FontColor(w.RzButton[2]), TfrmMaim::kPicked);
+    EXPECT_EQ(FontColor(w.RzButton[6]), TfrmMaim::kPicked);
+    EXPECT_EQ(FontColor(w.RzButton[40]), TfrmMaim::kPicked);
+    EXPECT_EQ(FontColor(w.RzButton[4]), 0u);
+    EXPECT_EQ(SelectedNumberTexts, QStringList({"03", "07", "41"}));
+    EXPECT_EQ(w.RzEditSel->text(), QStringLiteral("03 07 41"));
+    EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("OR"));
+    EXPECT_EQ(w.GenRzPageControl->currentIndex(), 2);
+    EXPECT_EQ(w.posRzEdit[2]->text(), QStringLiteral("01 02 03"));
+    EXPECT_TRUE(w.inbRadioButton->isChecked());
+    EXPECT_EQ(w.randomRzListBox->count(), 2);
+}
+
+TEST(Startup, RestoredPicksKeepTheStoredOrderAndDropNumbersAboveTheLottery) {
+    MainWindowFixture f;
+    WriteLotterySet(f, "LotteryName=Powerball-PB553\r\nFrom=40\r\nMatch=5\r\nBouns=0\r\n");
+    QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
+    WriteBytes(LotteryIni(f), "[LotteryParam]\r\nSelectedNumbers=03 07 07 41\r\n");
+    TfrmMaim& w = f.show();
+    EXPECT_EQ(FontColor(w.RzButton[2]), TfrmMaim::kPicked);
+    EXPECT_EQ(FontColor(w.RzButton[6]), TfrmMaim::kPicked);
+    EXPECT_EQ(FontColor(w.RzButton[40]), 0u);
+    EXPECT_EQ(SelectedNumberTexts, QStringList({"03", "07", "07"}));
+    EXPECT_EQ(w.RzEditSel->text(), QStringLiteral("03 07 07"));
+    EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("&&")) << "a missing logic text reads as \"&&\"";
+    EXPECT_TRUE(w.bounsMemo->isHidden()) << "no bonus ball: the bonus controls are hidden";
+}
+
+TEST(Startup, BonusModeIsRestoredFromTheKeyTheWriterUsesAndFromTheOldOne) {
+    struct Case {
+        const char* keys;
+        const char* expected;
+    } cases[] = {
+        {"allbRadioButton=1\r\nrandomRadioButton=0\r\ninbRadioButton=0\r\n", "allbRadioButton"},
+        {"allbRadioButton=0\r\nrandomRadioButton=1\r\ninbRadioButton=0\r\n", "randonRadioButton"},
+        {"allbRadioButton=1\r\nrandomRadioButton=1\r\ninbRadioButton=1\r\n", "inbRadioButton"},
+        {"allbRadioButton=1\r\nrandombRadioButton=0\r\ninbRadioButton=0\r\n", "allbRadioButton"},
+        {"allbRadioButton=0\r\ninbRadioButton=0\r\n", "randonRadioButton"},
+        {"allbRadioButton=0\r\nrandomRadioButton=0\r\ninbRadioButton=0\r\n", ""},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture f;
+        QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
+        WriteBytes(LotteryIni(f), std::string("[bounCheckBox]\r\n") + c.keys);
+        TfrmMaim& w = f.show();
+        for (QRadioButton* b : {w.allbRadioButton, w.randonRadioButton, w.inbRadioButton})
+            EXPECT_EQ(b->isChecked(), b->objectName() == QLatin1String(c.expected)) << c.keys;
+    }
+}
+
+TEST(Startup, StoredCountersOutOfRangeAreClampedWithoutAnError) {
+    MainWindowFixture f;
+    QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/PowerballPB553.Txt")),
+               "1/3/2012 01 05 17 23 44 10\r\n1/7/2012 02 09 11 30 41 12\r\n");
+    WriteBytes(LotteryIni(f), "[LotteryParam]\r\nDraingsIndex=99\r\ni_TotalPage=2\r\ng_iCurrentPage=50\r\n"
+                              "iz_Count=150\r\n[GenActivePageIndex]\r\nPageIndex=7\r\n"
+                              "[randomComboBox]\r\nranComboBox=40\r\n");
+    TfrmMaim& w = f.show();
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_EQ(w.ComboDrawndata->currentIndex(), 1);
+    EXPECT_EQ(CurrentPage, 2);
+    EXPECT_EQ(TotalPages, 2);
+    EXPECT_EQ(w.GenRzPageControl->currentIndex(), 2);
+    EXPECT_EQ(w.randomRzComboBox->currentIndex(), w.randomRzComboBox->count() - 1);
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 2 Pages."));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/7/2012 - 02 09 11 30 41 12"));
+}
+
+TEST(Startup, AWorkingStateThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    // A folder where the file should be: it cannot be replaced.
+    QFile::remove(LotteryIni(f));
+    QDir().mkpath(LotteryIni(f));
+    f.close();
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("Current_Set.ini")));
+}
+
+TEST(Startup, EveryWayOfClosingWritesTheWorkingState) {
+    for (const char* how : {"menu", "button", "window"}) {
+        MainWindowFixture f;
+        TfrmMaim& w = f.show();
+        QFile::remove(LotteryIni(f));
+        if (std::string(how) == "menu")
+            w.MenuItem(QStringLiteral("MnuExit"))->trigger();
+        else if (std::string(how) == "button")
+            w.BtnExit->click();
+        else
+            w.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isVisible()) << how;
+        EXPECT_TRUE(QFileInfo::exists(LotteryIni(f))) << how;
+    }
+}
+
+TEST(Startup, AMissingMainDatabaseIsLaidAnew) {
+    MainWindowFixture f;
+    QFile::remove(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb")));
+    f.show();
+    EXPECT_TRUE(QFileInfo::exists(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb"))));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(Startup, AHintReplacesTheProgramTitleInTheStatusField) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    QStatusTipEvent tip(QStringLiteral("Select a Lottery"));
+    QApplication::sendEvent(&w, &tip);
+    EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Select a Lottery"));
+}
