@@ -3,8 +3,9 @@
 // Building blocks shared by the measure files.
 
 #include <algorithm>
-#include <bitset>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,25 +28,28 @@ template <class Link, class Record> void ScanRuns(std::span<const int> list, Lin
         record(length);
 }
 
-// Counts distinct non-negative values. Values of lottery numbers and their differences fit the
-// bitset on the stack; larger ones, which only an odd drawing text can give, go to a list.
+// Counts distinct values. Values from 0 to 127 (every lottery number, digit and difference of two
+// lottery numbers) go into two words of bits; others, which only an odd drawing text can give, go
+// to a list.
 class DistinctCounter {
 public:
     void Add(long long v) {
-        if (v >= 0 && v < kSmall)
-            small_.set(static_cast<std::size_t>(v));
+        if (v >= 0 && v < 128)
+            small_[v >> 6] |= std::uint64_t{1} << (v & 63);
         else
             large_.push_back(v);
     }
     long long Count() {
-        std::sort(large_.begin(), large_.end());
-        auto last = std::unique(large_.begin(), large_.end());
-        return static_cast<long long>(small_.count()) + (last - large_.begin());
+        long long count = std::popcount(small_[0]) + std::popcount(small_[1]);
+        if (!large_.empty()) {
+            std::sort(large_.begin(), large_.end());
+            count += std::unique(large_.begin(), large_.end()) - large_.begin();
+        }
+        return count;
     }
 
 private:
-    static constexpr long long kSmall = 1024;
-    std::bitset<kSmall> small_;
+    std::uint64_t small_[2] = {0, 0};
     std::vector<long long> large_;
 };
 

@@ -1,5 +1,7 @@
 #include "Selection.h"
 
+#include <array>
+
 namespace {
 
 // Whether the 1-based position p names one of count numbers.
@@ -30,14 +32,33 @@ std::size_t SelectByPositions(std::span<const int> numbers, std::span<const int>
     return count;
 }
 
-bool IsPrime(int n) {
+namespace {
+
+// Trial division: a composite n has a divisor no larger than its square root; d <= n / d keeps
+// d * d in range.
+constexpr bool PrimeByTrialDivision(int n) {
     if (n < 2)
         return false;
     if (n % 2 == 0)
         return n == 2;
-    // A composite n has a divisor no larger than its square root; d <= n / d keeps d * d in range.
     for (int d = 3; d <= n / d; d += 2)
         if (n % d == 0)
             return false;
     return true;
+}
+
+// The answers for 0 to 127, which cover every lottery number, looked up by the filtering run.
+constexpr std::array<bool, 128> kSmallPrimes = [] {
+    std::array<bool, 128> table{};
+    for (int n = 0; n < 128; ++n)
+        table[static_cast<std::size_t>(n)] = PrimeByTrialDivision(n);
+    return table;
+}();
+
+} // namespace
+
+bool IsPrime(int n) {
+    if (n >= 0 && n < 128)
+        return kSmallPrimes[static_cast<std::size_t>(n)];
+    return PrimeByTrialDivision(n);
 }
