@@ -76,8 +76,7 @@ inline const std::map<std::string, MetricFn>& AllMetrics() {
     return metrics;
 }
 
-// The two metrics that compare neighbouring drawings, and the one that leaves out a drawing
-// without a selected number.
+// The two metrics that compare neighbouring drawings and give one value fewer than the drawings.
 inline bool IsPairMetric(const std::string& name) {
     return name == "CalcSameLastDrawn" || name == "CalcSameEndUnitsWithLastDrawn";
 }
