@@ -1,0 +1,78 @@
+// The main window's menus: every item by its name, caption, shortcut and visibility.
+#include "support/MainWindowFixture.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+TEST(MainMenus, ItemsStandWithTheirCaptionsShortcutsAndVisibility) {
+    struct Case {
+        const char* name;
+        const char* caption;
+        const char* shortcut;
+        bool visible;
+    } cases[] = {
+        {"MnuWelcome", "Select Lottery", "Ctrl+Alt+S", true},
+        {"DrawingsUpdate2", "Drawings Update", "Ctrl+U", true},
+        {"MnuExit", "E&xit", "Alt+F4", true},
+        {"ComprehensiveAnalyze1", "Base", "Ctrl+A", true},
+        {"ChartGraph1", "Chart/Graph", "", false},
+        {"LottoNumberHits1", "Lotto Number Hits ", "", true},
+        {"SaveFilters2", "Save Filters ...", "", false},
+        {"FilteringNow2", "Start Filtering ", "", true},
+        {"buildTickets1", "Generate Tickets", "F9", true},
+        {"CheckWinning1", "Check Winning", "F12", true},
+        {"DeleteTag3", "Delete  ' ' Tag Tickets", "", true},
+        {"DisplaySet1", "System Set", "", false},
+        {"Manual1", "Manual(&H)", "F1", true},
+        {"DrawingsUpdate1", "Drawings Update", "F4", false},
+        {"SaveSelectedNumbers1", "Save Selected", "", true},
+        {"GenerateDefaultConditionLea1", "Generate Default Condition - Least 1 Drawings", "", false},
+        {"FiltersReport1", "Filtering Report", "", true},
+        {"Goto1", "Goto Specify Page", "", false},
+        {"ShowLastFilteringReport1", "Filters Report", "", true},
+        {"Before15Numbers1", "The Least 15 Drawings Numbers", "", true},
+    };
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    for (const Case& c : cases) {
+        QAction* item = w.MenuItem(QString::fromLatin1(c.name));
+        ASSERT_NE(item, nullptr) << c.name;
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(item->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut))) << c.name;
+        EXPECT_EQ(item->isVisible(), c.visible) << c.name;
+    }
+}
+
+TEST(MainMenus, TheMenuBarHoldsTheSixMenusInOrder) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    QStringList titles;
+    for (QAction* action : w.menuBar()->actions())
+        titles << action->text();
+    EXPECT_EQ(titles, QStringList({"&File(&I)", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+                                   "&Help(H)"}));
+}
+
+TEST(MainMenus, TheMenuButtonsDropDownTheirPopupMenus) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    EXPECT_EQ(w.MenuButtonOne->menu(), w.PopupMenu1);
+    EXPECT_EQ(w.MenuButtonTwo->menu(), w.PopupMenu2);
+    EXPECT_EQ(w.MenuButtonThree->menu(), w.PopupMenu3);
+    EXPECT_EQ(w.pickRzMenuButton->menu(), w.PopupMenu4);
+    EXPECT_EQ(w.PopupMenu1->actions().size(), 14);
+    EXPECT_EQ(w.PopupMenu4->actions().size(), 15);
+}
+
+TEST(MainMenus, ExitIsBoundAndTheToolBarButtonsStayEnabled) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    EXPECT_TRUE(w.MenuItem(QStringLiteral("MnuExit"))->isEnabled());
+    EXPECT_TRUE(w.BtnExit->isEnabled());
+    EXPECT_TRUE(w.BtnNew->isEnabled());
+}
