@@ -20,7 +20,7 @@ private:
     QTemporaryDir dir_;
 };
 
-// Reads or writes a whole file as bytes.
+// Reads or writes a whole file as bytes (writing makes the missing folders of the path).
 std::string ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::string& bytes);
 // The folder of the test data shipped beside the project (real draw histories).
