@@ -1,0 +1,195 @@
+// Message boxes and file dialogs answered by a test responder; the handler guard.
+#include "support/TestProgramDir.h"
+
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/StrToInt.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// Records every box and answers from a queue; restores the real boxes afterwards.
+class DialogsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SetMessageResponder([this](const MessageRecord& record) {
+            boxes.push_back(record);
+            int answer = answers.empty() ? int(mrNone) : answers.front();
+            if (!answers.empty())
+                answers.erase(answers.begin());
+            return answer;
+        });
+        SetFileDialogResponder([this](const FileDialogRequest& request) {
+            requests.push_back(request);
+            return chosen;
+        });
+    }
+    void TearDown() override {
+        SetMessageResponder({});
+        SetFileDialogResponder({});
+    }
+
+    std::vector<MessageRecord> boxes;
+    std::vector<int> answers;
+    std::vector<FileDialogRequest> requests;
+    QString chosen;
+};
+
+} // namespace
+
+TEST_F(DialogsTest, AMessageBoxReturnsTheAnswerAndRecordsWhatItShowed) {
+    struct Case {
+        const char* text;
+        const char* caption;
+        MsgButtons buttons;
+        MsgIcon icon;
+        int answer;
+    } cases[] = {
+        {"File already exists, overwrite？", "Tip!", MsgButtons::YesNo, MsgIcon::Warning, mrNo},
+        {"File already exists, overwrite？", "Tip!", MsgButtons::YesNo, MsgIcon::Warning, mrYes},
+        {"Save changes?", "Ballcaster XP 2012", MsgButtons::YesNoCancel, MsgIcon::Question, mrCancel},
+        {"Done", "Info", MsgButtons::OK, MsgIcon::Information, mrOk},
+        {"Really?", "", MsgButtons::OKCancel, MsgIcon::Error, mrCancel},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        answers = {c.answer};
+        EXPECT_EQ(MessageBox(QString::fromUtf8(c.text), QString::fromUtf8(c.caption), c.buttons, c.icon),
+                  c.answer);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(boxes[0].caption, QString::fromUtf8(c.caption));
+        EXPECT_EQ(boxes[0].buttons, c.buttons);
+        EXPECT_EQ(boxes[0].icon, c.icon);
+    }
+    EXPECT_EQ(int(mrOk), 1);
+    EXPECT_EQ(int(mrCancel), 2);
+    EXPECT_EQ(int(mrYes), 6);
+    EXPECT_EQ(int(mrNo), 7);
+}
+
+TEST_F(DialogsTest, ShowMessageIsAPlainBoxCaptionedWithTheApplicationsTitle) {
+    ShowMessage(QStringLiteral("Read File Error!"));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Read File Error!"));
+    EXPECT_EQ(boxes[0].caption, QStringLiteral("Ballcaster XP 2012"));
+    EXPECT_EQ(ApplicationTitle(), QStringLiteral("Ballcaster XP 2012"));
+    EXPECT_EQ(boxes[0].buttons, MsgButtons::OK);
+}
+
+TEST_F(DialogsTest, TheOpenDialogReturnsTheChoiceAsItIs) {
+    for (const QString& choice : {QStringLiteral("/d/Lotto649.Txt"), QStringLiteral("/d/noext"), QString()}) {
+        requests.clear();
+        chosen = choice;
+        EXPECT_EQ(
+            GetOpenFileName(QStringLiteral("Open"), QStringLiteral("/d/"), QStringLiteral("Text (*.Txt)")),
+            choice);
+        ASSERT_EQ(requests.size(), 1u);
+        EXPECT_EQ(requests[0].kind, FileDialogRequest::Open);
+        EXPECT_EQ(requests[0].caption, QStringLiteral("Open"));
+        EXPECT_EQ(requests[0].fileName, QStringLiteral("/d/"));
+        EXPECT_EQ(requests[0].filter, QStringLiteral("Text (*.Txt)"));
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DialogsTest, TheSaveDialogAddsAMissingExtensionAndAsksBeforeReplacing) {
+    TestProgramDir dir(false);
+    const QString d = dir.path();
+    QDir().mkpath(d + "Lotto 6.49");
+    WriteBytes(d + "taken.Txt", "old");
+    WriteBytes(d + "taken", "old");
+    struct Case {
+        const char* name;
+        QString choice;
+        const char* defaultExt;
+        int answer;       // to the replace question; mrNone: no question expected
+        QString expected; // what the dialog returns
+    } cases[] = {
+        {"no extension", d + "new", "Txt", mrNone, d + "new.Txt"},
+        {"own extension", d + "new.csv", "Txt", mrNone, d + "new.csv"},
+        {"dot in a folder only", d + "Lotto 6.49/Tickets", "Txt", mrNone, d + "Lotto 6.49/Tickets.Txt"},
+        {"no default extension", d + "new", "", mrNone, d + "new"},
+        {"cancelled", QString(), "Txt", mrNone, QString()},
+        {"replace: yes", d + "taken.Txt", "Txt", mrYes, d + "taken.Txt"},
+        {"replace: no", d + "taken.Txt", "Txt", mrNo, QString()},
+        {"replace after the extension is added: no", d + "taken", "Txt", mrNo, QString()},
+        {"replace after the extension is added: yes", d + "taken", "Txt", mrYes, d + "taken.Txt"},
+        {"replace without extension: yes", d + "taken", "", mrYes, d + "taken"},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        requests.clear();
+        chosen = c.choice;
+        answers = {c.answer};
+        EXPECT_EQ(GetSaveFileName(QStringLiteral("Save as"), QStringLiteral("Tickets"),
+                                  QStringLiteral("Text (*.Txt)"), QString::fromLatin1(c.defaultExt)),
+                  c.expected)
+            << c.name;
+        ASSERT_EQ(requests.size(), 1u) << c.name;
+        EXPECT_EQ(requests[0].kind, FileDialogRequest::Save) << c.name;
+        EXPECT_EQ(requests[0].defaultExt, QString::fromLatin1(c.defaultExt)) << c.name;
+        if (c.answer == mrNone) {
+            EXPECT_TRUE(boxes.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Save as")) << c.name;
+        EXPECT_EQ(boxes[0].buttons, MsgButtons::YesNo) << c.name;
+        EXPECT_TRUE(
+            boxes[0].text.contains(c.choice.endsWith("taken") && *c.defaultExt ? "taken.Txt" : "taken"))
+            << c.name;
+    }
+    EXPECT_EQ(ReadBytes(d + "taken.Txt"), "old") << "the dialog itself never writes";
+
+    // Without asking, an existing file is simply returned.
+    boxes.clear();
+    chosen = d + "taken";
+    EXPECT_EQ(GetSaveFileName(QStringLiteral("Save"), QString(), QString(), QStringLiteral("Txt"), false),
+              d + "taken.Txt");
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(DialogsTest, TheGuardShowsAnErrorsMessageAndSwallowsIt) {
+    struct Case {
+        const char* name;
+        std::function<void()> handler;
+        const char* shown; // nullptr: no box
+    } cases[] = {
+        {"runtime error", [] { throw std::runtime_error("Read File Error!"); }, "Read File Error!"},
+        {"conversion error", [] { StrToInt("4a"); }, "'4a' is not a valid integer value"},
+        {"UTF-8 message", [] { throw std::runtime_error("创建映射文件失败!"); }, "创建映射文件失败!"},
+        {"not an exception class", [] { throw 42; }, "Unknown error."},
+        {"no error", [] {}, nullptr},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        EXPECT_NO_THROW(RunGuarded(c.handler)) << c.name;
+        if (!c.shown) {
+            EXPECT_TRUE(boxes.empty()) << c.name;
+            continue;
+        }
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.shown)) << c.name;
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Ballcaster XP 2012")) << c.name;
+        EXPECT_EQ(boxes[0].buttons, MsgButtons::OK) << c.name;
+    }
+}
+
+TEST_F(DialogsTest, AGuardedHandlerStopsAtTheErrorAndTheNextRunsNormally) {
+    QStringList steps;
+    auto handler = Guarded([&] {
+        steps << QStringLiteral("before");
+        throw std::runtime_error("File error!");
+        steps << QStringLiteral("after");
+    });
+    handler();
+    handler(true, 3); // whatever the signal passes
+    EXPECT_EQ(steps, (QStringList{"before", "before"}));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1].text, QStringLiteral("File error!"));
+}

@@ -1,0 +1,178 @@
+// Whole-file replacement through a temporary file: exact bytes, rename on commit, nothing
+// half-written left in the target's place.
+#include "FolderEntries.h"
+#include "support/TestProgramDir.h"
+
+#include "platform/SafeFileWriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Bytes that show any reordering, loss or doubling: every value, NULs and line ends included.
+std::string Pattern(std::size_t size, unsigned seed) {
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 131 + seed * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+mode_t Permissions(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+class SafeFileWriterTest : public ::testing::Test {
+protected:
+    TestProgramDir dir{false};
+    std::string target = dir.file(QStringLiteral("Tickets.Txt")).toStdString();
+    std::string old = "old contents\r\n";
+};
+
+} // namespace
+
+TEST_F(SafeFileWriterTest, WritesExactlyTheBytesGivenWhateverTheMixOfCalls) {
+    // The buffer is 4096 bytes (the smallest the writer takes), so pieces cross it, fill it
+    // exactly and bypass it.
+    constexpr std::size_t kBuffer = 4096;
+    struct Case {
+        const char* name;
+        std::vector<std::size_t> pieces; // 1: put(); more: write()
+    } cases[] = {
+        {"nothing", {}},
+        {"one byte", {1}},
+        {"small writes", {3, 1, 10, 1, 1, 7}},
+        {"exactly the buffer", {kBuffer}},
+        {"the buffer in puts", std::vector<std::size_t>(kBuffer + 1, 1)},
+        {"one short of the buffer, then more", {kBuffer - 1, 2, kBuffer - 1}},
+        {"larger than the buffer", {3 * kBuffer + 17}},
+        {"small, large, small", {5, 2 * kBuffer, 1, 9, kBuffer, kBuffer + 1, 1}},
+        {"puts filling the buffer then a large write",
+         [] {
+             std::vector<std::size_t> p(kBuffer - 3, 1);
+             p.push_back(5 * kBuffer);
+             p.push_back(1);
+             return p;
+         }()},
+    };
+    unsigned seed = 0;
+    for (const auto& c : cases) {
+        std::size_t total = 0;
+        for (std::size_t piece : c.pieces)
+            total += piece;
+        const std::string bytes = Pattern(total, ++seed);
+        WriteBytes(QString::fromStdString(target), old);
+        {
+            SafeFileWriter writer(target, kBuffer);
+            ASSERT_TRUE(writer.ok()) << c.name;
+            std::size_t at = 0;
+            for (std::size_t piece : c.pieces) {
+                if (piece == 1)
+                    writer.put(bytes[at]);
+                else
+                    writer.write(bytes.data() + at, piece);
+                at += piece;
+                EXPECT_EQ(writer.bytesWritten(), at) << c.name;
+            }
+            EXPECT_EQ(ReadBytes(QString::fromStdString(target)), old) << c.name << ": replaced before commit";
+            EXPECT_TRUE(writer.commit()) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(QString::fromStdString(target)), bytes) << c.name;
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"}) << c.name;
+    }
+}
+
+TEST_F(SafeFileWriterTest, CommitRenamesANewFileOverTheOldOne) {
+    // A second name for the old file keeps its bytes: the target is replaced, not written into.
+    WriteBytes(QString::fromStdString(target), old);
+    const std::string twin = dir.file(QStringLiteral("twin")).toStdString();
+    ASSERT_EQ(::link(target.c_str(), twin.c_str()), 0);
+    SafeFileWriter writer(target);
+    writer.write("new");
+    EXPECT_EQ(FolderEntries(dir.path()).size(), 3u) << "the temporary file lies in the target's folder";
+    ASSERT_TRUE(writer.commit());
+    EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "new");
+    EXPECT_EQ(ReadBytes(QString::fromStdString(twin)), old);
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"Tickets.Txt", "twin"}));
+    EXPECT_FALSE(writer.commit()) << "a second commit has nothing to commit";
+    EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "new");
+}
+
+TEST_F(SafeFileWriterTest, GivingUpLeavesTheOldFileAndNoTemporaryFile) {
+    struct Case {
+        const char* name;
+        std::size_t size;
+        bool discardFirst;
+    } cases[] = {
+        {"nothing written", 0, false},
+        {"still in the buffer", 100, false},
+        {"partly flushed", 3 * 4096 + 5, false},
+        {"discarded", 3 * 4096 + 5, true},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(QString::fromStdString(target), old);
+        {
+            SafeFileWriter writer(target, 4096);
+            writer.write(Pattern(c.size, 1));
+            if (c.discardFirst) {
+                writer.discard();
+                EXPECT_FALSE(writer.commit()) << c.name;
+            }
+        }
+        EXPECT_EQ(ReadBytes(QString::fromStdString(target)), old) << c.name;
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"}) << c.name;
+    }
+}
+
+TEST_F(SafeFileWriterTest, AWriterThatCannotWriteReportsFailureAndChangesNothing) {
+    struct Case {
+        const char* name;
+        QString target;
+    } cases[] = {
+        {"folder missing", dir.file(QStringLiteral("missing/Tickets.Txt"))},
+        {"target is a folder", dir.file(QStringLiteral("Drawings"))},
+    };
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral("Drawings/inside"))));
+    for (const auto& c : cases) {
+        SafeFileWriter writer(c.target.toStdString(), 4096);
+        writer.write(Pattern(5 * 4096, 2));
+        writer.put('x');
+        EXPECT_FALSE(writer.commit()) << c.name;
+        EXPECT_FALSE(writer.ok()) << c.name;
+        EXPECT_FALSE(WriteFileSafely(c.target.toStdString(), "bytes")) << c.name;
+    }
+    EXPECT_FALSE(SafeFileWriter(dir.file(QStringLiteral("missing/x")).toStdString()).ok());
+    EXPECT_FALSE(QFileInfo::exists(dir.file(QStringLiteral("missing"))));
+    EXPECT_TRUE(QFileInfo(dir.file(QStringLiteral("Drawings/inside"))).isDir());
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Drawings"});
+}
+
+TEST_F(SafeFileWriterTest, ANewFileGetsOrdinaryPermissionsAndAReplacedFileKeepsItsOwn) {
+    const mode_t previous = ::umask(022);
+    EXPECT_TRUE(WriteFileSafely(target, "new"));
+    EXPECT_EQ(Permissions(target), 0644u);
+    ::umask(027);
+    const std::string other = dir.file(QStringLiteral("other")).toStdString();
+    EXPECT_TRUE(WriteFileSafely(other, "new"));
+    EXPECT_EQ(Permissions(other), 0640u);
+    ::umask(previous);
+
+    ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+    EXPECT_TRUE(WriteFileSafely(target, "again"));
+    EXPECT_EQ(Permissions(target), 0604u);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "again");
+}
+
+TEST_F(SafeFileWriterTest, WriteFileSafelyReplacesAWholeFile) {
+    for (const std::string& bytes : {std::string(), std::string("a\r\nb\r\n"), Pattern(3 << 20, 3)}) {
+        WriteBytes(QString::fromStdString(target), old);
+        EXPECT_TRUE(WriteFileSafely(target, bytes));
+        EXPECT_EQ(ReadBytes(QString::fromStdString(target)), bytes);
+    }
+    EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"});
+}
