@@ -25,6 +25,18 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows() {
     return windows;
 }
 
+std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep) {
+    frmflash = new Tfrmflash;
+    frmflash->show();
+    frmflash->repaint();
+    QApplication::processEvents();
+    sleep(1000);
+    auto windows = CreateProgramWindows();
+    if (frmflash)
+        frmflash->close();
+    return windows;
+}
+
 int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
@@ -32,14 +44,7 @@ int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
     RunGuarded([&] {
         const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
         SetProgramDir(ChooseProgramDir(QApplication::applicationDirPath(), userData));
-        frmflash = new Tfrmflash;
-        frmflash->show();
-        frmflash->repaint();
-        QApplication::processEvents();
-        sleep(1000);
-        auto windows = CreateProgramWindows();
-        if (frmflash)
-            frmflash->close();
+        auto windows = StartUp(sleep);
         windows->mainWindow->show();
         result = QApplication::exec();
     });

@@ -19,6 +19,10 @@ struct ProgramWindows {
 // Nothing is shown.
 std::unique_ptr<ProgramWindows> CreateProgramWindows();
 
+// Start-up up to the message loop: the splash window, shown for the `sleep` of one second, then the
+// windows created and the splash closed. The program folder must be set.
+std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
+
 // The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,
 // the message loop. Returns the exit code.
 int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep);

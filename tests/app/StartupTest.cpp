@@ -4,6 +4,7 @@
 
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "common/Tfrmflash.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
@@ -203,4 +204,24 @@ TEST(Startup, AHintReplacesTheProgramTitleInTheStatusField) {
     QStatusTipEvent tip(QStringLiteral("Select a Lottery"));
     QApplication::sendEvent(&w, &tip);
     EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Select a Lottery"));
+}
+
+TEST(Startup, TheSplashStaysUpForASecondBeforeTheWindowsAreCreatedAndClosesAfter) {
+    TestProgramDir dir;
+    MessageLog messages;
+    bool splashShownDuringSleep = false;
+    bool windowExistedDuringSleep = true;
+    int slept = 0;
+    auto windows = StartUp([&](int ms) {
+        slept += ms;
+        splashShownDuringSleep = frmflash && frmflash->isVisible();
+        windowExistedDuringSleep = frmMaim != nullptr;
+    });
+    QApplication::processEvents();
+    EXPECT_EQ(slept, 1000);
+    EXPECT_TRUE(splashShownDuringSleep);
+    EXPECT_FALSE(windowExistedDuringSleep);
+    EXPECT_TRUE(frmflash.isNull() || !frmflash->isVisible()) << "the splash is closed before the message loop";
+    ASSERT_NE(windows->mainWindow, nullptr);
+    EXPECT_FALSE(windows->mainWindow->isVisible());
 }
