@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -30,16 +31,44 @@ std::string Printable(char first, char second) {
                        "\" is not a number from 01 to " + TwoDigitText(maxNumber) + ".");
 }
 
-// A number as a ticket line shows it: two digits ("0" in front of 0..9), then one blank.
-void WriteNumberText(SafeFileWriter& out, int number) {
-    char text[16];
-    char* end = text;
-    if (number >= 0 && number <= 9)
-        *end++ = '0';
-    end = std::to_chars(end, text + sizeof text - 1, number).ptr;
-    *end++ = ' ';
-    out.write(text, static_cast<std::size_t>(end - text));
-}
+// Collects ticket lines into blocks as large as the file writer's buffer, which it then writes
+// straight through.
+class LineBlock {
+public:
+    explicit LineBlock(SafeFileWriter& out) : out_(out), block_(BlockSize + 64), pos_(block_.data()) {}
+
+    // A number as a ticket line shows it: two digits ("0" in front of 0..9), then one blank.
+    void Number(int number) {
+        if (static_cast<std::size_t>(block_.data() + block_.size() - pos_) < 16)
+            Flush();
+        if (number >= 0 && number <= 99) {
+            pos_[0] = static_cast<char>('0' + number / 10);
+            pos_[1] = static_cast<char>('0' + number % 10);
+            pos_ += 2;
+        } else {
+            pos_ = std::to_chars(pos_, pos_ + 12, number).ptr;
+        }
+        *pos_++ = ' ';
+    }
+    void LineEnd() {
+        pos_[0] = '\r';
+        pos_[1] = '\n';
+        pos_ += 2;
+        if (static_cast<std::size_t>(pos_ - block_.data()) >= BlockSize)
+            Flush();
+    }
+    void Flush() {
+        out_.write(block_.data(), static_cast<std::size_t>(pos_ - block_.data()));
+        pos_ = block_.data();
+    }
+
+    static constexpr std::size_t BlockSize = std::size_t(1) << 20;
+
+private:
+    SafeFileWriter& out_;
+    std::vector<char> block_;
+    char* pos_;
+};
 
 } // namespace
 
@@ -90,13 +119,15 @@ void ExportTicketsText(const std::string& ticketsPath, const std::string& textPa
     MappedFile store;
     if (!store.open(ticketsPath) || store.size() == 0)
         throw TicketsError("Read File Error!");
-    SafeFileWriter out(textPath);
+    SafeFileWriter out(textPath, LineBlock::BlockSize);
     TicketReader reader(store);
+    LineBlock lines(out);
     while (reader.Next() && out.ok()) {
         for (int number : reader.Numbers())
-            WriteNumberText(out, number);
-        out.write("\r\n");
+            lines.Number(number);
+        lines.LineEnd();
     }
+    lines.Flush();
     if (!out.ok() || !out.commit())
         throw TicketsError("File write error: " + textPath);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +13,11 @@
 #endif
 
 namespace {
+
+// The file writer's buffer; the ticket writer's own buffer is larger by Slack, so that the blocks
+// it hands over are never smaller and go straight to the file.
+constexpr std::size_t BlockSize = std::size_t(1) << 20;
+constexpr std::size_t Slack = 4096;
 
 // A longer run of digits than any number needs is cut here, so the value never overflows.
 constexpr int NumberValueLimit = 1000000;
@@ -137,7 +143,16 @@ bool TicketReader::Next() {
     return false;
 }
 
-TicketWriter::TicketWriter(const std::string& path) : out_(path) {
+TicketWriter::TicketWriter(const std::string& path)
+    : out_(path, BlockSize), buffer_(BlockSize + Slack), used_(buffer_.data()),
+      limit_(buffer_.data() + buffer_.size()) {
+    if (!out_.ok())
+        Fail();
+}
+
+void TicketWriter::Flush() {
+    out_.write(buffer_.data(), static_cast<std::size_t>(used_ - buffer_.data()));
+    used_ = buffer_.data();
     if (!out_.ok())
         Fail();
 }
@@ -148,15 +163,10 @@ void TicketWriter::Fail() {
     throw TicketsError("File write error: " + path);
 }
 
-void TicketWriter::WriteNumber(int number) {
-    if (number >= 0 && number <= 99) {
-        WriteNumberText(static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10));
-        return;
-    }
-    char text[16];
-    auto result = std::to_chars(text, text + sizeof text, number);
-    *result.ptr++ = TicketsFile::NumberEnd;
-    out_.write(text, static_cast<std::size_t>(result.ptr - text));
+void TicketWriter::WriteLongNumber(int number) {
+    Reserve(16);
+    used_ = std::to_chars(used_, used_ + 15, number).ptr;
+    *used_++ = TicketsFile::NumberEnd;
 }
 
 void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
@@ -168,23 +178,26 @@ void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
 void TicketWriter::WriteTicketsBytes(const char* bytes, std::size_t size, int count) {
     if (count < 0 || count > RoomOnPage())
         throw std::logic_error("tickets written past the end of a page");
-    out_.write(bytes, size);
-    tickets_ += static_cast<std::uint64_t>(count);
-    onPage_ += count;
-    if (onPage_ == TicketsFile::TicketsPerPage) {
-        out_.put(TicketsFile::PageMark);
-        onPage_ = 0;
-        if (!out_.ok())
-            Fail();
+    if (size > static_cast<std::size_t>(limit_ - used_)) {
+        Flush();
+        if (size > buffer_.size()) {
+            out_.write(bytes, size);
+            size = 0;
+        }
     }
+    std::memcpy(used_, bytes, size);
+    used_ += size;
+    CountTickets(count);
 }
 
 void TicketWriter::Commit() {
     if (onPage_ != 0) {
-        out_.put(TicketsFile::PageMark);
+        Reserve(1);
+        *used_++ = TicketsFile::PageMark;
         onPage_ = 0;
     }
-    if (!out_.ok() || !out_.commit())
+    Flush();
+    if (!out_.commit())
         Fail();
 }
 

@@ -77,23 +77,30 @@ public:
     explicit TicketWriter(const std::string& path);
 
     // Numbers of the ticket being written: two-digit text ("07") for 0..99, decimal beyond.
-    void WriteNumber(int number);
+    void WriteNumber(int number) {
+        if (number >= 0 && number <= 99)
+            WriteNumberText(static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10));
+        else
+            WriteLongNumber(number);
+    }
     // Two characters taken as they stand.
     void WriteNumberText(char first, char second) {
-        const char bytes[3] = {first, second, TicketsFile::NumberEnd};
-        out_.write(bytes, 3);
+        Reserve(3);
+        used_[0] = first;
+        used_[1] = second;
+        used_[2] = TicketsFile::NumberEnd;
+        used_ += 3;
     }
     // Ends the ticket with its tag ('t' or 'y') and 'w', then applies the page rule.
     void EndTicket(char tag = TicketsFile::Untagged) {
-        const char bytes[2] = {tag, TicketsFile::TicketEnd};
-        out_.write(bytes, 2);
-        CountTicket();
+        Reserve(2);
+        used_[0] = tag;
+        used_[1] = TicketsFile::TicketEnd;
+        used_ += 2;
+        CountTickets(1);
     }
     // One whole ticket, tag and 'w' included, as ready bytes.
-    void WriteTicketBytes(const char* bytes, std::size_t size) {
-        out_.write(bytes, size);
-        CountTicket();
-    }
+    void WriteTicketBytes(const char* bytes, std::size_t size) { WriteTicketsBytes(bytes, size, 1); }
     void WriteTicket(std::span<const int> numbers, char tag = TicketsFile::Untagged);
     // `count` whole tickets as ready bytes, none of them past the end of the current page (the
     // writer is at a page's start and count is at most 100, for instance).
@@ -105,21 +112,33 @@ public:
     void Commit();
 
     std::uint64_t Tickets() const { return tickets_; }
-    std::uint64_t BytesWritten() const { return out_.bytesWritten(); }
 
 private:
-    void CountTicket() {
-        ++tickets_;
-        if (++onPage_ == TicketsFile::TicketsPerPage) {
-            out_.put(TicketsFile::PageMark);
+    // Room for `size` more bytes in the buffer.
+    void Reserve(std::size_t size) {
+        if (static_cast<std::size_t>(limit_ - used_) < size)
+            Flush();
+    }
+    void CountTickets(int count) {
+        tickets_ += static_cast<std::uint64_t>(count);
+        onPage_ += count;
+        if (onPage_ == TicketsFile::TicketsPerPage) {
+            Reserve(1);
+            *used_++ = TicketsFile::PageMark;
             onPage_ = 0;
-            if (!out_.ok())
-                Fail();
         }
     }
+    void WriteLongNumber(int number);
+    // Hands the buffer to the file; raises TicketsError once a write has failed.
+    void Flush();
     [[noreturn]] void Fail();
 
     SafeFileWriter out_;
+    // Bytes are collected here and handed over in blocks at least as large as the file writer's
+    // own buffer, which it then writes straight through instead of copying them once more.
+    std::vector<char> buffer_;
+    char* used_;
+    char* limit_;
     std::uint64_t tickets_ = 0;
     int onPage_ = 0;
 };

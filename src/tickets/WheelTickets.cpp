@@ -3,8 +3,8 @@
 #include "TicketsFile.h"
 #include "WheelLines.h"
 
-#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -41,7 +41,9 @@ void WriteWheelTickets(int k, const NumberTextSlots& numberTexts, const std::str
         for (const std::vector<int>& positions : design) {
             for (int j = 0; j < k; ++j)
                 numbers[j] = SlotValue(numberTexts[positions[j] - 1]);
-            std::sort(numbers.begin(), numbers.begin() + k);
+            for (int j = 1; j < k; ++j) // insertion sort: at most seven numbers
+                for (int m = j; m > 0 && numbers[m - 1] > numbers[m]; --m)
+                    std::swap(numbers[m - 1], numbers[m]);
             writer.WriteTicket(std::span<const int>(numbers.data(), k));
         }
     }
