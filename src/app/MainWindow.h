@@ -1,5 +1,6 @@
 #pragma once
 
+#include "filtering/FilterStructure.h"
 #include "platform/Colors.h"
 #include "platform/IniFile.h"
 
@@ -109,6 +110,14 @@ public:
     void BindTicketCommands();
     void BindFilterCommands();
     void BindStatisticsCommands();
+
+    // --- filtering ---
+    // The filter records of the last filter command, one per filter marked for use.
+    std::vector<TFilters_Structure> FilterStructures;
+    void BitBtnFilteringClick();
+    void ShowLastFilteringReport1Click();
+    // Shows the rows of table FilterReport.
+    void ShowFilterReport();
 
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;

@@ -1,0 +1,227 @@
+// The filter command of the main window: its checks and messages, the run, the report and the
+// offer to delete the failed tickets.
+#include "support/MainWindowFixture.h"
+
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+#include "tickets/StoreBytes.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Five tickets: odd counts 3 6 0 3 3, sums 21 36 42 81 85.
+const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
+                                                   {1, 3, 5, 7, 9, 11},
+                                                   {2, 4, 6, 8, 10, 12},
+                                                   {11, 12, 13, 14, 15, 16},
+                                                   {7, 8, 9, 10, 11, 40}};
+
+std::string StoreOf(const std::string& tags) {
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < FiveTickets.size(); ++i)
+        bytes.push_back(TicketBytes(FiveTickets[i], tags[i]));
+    return StoreBytes(bytes);
+}
+
+// The main window shown on a store of five tickets (none with the empty store) with page 1 on view
+// and no filter marked for use.
+class FilterWindow {
+public:
+    explicit FilterWindow(bool withTickets = true) {
+        if (withTickets)
+            WriteBytes(StorePath(), StoreOf("ttttt"));
+        f.show();
+        CurrentPage = 1;
+        f.window().ReloadTicketPage();
+        Exec(QStringLiteral("update Filters set Checked='0'"));
+        Exec(QStringLiteral("delete from FilterReport"));
+    }
+    void Exec(const QString& sql, const QVariantList& params = {}) { DataMod->daConnect.Exec(sql, params); }
+    // Marks the filter of a kind (its ID) for use with the given texts.
+    void Mark(int kind, const char* condition, const char* memo, const char* positions) {
+        Exec(QStringLiteral("update Filters set Checked='1', Condition=?, Condition_Memo=?, IncludePos=? "
+                            "where ID=?"),
+             {QString::fromLatin1(condition), QString::fromLatin1(memo), QString::fromLatin1(positions),
+              kind});
+    }
+    void Run(const QString& logic) {
+        f.window().ComboRight->setCurrentText(logic);
+        f.window().BitBtnFiltering->click();
+    }
+    QString StorePath() { return f.dir().file(QStringLiteral("Data/Tickets.Txt")); }
+    std::string Store() { return ReadBytes(StorePath()); }
+    QStringList ReportRows() {
+        Query& q = DataMod->filterrepQuery;
+        q.Close();
+        q.SetSQL(QStringLiteral("select * from FilterReport"));
+        q.Open();
+        QStringList rows;
+        for (q.First(); !q.Eof(); q.Next())
+            rows << q.FieldText(0) + QLatin1Char('|') + q.FieldText(1) + QLatin1Char('|') + q.FieldText(2);
+        q.Close();
+        return rows;
+    }
+    QStringList PageTags() {
+        Query& q = DataMod->QueTickets;
+        QStringList tags;
+        for (int row = 0; row < q.RecordCount(); ++row)
+            tags << q.Value(row, 2).toString();
+        return tags;
+    }
+    MessageLog& messages() { return f.messages(); }
+
+    MainWindowFixture f;
+};
+
+TEST(FilterCommand, TheLogicTextIsCheckedFirstEvenWithoutTickets) {
+    struct Case {
+        const char* logic;
+        bool refused;
+    } cases[] = {{"&&", true},     {"and", true}, {"1  2", true},  {"1 2 ", true}, {"AND", false},
+                 {" AND ", false}, {"", false},   {"null", false}, {"OR", false},  {"1-3 5", false}};
+    FilterWindow w(false);
+    for (const Case& c : cases) {
+        w.messages().clear();
+        w.Run(QString::fromLatin1(c.logic));
+        if (c.refused) {
+            ASSERT_EQ(w.messages().boxes().size(), 1u) << c.logic;
+            EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("[Logical Condition] formate error!"));
+            EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Error"));
+        } else {
+            EXPECT_TRUE(w.messages().boxes().empty())
+                << c.logic << ": " << w.messages().texts().toStdString();
+        }
+    }
+}
+
+TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
+    struct Case {
+        int kind;
+        const char* condition;
+        const char* memo;
+        const char* positions;
+        const char* message;
+    } cases[] = {
+        {6, "", "", "1 2 3 4 5 6", "Filter Name: [Number Sum] condition is empty!"},
+        {6, "20-x", "", "1 2 3 4 5 6", "Filter Name: [Number Sum] condition formate error!"},
+        {6, "20-50", "", "1 2 7", "Filter Name: [Number Sum] positon formate error!"},
+        {22, "", "Odd[1 2 ][1]|$1AND", " ", "Filter Name: [Adv Number Count] condition is empty!"},
+        {22, "......", "Odd[1 2 ][1]|$1A", " ", "Filter Name: [Adv Number Count] condition formate error!"},
+        {23, "......", "Odd[1 2 ][1]|$1AND", " ", "Filter Name: [Adv Number Sum] condition formate error!"},
+        {27, "......", "5[1 ]|7|$1AND", " ",
+         "Filter Name: [Must Contain the Numbers] condition formate error!"},
+        {28, "......", "[5][1 ][1]|$1AND", " ", "Filter Name: [Locked Numbers] condition formate error!"},
+        {31, "......", "5 10 [1 ][1]|$1AND", " ", "Filter Name: [Divided by 5] condition formate error!"},
+    };
+    FilterWindow w;
+    const std::string before = w.Store();
+    for (const Case& c : cases) {
+        w.Exec(QStringLiteral("update Filters set Checked='0'"));
+        w.Mark(c.kind, c.condition, c.memo, c.positions);
+        w.messages().clear();
+        w.Run(QStringLiteral("AND"));
+        ASSERT_EQ(w.messages().boxes().size(), 1u) << c.message << ": " << w.messages().texts().toStdString();
+        EXPECT_EQ(w.messages().boxes()[0].text, QString::fromLatin1(c.message));
+        EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Tip"));
+        EXPECT_EQ(w.messages().boxes()[0].icon, MsgIcon::Information);
+        EXPECT_EQ(w.Store(), before) << c.message;
+        EXPECT_TRUE(w.ReportRows().isEmpty()) << c.message;
+    }
+}
+
+TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTickets) {
+    for (int answer : {int(mrNo), int(mrYes)}) {
+        FilterWindow w;
+        w.Mark(1, "3", "", "1 2 3 4 5 6");
+        w.Mark(6, "20-50", "", "1 2 3 4 5 6");
+        w.Mark(42, "1 2", "", "1 2 3 4 5 6"); // a kind the run once left out
+        int deleteFailed = 0;
+        QObject::connect(w.f.window().RzBitBtn[9], &QAbstractButton::clicked, [&] { ++deleteFailed; });
+        w.messages().queueAnswer(mrOk);
+        w.messages().queueAnswer(answer);
+        w.Run(QStringLiteral("AND"));
+
+        EXPECT_EQ(w.Store(), StoreOf("tyyyy"));
+        const QString equals42(42, QLatin1Char('=')), equals18(18, QLatin1Char('='));
+        const QStringList report = {QStringLiteral("1|Odd|2"),
+                                    QStringLiteral("2|Number Sum|2"),
+                                    QStringLiteral("3|Unit Number Group Count|2"),
+                                    QStringLiteral("======|") + equals42 + QLatin1Char('|') + equals18,
+                                    QStringLiteral("|Total Selected|3"),
+                                    QStringLiteral("|Total Tickets|5"),
+                                    QStringLiteral("|Total Passed|1"),
+                                    QStringLiteral("|Total Faild|4")};
+        EXPECT_EQ(w.ReportRows(), report);
+        EXPECT_EQ(w.f.window().LabelPage->text(), QStringLiteral("Total 1 Pages."));
+        EXPECT_EQ(w.f.window().LabelTotal->text(), QStringLiteral("Total 5 Tickets."));
+        EXPECT_EQ(w.PageTags(), (QStringList{" ", "x", "x", "x", "x"}));
+        EXPECT_EQ(w.f.window().FilterStructures.size(), 3u);
+
+        ASSERT_EQ(w.messages().boxes().size(), 2u) << w.messages().texts().toStdString();
+        EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Filters Report"));
+        EXPECT_TRUE(w.messages().boxes()[0].text.contains(QStringLiteral("Total Faild\t4")));
+        EXPECT_EQ(w.messages().boxes()[1].text, QStringLiteral("Delete all failed lines ?"));
+        EXPECT_EQ(w.messages().boxes()[1].caption, QStringLiteral("Tip!"));
+        EXPECT_EQ(w.messages().boxes()[1].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(w.messages().boxes()[1].icon, MsgIcon::Warning);
+        EXPECT_EQ(deleteFailed, answer == mrYes ? 1 : 0);
+    }
+}
+
+TEST(FilterCommand, ARunThatCannotReadTheStoreChangesNothingAndSaysSo) {
+    FilterWindow w;
+    w.Mark(1, "3", "", "1 2 3 4 5 6");
+    w.Exec(QStringLiteral("insert into FilterReport values ('1', 'Earlier', '7')"));
+    QFile::remove(w.StorePath()); // the page on view stays, the store is gone
+    const QDir data(w.f.dir().file(QStringLiteral("Data")));
+    const QStringList files = data.entryList(QDir::Files | QDir::Hidden);
+    w.Run(QStringLiteral("AND"));
+    ASSERT_EQ(w.messages().boxes().size(), 1u) << w.messages().texts().toStdString();
+    EXPECT_EQ(w.messages().boxes()[0].text,
+              QStringLiteral("Filtering did not complete (Read File Error!): the tickets are unchanged."));
+    EXPECT_FALSE(QFile::exists(w.StorePath()));
+    EXPECT_EQ(w.ReportRows(), QStringList{QStringLiteral("1|Earlier|7")});
+    EXPECT_EQ(data.entryList(QDir::Files | QDir::Hidden), files);
+}
+
+TEST(FilterCommand, NoFilterMarkedRunsEveryTicketThroughTheLogicAlone) {
+    struct Case {
+        const char* logic;
+        const char* tags;
+    } cases[] = {{"AND", "ttttt"}, {"OR", "yyyyy"}, {"0", "ttttt"}, {"null", "yyyyy"}};
+    for (const Case& c : cases) {
+        FilterWindow w;
+        w.messages().queueAnswer(mrOk);
+        w.messages().queueAnswer(mrNo);
+        w.Run(QString::fromLatin1(c.logic));
+        EXPECT_EQ(w.Store(), StoreOf(c.tags)) << c.logic;
+        EXPECT_TRUE(w.ReportRows().contains(QStringLiteral("|Total Selected|0"))) << c.logic;
+    }
+}
+
+TEST(FilterCommand, TheMenuItemsRunTheCommands) {
+    FilterWindow w(false);
+    for (const char* name :
+         {"FilteringNow1", "FilteringNow2", "ShowLastFilteringReport1", "FiltersReport1"}) {
+        QAction* item = w.f.window().MenuItem(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isEnabled()) << name;
+    }
+    w.f.window().ComboRight->setCurrentText(QStringLiteral("&&"));
+    w.f.window().MenuItem(QStringLiteral("FilteringNow2"))->trigger();
+    EXPECT_TRUE(w.messages().shown(QStringLiteral("[Logical Condition] formate error!")));
+    w.Exec(QStringLiteral("insert into FilterReport values ('1', 'Earlier', '7')"));
+    w.messages().clear();
+    w.f.window().MenuItem(QStringLiteral("FiltersReport1"))->trigger();
+    ASSERT_EQ(w.messages().boxes().size(), 1u);
+    EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("1\tEarlier\t7"));
+}
+
+} // namespace
