@@ -177,6 +177,7 @@ int main(int argc, char** argv) {
                 [&] {
                     query.SetSQL(QStringLiteral("delete from Tickets"));
                     query.ExecSQL();
+                    ::sync(); // no write-back of earlier jobs in the way of the page's commit
                 });
             Check(query.RecordCount() == StoreTickets % 100, "rows of the last page");
             query.Last();

@@ -5,7 +5,6 @@
 #include "platform/MappedFile.h"
 
 #include <QVariantList>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -20,22 +19,6 @@ QString NumbersText(std::span<const int> numbers) {
         text += QString::fromStdString(TwoDigitText(number));
     }
     return text;
-}
-
-// The first byte of page `page`: just past the (page - 1)-th page mark; nullptr when the store
-// has fewer marks. Page marks are found with memchr, so a late page costs little more than one
-// read of the bytes before it.
-const char* PageStart(const MappedFile& store, std::int64_t page) {
-    const char* pos = store.begin();
-    const char* const end = store.end();
-    for (std::int64_t mark = 1; mark < page; ++mark) {
-        pos = static_cast<const char*>(
-            std::memchr(pos, TicketsFile::PageMark, static_cast<std::size_t>(end - pos)));
-        if (pos == nullptr)
-            return nullptr;
-        ++pos;
-    }
-    return pos;
 }
 
 } // namespace
@@ -55,7 +38,7 @@ void LoadTicketPage(std::int64_t page, Query& query, const std::string& path, co
 
     // The rows go in within one transaction, then the query is opened on the table.
     const std::int64_t firstId = (page - 1) * TicketsFile::TicketsPerPage;
-    const char* start = store.size() == 0 ? nullptr : PageStart(store, page);
+    const char* start = store.size() == 0 ? nullptr : TicketPageStart(store.begin(), store.end(), page);
     if (start != nullptr) {
         TicketReader reader(start, store.end());
         bool inTransaction = false;

@@ -57,6 +57,18 @@ TicketStoreCounts CountMarks(const char* data, std::uint64_t size) {
     return counts;
 }
 
+// Just past the n-th page mark of [pos, end), by memchr; nullptr when there are fewer.
+const char* SkipPageMarks(const char* pos, const char* end, std::uint64_t n) {
+    for (; n > 0; --n) {
+        pos = static_cast<const char*>(
+            std::memchr(pos, TicketsFile::PageMark, static_cast<std::size_t>(end - pos)));
+        if (pos == nullptr)
+            return nullptr;
+        ++pos;
+    }
+    return pos;
+}
+
 TicketStoreCounts CountStore(const std::string& path, const char* failMessage) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
@@ -213,6 +225,12 @@ std::int64_t CountTicketPages(const std::string& path) {
 
 std::int64_t CountTickets(const std::string& path) {
     return CountStore(path, "File read error!").Tickets;
+}
+
+const char* TicketPageStart(const char* begin, const char* end, std::int64_t page) {
+    if (page < 1)
+        return nullptr;
+    return SkipPageMarks(begin, end, static_cast<std::uint64_t>(page - 1));
 }
 
 std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket) {

@@ -157,6 +157,11 @@ std::int64_t CountTicketPages(const std::string& path);
 // The ticket count alone; a store that cannot be read raises "File read error!".
 std::int64_t CountTickets(const std::string& path);
 
+// The first byte of page `page` (from 1) of the store held in [begin, end): just past its
+// (page - 1)-th page mark; nullptr when the store has fewer marks or page is below 1. The marks
+// are found with memchr, so a late page costs about one read of the bytes before it.
+const char* TicketPageStart(const char* begin, const char* end, std::int64_t page);
+
 // Bytes of a store of `tickets` tickets of `numbersPerTicket` numbers each (page marks included).
 std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket);
 // Whether `bytes` more can be written in the folder of the file at path.

@@ -211,6 +211,18 @@ TEST(TicketsFile, WriterInAFolderThatCannotBeWrittenRaises) {
     EXPECT_THROW(TicketWriter("/nonexistent-folder/Tickets.Txt"), TicketsError);
 }
 
+TEST(TicketsFile, PageStartIsJustPastTheRightPageMark) {
+    const std::string bytes = "01ktwp02ktwp03ktw";
+    struct Case {
+        std::int64_t page;
+        std::ptrdiff_t offset; // -1: no such page
+    } cases[] = {{1, 0}, {2, 6}, {3, 12}, {4, -1}, {0, -1}, {-3, -1}};
+    for (const Case& c : cases) {
+        const char* start = TicketPageStart(bytes.data(), bytes.data() + bytes.size(), c.page);
+        EXPECT_EQ(start == nullptr ? -1 : start - bytes.data(), c.offset) << c.page;
+    }
+}
+
 TEST(TicketsFile, StoreBytesOfAJob) {
     struct Case {
         std::uint64_t tickets;
