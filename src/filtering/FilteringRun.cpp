@@ -57,8 +57,8 @@ void AppendNumber(std::vector<char>& out, int number) {
         out.insert(out.end(), bytes, bytes + 3);
         return;
     }
-    char text[16];
-    auto result = std::to_chars(text, text + sizeof text, number);
+    char text[16]; // room for any int and the number end
+    auto result = std::to_chars(text, text + sizeof text - 1, number);
     *result.ptr++ = TicketsFile::NumberEnd;
     out.insert(out.end(), text, result.ptr);
 }

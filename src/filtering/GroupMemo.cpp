@@ -5,7 +5,6 @@
 #include "platform/StrToInt.h"
 
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -15,11 +14,10 @@ std::vector<int> TrimmedListBeforeClose(const std::string& text) {
 }
 
 // Reads the rows of a row memo with readRow, which reads one row from the front of the text, then
-// the logic tail.
-template <class ReadRow> void ParseRowMemo(std::string memo, LogicList& rowLogic, ReadRow readRow) {
-    if (memo.empty())
+// the logic tail. The memo is used up.
+template <class ReadRow> void ParseRowMemo(std::string& t, LogicList& rowLogic, ReadRow readRow) {
+    if (t.empty())
         return;
-    std::string& t = memo;
     if (t.find('|') != std::string::npos) {
         do {
             const std::size_t before = t.size();
@@ -41,7 +39,7 @@ template <class ReadRow> void ParseRowMemo(std::string memo, LogicList& rowLogic
 void ParseGroupMemo(std::string memo, std::vector<std::vector<int>>& rowSets,
                     std::vector<std::vector<int>>& rowPositions, std::vector<std::vector<int>>& rowValues,
                     LogicList& rowLogic) {
-    ParseRowMemo(std::move(memo), rowLogic, [&](std::string& t) {
+    ParseRowMemo(memo, rowLogic, [&](std::string& t) {
         rowSets.push_back(ParseRangeList(TextBefore(t, '[')));
         DropThrough(t, '[');
         rowPositions.push_back(TrimmedListBeforeClose(t));
@@ -53,7 +51,7 @@ void ParseGroupMemo(std::string memo, std::vector<std::vector<int>>& rowSets,
 
 void ParseMustContainMemo(std::string memo, std::vector<std::vector<int>>& rowSets,
                           std::vector<std::vector<int>>& rowPositions, LogicList& rowLogic) {
-    ParseRowMemo(std::move(memo), rowLogic, [&](std::string& t) {
+    ParseRowMemo(memo, rowLogic, [&](std::string& t) {
         rowSets.push_back(ParseRangeList(TextBefore(t, '[')));
         DropThrough(t, '[');
         rowPositions.push_back(TrimmedListBeforeClose(t));
@@ -65,7 +63,7 @@ void ParseLockedNumbersMemo(std::string memo, std::vector<int>& subKinds,
                             std::vector<std::vector<int>>& rowSets,
                             std::vector<std::vector<int>>& rowPositions,
                             std::vector<std::vector<int>>& rowValues, LogicList& rowLogic) {
-    ParseRowMemo(std::move(memo), rowLogic, [&](std::string& t) {
+    ParseRowMemo(memo, rowLogic, [&](std::string& t) {
         subKinds.push_back(StrToInt(TextBefore(t, '[')));
         DropThrough(t, '[');
         rowSets.push_back(TrimmedListBeforeClose(t));

@@ -157,9 +157,7 @@ int EvaluateTicket(std::span<const int> ticket, std::vector<TFilters_Structure>&
     return passing;
 }
 
-bool TicketEvaluator::AcceptedSet::Holds(long long m) const {
-    if (m >= 0 && m < TableSize)
-        return (bits[static_cast<std::size_t>(m) >> 6] >> (m & 63)) & 1u;
+bool TicketEvaluator::AcceptedSet::HoldsOther(long long m) const {
     return std::binary_search(others.begin(), others.end(), m);
 }
 

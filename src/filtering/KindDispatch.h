@@ -57,7 +57,12 @@ private:
         static constexpr int TableSize = 4096;
         std::vector<std::uint64_t> bits;
         std::vector<long long> others;
-        bool Holds(long long m) const;
+        bool Holds(long long m) const {
+            if (m >= 0 && m < TableSize)
+                return (bits[static_cast<std::size_t>(m) >> 6] >> (m & 63)) & 1u;
+            return HoldsOther(m);
+        }
+        bool HoldsOther(long long m) const;
     };
     struct Prepared {
         const TFilters_Structure* record = nullptr;
