@@ -2,9 +2,8 @@
 
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/TextLines.h"
 
-#include <QFile>
 
 namespace {
 
@@ -100,27 +99,6 @@ QString RandomLinesPath() {
     return ProgramDir() + QStringLiteral("randomlines.txt");
 }
 
-QStringList LoadRandomLines() {
-    QFile file(RandomLinesPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << QString::fromUtf8(line);
-    }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the text after the last line end is no line
-    return lines;
-}
+QStringList LoadRandomLines() { return ReadTextLines(RandomLinesPath()); }
 
-bool SaveRandomLines(const QStringList& lines) {
-    if (lines.isEmpty())
-        return true;
-    QByteArray bytes;
-    for (const QString& line : lines)
-        bytes += line.toUtf8() + "\r\n";
-    return WriteFileSafely(RandomLinesPath().toStdString(),
-                           std::string_view(bytes.constData(), bytes.size()));
-}
+bool SaveRandomLines(const QStringList& lines) { return lines.isEmpty() || WriteTextLines(RandomLinesPath(), lines); }

@@ -1,0 +1,30 @@
+#include "TextLines.h"
+
+#include "SafeFileWriter.h"
+
+#include <QFile>
+
+QStringList ReadTextLines(const QString& path, bool* ok) {
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (ok != nullptr)
+        *ok = opened;
+    if (!opened)
+        return {};
+    QStringList lines;
+    for (QByteArray line : file.readAll().split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        lines << QString::fromUtf8(line);
+    }
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the text after the last line end is no line
+    return lines;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += line.toUtf8() + "\r\n";
+    return WriteFileSafely(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+}
