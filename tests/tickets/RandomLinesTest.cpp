@@ -52,8 +52,9 @@ TEST(DrawRandomLines, LinesHoldDistinctSortedNumbersInRange) {
             }
             different.insert(line);
         }
-        if (r.Count >= 100 && r.MaxNumber > r.DrawnCount + 5)
+        if (r.Count >= 100 && r.MaxNumber > r.DrawnCount + 5) {
             EXPECT_GT(different.size(), lines.size() / 2) << "lines hardly differ";
+        }
     }
 }
 
