@@ -45,10 +45,14 @@ void LoadTicketPage(std::int64_t page, Query& query, const std::string& path, co
         try {
             for (int row = 1; row <= TicketsFile::TicketsPerPage && reader.Next() && reader.PageMarks() == 0;
                  ++row) {
-                if (!inTransaction) {
+                if (row == 1) {
+                    // One transaction for the page; a connection already inside one just goes on.
                     query.SetSQL(QStringLiteral("begin"));
-                    query.ExecSQL();
-                    inTransaction = true;
+                    try {
+                        query.ExecSQL();
+                        inTransaction = true;
+                    } catch (const DatabaseError&) {
+                    }
                 }
                 query.SetSQL(QStringLiteral("insert into ") + table + QStringLiteral(" values (?, ?, ?)"));
                 query.SetParams({QString::number(firstId + row), NumbersText(reader.Numbers()),
@@ -68,6 +72,10 @@ void LoadTicketPage(std::int64_t page, Query& query, const std::string& path, co
                 }
             }
             query.SetSQL(QStringLiteral("Select * from ") + table);
+            try {
+                query.Open(); // the query stays open on the table, as after any other failure
+            } catch (...) {
+            }
             throw;
         }
     }

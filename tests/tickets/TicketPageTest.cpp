@@ -106,6 +106,16 @@ TEST_F(TicketPageTest, RowsShowNumbersAndTags) {
     EXPECT_EQ(rows[6], (Row{"107", "03 11 12 30 31 45", "x"}));
 }
 
+TEST_F(TicketPageTest, LoadsInsideATransactionOfTheCaller) {
+    WriteBytes(QString::fromStdString(store), StoreBytes(SampleTickets(3)));
+    connection->Exec(QStringLiteral("begin"));
+    EXPECT_EQ(Ids(Load(1)), IdRange(1, 3));
+    connection->Exec(QStringLiteral("commit"));
+    query->SetSQL(QStringLiteral("select * from Tickets"));
+    query->Open();
+    EXPECT_EQ(query->RecordCount(), 3);
+}
+
 TEST_F(TicketPageTest, MissingOrEmptyStoreGivesNoRows) {
     EXPECT_TRUE(Load(1).empty());
     WriteBytes(QString::fromStdString(store), "");
