@@ -5,6 +5,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
@@ -20,11 +21,13 @@ QSqlQuery Prepared(const QSqlDatabase& db, const QString& sql, const QVariantLis
     return q;
 }
 
-// "select * from TABLE rest" as (TABLE, rest); empty table when the SQL has another shape.
+// "select * from TABLE rest" as (TABLE, rest); empty table when the SQL has another shape. The rest
+// may only filter, sort or limit the rows of that one table: a query over more tables (a join, a
+// union) is read as it stands and cannot be edited.
 std::pair<QString, QString> SplitSelectAll(const QString& sql) {
-    static const QRegularExpression re(QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)(.*)$)"),
-                                       QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression re(
+        QStringLiteral(R"(^\s*select\s+\*\s+from\s+(\w+)(\s*;?\s*|\s+(?:where|order\s+by|limit)\b.*)$)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     auto m = re.match(sql);
     if (!m.hasMatch())
         return {};
@@ -96,7 +99,12 @@ void Connection::ExecScript(const QString& script) {
         db.rollback();
         throw;
     }
-    db.commit();
+    // Deferred checks run at the commit: a refused commit is a failed script, not a success.
+    if (!db.commit()) {
+        const QString message = db.lastError().text();
+        db.rollback();
+        throw DatabaseError(message);
+    }
 }
 
 Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}
@@ -121,8 +129,21 @@ void Query::RemoveObserver(const void* owner) {
 }
 
 void Query::Notify() {
-    for (const auto& [owner, observer] : observers_)
-        observer();
+    // An observer may add or remove observers, itself included, while it is called (a view that
+    // closes its window): every owner registered when the change began is called, unless it has
+    // been removed by then, and each observer runs from a copy that outlives its removal.
+    std::vector<const void*> owners;
+    for (const auto& entry : observers_)
+        if (std::find(owners.begin(), owners.end(), entry.first) == owners.end())
+            owners.push_back(entry.first);
+    for (const void* owner : owners) {
+        std::vector<std::function<void()>> calls;
+        for (const auto& [registered, observer] : observers_)
+            if (registered == owner)
+                calls.push_back(observer);
+        for (const auto& call : calls)
+            call();
+    }
 }
 
 void Query::SetSQL(const QString& sql) {
@@ -229,11 +250,19 @@ void Query::Append(const QVariantList& values) {
                  QStringLiteral("insert into \"%1\" (%2) values (%3)")
                      .arg(table_, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values.mid(0, columns.size()));
-    QVariantList row = values.mid(0, names_.size());
+    // The row as the table now holds it, defaults of the fields not given included, so that a later
+    // Post of this row writes back what is stored rather than nulls.
+    const qint64 rowid = q.lastInsertId().toLongLong();
+    QSqlQuery stored = Prepared(connection_.Handle(),
+                                QStringLiteral("select * from \"%1\" where rowid = ?").arg(table_), {rowid});
+    QVariantList row;
+    if (stored.next())
+        for (int i = 0; i < names_.size(); ++i)
+            row << stored.value(i);
     while (row.size() < names_.size())
         row << QVariant();
     rows_.push_back(row);
-    rowids_.push_back(q.lastInsertId().toLongLong());
+    rowids_.push_back(rowid);
     row_ = RecordCount() - 1;
     Notify();
 }

@@ -1,5 +1,7 @@
 #include "QueryModel.h"
 
+#include "HandlerGuard.h"
+
 QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
     query_.AddObserver(this, [this] {
         beginResetModel();
@@ -43,9 +45,14 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
     return section < query_.FieldCount() ? QVariant(query_.FieldNames().at(section)) : QVariant();
 }
 
+bool QueryModel::editable() const {
+    // Only a query of one whole table can post an edit back.
+    return !readOnly_ && query_.Active() && !query_.TableName().isEmpty();
+}
+
 Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags f = QAbstractTableModel::flags(index);
-    if (readOnly_ || !index.isValid())
+    if (!editable() || !index.isValid())
         return f;
     if (checkFields_.contains(index.column()))
         return f | Qt::ItemIsUserCheckable;
@@ -53,15 +60,27 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (readOnly_ || !index.isValid())
+    if (!editable() || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
         return false;
     QVariant stored = value;
     if (role == Qt::CheckStateRole && checkFields_.contains(index.column()))
         stored = value.toInt() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
     else if (role != Qt::EditRole)
         return false;
-    query_.MoveTo(index.row());
-    query_.SetField(index.column(), stored);
-    query_.Post();
-    return true;
+    // Called from the view's event handling, so no exception may leave: a refused edit is shown
+    // as the application shows any error, and the grid goes back to what the table holds.
+    const QVariant old = query_.Value(index.row(), index.column());
+    bool posted = false;
+    RunGuarded([&] {
+        query_.MoveTo(index.row());
+        query_.SetField(index.column(), stored);
+        try {
+            query_.Post();
+        } catch (...) {
+            query_.SetField(index.column(), old);
+            throw;
+        }
+        posted = true;
+    });
+    return posted;
 }

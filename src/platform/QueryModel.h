@@ -27,6 +27,8 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 private:
+    bool editable() const;
+
     Query& query_;
     QHash<int, QString> titles_;
     QSet<int> checkFields_;
