@@ -202,6 +202,16 @@ TEST_F(IniFileTest, OneChangedValueRewritesOnlyThatLine) {
     }
 }
 
+TEST_F(IniFileTest, KeysBeforeTheFirstSectionStayInFront) {
+    const std::string bytes = "Top=1\r\n\r\n[S]\r\nK=2\r\n";
+    IniFile ini(fixture(bytes));
+    EXPECT_EQ(ini.ReadSections(), QStringList{"S"});
+    EXPECT_EQ(ini.ReadInteger(QString(), QStringLiteral("top"), 0), 1);
+    ini.WriteInteger(QStringLiteral("s"), QStringLiteral("k"), 3);
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "Top=1\r\n\r\n[S]\r\nK=3\r\n");
+}
+
 TEST_F(IniFileTest, AnLfFileIsReadAndWrittenBackWithCrLf) {
     IniFile ini(fixture(WithLf(kFixture)));
     EXPECT_EQ(ini.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()),
