@@ -6,6 +6,7 @@
 #include "HeapMeter.h"
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
+#include "platform/MappedFile.h"
 #include "tickets/FullWheel.h"
 #include "tickets/NumberHits.h"
 #include "tickets/StoreRewriters.h"
@@ -183,6 +184,19 @@ int main(int argc, char** argv) {
             query.Last();
             Check(query.FieldText(0) == QString::number(StoreTickets), "ID of the last ticket");
             Report("last-page-6-of-49", pageTime, readFloor);
+            // The same page found and read without the table: what the page costs before the
+            // database commits its rows.
+            const double findTime = Best(5, [&] {
+                MappedFile file(store);
+                const char* start = TicketPageStart(file.begin(), file.end(), counts.Pages);
+                Check(start != nullptr, "start of the last page");
+                TicketReader reader(start, file.end());
+                int rows = 0;
+                while (rows < 100 && reader.Next() && reader.PageMarks() == 0)
+                    ++rows;
+                Check(rows == StoreTickets % 100, "tickets of the last page");
+            });
+            Report("last-page-without-table-6-of-49", findTime, readFloor);
             query.Close();
             connection.Close();
         }
