@@ -1,6 +1,8 @@
 #include "tickets/StoreRewriters.h"
 #include "StoreBytes.h"
 #include "support/TestProgramDir.h"
+#include "tickets/FullWheel.h"
+#include "tickets/TicketLines.h"
 #include "tickets/TicketsFile.h"
 
 #include <gtest/gtest.h>
@@ -199,9 +201,9 @@ TEST(StoreRewriters, AMissingOrEmptyStoreRaisesAndStaysAsItWas) {
 }
 
 TEST(StoreRewriters, AWriteFailureHalfwayLeavesTheOldStoreByteForByte) {
-    // The process may write no file beyond 256 KiB: the rewrites of a 3 MB store fail on their
-    // first flush, long before the end of the store (the smaller output of the last member on its
-    // final one).
+    // The process may write no file beyond 256 KiB: every job that replaces a 3 MB store fails on
+    // its first flush, long before the end (the smaller output of the last rewriter on its final
+    // one), and must leave the old store and no stray file behind.
     const std::string store = StoreBytes(SampleTickets(300000));
     ASSERT_GT(store.size(), 3000000u);
     struct Case {
@@ -216,11 +218,22 @@ TEST(StoreRewriters, AWriteFailureHalfwayLeavesTheOldStoreByteForByte) {
         {"sort", [](const std::string& p) { SortTicketNumbers(p); }},
         {"delete x tagged", [](const std::string& p) { DeleteXTaggedTickets(p); }},
         {"delete untagged", [](const std::string& p) { DeleteUntaggedTickets(p); }},
+        {"full combination writer",
+         [](const std::string& p) {
+             NumberTextSlots table{};
+             FillNumberTexts(table, {"01", "02", "03", "04", "05", "06", "07", "08", "09", "10",
+                                     "11", "12", "13", "14", "15", "16", "17", "18", "19", "20",
+                                     "21", "22", "23", "24", "25", "26", "27", "28", "29", "30"});
+             WriteFullWheel(table, p, 30, 0, 5);
+         }},
+        {"import", [](const std::string& p) { ImportTicketsText(p + ".txt", p, 80); }},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
         const std::string path = dir.file("Tickets.Txt");
         Write(path, store);
+        ExportTicketsText(path, path + ".txt");
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
         rlimit old{};
         ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
         auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
@@ -232,7 +245,6 @@ TEST(StoreRewriters, AWriteFailureHalfwayLeavesTheOldStoreByteForByte) {
         std::signal(SIGXFSZ, oldHandler);
         EXPECT_EQ(error, "File write error: " + path) << c.name;
         EXPECT_TRUE(Read(path) == store) << c.name;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Tickets.Txt"})
-            << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files) << c.name;
     }
 }
