@@ -184,6 +184,20 @@ int main(int argc, char** argv) {
             query.Last();
             Check(query.FieldText(0) == QString::number(StoreTickets), "ID of the last ticket");
             Report("last-page-6-of-49", pageTime, readFloor);
+            // Most of the difference to the floor is the commit's syncs of the rollback journal;
+            // with the database in write-ahead-log mode (a setting of the database, not of the
+            // page load) they go away.
+            connection.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            connection.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+            const double walTime = Best(
+                5, [&] { LoadTicketPage(counts.Pages, query, store, QStringLiteral("Tickets")); },
+                [&] {
+                    query.SetSQL(QStringLiteral("delete from Tickets"));
+                    query.ExecSQL();
+                    ::sync();
+                });
+            Check(query.RecordCount() == StoreTickets % 100, "rows of the last page");
+            Report("last-page-wal-database-6-of-49", walTime, readFloor);
             // The same page found and read without the table: what the page costs before the
             // database commits its rows.
             const double findTime = Best(5, [&] {
