@@ -5,6 +5,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6sql6-sqlite
     libjpeg-dev libsimpleini-dev libxlsxwriter-dev libgtest-dev
+    unzip
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -111,6 +111,13 @@ public:
     void BindFilterCommands();
     void BindStatisticsCommands();
 
+    // --- number selection: Random, Input, Select All, Copy, Arrange Numbers ---
+    void RzButton81Click();           // Random: picks a typed count of numbers at random
+    void RzButton82Click();           // Input: picks a typed number list, keeping its order
+    void SelectAllNumbers1Click();    // picks every number of the pool
+    void CopySelectedNumbers1Click(); // the selection text to the clipboard
+    void arrangeButtonClick();        // the arrange dialog, preset with the current order
+
     // --- filtering ---
     // The filter records of the last filter command, one per filter marked for use.
     std::vector<TFilters_Structure> FilterStructures;

@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 
 #include "common/Tfrmflash.h"
+#include "common/TnumPanelForm.h"
 #include "data/DataMod.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
@@ -22,6 +23,8 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows() {
     windows->dataMod = std::make_unique<TDataMod>();
     DataMod = windows->dataMod.get();
     RunGuarded([&] { DataMod->DataModuleCreate(); });
+    // The number picker shared by the main window's Pick buttons; freed with the main window.
+    numPanelForm = new TnumPanelForm(windows->mainWindow.get());
     return windows;
 }
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "GridWriters.h"
+
+class QTableView;
+
+// The texts a grid shows: the titles and cells of its shown columns, in the order shown; every
+// row of its model when saveAll is set, else only the selected rows.
+GridTexts GridTextsOf(const QTableView* grid, bool saveAll);
+
+// Saves a grid as a text, Excel (.xlsx) or HTML file (kind: GridExportKind) named in a save
+// dialog. The kind's extension is added when the name lacks it (GridExportFileName); an existing
+// file is replaced only after a Yes to "File：<name>Exists Replace ？", and only once the new
+// file is complete. A file that cannot be written raises an error naming it.
+void ExportGridToFile(QTableView* grid, bool saveAll, int kind);

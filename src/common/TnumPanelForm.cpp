@@ -1,0 +1,285 @@
+#include "TnumPanelForm.h"
+
+#include "NumberEntries.h"
+#include "ParseRangeList.h"
+#include "SharedRandom.h"
+#include "TrandomForm.h"
+#include "app/MainWindow.h"
+#include "data/LotteryState.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/StrToInt.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+QPointer<TnumPanelForm> numPanelForm;
+std::function<void(QWidget* owner, int position)> ShowPositionAssistant;
+
+namespace {
+
+constexpr TColor kPicked = 17919;
+constexpr TColor kMaroon = 0x000080;
+
+QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// k for a target name "Position k" with k from 1 to 8, else 0.
+int TargetPosition(const QString& target) {
+    static const QString prefix = QStringLiteral("Position ");
+    if (target.size() != prefix.size() + 1 || !target.startsWith(prefix))
+        return 0;
+    const QChar digit = target.back();
+    return digit >= QLatin1Char('1') && digit <= QLatin1Char('8') ? digit.digitValue() : 0;
+}
+
+// The number edit of an open condition editor, found by the editor's window name.
+QLineEdit* ConditionEditorNumbers(const char* editorName) {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String(editorName))
+            if (auto* edit = window->findChild<QLineEdit*>(QStringLiteral("RzEdit1")))
+                return edit;
+    return nullptr;
+}
+
+} // namespace
+
+TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("numPanelForm"));
+    setWindowTitle(QStringLiteral("Select Panel"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    PageControl = new QTabWidget(this);
+    PageControl->setObjectName(QStringLiteral("PageControl"));
+    auto* sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl->addTab(sheet, QStringLiteral("Select Panel"));
+    auto* sheetLayout = new QVBoxLayout(sheet);
+
+    auto* numbers = new QGridLayout;
+    numbers->setSpacing(2);
+    for (int k = 1; k <= 80; ++k) {
+        QPushButton* button = Button(QStringLiteral("RzButton%1").arg(k), NumberText(k), sheet);
+        SetTag(button, k);
+        SetFontColor(button, 0);
+        button->setFixedSize(34, 26);
+        RzButton[k - 1] = button;
+        numbers->addWidget(button, (k - 1) / 10, (k - 1) % 10);
+        connect(button, &QPushButton::clicked, this, Guarded([this, button] { RzButton1Click(button); }));
+    }
+    sheetLayout->addLayout(numbers);
+
+    RzButton81 = Button(QStringLiteral("RzButton81"), QStringLiteral("Random"), sheet);
+    RzButton81->setToolTip(QStringLiteral("Random"));
+    RzButton82 = Button(QStringLiteral("RzButton82"), QStringLiteral("Input"), sheet);
+    RzButton82->setToolTip(QStringLiteral("Input Numbers"));
+    RzButton83 = Button(QStringLiteral("RzButton83"), QStringLiteral("Clear"), sheet);
+    RzButton83->setToolTip(QStringLiteral("Clear Selected All Numbers"));
+    statRzButton = Button(QStringLiteral("statRzButton"), QStringLiteral("..."), sheet);
+    SetTag(statRzButton, 1);
+    statRzButton->hide();
+    roboRzButton = Button(QStringLiteral("roboRzButton"), QStringLiteral("Smart"), sheet);
+    roboRzButton->setToolTip(QStringLiteral("Random"));
+    roboRzButton->hide();
+    posLabel = new QLabel(QStringLiteral("[ Position ]"), sheet);
+    posLabel->setObjectName(QStringLiteral("posLabel"));
+    QFont bold = posLabel->font();
+    bold.setBold(true);
+    posLabel->setFont(bold);
+    SetFontColor(posLabel, kMaroon);
+    posLabel->hide();
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(posLabel, 1);
+    for (QPushButton* button : {RzButton81, RzButton82, RzButton83, statRzButton, roboRzButton})
+        commands->addWidget(button);
+    sheetLayout->addLayout(commands);
+
+    RzEditSel = new QLineEdit(this);
+    RzEditSel->setObjectName(QStringLiteral("RzEditSel"));
+    RzEditSel->setReadOnly(true);
+    RzEditSel->setFont(bold);
+    SetFontColor(RzEditSel, kPicked);
+    BitBtnOk = Button(QStringLiteral("BitBtnOk"), QStringLiteral("Ok(&O)"), this);
+    BitBtnCnacel = Button(QStringLiteral("BitBtnCnacel"), QStringLiteral("Closel(&C)"), this);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(RzEditSel, 1);
+    bottom->addWidget(BitBtnOk);
+    bottom->addWidget(BitBtnCnacel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl);
+    layout->addLayout(bottom);
+    setFixedSize(sizeHint());
+
+    connect(RzButton81, &QPushButton::clicked, this, Guarded([this] { RzButton81Click(); }));
+    connect(RzButton82, &QPushButton::clicked, this, Guarded([this] { RzButton82Click(); }));
+    connect(RzButton83, &QPushButton::clicked, this, Guarded([this] { RzButton83Click(); }));
+    connect(statRzButton, &QPushButton::clicked, this, Guarded([this] { statRzButtonClick(); }));
+    connect(BitBtnOk, &QPushButton::clicked, this, Guarded([this] { BitBtnOkClick(); }));
+    connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BitBtnCnacelClick(); }));
+}
+
+bool TnumPanelForm::Pickable(const QPushButton* button) const {
+    return !button->isHidden() && button->isEnabled();
+}
+
+void TnumPanelForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RunGuarded([this] { FormShow(); });
+}
+
+void TnumPanelForm::FormShow() {
+    for (QPushButton* button : RzButton) {
+        button->setHidden(Tag(button) > MaxNumber);
+        SetFontColor(button, 0);
+    }
+    RzEditSel->clear();
+    if (!DisabledNumbers.isEmpty())
+        for (int number : ParseRangeList(DisabledNumbers.trimmed()))
+            if (number >= 1 && number <= 80 && !RzButton[number - 1]->isHidden())
+                RzButton[number - 1]->setEnabled(false);
+    if (!PresetNumbers.isEmpty())
+        for (int number : ParseRangeList(PresetNumbers.trimmed()))
+            if (number >= 1 && number <= 80 && Pickable(RzButton[number - 1]) &&
+                FontColor(RzButton[number - 1]) != kPicked)
+                RzButton1Click(RzButton[number - 1]);
+}
+
+void TnumPanelForm::RebuildSelection() {
+    QString selection;
+    for (const QPushButton* button : RzButton)
+        if (Pickable(button) && FontColor(button) == kPicked)
+            selection += button->text() + QLatin1Char(' ');
+    RzEditSel->setText(selection);
+}
+
+void TnumPanelForm::RzButton1Click(QPushButton* button) {
+    SetFontColor(button, FontColor(button) != 0 ? 0 : kPicked);
+    RebuildSelection();
+}
+
+void TnumPanelForm::RzButton83Click() {
+    for (QPushButton* button : RzButton)
+        if (FontColor(button) == kPicked)
+            SetFontColor(button, 0);
+    RzEditSel->clear();
+}
+
+void TnumPanelForm::RzButton81Click() {
+    bool ok = false;
+    int count = 0;
+    {
+        auto input = std::make_unique<TrandomForm>(this);
+        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
+        input->Edit1->setText(
+            RzRegIniFile.ReadString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), QString()));
+        input->exec();
+        ok = input->OkFlag;
+        if (ok)
+            count = StrToInt(input->Edit1->text().trimmed());
+    }
+    if (!ok)
+        return;
+    RzButton83Click();
+    // Draws reach the numbers 1..MaxNumber only, so only those count as candidates.
+    const int pool = std::clamp(MaxNumber, 0, 80);
+    int candidates = 0;
+    for (int i = 0; i < pool; ++i)
+        candidates += Pickable(RzButton[i]) ? 1 : 0;
+    for (int picks = std::min(count, candidates); picks > 0;) {
+        QPushButton* button = RzButton[NextSharedRandom() % pool];
+        if (Pickable(button) && FontColor(button) != kPicked) {
+            RzButton1Click(button);
+            --picks;
+        }
+    }
+}
+
+void TnumPanelForm::RzButton82Click() {
+    bool ok = false;
+    std::vector<int> numbers;
+    {
+        auto input = std::make_unique<TrandomForm>(this);
+        input->setWindowTitle(QStringLiteral("Input Numbers"));
+        input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
+        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
+        input->Edit1->setText(
+            RzRegIniFile.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()));
+        input->exec();
+        ok = input->OkFlag;
+        if (ok)
+            numbers = ParseRangeList(input->Edit1->text().trimmed());
+    }
+    if (!ok)
+        return;
+    // Only numbers of the pool: anything else would reach the target field as a number that
+    // no ticket can hold.
+    if (const auto outside = FirstOutsidePool(numbers, std::clamp(MaxNumber, 0, 80))) {
+        MessageBox(OutsidePoolMessage(QString::number(*outside), MaxNumber), QStringLiteral("Tip"),
+                   MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    RzButton83Click();
+    QStringList texts;
+    for (int number : FirstOccurrences(numbers)) {
+        QPushButton* button = RzButton[number - 1];
+        if (!Pickable(button))
+            continue; // a disabled number belongs to another field
+        RzButton1Click(button);
+        texts << NumberText(number);
+    }
+    RzEditSel->setText(texts.join(QLatin1Char(' ')));
+}
+
+void TnumPanelForm::BitBtnOkClick() {
+    const QString result = RzEditSel->text();
+    OkFlag = true;
+    if (CallerKind == 1 || CallerKind == 2)
+        if (QLineEdit* edit = ConditionEditorNumbers(CallerKind == 1 ? "adv1Form" : "adv2Form"))
+            edit->setText(result);
+    if (frmMaim != nullptr) {
+        if (const int position = TargetPosition(TargetName))
+            frmMaim->posRzEdit[position - 1]->setText(result);
+        if (TargetName == frmMaim->bounsLabel->text())
+            frmMaim->bounsMemo->setPlainText(result);
+    }
+    accept();
+}
+
+void TnumPanelForm::BitBtnCnacelClick() {
+    OkFlag = false;
+    reject();
+}
+
+void TnumPanelForm::statRzButtonClick() {
+    const int position = TargetPosition(TargetName);
+    if (position == 0 || !ShowPositionAssistant)
+        return;
+    ShowPositionAssistant(this, position);
+}
+
+void TnumPanelForm::FormClose() {
+    for (QPushButton* button : RzButton)
+        if (Tag(button) <= MaxNumber)
+            button->setEnabled(true);
+}
+
+void TnumPanelForm::done(int result) {
+    FormClose();
+    QDialog::done(result);
+}

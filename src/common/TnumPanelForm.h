@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/IniFile.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+
+// The number picker "Select Panel": the 80 number buttons with Random, Input and Clear. Ok hands
+// the picked numbers, as one text, to the field its opener named: the main window's position
+// fields or bonus memo (TargetName), or the number edit of a condition editor (CallerKind).
+//
+// The opener sets the public texts before showing it modally: PresetNumbers are shown picked,
+// DisabledNumbers are shown disabled. Each showing starts from a clean panel and ends with every
+// button enabled again.
+class TnumPanelForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TnumPanelForm(QWidget* owner);
+
+    QTabWidget* PageControl;
+    std::array<QPushButton*, 80> RzButton{}; // RzButton1 .. RzButton80, Tag 1..80
+    QPushButton* RzButton81;                 // "Random"
+    QPushButton* RzButton82;                 // "Input"
+    QPushButton* RzButton83;                 // "Clear"
+    QPushButton* statRzButton;
+    QPushButton* roboRzButton;
+    QLabel* posLabel;
+    QLineEdit* RzEditSel;
+    QPushButton* BitBtnOk;
+    QPushButton* BitBtnCnacel;
+    IniFile RzRegIniFile;
+
+    bool OkFlag = false;
+    QString PresetNumbers;
+    QString DisabledNumbers;
+    // 1: hand the result to the generic condition editor, 2: to the number-set condition editor.
+    int CallerKind = 0;
+    // "Position 1" .. "Position 8": the main window's position field; the caption of its bonus
+    // label: its bonus memo.
+    QString TargetName;
+
+    void FormShow();
+    void RzButton1Click(QPushButton* button);
+    void RzButton83Click();
+    void RzButton81Click();
+    void RzButton82Click();
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+    void statRzButtonClick();
+    void FormClose();
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // The shown, enabled number buttons: the ones the commands may pick.
+    bool Pickable(const QPushButton* button) const;
+    void RebuildSelection();
+};
+
+// The picker shared by the main window's Pick buttons, created at start-up for the whole run.
+// Pickers that other windows create for themselves never take its place.
+extern QPointer<TnumPanelForm> numPanelForm;
+
+// Opens the filter assistant on one ball position for the picker's analyse button (owner, the
+// position 1..8). Installed by the filter assistant's module; while it is empty the button does
+// nothing.
+extern std::function<void(QWidget* owner, int position)> ShowPositionAssistant;

@@ -1,0 +1,138 @@
+#include "TrandomForm.h"
+
+#include "data/LotteryState.h"
+#include "platform/Colors.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/StrToInt.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+QPointer<TrandomForm> randomForm;
+
+namespace {
+
+struct RememberedText {
+    const char* caption;
+    const char* section;
+    const char* key;
+};
+
+// Where each mode keeps its last text; a dialog with another caption remembers nothing.
+constexpr RememberedText kRemembered[] = {
+    {"Random", "Ramdom", "RamdomNumbers"},
+    {"Input Numbers", "Select", "SelectNumbers"},
+    {"Add a Ticket", "AddSelect", "AddNumbers"},
+};
+
+} // namespace
+
+TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("randomForm"));
+    setWindowTitle(QStringLiteral("Random"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    randomForm = this;
+
+    Label1 = new QLabel(QStringLiteral("Please input random numbers count:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2 = new QLabel(QStringLiteral("It's must be integer!"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    SetFontColor(Label2, clNavy);
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    QFont bold = Edit1->font();
+    bold.setBold(true);
+    Edit1->setFont(bold);
+    Edit1->installEventFilter(this);
+
+    BitBtnOk = new QPushButton(QStringLiteral("Ok(&O)"), this);
+    BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
+    BitBtnCnacel = new QPushButton(QStringLiteral("Cancel(&C)"), this);
+    BitBtnCnacel->setObjectName(QStringLiteral("BitBtnCnacel"));
+    // Enter is handled by the edit line itself, so no button is the dialog's default.
+    for (QPushButton* button : {BitBtnOk, BitBtnCnacel}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0);
+    layout->addWidget(Edit1, 1, 0);
+    layout->addWidget(Label2, 2, 0);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnOk);
+    buttons->addWidget(BitBtnCnacel);
+    layout->addLayout(buttons, 3, 0);
+    setMinimumWidth(320);
+    Edit1->setFocus();
+
+    connect(BitBtnOk, &QPushButton::clicked, this, Guarded([this] { BitBtnOkClick(); }));
+    connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BitBtnCnacelClick(); }));
+}
+
+void TrandomForm::BitBtnOkClick() {
+    const QString text = Edit1->text();
+    if (text.isEmpty())
+        return;
+    if (windowTitle() == QLatin1String("Random")) {
+        // A count: blanks may stand before it, nothing after it.
+        qsizetype start = 0;
+        while (start < text.size() && text[start] == QLatin1Char(' '))
+            ++start;
+        try {
+            StrToInt(text.mid(start));
+        } catch (const EConvertError&) {
+            ShowMessage(QStringLiteral("Formate error!"));
+            return;
+        }
+    }
+    OkFlag = true;
+    accept();
+}
+
+void TrandomForm::BitBtnCnacelClick() {
+    OkFlag = false;
+    reject();
+}
+
+bool TrandomForm::Edit1KeyDown(int key) {
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    BitBtnOkClick();
+    return true;
+}
+
+void TrandomForm::FormClose() {
+    const QString caption = windowTitle();
+    for (const RememberedText& remembered : kRemembered) {
+        if (caption != QLatin1String(remembered.caption))
+            continue;
+        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
+        RzRegIniFile.WriteString(QLatin1String(remembered.section), QLatin1String(remembered.key),
+                                 Edit1->text());
+        // Remembering is a convenience: a file that cannot be written leaves the old text.
+        RzRegIniFile.UpdateFile();
+    }
+}
+
+void TrandomForm::done(int result) {
+    RunGuarded([this] { FormClose(); });
+    QDialog::done(result);
+}
+
+bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+        bool handled = false;
+        RunGuarded([&] { handled = Edit1KeyDown(static_cast<QKeyEvent*>(event)->key()); });
+        if (handled)
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

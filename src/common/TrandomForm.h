@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/IniFile.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The one-line input dialog. The opener chooses its mode by the caption: "Random" (a count: Ok
+// accepts only an integer), "Input Numbers" and "Add a Ticket" (any non-empty text). Whichever
+// way it closes, the dialog remembers the text of its mode in the current lottery's
+// Current_Set.ini, so the next dialog of that mode opens with it.
+//
+// Opener's use: create it, set the caption (and the labels), put the remembered text into Edit1,
+// exec(), then read OkFlag and Edit1 before freeing it.
+class TrandomForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TrandomForm(QWidget* owner);
+
+    QLabel* Label1;
+    QLabel* Label2;
+    QLineEdit* Edit1;
+    QPushButton* BitBtnOk;
+    QPushButton* BitBtnCnacel;
+    IniFile RzRegIniFile;
+
+    // True after Ok; Cancel, Escape and the close box leave it false.
+    bool OkFlag = false;
+
+    void BitBtnOkClick();
+    void BitBtnCnacelClick();
+    // Enter in the edit line acts as Ok; other keys are left to the edit.
+    bool Edit1KeyDown(int key);
+    // Remembers the text under the section and key of the caption's mode.
+    void FormClose();
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The input dialog that is open (the last one created).
+extern QPointer<TrandomForm> randomForm;
