@@ -80,3 +80,21 @@ TEST(MappedFile, TheViewOutlivesTheFileName) {
     WriteBytes(path, "new");
     EXPECT_EQ(std::string(view.begin(), view.end()), "old bytes");
 }
+
+TEST(MappedFile, SizesBeyondFourGigabytesAreKept) {
+    // A sparse file: 5 GiB of holes and three bytes at the end, so nothing large is written.
+    TestProgramDir dir(false);
+    const QString path = dir.file(QStringLiteral("large"));
+    const qint64 size = (qint64(5) << 30) + 3;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        if (!file.resize(size - 3) || !file.seek(size - 3) || file.write("end", 3) != 3)
+            GTEST_SKIP() << "this file system cannot hold a sparse file of 5 GiB";
+    }
+    MappedFile view(path.toStdString());
+    ASSERT_TRUE(view.isOpen());
+    EXPECT_EQ(view.size(), std::uint64_t(size));
+    EXPECT_EQ(std::string(view.end() - 3, view.end()), "end");
+    EXPECT_EQ(view.data()[(qint64(4) << 30) + 1], '\0');
+}
