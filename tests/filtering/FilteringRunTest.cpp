@@ -2,13 +2,17 @@
 // a store left whole when the run does not complete.
 #include "filtering/FilteringRun.h"
 #include "filtering/FilterReport.h"
+#include "filtering/TBeginFiltering.h"
 
 #include "support/TestProgramDir.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +195,47 @@ TEST(FilteringRun, AStoreThatCannotBeReadIsNoRun) {
         EXPECT_EQ(result.Error, "Read File Error!");
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+TEST(FilteringRun, AStoreThatCannotBeWrittenIsLeftAsItWas) {
+    // A file of the process's own, in a folder where no file can be made.
+    FilteringRunInput input;
+    input.StorePath = "/proc/self/cmdline";
+    input.Records = OddAndSum();
+    std::atomic<bool> flag{false};
+    const FilteringRunResult result = RunFiltering(input, flag);
+    EXPECT_EQ(result.Outcome, FilteringOutcome::Failed);
+    EXPECT_NE(result.Error.find("File write error"), std::string::npos) << result.Error;
+}
+
+TEST(TBeginFiltering, SignalsItsEndOnEveryWayOut) {
+    std::vector<std::vector<int>> tickets(300, std::vector<int>{1, 2, 3, 4, 5, 6});
+    const std::string bytes = StoreOf(tickets, std::string(tickets.size(), 't'));
+    struct Case {
+        bool storeThere;
+        bool abort;
+        FilteringOutcome outcome;
+    } cases[] = {{true, false, FilteringOutcome::Completed},
+                 {true, true, FilteringOutcome::Aborted},
+                 {false, false, FilteringOutcome::Failed}};
+    for (const Case& c : cases) {
+        Store store(bytes);
+        if (!c.storeThere)
+            QFile::remove(store.Path());
+        FilteringRunInput input;
+        input.StorePath = store.Path().toStdString();
+        input.Records = OddAndSum();
+        input.LogicText = "AND";
+        AbortFilteringFlag = c.abort;
+        TBeginFiltering run(input);
+        QElapsedTimer clock;
+        clock.start();
+        while (!run.Finished() && clock.elapsed() < 10000)
+            QThread::msleep(5);
+        ASSERT_TRUE(run.Finished());
+        EXPECT_EQ(run.Result().Outcome, c.outcome);
+        AbortFilteringFlag = false;
+    }
 }
 
 // The tickets of every 6 of 26 (230,230 tickets): marked with many threads and small chunks they
