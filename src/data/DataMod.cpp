@@ -26,6 +26,10 @@ void TDataMod::DataModuleCreate() {
         CreateMainDatabase(path);
     }
     daConnect.Open(path);
+    // The page on view and the other result tables are rewritten often: a write-ahead log commits
+    // them without waiting for the disk at every commit; the file stays whole after a crash.
+    daConnect.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    daConnect.Exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
 }
 
 void TDataMod::ConnectFilters(const QString& path) {
