@@ -176,7 +176,9 @@ void ChunkPipeline::Work(std::vector<std::int64_t>& passCounts) {
 
 bool ChunkPipeline::Run(TicketWriter& writer, FilteringRunResult& result) {
     const std::size_t records = input_.Records.size();
-    unsigned threads = input_.Threads != 0 ? input_.Threads : std::thread::hardware_concurrency();
+    unsigned threads = input_.Threads != 0
+                           ? input_.Threads
+                           : std::min(std::thread::hardware_concurrency(), MaxFilteringThreads);
     threads =
         std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::max<std::size_t>(chunks_.size(), 1)));
     slots_.resize(2 * static_cast<std::size_t>(threads));

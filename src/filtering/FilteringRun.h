@@ -18,13 +18,16 @@
 #include <string>
 #include <vector>
 
+// The most worker threads a run starts by itself; each keeps two chunks of marked tickets in memory.
+constexpr unsigned MaxFilteringThreads = 16;
+
 struct FilteringRunInput {
     std::string StorePath;
     std::vector<TFilters_Structure> Records; // the run's own copy, in report order
     std::string LogicText;                   // trimmed before it is decoded
     FilterContext Context;
-    unsigned Threads = 0;             // 0: one per core
-    std::size_t ChunkBytes = 1 << 20; // bytes of store a worker marks at a time
+    unsigned Threads = 0;             // 0: one per core, at most MaxFilteringThreads
+    std::size_t ChunkBytes = 1 << 19; // bytes of store a worker marks at a time
 };
 
 enum class FilteringOutcome { Completed, Aborted, Failed };
