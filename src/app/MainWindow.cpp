@@ -177,6 +177,7 @@ void TfrmMaim::BindCommands() {
     BindTicketCommands();
     BindFilterCommands();
     BindStatisticsCommands();
+    BindBonusCommands();
 
     // A menu item without a command is shown disabled until its command exists.
     for (QMenu* menu : findChildren<QMenu*>()) {

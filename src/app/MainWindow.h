@@ -31,6 +31,7 @@ class QToolButton;
 class QWidget;
 class QueryModel;
 struct WorkingState;
+enum class BonusMode;
 
 // The main window: number buttons, generator pages, filter grids, tickets grid, menus, status bar.
 // Its components carry the names other parts of the program (and the tests) find them by.
@@ -125,6 +126,18 @@ public:
     void ShowLastFilteringReport1Click();
     // Shows the rows of table FilterReport.
     void ShowFilterReport();
+
+    // --- bonus numbers ---
+    void BindBonusCommands();
+    // "Add Bonus Number": the "Add Bouns Numbers" dialog, then the rewritten store from page 1.
+    void AddBonusNumber1Click();
+    void bounsselButtonClick(); // "Pick": the number picker for the bonus memo
+    void bomclearButtonClick(); // "Clear": empties the bonus memo
+    void allbRadioButtonClick();
+    void inbRadioButtonClick();
+    void randonRadioButtonClick();
+    // The bonus mode of the checked button beside the bonus memo (All when none is checked).
+    BonusMode CheckedBonusMode() const;
 
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
