@@ -7,11 +7,14 @@
 #include "tickets/StoreBytes.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,6 +102,34 @@ TEST(FilterCommand, TheLogicTextIsCheckedFirstEvenWithoutTickets) {
                 << c.logic << ": " << w.messages().texts().toStdString();
         }
     }
+}
+
+TEST(FilterCommand, ACellBeingEditedInAFilterGridIsWrittenFirst) {
+    FilterWindow w(false);
+    TfrmMaim& main = w.f.window();
+    main.ComboRight->setCurrentText(QStringLiteral("AND"));
+    main.activateWindow();
+    QTableView* grid = main.DBGridEhFBase;
+    ASSERT_TRUE(grid->isVisible());
+    const QModelIndex cell = grid->model()->index(0, 6); // the Condition of the first base filter
+    grid->setCurrentIndex(cell);
+    grid->edit(cell);
+    QApplication::processEvents();
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr) << "no cell editor";
+    editor->setText(QStringLiteral("1-3"));
+    auto condition = [] {
+        Query& q = DataMod->tmpQuery;
+        q.Close();
+        q.SetSQL(QStringLiteral("select Condition from Filters where ID=1"));
+        q.Open();
+        const QString text = q.FieldText(0);
+        q.Close();
+        return text;
+    };
+    ASSERT_NE(condition(), QStringLiteral("1-3")) << "the cell is still being edited";
+    main.BitBtnFilteringClick(); // no tickets on view: stops silently, after writing the cell
+    EXPECT_EQ(condition(), QStringLiteral("1-3"));
 }
 
 TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
