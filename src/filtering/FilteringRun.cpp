@@ -24,8 +24,8 @@ struct Chunk {
     const char* end;
 };
 
-// The store cut into pieces of about `bytes` bytes, each ending just after a ticket end ('w'), so
-// that every ticket lies whole in one piece.
+// The store cut into chunks of about `bytes` bytes, each ending just after a ticket end ('w'), so
+// that every ticket lies whole in one chunk.
 std::vector<Chunk> SplitAtTickets(const char* begin, const char* end, std::size_t bytes) {
     std::vector<Chunk> chunks;
     bytes = std::max<std::size_t>(bytes, 1);
