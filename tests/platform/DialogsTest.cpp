@@ -177,6 +177,7 @@ TEST_F(DialogsTest, TheGuardShowsAnErrorsMessageAndSwallowsIt) {
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.shown)) << c.name;
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Ballcaster XP 2012")) << c.name;
         EXPECT_EQ(boxes[0].buttons, MsgButtons::OK) << c.name;
+        EXPECT_EQ(boxes[0].icon, MsgIcon::Error) << c.name;
     }
 }
 
