@@ -37,12 +37,12 @@ protected:
 } // namespace
 
 TEST_F(SafeFileWriterTest, WritesExactlyTheBytesGivenWhateverTheMixOfCalls) {
-    // The buffer is 4096 bytes (the smallest the writer takes), so pieces cross it, fill it
+    // The buffer is 4096 bytes (the smallest the writer takes), so chunks cross it, fill it
     // exactly and bypass it.
     constexpr std::size_t kBuffer = 4096;
     struct Case {
         const char* name;
-        std::vector<std::size_t> pieces; // 1: put(); more: write()
+        std::vector<std::size_t> chunks; // 1: put(); more: write()
     } cases[] = {
         {"nothing", {}},
         {"one byte", {1}},
@@ -63,20 +63,20 @@ TEST_F(SafeFileWriterTest, WritesExactlyTheBytesGivenWhateverTheMixOfCalls) {
     unsigned seed = 0;
     for (const auto& c : cases) {
         std::size_t total = 0;
-        for (std::size_t piece : c.pieces)
-            total += piece;
+        for (std::size_t chunk : c.chunks)
+            total += chunk;
         const std::string bytes = Pattern(total, ++seed);
         WriteBytes(QString::fromStdString(target), old);
         {
             SafeFileWriter writer(target, kBuffer);
             ASSERT_TRUE(writer.ok()) << c.name;
             std::size_t at = 0;
-            for (std::size_t piece : c.pieces) {
-                if (piece == 1)
+            for (std::size_t chunk : c.chunks) {
+                if (chunk == 1)
                     writer.put(bytes[at]);
                 else
-                    writer.write(bytes.data() + at, piece);
-                at += piece;
+                    writer.write(bytes.data() + at, chunk);
+                at += chunk;
                 EXPECT_EQ(writer.bytesWritten(), at) << c.name;
             }
             EXPECT_EQ(ReadBytes(QString::fromStdString(target)), old) << c.name << ": replaced before commit";
