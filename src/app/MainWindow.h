@@ -139,6 +139,27 @@ public:
     // The bonus mode of the checked button beside the bonus memo (All when none is checked).
     BonusMode CheckedBonusMode() const;
 
+    // --- lotteries and drawings ---
+    void MnuWelcomeClick(); // switch lottery: saves the filter set, then the lottery dialog
+    void BtnNewClick();
+    // Saves the Filters rows as the current lottery's filter set (its Filters_Data.mdb).
+    void SaveFilterSet();
+    // Replaces the Filters rows by the filter set at path and shows the filter page again.
+    void LoadFilterSet(const QString& path);
+    void BttDrawingsClick();     // the drawings editor
+    void DrawingsUpdate2Click(); // the download window, after closing the statistics window
+    void DrawingsUpdate1Click(); // the download window
+    void CloseStatisticForm();
+    void SaveSelectedNumbers1Click();
+    void LoadSelectedNumbers1Click();
+    void Before1Numbers1Click(int drawings); // "The Least N Drawings Numbers"
+    // The distinct numbers of the n drawings up to the one chosen in ComboDrawndata, ascending.
+    std::vector<int> CollectRecentDrawingNumbers(int n) const;
+    // Picks the numbers given that have a visible button and lists those of the pool in the order
+    // given; recounts the selection when one was picked, or always when `recount` is set.
+    void PickNumbers(const std::vector<int>& numbers, bool recount);
+    int DrawingsDownloadTimeoutMs = 30000;
+
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
     // Binds a menu item to its command (run through the handler guard) and enables it.

@@ -1,20 +1,81 @@
 #include "DrawingsFile.h"
 
-#include <QFile>
+#include "platform/SafeFileWriter.h"
 
-QStringList LoadDrawingsLines(const QString& path) {
+#include <QFile>
+#include <QRegularExpression>
+#include <optional>
+
+namespace {
+
+QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DrawingsFileError("Cannot open file \"" + path.toStdString() + "\".");
-    QStringList lines;
-    for (QByteArray line : file.readAll().split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        lines << QString::fromUtf8(line);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw DrawingsFileError("Read File Error! \"" + path.toStdString() + "\"");
+    return bytes;
+}
+
+} // namespace
+
+void WriteDrawingsBytes(const QString& path, const QByteArray& bytes) {
+    if (!WriteFileSafely(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.constData(), bytes.size())))
+        throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".");
+}
+
+namespace {
+
+// The lines of the file, or nothing when it cannot be read.
+std::optional<QStringList> TryLoad(const QString& path) {
+    try {
+        return LoadDrawingsLines(path);
+    } catch (const DrawingsFileError&) {
+        return std::nullopt;
     }
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast(); // the text after the last line end is no line
+}
+
+bool ValidIndex(const QStringList& lines, int index) {
+    return index >= 0 && index < lines.size();
+}
+
+} // namespace
+
+QStringList DrawingsLinesOf(const QByteArray& bytes) {
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const char c = bytes[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        lines << QString::fromLatin1(bytes.constData() + start, i - start);
+        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size) // a last line without a line end
+        lines << QString::fromLatin1(bytes.constData() + start, size - start);
     return lines;
+}
+
+QStringList LoadDrawingsLines(const QString& path) {
+    return DrawingsLinesOf(ReadWholeFile(path));
+}
+
+QByteArray DrawingsBytes(const QStringList& lines) {
+    QByteArray bytes;
+    for (const QString& line : lines) {
+        bytes += line.toLatin1();
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+void SaveDrawingsLines(const QString& path, const QStringList& lines) {
+    WriteDrawingsBytes(path, DrawingsBytes(lines));
 }
 
 QString DrawingDateLabel(const QString& line) {
@@ -25,4 +86,90 @@ QString DrawingDateLabel(const QString& line) {
 QString DrawingNumbersText(const QString& line) {
     int blank = line.indexOf(QLatin1Char(' '));
     return blank < 0 ? line : line.mid(blank + 1);
+}
+
+QString DrawingDisplayLine(const QString& line) {
+    QString date = DrawingDateLabel(line);
+    if (date.size() == 8)
+        date += QStringLiteral("    ");
+    else if (date.size() == 9)
+        date += QStringLiteral("  ");
+    return QLatin1Char(' ') + date + QStringLiteral(" ----  [") + DrawingNumbersText(line) + QLatin1Char(']');
+}
+
+QString NewDrawingLine(const QDate& date, const QString& numbers) {
+    return QStringLiteral("%1/%2/%3 ").arg(date.month()).arg(date.day()).arg(date.year()) + numbers.trimmed();
+}
+
+bool IsDrawingLine(const QString& line) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^\d{1,2}/\d{1,2}/\d{4} \d{1,2}( \d{1,2})*$)"));
+    if (!pattern.match(line).hasMatch())
+        return false;
+    for (const QString& number : DrawingNumbersText(line).split(QLatin1Char(' ')))
+        if (number.toInt() > 80)
+            return false;
+    return true;
+}
+
+QStringList ReadDrawingsOrEmpty(const QString& path) {
+    return TryLoad(path).value_or(QStringList());
+}
+
+DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text) {
+    std::optional<QStringList> lines = TryLoad(path);
+    if (!lines || !ValidIndex(*lines, index))
+        return {lines.value_or(QStringList()), false};
+    QStringList changed = *lines;
+    changed[index] = text.trimmed();
+    SaveDrawingsLines(path, changed);
+    return {changed, true};
+}
+
+DrawingsEdit DeleteDrawing(const QString& path, int index) {
+    std::optional<QStringList> lines = TryLoad(path);
+    if (!lines || !ValidIndex(*lines, index))
+        return {lines.value_or(QStringList()), false};
+    QStringList changed = *lines;
+    changed.removeAt(index);
+    SaveDrawingsLines(path, changed);
+    return {changed, true};
+}
+
+DrawingsEdit AddDrawing(const QString& path, const QString& line) {
+    std::optional<QStringList> lines = QFile::exists(path) ? TryLoad(path) : QStringList();
+    if (!lines) // a file that is there but cannot be read is never replaced
+        return {QStringList(), false};
+    QStringList changed = *lines;
+    changed << line;
+    SaveDrawingsLines(path, changed);
+    return {changed, true};
+}
+
+DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line) {
+    std::optional<QStringList> lines = TryLoad(path);
+    if (!lines || !ValidIndex(*lines, index))
+        return {lines.value_or(QStringList()), false};
+    QStringList changed = *lines;
+    changed.insert(index, line);
+    SaveDrawingsLines(path, changed);
+    return {changed, true};
+}
+
+QString DrawingsExportName(const QString& chosen) {
+    QString name = chosen;
+    const QString last = name.right(4);
+    if (last == QLatin1String(".txt") || last == QLatin1String(".Txt") || last == QLatin1String(".TXT"))
+        name.chop(4);
+    return name + QStringLiteral(".Txt");
+}
+
+void ExportDrawings(const QString& path, const QString& target) {
+    const QStringList lines = LoadDrawingsLines(path);
+    SaveDrawingsLines(path, lines);
+    if (target != path)
+        SaveDrawingsLines(target, lines);
+}
+
+void ImportDrawings(const QString& source, const QString& path) {
+    WriteDrawingsBytes(path, ReadWholeFile(source));
 }

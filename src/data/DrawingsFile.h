@@ -1,21 +1,72 @@
 #pragma once
 
+#include <QByteArray>
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
 
 // A drawings file: the history of one lottery, one drawing a line, the most recent last; a line is
 // the date "M/D/YYYY", one blank, and the drawn numbers as two-digit texts separated by blanks.
+// The file holds single-byte characters; every byte is kept as it stands.
 
 class DrawingsFileError : public std::runtime_error {
 public:
     explicit DrawingsFileError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The file's lines (CRLF or LF line ends); raises DrawingsFileError when the file cannot be read.
+// The file's lines (CR LF, LF or CR line ends); raises DrawingsFileError when the file cannot be
+// read.
 QStringList LoadDrawingsLines(const QString& path);
+// The lines of a text held in memory, read as LoadDrawingsLines reads a file.
+QStringList DrawingsLinesOf(const QByteArray& bytes);
+// The bytes of a drawings file: every line followed by CR LF.
+QByteArray DrawingsBytes(const QStringList& lines);
+// Writes the lines as a whole new file (temporary file in the same folder, then a rename), so a
+// failure leaves the old file as it was; raises DrawingsFileError when it cannot be written.
+void SaveDrawingsLines(const QString& path, const QStringList& lines);
+// Writes bytes as a whole new drawings file in the same way.
+void WriteDrawingsBytes(const QString& path, const QByteArray& bytes);
 
 // The date label of a line: the text before its first blank ("" when it has no blank).
 QString DrawingDateLabel(const QString& line);
 // The numbers text of a line: the text after its first blank (the whole line when it has none).
 QString DrawingNumbersText(const QString& line);
+
+// The editor's listing of a line: one blank, the date padded to ten characters by two blanks for
+// each character it is shorter (8 or 9 characters long; other lengths are not padded),
+// " ----  [", the numbers text and "]".
+QString DrawingDisplayLine(const QString& line);
+// A new drawing's line: month/day/year without leading zeros, one blank, the numbers trimmed.
+QString NewDrawingLine(const QDate& date, const QString& numbers);
+// True when the line is a drawing: a date of three whole numbers joined by "/", one blank and a
+// non-empty number list of numbers 1 to 80 separated by single blanks.
+bool IsDrawingLine(const QString& line);
+
+// The editor's changes. Each reads the file, changes one line and writes the file anew. A change
+// that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that
+// cannot be written raises DrawingsFileError and stays as it was.
+struct DrawingsEdit {
+    QStringList lines;    // the file's lines after the change (as read when nothing was written)
+    bool written = false; // the file was rewritten
+};
+// Replaces line `index` by the text trimmed at both ends.
+DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text);
+DrawingsEdit DeleteDrawing(const QString& path, int index);
+// Appends a line; a missing file is an empty history and is created.
+DrawingsEdit AddDrawing(const QString& path, const QString& line);
+// Inserts a line before line `index`, so that it takes that index.
+DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line);
+// The lines of the file, or none when it is missing or cannot be read.
+QStringList ReadDrawingsOrEmpty(const QString& path);
+
+// The name an export writes: the chosen name with a last ".txt", ".Txt" or ".TXT" cut off, and
+// ".Txt" appended.
+QString DrawingsExportName(const QString& chosen);
+// Rewrites the drawings file with CR LF line ends and copies it to target. Raises
+// DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
+// its old content until the copy is whole.
+void ExportDrawings(const QString& path, const QString& target);
+// Copies source over the drawings file as it stands. Raises DrawingsFileError when source cannot
+// be read or the drawings file cannot be written; the old file stays until the new one is whole.
+void ImportDrawings(const QString& source, const QString& path);

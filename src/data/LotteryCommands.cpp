@@ -1,4 +1,154 @@
-// Main-window commands of the lotteries and their drawings.
+// Main-window commands of the lotteries and their drawings: switching lotteries with their filter
+// sets, the drawings editor and download, numbers files and the numbers of recent drawings.
 #include "app/MainWindow.h"
 
-void TfrmMaim::BindLotteryCommands() {}
+#include "DataMod.h"
+#include "DrawingsFile.h"
+#include "FilterSets.h"
+#include "LotteryState.h"
+#include "NumbersFile.h"
+#include "TDrawingsForm.h"
+#include "TLotteryForm.h"
+#include "TupdateForm.h"
+#include "common/ParseRangeList.h"
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+const QString kNumbersFilter = QStringLiteral("Numbers file(*.Num)");
+
+// Shows a dialog created for one use modally and frees it.
+template <class Form> void ShowOnce(Form* form, QPointer<Form>& pointer) {
+    pointer = form;
+    form->exec();
+    delete form;
+}
+
+} // namespace
+
+void TfrmMaim::BindLotteryCommands() {
+    auto click = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this, Guarded(std::move(handler)));
+    };
+    BindAction(MenuItem(QStringLiteral("MnuWelcome")), [this] { MnuWelcomeClick(); });
+    click(BtnNew, [this] { BtnNewClick(); });
+    BindAction(MenuItem(QStringLiteral("EditDraings")), [this] { BttDrawingsClick(); });
+    click(BttDrawings, [this] { BttDrawingsClick(); });
+    click(roboRzButton, [this] { BttDrawingsClick(); });
+    BindAction(MenuItem(QStringLiteral("DrawingsUpdate2")), [this] { DrawingsUpdate2Click(); });
+    BindAction(MenuItem(QStringLiteral("DrawingsUpdate1")), [this] { DrawingsUpdate1Click(); });
+    BindAction(MenuItem(QStringLiteral("SaveSelectedNumbers1")), [this] { SaveSelectedNumbers1Click(); });
+    BindAction(MenuItem(QStringLiteral("LoadSelectedNumbers1")), [this] { LoadSelectedNumbers1Click(); });
+    for (QAction* item : PopupMenu4->actions()) {
+        const int drawings = Tag(item);
+        if (drawings > 0)
+            BindAction(item, [this, drawings] { Before1Numbers1Click(drawings); });
+    }
+}
+
+void TfrmMaim::CloseStatisticForm() {
+    if (!StatisticFormOpen)
+        return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("statisticForm"))
+            window->close();
+    for (QWidget* window :
+         findChildren<QWidget*>(QStringLiteral("statisticForm"), Qt::FindDirectChildrenOnly))
+        window->close();
+    StatisticFormOpen = false;
+}
+
+void TfrmMaim::MnuWelcomeClick() {
+    CloseStatisticForm();
+    SaveFilterSet();
+    ShowOnce(new TLotteryForm(this), LotteryForm);
+    RefreshSelectedNumbers();
+}
+
+void TfrmMaim::BtnNewClick() {
+    MnuWelcomeClick();
+}
+
+void TfrmMaim::SaveFilterSet() {
+    // A lottery folder that cannot take the copy keeps its previous filter set.
+    SaveFiltersTo(*DataMod, FilterTemplatePath(), LotteryDir + QStringLiteral("Filters_Data.mdb"));
+}
+
+void TfrmMaim::LoadFilterSet(const QString& path) {
+    LoadFiltersFrom(*DataMod, path);
+    RzPageControl2Change();
+}
+
+void TfrmMaim::BttDrawingsClick() {
+    CloseStatisticForm();
+    ShowOnce(new TDrawingsForm(this), DrawingsForm);
+}
+
+void TfrmMaim::DrawingsUpdate2Click() {
+    CloseStatisticForm();
+    DrawingsUpdate1Click();
+}
+
+void TfrmMaim::DrawingsUpdate1Click() {
+    auto* form = new TupdateForm(this);
+    form->TimeoutMs = DrawingsDownloadTimeoutMs;
+    ShowOnce(form, updateForm);
+}
+
+void TfrmMaim::SaveSelectedNumbers1Click() {
+    const QString chosen = GetSaveFileName(QString(), QString(), kNumbersFilter, QString(), false);
+    if (chosen.isEmpty())
+        return;
+    SaveNumbersFile(NumbersFileName(chosen), RzEditSel->text());
+}
+
+void TfrmMaim::PickNumbers(const std::vector<int>& numbers, bool recount) {
+    bool picked = false;
+    for (int number : numbers) {
+        if (number < 1 || number > static_cast<int>(RzButton.size()))
+            continue;
+        QPushButton* button = RzButton[static_cast<std::size_t>(number - 1)];
+        if (button->isHidden())
+            continue;
+        SetFontColor(button, kPicked);
+        picked = true;
+    }
+    if (picked || recount)
+        RefreshSelectedNumbers();
+    // The selection lists the numbers in the order given, as far as the pool reaches.
+    SelectedNumberTexts.clear();
+    for (int number : numbers)
+        if (number >= 1 && number <= MaxNumber)
+            SelectedNumberTexts << NumberText(number);
+    RzEditSel->setText(SelectedNumberTexts.join(QLatin1Char(' ')));
+}
+
+void TfrmMaim::LoadSelectedNumbers1Click() {
+    const QString path = GetOpenFileName(QString(), QString(), kNumbersFilter);
+    if (path.isEmpty())
+        return;
+    const std::vector<int> numbers = ParseRangeList(ReadNumbersFileLine(path)); // raises before any change
+    RzButton83Click();
+    PickNumbers(numbers, false);
+}
+
+std::vector<int> TfrmMaim::CollectRecentDrawingNumbers(int n) const {
+    return CollectRecentNumbers(LoadDrawingsLines(DrawingsFilePath), ComboDrawndata->currentIndex(), n);
+}
+
+void TfrmMaim::Before1Numbers1Click(int drawings) {
+    const std::vector<int> numbers = CollectRecentDrawingNumbers(drawings); // ascending
+    RzButton83Click();
+    PickNumbers(numbers, true);
+}

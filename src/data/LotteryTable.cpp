@@ -1,0 +1,104 @@
+#include "LotteryTable.h"
+
+#include "platform/Database.h"
+#include "platform/StrToInt.h"
+
+namespace {
+
+int WholeNumber(const QString& text) {
+    return StrToInt(text.trimmed());
+}
+
+QString NamedField(const Query& query, const char* name) {
+    const int index = query.FieldIndex(QLatin1String(name));
+    return index < 0 ? QString() : query.FieldText(index);
+}
+
+} // namespace
+
+QStringList LotteryGroups() {
+    return {QStringLiteral("United States"), QStringLiteral("Other")};
+}
+
+QStringList LotteryStates(Query& query, const QString& group) {
+    query.Close();
+    query.SetSQL(QStringLiteral("select Country_State from lottery where Groups=? group by Country_State"));
+    query.SetParams({group});
+    query.Open();
+    QStringList states;
+    for (int row = 0; row < query.RecordCount(); ++row)
+        states << query.Value(row, 0).toString();
+    return states;
+}
+
+void OpenLotteries(Query& query, const QString& group, const QString& state) {
+    query.Close();
+    query.SetSQL(QStringLiteral("select * from lottery where Groups=? and Country_State=? order by rowid"));
+    query.SetParams({group, state});
+    query.Open();
+}
+
+void OpenLotteryNamed(Query& query, const QString& name) {
+    query.Close();
+    query.SetSQL(QStringLiteral("select * from lottery where Lottery_Name=?"));
+    query.SetParams({name});
+    query.Open();
+}
+
+bool LotteryNameExists(Query& query, const QString& name) {
+    OpenLotteryNamed(query, name);
+    const bool found = !query.IsEmpty();
+    query.Close();
+    return found;
+}
+
+QString LotteryNameError(const QString& name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return QStringLiteral("Lottery Name is empty!");
+    if (trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
+        name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        return QStringLiteral("Lottery Name can not be a folder name: \"") + name + QStringLiteral("\"!");
+    return QString();
+}
+
+QString NewLotteryFileName(const QString& name, const QString& match, const QString& from) {
+    return name + match + from + QStringLiteral(".Txt");
+}
+
+void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
+                   const QString& from, const QString& match, const QString& bouns) {
+    const int fromValue = WholeNumber(from);
+    const int matchValue = WholeNumber(match);
+    const int bounsValue = WholeNumber(bouns);
+    query.Close();
+    query.SetSQL(QStringLiteral("select * from lottery"));
+    query.Open();
+    query.Append(
+        {group, state, name, fromValue, matchValue, bounsValue, NewLotteryFileName(name, match, from)});
+    query.Close();
+}
+
+void SaveLotteryFigures(Query& query, const QString& name, const QString& from, const QString& match,
+                        const QString& bouns, const QString& pbMax) {
+    const int values[] = {WholeNumber(from), WholeNumber(match), WholeNumber(bouns), WholeNumber(pbMax)};
+    OpenLotteryNamed(query, name);
+    if (query.IsEmpty())
+        return;
+    query.SetField(colFrom, values[0]);
+    query.SetField(colMatch, values[1]);
+    query.SetField(colBouns, values[2]);
+    query.SetField(query.FieldIndex(QStringLiteral("PB_Max")), values[3]);
+    query.Post();
+}
+
+LotterySettings LotteryRowSettings(const Query& query) {
+    LotterySettings s;
+    s.lotteryName = query.FieldText(colLotteryName);
+    s.from = query.Field(colFrom).toInt();
+    s.match = query.Field(colMatch).toInt();
+    s.bouns = query.Field(colBouns).toInt();
+    s.lotteryFile = query.FieldText(colLotteryFile);
+    s.bounsName = NamedField(query, "Des");
+    return s;
+}

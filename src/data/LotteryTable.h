@@ -1,0 +1,51 @@
+#pragma once
+
+#include "LotterySettings.h"
+
+#include <QString>
+#include <QStringList>
+
+class Query;
+
+// The lottery table of the main database: its lotteries sorted into the groups "United States" and
+// "Other" and, inside a group, by state or country. Every text the user gives goes into the SQL
+// as a bound parameter, so a name or state holding a quote is an ordinary text.
+
+// Columns written by position when a lottery is created.
+enum LotteryColumn {
+    colGroups = 0,
+    colCountryState = 1,
+    colLotteryName = 2,
+    colFrom = 3,
+    colMatch = 4,
+    colBouns = 5,
+    colLotteryFile = 6,
+};
+
+// The group names of the lottery dialogs, in their order.
+QStringList LotteryGroups();
+
+// The states (or countries) of a group, one each, in the order the database lists them.
+QStringList LotteryStates(Query& query, const QString& group);
+// Opens the lotteries of a group and state on the query, in table order.
+void OpenLotteries(Query& query, const QString& group, const QString& state);
+// Opens the lottery of that name (for editing its figures).
+void OpenLotteryNamed(Query& query, const QString& name);
+// True when a lottery of exactly that name exists.
+bool LotteryNameExists(Query& query, const QString& name);
+
+// Why a name cannot be the name of a new lottery ("" when it can): it must not be empty after
+// trimming, and as the name of the lottery's folder it must stay inside the program folder.
+QString LotteryNameError(const QString& name);
+// The drawings file of a new lottery: name + numbers drawn + highest number + ".Txt".
+QString NewLotteryFileName(const QString& name, const QString& match, const QString& from);
+// Appends a lottery; from, match and bouns must be whole numbers (EConvertError otherwise).
+void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
+                   const QString& from, const QString& match, const QString& bouns);
+// Stores the figures of the named lottery; each text trimmed, each a whole number (EConvertError
+// otherwise, and nothing is stored).
+void SaveLotteryFigures(Query& query, const QString& name, const QString& from, const QString& match,
+                        const QString& bouns, const QString& pbMax);
+
+// The settings of the lottery on the query's current row, as [PlayLottery] holds them.
+LotterySettings LotteryRowSettings(const Query& query);

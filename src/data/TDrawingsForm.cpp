@@ -1,0 +1,239 @@
+#include "TDrawingsForm.h"
+
+#include "DrawingsFile.h"
+#include "LotteryState.h"
+#include "TAddInsertForm.h"
+#include "app/MainWindow.h"
+#include "app/WidgetNaming.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QPointer<TDrawingsForm> DrawingsForm;
+
+namespace {
+
+const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
+
+QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
+    auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("DrawingsForm"));
+    setWindowTitle(QStringLiteral("Edit Drawings"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
+    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
+    RzPageControl1->addTab(page, QStringLiteral("Edit Drawings"));
+
+    LabelLotteryName =
+        Named(new QLabel(QStringLiteral("Drawings:"), page), QStringLiteral("LabelLotteryName"));
+    drawsListBox = Named(new QListWidget(page), QStringLiteral("drawsListBox"));
+    QFont fixed(QStringLiteral("Monospace"));
+    fixed.setStyleHint(QFont::TypeWriter);
+    drawsListBox->setFont(fixed); // the listing lines up dates and numbers in columns
+    RzEdit1 = Named(new QLineEdit(page), QStringLiteral("RzEdit1"));
+    RzBitBtn1 = Button(page, "RzBitBtn1", "Modify(&M)");
+    totalLabel = Named(new QLabel(page), QStringLiteral("totalLabel"));
+
+    RzBitBtn2 = Button(page, "RzBitBtn2", "Add(&A)");
+    RzBitBtn7 = Button(page, "RzBitBtn7", "Insert(&T)");
+    RzBitBtn4 = Button(page, "RzBitBtn4", "Delete(&D)");
+    RzBitBtn5 = Button(page, "RzBitBtn5", "Export(&E)");
+    RzBitBtn6 = Button(page, "RzBitBtn6", "Import(&I)");
+    RzBitBtn9 = Button(page, "RzBitBtn9", "Next(&E)");
+    RzBitBtn8 = Button(page, "RzBitBtn8", "Previous(&P)");
+    RzBitBtn3 = Button(this, "RzBitBtn3", "Close(&C)");
+
+    auto* side = new QVBoxLayout;
+    for (QPushButton* button : {RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn9, RzBitBtn8})
+        side->addWidget(button);
+    side->addStretch();
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(LabelLotteryName, 0, 0);
+    grid->addWidget(drawsListBox, 1, 0);
+    grid->addLayout(side, 1, 1);
+    auto* edit = new QHBoxLayout;
+    edit->addWidget(RzEdit1, 1);
+    edit->addWidget(RzBitBtn1);
+    grid->addLayout(edit, 2, 0, 1, 2);
+    grid->addWidget(totalLabel, 3, 0, 1, 2);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(RzBitBtn3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1);
+    layout->addLayout(bottom);
+    resize(560, 480);
+
+    connect(drawsListBox, &QListWidget::itemClicked, this, Guarded([this] { drawsListBoxClick(); }));
+    const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
+        {RzBitBtn9, &TDrawingsForm::RzBitBtn9Click}, {RzBitBtn8, &TDrawingsForm::RzBitBtn8Click},
+        {RzBitBtn1, &TDrawingsForm::RzBitBtn1Click}, {RzBitBtn4, &TDrawingsForm::RzBitBtn4Click},
+        {RzBitBtn2, &TDrawingsForm::RzBitBtn2Click}, {RzBitBtn7, &TDrawingsForm::RzBitBtn7Click},
+        {RzBitBtn5, &TDrawingsForm::RzBitBtn5Click}, {RzBitBtn6, &TDrawingsForm::RzBitBtn6Click},
+        {RzBitBtn3, &TDrawingsForm::RzBitBtn3Click},
+    };
+    for (const auto& [button, handler] : handlers)
+        connect(button, &QPushButton::clicked, this,
+                Guarded([this, handler = handler] { (this->*handler)(); }));
+}
+
+void TDrawingsForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TDrawingsForm::done(int result) {
+    if (!closed_) {
+        closed_ = true;
+        RunGuarded([this] { FormClose(); });
+    }
+    QDialog::done(result);
+}
+
+void TDrawingsForm::FormShow() {
+    FillDrawingsList(ReadDrawingsOrEmpty(DrawingsFilePath));
+    InitialCount = drawsListBox->count();
+}
+
+void TDrawingsForm::FillDrawingsList(const QStringList& lines) {
+    drawsListBox->clear();
+    for (const QString& line : lines)
+        drawsListBox->addItem(DrawingDisplayLine(line));
+    drawsListBox->setCurrentRow(static_cast<int>(lines.size()) - 1);
+    totalLabel->setText(QStringLiteral("Total Drawings: %1.").arg(lines.size()));
+    RzEdit1->setText(lines.isEmpty() ? QString() : lines.last());
+}
+
+void TDrawingsForm::drawsListBoxClick() {
+    const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
+    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+    if (index >= 0 && index < lines.size())
+        RzEdit1->setText(lines[index]);
+}
+
+void TDrawingsForm::SelectIndex(int index) {
+    if (index >= 0 && index < drawsListBox->count()) {
+        drawsListBox->setCurrentRow(index);
+    } else {
+        drawsListBox->setCurrentItem(nullptr);
+        drawsListBox->clearSelection();
+    }
+    drawsListBoxClick();
+}
+
+void TDrawingsForm::RzBitBtn9Click() {
+    SelectIndex(drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() + 1 : 0);
+}
+
+void TDrawingsForm::RzBitBtn8Click() {
+    SelectIndex(drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() - 1 : -2);
+}
+
+void TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered) {
+    QStringList lines;
+    try {
+        lines = edit();
+    } catch (const DrawingsFileError& e) {
+        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+    }
+    FillDrawingsList(lines);
+    SelectIndex(remembered);
+}
+
+void TDrawingsForm::RzBitBtn1Click() {
+    const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
+    const QString text = RzEdit1->text();
+    ShowEdited([&] { return ModifyDrawing(DrawingsFilePath, index, text).lines; }, index);
+}
+
+void TDrawingsForm::RzBitBtn4Click() {
+    if (MessageBox(QStringLiteral("Delete this line?"), QStringLiteral("Tip"), MsgButtons::YesNo,
+                   MsgIcon::Information) != mrYes)
+        return;
+    const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
+    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index).lines; }, index);
+}
+
+bool TDrawingsForm::AskNewDrawing(QString& line) {
+    auto* form = new TAddInsertForm(this);
+    AddInsertForm = form;
+    form->SetCaption(QStringLiteral("Insert Drawings"));
+    form->exec();
+    const bool ok = form->OkFlag;
+    if (ok)
+        line = NewDrawingLine(form->RzDateTimePicker1->date(), form->RzEdit1->text());
+    delete form;
+    return ok;
+}
+
+void TDrawingsForm::RzBitBtn2Click() {
+    QString line;
+    if (!AskNewDrawing(line))
+        return;
+    const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
+    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line).lines; }, index);
+}
+
+void TDrawingsForm::RzBitBtn7Click() {
+    QString line;
+    if (!AskNewDrawing(line))
+        return;
+    const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
+    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line).lines; }, index);
+}
+
+void TDrawingsForm::RzBitBtn5Click() {
+    const QString chosen = GetSaveFileName(QString(), DrawingsFilePath, kTextFilter, QString(), false);
+    if (chosen.isEmpty())
+        return;
+    const QString target = DrawingsExportName(chosen);
+    if (QFileInfo::exists(target) &&
+        MessageBox(QStringLiteral("The file already exist, replace? "), QStringLiteral("Replace?"),
+                   MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
+        return;
+    ExportDrawings(DrawingsFilePath, target);
+}
+
+void TDrawingsForm::RzBitBtn6Click() {
+    const QString source = GetOpenFileName(QString(), QString(), kTextFilter);
+    if (source.isEmpty())
+        return;
+    try {
+        ImportDrawings(source, DrawingsFilePath);
+    } catch (const DrawingsFileError& e) {
+        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+    }
+    FillDrawingsList(ReadDrawingsOrEmpty(DrawingsFilePath));
+}
+
+void TDrawingsForm::RzBitBtn3Click() {
+    close();
+}
+
+void TDrawingsForm::FormClose() {
+    if (drawsListBox->count() > InitialCount && frmMaim != nullptr)
+        frmMaim->LoadLotteryParams();
+}

@@ -1,0 +1,107 @@
+#include "TNewLotteryForm.h"
+
+#include "DataMod.h"
+#include "LotteryFormParts.h"
+#include "LotteryTable.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+QPointer<TNewLotteryForm> NewLotteryForm;
+
+TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("NewLotteryForm"));
+    setWindowTitle(QStringLiteral("Create a New Lottery"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
+    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
+    RzPageControl1->addTab(page, QStringLiteral("Create a New Lottery"));
+
+    // The opener fills both lists and copies its choice into them.
+    ComboGroups = Named(new QComboBox(page), QStringLiteral("ComboGroups"));
+    ComboBoxState = Named(new QComboBox(page), QStringLiteral("ComboBoxState"));
+    ComboBoxState->setMaxVisibleItems(30);
+    Label1 = Named(Caption(page, "State:", ComboBoxState), QStringLiteral("Label1"));
+    Edit1 = Named(new QLineEdit(page), QStringLiteral("Edit1"));
+    RzComboBox2 = NumberCombo(page, "RzComboBox2", 10, 80, QStringLiteral("40"));
+    RzComboBox3 = NumberCombo(page, "RzComboBox3", 2, 15, QStringLiteral("5"));
+    RzComboBox4 = NumberCombo(page, "RzComboBox4", 0, 3, QStringLiteral("0"));
+    RzComboBox1 = NumberCombo(page, "RzComboBox1", 0, 80, QString(), false);
+    RzComboBox1->setCurrentIndex(-1);
+    RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
+    RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
+
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(Caption(page, "Group:", ComboGroups), 0, 0);
+    grid->addWidget(ComboGroups, 0, 1);
+    grid->addWidget(Label1, 1, 0);
+    grid->addWidget(ComboBoxState, 1, 1);
+    grid->addWidget(Caption(page, "Name:", Edit1), 2, 0);
+    grid->addWidget(Edit1, 2, 1);
+    int row = 3;
+    for (auto [text, combo] : {std::pair{"From:", RzComboBox2}, std::pair{"Match:", RzComboBox3},
+                               std::pair{"Bouns:", RzComboBox4}, std::pair{"Bouns-From:", RzComboBox1}}) {
+        grid->addWidget(Caption(page, text, combo), row, 0);
+        grid->addWidget(combo, row++, 1);
+    }
+    grid->setColumnStretch(1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RzBitBtn2);
+    buttons->addWidget(RzBitBtn3);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1);
+    layout->addLayout(buttons);
+    resize(380, 330);
+
+    connect(ComboGroups, &QComboBox::activated, this, Guarded([this] { ComboGroupsChange(); }));
+    connect(RzComboBox2, &QComboBox::activated, this, Guarded([this] { RzComboBox2Change(); }));
+    connect(RzComboBox2, &QComboBox::editTextChanged, this, Guarded([this] { RzComboBox2Change(); }));
+    connect(RzBitBtn2, &QPushButton::clicked, this, Guarded([this] { RzBitBtn2Click(); }));
+    connect(RzBitBtn3, &QPushButton::clicked, this, Guarded([this] { RzBitBtn3Click(); }));
+}
+
+void TNewLotteryForm::ComboGroupsChange() {
+    const bool unitedStates = ComboGroups->currentText() == QLatin1String("United States");
+    Label1->setText(unitedStates ? QStringLiteral("Satete:") : QStringLiteral("Country:"));
+    ComboBoxState->clear();
+    ComboBoxState->addItems(LotteryStates(DataMod->QueLotteryEdit, ComboGroups->currentText()));
+    DataMod->QueLotteryEdit.Close();
+    ComboBoxState->setCurrentIndex(0);
+}
+
+void TNewLotteryForm::RzComboBox2Change() {
+    // The From items start at 10 and the Bouns-From items at 0: the same number stands 10 further.
+    // A typed From (no item of that text) selects "9".
+    const int index = RzComboBox2->findText(RzComboBox2->currentText());
+    RzComboBox1->setCurrentIndex(index + 10);
+}
+
+void TNewLotteryForm::RzBitBtn2Click() {
+    const QString name = Edit1->text();
+    const QString problem = LotteryNameError(name);
+    if (!problem.isEmpty()) {
+        ShowMessage(problem);
+        Edit1->setFocus();
+        return;
+    }
+    if (LotteryNameExists(DataMod->QueLotteryEdit, name.trimmed())) {
+        ShowMessage(QStringLiteral("Lottery Name already exist!"));
+        Edit1->setFocus();
+        return;
+    }
+    AppendLottery(DataMod->QueLotteryEdit, ComboGroups->currentText(), ComboBoxState->currentText(), name,
+                  RzComboBox2->currentText(), RzComboBox3->currentText(), RzComboBox4->currentText());
+    close();
+}
+
+void TNewLotteryForm::RzBitBtn3Click() {
+    close();
+}

@@ -1,0 +1,136 @@
+#include "TupdateForm.h"
+
+#include "DrawingsDownload.h"
+#include "DrawingsFile.h"
+#include "LotteryState.h"
+#include "app/MainWindow.h"
+#include "app/WidgetNaming.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+QPointer<TupdateForm> updateForm;
+
+namespace {
+
+void ShowError(const QString& text) {
+    MessageBox(text, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+}
+
+// Lists the drawings file's dates in the main window's last-drawn list and shows the last one.
+void RefillLastDrawn(TfrmMaim& main) {
+    if (!QFileInfo::exists(DrawingsFilePath))
+        return;
+    const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
+    main.ComboDrawndata->clear();
+    for (const QString& line : lines)
+        main.ComboDrawndata->addItem(DrawingDateLabel(line));
+    main.ComboDrawndata->setCurrentIndex(static_cast<int>(lines.size()) - 1);
+    main.ComboDrawndataChange();
+}
+
+} // namespace
+
+TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("updateForm"));
+    setWindowTitle(QStringLiteral("Drawings Update"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
+    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
+    RzPageControl1->addTab(page, QStringLiteral("Drawings Update"));
+    RzGroupBox1 =
+        Named(new QGroupBox(QStringLiteral(" Drawings Update  "), page), QStringLiteral("RzGroupBox1"));
+
+    Label2 = Named(new QLabel(QStringLiteral("Host:"), RzGroupBox1), QStringLiteral("Label2"));
+    RzComboBox = Named(new QComboBox(RzGroupBox1), QStringLiteral("RzComboBox"));
+    RzComboBox->addItem(DrawingsUpdateHost());
+    RzComboBox->setCurrentIndex(0);
+    Label2->hide();
+    RzComboBox->hide();
+    Label1 = Named(new QLabel(QStringLiteral("Connecting, please wait..."), RzGroupBox1),
+                   QStringLiteral("Label1"));
+    Label1->hide();
+
+    auto* group = new QVBoxLayout(RzGroupBox1);
+    auto* host = new QHBoxLayout;
+    host->addWidget(Label2);
+    host->addWidget(RzComboBox, 1);
+    group->addLayout(host);
+    group->addWidget(Label1);
+    group->addStretch();
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(RzGroupBox1);
+
+    RzBitBtn1 = Named(new QPushButton(QStringLiteral("Update"), this), QStringLiteral("RzBitBtn1"));
+    BitBtnOk = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtnOk"));
+    RzBitBtn1->setAutoDefault(false);
+    BitBtnOk->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(RzBitBtn1);
+    buttons->addWidget(BitBtnOk);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RzPageControl1);
+    layout->addLayout(buttons);
+    resize(360, 200);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3000);
+
+    connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
+    connect(BitBtnOk, &QPushButton::clicked, this, Guarded([this] { BitBtnOkClick(); }));
+    connect(Timer1, &QTimer::timeout, this, Guarded([this] { Timer1Timer(); }));
+    // Closing the window before the timer fires cancels the download.
+    connect(this, &QDialog::finished, Timer1, &QTimer::stop);
+}
+
+void TupdateForm::RzBitBtn1Click() {
+    Label1->show();
+    if (!Timer1->isActive())
+        Timer1->start();
+}
+
+void TupdateForm::Timer1Timer() {
+    Timer1->stop();
+    const QString address = DrawingsDownloadAddress(RzComboBox->currentText(), DrawingsFilePath);
+    switch (DownloadDrawings(address, DrawingsFilePath, TimeoutMs)) {
+    case DownloadStatus::Completed:
+        break;
+    case DownloadStatus::Failed:
+        ShowError(QStringLiteral("Can't get download files!"));
+        close();
+        return;
+    case DownloadStatus::TimedOut:
+        ShowError(QStringLiteral("Can't get download files! The server did not answer in time."));
+        close();
+        return;
+    case DownloadStatus::NoDrawings:
+        ShowError(QStringLiteral("Can't get download files! The server sent no drawings."));
+        close();
+        return;
+    case DownloadStatus::WriteFailed:
+        // The old drawings file is whole; the user may try again.
+        ShowError(QStringLiteral("Can't write the drawings file! It keeps its drawings."));
+        return;
+    }
+    if (frmMaim != nullptr)
+        RefillLastDrawn(*frmMaim);
+    MessageBox(QStringLiteral("Update completed!"), QStringLiteral("Information"), MsgButtons::OK,
+               MsgIcon::Information);
+    close();
+}
+
+void TupdateForm::BitBtnOkClick() {
+    close();
+}

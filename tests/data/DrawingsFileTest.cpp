@@ -1,0 +1,247 @@
+// The drawings file: reading, writing, the editor's listing and its changes, export and import.
+#include "support/TestProgramDir.h"
+
+#include "data/DrawingsFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Lotto649() {
+    return SharedDataDir() + QStringLiteral("/Lotto649.Txt");
+}
+
+// The names in a folder, hidden ones (scratch files) included.
+QStringList FolderEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+TEST(DrawingsFile, RealHistoryLoadsAndSavesToTheSameBytes) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QStringList lines = LoadDrawingsLines(Lotto649());
+    ASSERT_EQ(lines.size(), 3622);
+    EXPECT_EQ(lines.first(), QStringLiteral("6/12/1982 03 11 12 14 41 43 13"));
+    EXPECT_EQ(lines.last(), QStringLiteral("11/19/2025 14 17 28 31 42 48 05"));
+    for (const QString& line : lines)
+        ASSERT_TRUE(IsDrawingLine(line)) << line.toStdString();
+    const QString copy = dir.file(QStringLiteral("Own/Lotto649.Txt"));
+    SaveDrawingsLines(copy, lines);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(Lotto649()));
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Lotto649.Txt")});
+}
+
+TEST(DrawingsFile, ReadsEveryKindOfLineEnd) {
+    const struct {
+        const char* bytes;
+        QStringList lines;
+    } cases[] = {
+        {"", {}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+        {"\r\n", {""}},
+        {"a\n\n", {"a", ""}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingsLinesOf(QByteArray(c.bytes)), c.lines) << c.bytes;
+    EXPECT_EQ(DrawingsBytes({"1/5/2012 01", "", "x"}), QByteArray("1/5/2012 01\r\n\r\nx\r\n"));
+}
+
+TEST(DrawingsFile, EveryByteIsKept) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const std::string bytes = "1/5/2012 01 \xe9\xff 02\r\n";
+    const QString path = dir.file(QStringLiteral("Own/bytes.Txt"));
+    WriteBytes(path, bytes);
+    SaveDrawingsLines(path, LoadDrawingsLines(path));
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+TEST(DrawingsFile, DisplayLinePadsTheDateToTenCharacters) {
+    const struct {
+        QString line;
+        QString shown;
+    } cases[] = {
+        {"1/5/2012 01 05 11 23 45 53", " 1/5/2012     ----  [01 05 11 23 45 53]"},
+        {"10/5/2012 01 05", " 10/5/2012   ----  [01 05]"},
+        {"12/25/2012 01 05", " 12/25/2012 ----  [01 05]"},
+        {"1/5/12 01", " 1/5/12 ----  [01]"},
+        {"noblank", "  ----  [noblank]"},
+        {"1/5/2012 ", " 1/5/2012     ----  []"},
+        {"", "  ----  []"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingDisplayLine(c.line), c.shown) << c.line.toStdString();
+}
+
+TEST(DrawingsFile, NewLineIsTheDateWithoutLeadingZerosAndTheTrimmedNumbers) {
+    const struct {
+        QDate date;
+        QString numbers;
+        QString line;
+    } cases[] = {
+        {QDate(2012, 1, 5), " 01 05 11 23 45 53 ", "1/5/2012 01 05 11 23 45 53"},
+        {QDate(2012, 12, 25), "01", "12/25/2012 01"},
+        {QDate(2012, 1, 5), "   ", "1/5/2012 "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NewDrawingLine(c.date, c.numbers), c.line);
+}
+
+TEST(DrawingsFile, WhatCountsAsADrawingLine) {
+    const struct {
+        QString line;
+        bool drawing;
+    } cases[] = {
+        {"1/5/2012 01 05 11 23 45 53", true},
+        {"12/25/2012 80", true},
+        {"1/5/2012 0 1 2", true},
+        {"1/5/2012 01 81", false},
+        {"1/5/2012 01  05", false},
+        {"1/5/2012 01 05 ", false},
+        {"1/5/2012", false},
+        {"1/5/2012 ", false},
+        {"01 05 11", false},
+        {"<html><body>Not Found</body></html>", false},
+        {"1-5-2012 01 05", false},
+        {"1/5/2012 01 1-5", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsDrawingLine(c.line), c.drawing) << c.line.toStdString();
+}
+
+TEST(DrawingsFile, EditorChanges) {
+    const std::string three = "1/1/2012 01\r\n1/2/2012 02\r\n1/3/2012 03\r\n";
+    enum Op { Modify, Delete, Add, Insert };
+    const struct {
+        const char* name;
+        bool fileThere;
+        Op op;
+        int index;
+        QString text;
+        bool written;
+        std::string after;
+    } cases[] = {
+        {"modify the middle", true, Modify, 1, "  9/9/2012 09 ", true,
+         "1/1/2012 01\r\n9/9/2012 09\r\n1/3/2012 03\r\n"},
+        {"modify to empty", true, Modify, 0, "", true, "\r\n1/2/2012 02\r\n1/3/2012 03\r\n"},
+        {"modify nothing selected", true, Modify, -1, "x", false, three},
+        {"modify past the end", true, Modify, 3, "x", false, three},
+        {"delete the last", true, Delete, 2, "", true, "1/1/2012 01\r\n1/2/2012 02\r\n"},
+        {"delete nothing selected", true, Delete, -1, "", false, three},
+        {"add", true, Add, -1, "1/4/2012 04", true, three + "1/4/2012 04\r\n"},
+        {"add to no file", false, Add, -1, "1/4/2012 04", true, "1/4/2012 04\r\n"},
+        {"insert before the first", true, Insert, 0, "1/0/2012 00", true, "1/0/2012 00\r\n" + three},
+        {"insert nothing selected", true, Insert, -1, "1/0/2012 00", false, three},
+        {"insert into no file", false, Insert, 0, "1/0/2012 00", false, ""},
+        {"modify no file", false, Modify, 0, "x", false, ""},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("Own")));
+        const QString path = dir.file(QStringLiteral("Own/Edit.Txt"));
+        if (c.fileThere)
+            WriteBytes(path, three);
+        DrawingsEdit edit;
+        switch (c.op) {
+        case Modify:
+            edit = ModifyDrawing(path, c.index, c.text);
+            break;
+        case Delete:
+            edit = DeleteDrawing(path, c.index);
+            break;
+        case Add:
+            edit = AddDrawing(path, c.text);
+            break;
+        case Insert:
+            edit = InsertDrawing(path, c.index, c.text);
+            break;
+        }
+        EXPECT_EQ(edit.written, c.written) << c.name;
+        EXPECT_EQ(QFileInfo::exists(path), c.fileThere || c.written) << c.name;
+        if (QFileInfo::exists(path)) {
+            EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+        }
+        EXPECT_EQ(DrawingsBytes(edit.lines).toStdString(), c.after) << c.name;
+    }
+}
+
+TEST(DrawingsFile, AFileThatCannotBeReadIsNeverReplacedByAnAdd) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString path = dir.file(QStringLiteral("Own/Folder.Txt"));
+    QDir().mkpath(path); // a folder stands where the file should be
+    const DrawingsEdit edit = AddDrawing(path, QStringLiteral("1/4/2012 04"));
+    EXPECT_FALSE(edit.written);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+TEST(DrawingsFile, ExportNameEndsInTxt) {
+    const struct {
+        QString chosen;
+        QString target;
+    } cases[] = {
+        {"/d/picks", "/d/picks.Txt"},         {"/d/picks.txt", "/d/picks.Txt"},
+        {"/d/picks.TXT", "/d/picks.Txt"},     {"/d/picks.Txt", "/d/picks.Txt"},
+        {"/d/picks.tXt", "/d/picks.tXt.Txt"}, {"/d/picks.csv", "/d/picks.csv.Txt"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DrawingsExportName(c.chosen), c.target);
+}
+
+TEST(DrawingsFile, ExportRewritesWithCrLfAndCopies) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString path = dir.file(QStringLiteral("Own/Five.Txt"));
+    const QString target = dir.file(QStringLiteral("copy.Txt"));
+    WriteBytes(path, "1/1/2012 01\n1/2/2012 02");
+    WriteBytes(target, "old");
+    ExportDrawings(path, target);
+    EXPECT_EQ(ReadBytes(path), "1/1/2012 01\r\n1/2/2012 02\r\n");
+    EXPECT_EQ(ReadBytes(target), "1/1/2012 01\r\n1/2/2012 02\r\n");
+}
+
+TEST(DrawingsFile, FailedExportOrImportLeavesEveryFileAsItWasAndNoScratchFile) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
+    const std::string bytes = "1/1/2012 01\r\n";
+    WriteBytes(drawings, bytes);
+    const QString folderTarget = dir.file(QStringLiteral("Own/Folder.Txt"));
+    QDir().mkpath(folderTarget);
+
+    // Import of a file that is not there: the drawings stay.
+    EXPECT_THROW(ImportDrawings(dir.file(QStringLiteral("missing.Txt")), drawings), DrawingsFileError);
+    EXPECT_EQ(ReadBytes(drawings), bytes);
+    // Export onto something that cannot be replaced: reported.
+    EXPECT_THROW(ExportDrawings(drawings, folderTarget), DrawingsFileError);
+    EXPECT_TRUE(QFileInfo(folderTarget).isDir());
+    // Export of drawings that are not there: reported, nothing written.
+    const QString target = dir.file(QStringLiteral("copy.Txt"));
+    EXPECT_THROW(ExportDrawings(dir.file(QStringLiteral("Own/None.Txt")), target), DrawingsFileError);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    // Import over something that cannot be replaced: reported, the source kept.
+    EXPECT_THROW(ImportDrawings(drawings, folderTarget), DrawingsFileError);
+
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))),
+              (QStringList{QStringLiteral("Five.Txt"), QStringLiteral("Folder.Txt")}));
+}
+
+TEST(DrawingsFile, ImportCopiesTheFileAsItStands) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
+    WriteBytes(drawings, "1/1/2012 01\r\n");
+    const QString source = dir.file(QStringLiteral("source.txt"));
+    WriteBytes(source, "not checked\nat all");
+    ImportDrawings(source, drawings);
+    EXPECT_EQ(ReadBytes(drawings), "not checked\nat all");
+}

@@ -1,0 +1,233 @@
+// The main window's commands of numbers files, recent drawing numbers, the drawings editor and the
+// drawings download.
+#include "support/MainWindowFixture.h"
+
+#include "DownloadServer.h"
+#include "ModalDriver.h"
+#include "data/LotteryState.h"
+#include "data/TDrawingsForm.h"
+#include "data/TupdateForm.h"
+#include "platform/Controls.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The main window on a lottery of 6 from 49 whose drawings file holds `drawings`.
+TfrmMaim& ShowLottery(MainWindowFixture& f, const std::string& drawings) {
+    WriteBytes(
+        f.dir().file(QStringLiteral("Lottery_Set.ini")),
+        "[PlayLottery]\r\nLotteryName=Six\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\nLotteryFile=Six 6-49.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt")), drawings);
+    return f.show();
+}
+
+QStringList Picked(TfrmMaim& w) {
+    QStringList picked;
+    for (QPushButton* b : w.NumberButtons())
+        if (FontColor(b) == TfrmMaim::kPicked)
+            picked << b->text();
+    return picked;
+}
+
+void Pick(TfrmMaim& w, std::initializer_list<int> numbers) {
+    for (int n : numbers)
+        w.RzButton1Click(w.RzButton[static_cast<std::size_t>(n - 1)]);
+}
+
+QAction* RecentItem(TfrmMaim& w, int n) {
+    for (QAction* a : w.PopupMenu4->actions())
+        if (Tag(a) == n)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(NumbersFileCommands, SavedPicksLoadBackAsTheyWere) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLottery(f, "1/1/2012 01 02 03 04 05 06\r\n");
+    Pick(w, {49, 3, 11});
+    ASSERT_EQ(w.RzEditSel->text(), QStringLiteral("03 11 49 "));
+    const struct {
+        const char* chosen;
+        const char* written;
+    } names[] = {{"picks", "picks.Num"}, {"more.Num", "more.Num"}, {"low.num", "low.num.Num"}};
+    for (const auto& n : names) {
+        const QString written = f.dir().file(QString::fromLatin1(n.written));
+        WriteBytes(written, "old\r\n"); // replaced without a question
+        f.messages().queueFile(f.dir().file(QString::fromLatin1(n.chosen)));
+        w.MenuItem(QStringLiteral("SaveSelectedNumbers1"))->trigger();
+        EXPECT_EQ(ReadBytes(written), "03 11 49\r\n") << n.chosen;
+    }
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+
+    w.RzButton83Click();
+    f.messages().queueFile(f.dir().file(QStringLiteral("picks.Num")));
+    w.MenuItem(QStringLiteral("LoadSelectedNumbers1"))->trigger();
+    EXPECT_EQ(Picked(w), (QStringList{"03", "11", "49"}));
+    EXPECT_EQ(w.RzEditSel->text(), QStringLiteral("03 11 49"));
+}
+
+TEST(NumbersFileCommands, LoadingKeepsTheFileOrderAndLeavesOutNumbersBeyondThePool) {
+    const struct {
+        const char* file;
+        QStringList picked;
+        QStringList listed;
+        bool error;
+    } cases[] = {
+        {"49 03 60 11\r\n", {"03", "11", "49"}, {"49", "03", "11"}, false},
+        {"", {}, {}, false},
+        {"05-07 02\r\nnot read", {"02", "05", "06", "07"}, {"05", "06", "07", "02"}, false},
+        {"03 11 \r\n", {"20"}, {"20"}, true}, // a trailing blank: the conversion error, nothing changed
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLottery(f, "1/1/2012 01 02 03 04 05 06\r\n");
+        Pick(w, {20});
+        const QString path = f.dir().file(QStringLiteral("load.Num"));
+        WriteBytes(path, c.file);
+        f.messages().queueFile(path);
+        w.MenuItem(QStringLiteral("LoadSelectedNumbers1"))->trigger();
+        EXPECT_EQ(Picked(w), c.picked) << c.file;
+        EXPECT_EQ(SelectedNumberTexts, c.listed) << c.file;
+        EXPECT_EQ(f.messages().boxes().size(), c.error ? 1u : 0u) << c.file;
+        if (!c.error) {
+            EXPECT_EQ(w.RzEditSel->text(), c.listed.join(QLatin1Char(' '))) << c.file;
+        }
+    }
+}
+
+TEST(RecentNumbersCommand, PicksTheNumbersOfTheLastDrawingsUpToTheChosenOne) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLottery(f, ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt")));
+    ASSERT_EQ(w.ComboDrawndata->count(), 3622);
+    const struct {
+        int chosen;
+        int n;
+        QString listed;
+    } cases[] = {
+        {3621, 1, "05 14 17 28 31 42 48"},
+        {0, 1, "03 11 12 13 14 41 43"},
+        {1, 2, "03 08 09 11 12 13 14 33 36 37 39 41 43"},
+        // Fewer drawings than asked for: the ones there are, no error.
+        {0, 3, "03 11 12 13 14 41 43"},
+    };
+    for (const auto& c : cases) {
+        w.ComboDrawndata->setCurrentIndex(c.chosen);
+        RecentItem(w, c.n)->trigger();
+        EXPECT_EQ(w.RzEditSel->text(), c.listed) << c.chosen << " " << c.n;
+        EXPECT_EQ(Picked(w).join(QLatin1Char(' ')), c.listed) << c.chosen << " " << c.n;
+    }
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    for (int n = 1; n <= 15; ++n)
+        EXPECT_TRUE(RecentItem(w, n)->isEnabled()) << n;
+}
+
+TEST(DrawingsEditorCommand, ClosingReloadsTheLotteryOnlyWhenDrawingsWereAdded) {
+    const struct {
+        const char* name;
+        bool deleteOne;
+        int combo;
+    } cases[] = {{"one add", false, 3}, {"one add and one delete", true, 2}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLottery(f, "1/1/2012 01 02 03 04 05 06\r\n1/2/2012 07 08 09 10 11 12\r\n");
+        ASSERT_EQ(w.ComboDrawndata->count(), 2);
+        WhenModal([&](QWidget* modal) {
+            auto* editor = qobject_cast<TDrawingsForm*>(modal);
+            ASSERT_NE(editor, nullptr);
+            WhenModal(
+                [](QWidget* add) {
+                    Child<QLineEdit>(add, "RzEdit1")->setText(QStringLiteral("13 14 15 16 17 18"));
+                    Child<QPushButton>(add, "RzBitBtn2")->click();
+                },
+                editor);
+            editor->RzBitBtn2->click();
+            if (c.deleteOne)
+                editor->RzBitBtn4->click(); // the message log answers Yes
+            editor->RzBitBtn3->click();
+        });
+        w.MenuItem(QStringLiteral("EditDraings"))->trigger();
+        EXPECT_EQ(w.ComboDrawndata->count(), c.combo) << c.name;
+        EXPECT_TRUE(DrawingsForm.isNull()) << c.name;
+    }
+}
+
+TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
+    const std::string old = "1/1/2012 01 02 03 04 05 06\r\n";
+    const struct {
+        const char* name;
+        DownloadServer::Answer answer;
+        const char* message;
+        const char* caption;
+        std::string after;
+        int combo;
+    } cases[] = {
+        {"drawings", DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n"),
+         "Update completed!", "Information", "1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n",
+         2},
+        {"not found", DownloadServer::Status(404, "Not Found"), "Can't get download files!", "Error", old, 1},
+        {"empty body", DownloadServer::Ok(""), nullptr, "Error", old, 1},
+        {"no answer", DownloadServer::Silent(), nullptr, "Error", old, 1},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        DownloadServer server(c.answer);
+        WriteBytes(f.dir().file(QStringLiteral("Current_Set.ini")),
+                   "[LotteryParam]\r\nProgramName=Ballcaster XP 2012\r\nUpdateHost=" +
+                       server.Address().toStdString() + "\r\n");
+        TfrmMaim& w = ShowLottery(f, old);
+        w.DrawingsDownloadTimeoutMs = 300;
+        WhenModal([](QWidget* modal) {
+            auto* form = qobject_cast<TupdateForm*>(modal);
+            ASSERT_NE(form, nullptr);
+            EXPECT_TRUE(form->Label1->isHidden());
+            form->RzBitBtn1->click();
+            EXPECT_FALSE(form->Label1->isHidden());
+            EXPECT_TRUE(form->Timer1->isActive());
+            EXPECT_EQ(form->Timer1->interval(), 3000);
+            form->Timer1->setInterval(0); // the test does not wait the three seconds
+            form->Timer1->start();
+        });
+        w.MenuItem(QStringLiteral("DrawingsUpdate2"))->trigger();
+        EXPECT_EQ(server.Paths(), QStringList{QStringLiteral("/download2/drawingsdownload/Six649.Txt")})
+            << c.name;
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.name << f.messages().texts().toStdString();
+        if (c.message != nullptr) {
+            EXPECT_EQ(f.messages().boxes()[0].text, QString::fromLatin1(c.message)) << c.name;
+        } else {
+            EXPECT_NE(f.messages().boxes()[0].text, QStringLiteral("Update completed!")) << c.name;
+        }
+        EXPECT_EQ(f.messages().boxes()[0].caption, QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt"))), c.after) << c.name;
+        EXPECT_EQ(w.ComboDrawndata->count(), c.combo) << c.name;
+        EXPECT_EQ(w.ComboDrawndata->currentIndex(), c.combo - 1) << c.name;
+        EXPECT_TRUE(updateForm.isNull()) << c.name;
+    }
+}
+
+TEST(DrawingsUpdateCommand, ClosingBeforeTheTimerFiresFetchesNothing) {
+    MainWindowFixture f;
+    DownloadServer server(DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n"));
+    WriteBytes(f.dir().file(QStringLiteral("Current_Set.ini")),
+               "[LotteryParam]\r\nUpdateHost=" + server.Address().toStdString() + "\r\n");
+    TfrmMaim& w = ShowLottery(f, "1/1/2012 01 02 03 04 05 06\r\n");
+    WhenModal([](QWidget* modal) {
+        auto* form = qobject_cast<TupdateForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->RzBitBtn1->click();
+        form->BitBtnOk->click();
+    });
+    w.MenuItem(QStringLiteral("DrawingsUpdate1"))->trigger();
+    QApplication::processEvents();
+    EXPECT_TRUE(server.Paths().isEmpty());
+    EXPECT_TRUE(f.messages().boxes().empty());
+}

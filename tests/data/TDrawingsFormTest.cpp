@@ -1,0 +1,270 @@
+// The drawings editor, driven as the user drives it.
+#include "support/MessageLog.h"
+#include "support/TestProgramDir.h"
+
+#include "ModalDriver.h"
+#include "data/DrawingsFile.h"
+#include "data/LotteryState.h"
+#include "data/TAddInsertForm.h"
+#include "data/TDrawingsForm.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kThree = "1/1/2012 01 02\r\n1/2/2012 03 04\r\n12/25/2012 05 06\r\n";
+
+// A program folder whose current lottery's drawings file holds `bytes` (none when null).
+struct Editor {
+    TestProgramDir dir;
+    MessageLog messages;
+    TDrawingsForm form{nullptr};
+    explicit Editor(const char* bytes) {
+        DrawingsFilePath = dir.file(QStringLiteral("Drawings/Five.Txt"));
+        if (bytes != nullptr)
+            WriteBytes(DrawingsFilePath, bytes);
+        form.show();
+    }
+    std::string File() const { return ReadBytes(DrawingsFilePath); }
+    int Selected() const { return form.drawsListBox->currentItem() ? form.drawsListBox->currentRow() : -1; }
+    QString Edit() const { return form.RzEdit1->text(); }
+};
+
+// Answers the add dialog with the date and numbers given (Ok), or closes it (numbers null).
+void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers) {
+    WhenModal(
+        [date, numbers](QWidget* modal) {
+            auto* add = qobject_cast<TAddInsertForm*>(modal);
+            ASSERT_NE(add, nullptr);
+            EXPECT_EQ(add->windowTitle(), QStringLiteral("Insert Drawings"));
+            EXPECT_EQ(add->RzDateTimePicker1->date(), QDate::currentDate());
+            if (numbers == nullptr) {
+                add->RzBitBtn3->click();
+                return;
+            }
+            add->RzDateTimePicker1->setDate(date);
+            add->RzEdit1->setText(QString::fromLatin1(numbers));
+            add->RzBitBtn2->click();
+        },
+        editor);
+}
+
+} // namespace
+
+TEST(DrawingsEditor, ListsTheRealHistoryAndSavesItUnchanged) {
+    TestProgramDir dir;
+    MessageLog messages;
+    DrawingsFilePath = dir.file(QStringLiteral("Drawings/Lotto649.Txt"));
+    const std::string original = ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    WriteBytes(DrawingsFilePath, original);
+    TDrawingsForm form(nullptr);
+    form.show();
+    ASSERT_EQ(form.drawsListBox->count(), 3622);
+    EXPECT_EQ(form.InitialCount, 3622);
+    EXPECT_EQ(form.totalLabel->text(), QStringLiteral("Total Drawings: 3622."));
+    EXPECT_EQ(form.drawsListBox->item(0)->text(),
+              QStringLiteral(" 6/12/1982   ----  [03 11 12 14 41 43 13]"));
+    EXPECT_EQ(form.drawsListBox->item(2)->text(),
+              QStringLiteral(" 8/7/1982     ----  [05 10 23 27 37 38 33]"));
+    EXPECT_EQ(form.drawsListBox->item(3621)->text(),
+              QStringLiteral(" 11/19/2025 ----  [14 17 28 31 42 48 05]"));
+    EXPECT_EQ(form.drawsListBox->currentRow(), 3621);
+    EXPECT_EQ(form.RzEdit1->text(), QStringLiteral("11/19/2025 14 17 28 31 42 48 05"));
+
+    form.drawsListBox->setCurrentRow(1);
+    form.drawsListBoxClick();
+    EXPECT_EQ(form.RzEdit1->text(), QStringLiteral("6/19/1982 08 33 36 37 39 41 09"));
+    form.RzBitBtn1->click(); // Modify with the line as it stands
+    EXPECT_EQ(ReadBytes(DrawingsFilePath), original);
+    EXPECT_EQ(form.drawsListBox->currentRow(), 1);
+    EXPECT_TRUE(messages.boxes().empty()) << messages.texts().toStdString();
+}
+
+TEST(DrawingsEditor, NextAndPreviousNeverLeaveTheList) {
+    Editor e(kThree.c_str());
+    ASSERT_EQ(e.Selected(), 2);
+    e.form.RzBitBtn9->click(); // Next on the last drawing: nothing selected, the edit box kept
+    EXPECT_EQ(e.Selected(), -1);
+    EXPECT_EQ(e.Edit(), QStringLiteral("12/25/2012 05 06"));
+    e.form.RzBitBtn9->click(); // Next with nothing selected: the first drawing
+    EXPECT_EQ(e.Selected(), 0);
+    EXPECT_EQ(e.Edit(), QStringLiteral("1/1/2012 01 02"));
+    e.form.RzBitBtn8->click(); // Previous on the first: nothing selected
+    EXPECT_EQ(e.Selected(), -1);
+    EXPECT_EQ(e.Edit(), QStringLiteral("1/1/2012 01 02"));
+    e.form.RzBitBtn8->click();
+    EXPECT_EQ(e.Selected(), -1);
+    EXPECT_TRUE(e.messages.boxes().empty());
+}
+
+TEST(DrawingsEditor, ModifyStoresTheTrimmedTextInPlaceOfTheSelectedDrawing) {
+    const struct {
+        const char* name;
+        int select;
+        const char* text;
+        std::string after;
+        QString shown;
+    } cases[] = {
+        {"middle", 1, "  2/2/2012 09 10  ", "1/1/2012 01 02\r\n2/2/2012 09 10\r\n12/25/2012 05 06\r\n",
+         "2/2/2012 09 10"},
+        {"empty text", 0, "", "\r\n1/2/2012 03 04\r\n12/25/2012 05 06\r\n", ""},
+        {"nothing selected", -1, "2/2/2012 09 10", kThree, "12/25/2012 05 06"},
+    };
+    for (const auto& c : cases) {
+        Editor e(kThree.c_str());
+        if (c.select < 0)
+            e.form.RzBitBtn9->click();
+        else
+            e.form.drawsListBox->setCurrentRow(c.select);
+        e.form.RzEdit1->setText(QString::fromLatin1(c.text));
+        e.form.RzBitBtn1->click();
+        EXPECT_EQ(e.File(), c.after) << c.name;
+        EXPECT_EQ(e.Selected(), c.select) << c.name;
+        EXPECT_EQ(e.Edit(), c.shown) << c.name;
+        EXPECT_TRUE(e.messages.boxes().empty()) << c.name;
+    }
+}
+
+TEST(DrawingsEditor, DeleteAsksFirstAndShowsTheDrawingNowAtTheIndex) {
+    const struct {
+        const char* name;
+        const char* file;
+        int select;
+        int answer;
+        std::string after;
+        int selected;
+        QString shown;
+        QString total;
+    } cases[] = {
+        {"answered No", kThree.c_str(), 1, mrNo, kThree, 1, "1/2/2012 03 04", "Total Drawings: 3."},
+        {"the middle", kThree.c_str(), 1, mrYes, "1/1/2012 01 02\r\n12/25/2012 05 06\r\n", 1,
+         "12/25/2012 05 06", "Total Drawings: 2."},
+        {"the last", kThree.c_str(), 2, mrYes, "1/1/2012 01 02\r\n1/2/2012 03 04\r\n", -1, "1/2/2012 03 04",
+         "Total Drawings: 2."},
+        {"the only one", "1/1/2012 01 02\r\n", 0, mrYes, "", -1, "", "Total Drawings: 0."},
+    };
+    for (const auto& c : cases) {
+        Editor e(c.file);
+        e.form.drawsListBox->setCurrentRow(c.select);
+        e.form.drawsListBoxClick();
+        e.messages.queueAnswer(c.answer);
+        e.form.RzBitBtn4->click();
+        ASSERT_EQ(e.messages.boxes().size(), 1u) << c.name;
+        const MessageRecord& box = e.messages.boxes()[0];
+        EXPECT_EQ(box.text, QStringLiteral("Delete this line?")) << c.name;
+        EXPECT_EQ(box.caption, QStringLiteral("Tip")) << c.name;
+        EXPECT_EQ(box.buttons, MsgButtons::YesNo) << c.name;
+        EXPECT_EQ(e.File(), c.after) << c.name;
+        EXPECT_EQ(e.Selected(), c.selected) << c.name;
+        EXPECT_EQ(e.Edit(), c.shown) << c.name;
+        EXPECT_EQ(e.form.totalLabel->text(), c.total) << c.name;
+    }
+}
+
+TEST(DrawingsEditor, AddAndInsertTakeTheDrawingFromTheAddDialog) {
+    const struct {
+        const char* name;
+        const char* file;
+        bool insert;
+        int select; // -2: nothing selected
+        const char* numbers;
+        std::string after;
+        int selected;
+        QString shown;
+    } cases[] = {
+        {"add", kThree.c_str(), false, 1, " 07 08 ", kThree + "3/4/2013 07 08\r\n", 1, "1/2/2012 03 04"},
+        {"add blanks only", kThree.c_str(), false, 2, "  ", kThree + "3/4/2013 \r\n", 2, "12/25/2012 05 06"},
+        {"add to no file", nullptr, false, -2, "07 08", "3/4/2013 07 08\r\n", -1, "3/4/2013 07 08"},
+        {"insert before the first", kThree.c_str(), true, 0, "07 08", "3/4/2013 07 08\r\n" + kThree, 0,
+         "3/4/2013 07 08"},
+        {"insert nothing selected", kThree.c_str(), true, -2, "07 08", kThree, -1, "12/25/2012 05 06"},
+        {"closed without Ok", kThree.c_str(), false, 1, nullptr, kThree, 1, "1/2/2012 03 04"},
+    };
+    for (const auto& c : cases) {
+        Editor e(c.file);
+        if (c.select == -2)
+            e.form.RzBitBtn9->click(), e.form.RzBitBtn8->click(); // moves off the list
+        else
+            e.form.drawsListBox->setCurrentRow(c.select), e.form.drawsListBoxClick();
+        AnswerAddDialog(&e.form, QDate(2013, 3, 4), c.numbers);
+        (c.insert ? e.form.RzBitBtn7 : e.form.RzBitBtn2)->click();
+        EXPECT_EQ(QFileInfo::exists(DrawingsFilePath) ? e.File() : std::string(), c.after) << c.name;
+        EXPECT_EQ(e.Selected(), c.selected) << c.name;
+        EXPECT_EQ(e.Edit(), c.shown) << c.name;
+        EXPECT_TRUE(e.messages.boxes().empty()) << c.name;
+        EXPECT_TRUE(AddInsertForm.isNull()) << c.name << ": the add dialog is freed";
+    }
+}
+
+TEST(DrawingsEditor, OkOfTheAddDialogWaitsForNumbers) {
+    TAddInsertForm form(nullptr);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Add Drawings"));
+    EXPECT_EQ(form.Label1->text(), QStringLiteral("Formate: 01 05 11 23 45 53"));
+    form.show();
+    form.RzBitBtn2->click();
+    EXPECT_FALSE(form.OkFlag);
+    EXPECT_TRUE(form.isVisible());
+    form.RzEdit1->setText(QStringLiteral(" "));
+    form.RzBitBtn2->click();
+    EXPECT_TRUE(form.OkFlag);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(DrawingsEditor, ExportWritesANameEndingInTxtAndAsksBeforeReplacing) {
+    const struct {
+        const char* name;
+        const char* chosen;
+        const char* written;
+        bool existing;
+        int answer;
+        bool copied;
+    } cases[] = {
+        {"no extension", "out/picks", "out/picks.Txt", false, mrYes, true},
+        {"upper-case extension", "out/picks.TXT", "out/picks.Txt", false, mrYes, true},
+        {"existing, replaced", "out/picks", "out/picks.Txt", true, mrYes, true},
+        {"existing, kept", "out/picks.txt", "out/picks.Txt", true, mrNo, false},
+    };
+    for (const auto& c : cases) {
+        Editor e("1/1/2012 01 02\n1/2/2012 03 04");
+        QDir().mkpath(e.dir.file(QStringLiteral("out")));
+        const QString written = e.dir.file(QString::fromLatin1(c.written));
+        if (c.existing)
+            WriteBytes(written, "old");
+        e.messages.queueFile(e.dir.file(QString::fromLatin1(c.chosen)));
+        e.messages.queueAnswer(c.answer);
+        e.form.RzBitBtn5->click();
+        ASSERT_EQ(e.messages.fileDialogs().size(), 1u) << c.name;
+        EXPECT_EQ(e.messages.fileDialogs()[0].fileName, DrawingsFilePath) << c.name;
+        EXPECT_EQ(e.messages.boxes().size(), c.existing ? 1u : 0u) << c.name;
+        if (c.existing) {
+            EXPECT_EQ(e.messages.boxes()[0].text, QStringLiteral("The file already exist, replace? "))
+                << c.name;
+            EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Replace?")) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(written), c.copied ? "1/1/2012 01 02\r\n1/2/2012 03 04\r\n" : "old") << c.name;
+    }
+}
+
+TEST(DrawingsEditor, ImportReplacesTheDrawingsOrReportsWhyNot) {
+    Editor e(kThree.c_str());
+    const QString source = e.dir.file(QStringLiteral("new.txt"));
+    WriteBytes(source, "5/5/2015 01\r\n6/6/2016 02\r\n");
+    e.messages.queueFile(source);
+    e.form.RzBitBtn6->click();
+    EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
+    EXPECT_EQ(e.form.drawsListBox->count(), 2);
+    EXPECT_EQ(e.Selected(), 1);
+
+    e.messages.queueFile(e.dir.file(QStringLiteral("missing.txt")));
+    e.form.RzBitBtn6->click();
+    ASSERT_EQ(e.messages.boxes().size(), 1u);
+    EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
+}

@@ -1,0 +1,261 @@
+// Selecting, correcting and creating lotteries, and the switch with its filter sets.
+#include "support/MainWindowFixture.h"
+
+#include "ModalDriver.h"
+#include "data/DataMod.h"
+#include "data/DatabaseSchema.h"
+#include "data/LotteryState.h"
+#include "data/LotteryTable.h"
+#include "data/TLotteryForm.h"
+#include "data/TNewLotteryForm.h"
+#include "platform/IniFile.h"
+#include "platform/QueryModel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the Select Lottery command with the dialog driven by `drive`, which must close it.
+void SwitchLottery(TfrmMaim& w, std::function<void(TLotteryForm&)> drive) {
+    WhenModal([drive](QWidget* modal) {
+        auto* form = qobject_cast<TLotteryForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        drive(*form);
+        if (form->isVisible())
+            form->RzBitBtn3->click();
+    });
+    w.MnuWelcomeClick();
+}
+
+void ChooseState(TLotteryForm& form, int state) {
+    form.ComboBoxState->setCurrentIndex(state);
+    form.ComboBoxStateChange();
+}
+
+void ChooseRow(TLotteryForm& form, int row) {
+    form.SetRecNo(row);
+    form.DBGridEhFBaseCellClick();
+}
+
+QStringList Figures(TLotteryForm& form) {
+    return {form.RzComboBox2->currentText(), form.RzComboBox3->currentText(), form.RzComboBox4->currentText(),
+            form.RzComboBox1->currentText()};
+}
+
+int FilterCount() {
+    Query& q = DataMod->tmpQuery;
+    q.Close();
+    q.SetSQL(QStringLiteral("select * from Filters"));
+    q.Open();
+    const int n = q.RecordCount();
+    q.Close();
+    return n;
+}
+
+} // namespace
+
+TEST(LotteryDialog, FirstShowListsTheFirstStateOfTheUnitedStates) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Select Lottery"));
+        EXPECT_EQ(form.ComboGroups->currentText(), QStringLiteral("United States"));
+        EXPECT_EQ(form.ComboBoxState->currentText(), QStringLiteral("Arizona"));
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("State:"));
+        EXPECT_TRUE(form.multistateCheck->isHidden());
+        EXPECT_EQ(form.LotterySource->rowCount(), 2);
+        EXPECT_EQ(form.LotterySource->headerData(colLotteryName, Qt::Horizontal).toString(),
+                  QStringLiteral("Lottery"));
+        EXPECT_TRUE(form.DBGridEhFBase->isColumnHidden(colGroups));
+        EXPECT_FALSE(form.DBGridEhFBase->isColumnHidden(colFrom));
+        EXPECT_EQ(Figures(form), (QStringList{"44", "6", "0", "0"}));
+    });
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(LotteryDialog, OkMakesTheChosenRowTheCurrentLotteryAndIsRememberedForNextTime) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 23); // Multi-State ticks the box
+        EXPECT_TRUE(form.multistateCheck->isChecked());
+        ChooseRow(form, 1);
+        EXPECT_EQ(Figures(form), (QStringList{"69", "5", "1", "26"}));
+        form.RzComboBox2->setEditText(QStringLiteral("77")); // typed, never saved
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(CurrentLotteryName, QStringLiteral("Powerball"));
+    EXPECT_EQ(MaxNumber, 69);
+    EXPECT_TRUE(QFileInfo(f.dir().file(QStringLiteral("Powerball"))).isDir());
+    IniFile ini(f.dir().file(QStringLiteral("Lottery_Set.ini")));
+    const QStringList expected[] = {
+        {"PlayLottery", "LotteryName", "Powerball"},
+        {"PlayLottery", "From", "69"},
+        {"PlayLottery", "Match", "5"},
+        {"PlayLottery", "Bouns", "1"},
+        {"PlayLottery", "LotteryFile", "Powerball569.Txt"},
+        {"PlayLottery", "BounsName", "Powerball"},
+        {"SelectForm", "Group", "0"},
+        {"SelectForm", "State", "23"},
+        {"SelectForm", "RecNo", "2"},
+    };
+    for (const QStringList& e : expected)
+        EXPECT_EQ(ini.ReadString(e[0], e[1], QStringLiteral("<missing>")), e[2]) << e[1].toStdString();
+
+    SwitchLottery(w, [](TLotteryForm& form) {
+        EXPECT_EQ(form.ComboBoxState->currentText(), QStringLiteral("Multi-State"));
+        EXPECT_FALSE(form.multistateCheck->isHidden());
+        EXPECT_TRUE(form.multistateCheck->isChecked());
+        EXPECT_EQ(form.RecNo(), 1);
+        EXPECT_EQ(Figures(form), (QStringList{"69", "5", "1", "26"}));
+    });
+    EXPECT_EQ(CurrentLotteryName, QStringLiteral("Powerball")) << "Close changes nothing";
+}
+
+TEST(LotteryDialog, MultiStateBoxFollowsTheState) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        form.ComboGroups->setCurrentIndex(0);
+        form.ComboGroupsChange();
+        EXPECT_FALSE(form.multistateCheck->isHidden());
+        ChooseState(form, 2);
+        EXPECT_FALSE(form.multistateCheck->isChecked());
+        form.multistateCheck->setChecked(true); // ticking selects the 24th state of the United States
+        EXPECT_EQ(form.ComboBoxState->currentIndex(), 23);
+        EXPECT_EQ(form.ComboBoxState->currentText(), QStringLiteral("Multi-State"));
+        EXPECT_EQ(DataMod->QueLottery.FieldText(colLotteryName), QStringLiteral("Powerball-PB553"));
+        form.ComboGroups->setCurrentIndex(1);
+        form.ComboGroupsChange();
+        EXPECT_EQ(form.Label1->text(), QStringLiteral("Country:"));
+        EXPECT_TRUE(form.multistateCheck->isHidden());
+    });
+}
+
+TEST(LotteryDialog, SaveStoresTheFiguresAndShowsTheFirstLotteryOfTheState) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 23);
+        ChooseRow(form, 1);
+        form.RzComboBox2->setEditText(QStringLiteral(" 70 "));
+        form.RzComboBox1->setEditText(QStringLiteral("25"));
+        form.BitBtnBuild->click();
+        EXPECT_EQ(form.RecNo(), 0);
+        EXPECT_EQ(Figures(form), (QStringList{"55", "5", "1", "42"}));
+        ChooseRow(form, 1);
+        EXPECT_EQ(Figures(form), (QStringList{"70", "5", "1", "25"}));
+        form.RzComboBox3->setEditText(QStringLiteral("five"));
+        form.BitBtnBuild->click();
+    });
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("'five' is not a valid integer value"));
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Powerball"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colMatch).toInt(), 5);
+}
+
+TEST(LotteryDialog, NewCreatesALotteryAndRefusesNamesItCannotUse) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const struct {
+        const char* name;
+        const char* message;
+    } refused[] = {
+        {"   ", "Lottery Name is empty!"},
+        {"Powerball ", "Lottery Name already exist!"},
+        {"..", nullptr},
+        {"../Data", nullptr},
+        {"a/b", nullptr},
+    };
+    SwitchLottery(w, [&](TLotteryForm& form) {
+        ChooseState(form, 2); // California
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* create = qobject_cast<TNewLotteryForm*>(modal);
+                ASSERT_NE(create, nullptr);
+                EXPECT_EQ(create->windowTitle(), QStringLiteral("Create a New Lottery"));
+                EXPECT_EQ(create->Label1->text(), QStringLiteral("State:"));
+                EXPECT_EQ(create->ComboBoxState->currentText(), QStringLiteral("California"));
+                for (const auto& r : refused) {
+                    f.messages().clear();
+                    create->Edit1->setText(QString::fromLatin1(r.name));
+                    create->RzBitBtn2->click();
+                    ASSERT_EQ(f.messages().boxes().size(), 1u) << r.name;
+                    if (r.message != nullptr) {
+                        EXPECT_EQ(f.messages().boxes()[0].text, QString::fromLatin1(r.message));
+                    }
+                    EXPECT_TRUE(create->isVisible()) << r.name;
+                }
+                f.messages().clear();
+                create->RzComboBox2->setCurrentIndex(39); // From 49
+                EXPECT_EQ(create->RzComboBox1->currentText(), QStringLiteral("49"));
+                create->RzComboBox3->setEditText(QStringLiteral("6"));
+                create->Edit1->setText(QStringLiteral(" O'Brien"));
+                create->RzBitBtn2->click();
+                EXPECT_FALSE(create->isVisible());
+            },
+            &form);
+        form.RzBitBtn1->click();
+        EXPECT_EQ(form.ComboBoxState->currentText(), QStringLiteral("California"));
+        EXPECT_EQ(form.LotterySource->rowCount(), 3);
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    });
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral(" O'Brien"));
+    ASSERT_EQ(DataMod->QueLotteryEdit.RecordCount(), 1);
+    EXPECT_EQ(DataMod->QueLotteryEdit.FieldText(colGroups), QStringLiteral("United States"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.FieldText(colCountryState), QStringLiteral("California"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.FieldText(colLotteryFile), QStringLiteral(" O'Brien649.Txt"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colFrom).toInt(), 49);
+    EXPECT_FALSE(LotteryNameExists(DataMod->QueLotteryEdit, QStringLiteral("..")));
+}
+
+TEST(LotterySwitch, SavesTheFilterSetEvenWhenTheDialogIsClosed) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    DataMod->daConnect.Exec(QStringLiteral("delete from Filters where ID > 5"));
+    const QString saved = LotteryDir + QStringLiteral("Filters_Data.mdb");
+    ASSERT_FALSE(QFileInfo::exists(saved));
+    SwitchLottery(w, [](TLotteryForm&) {});
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    DataMod->ConnectFilters(saved);
+    DataMod->QueFilters2.Open();
+    EXPECT_EQ(DataMod->QueFilters2.RecordCount(), FilterCount());
+    DataMod->DisconnectFilters();
+}
+
+TEST(LotterySwitch, AChosenLotteryWithItsOwnSetBringsItsFilters) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const int shipped = FilterCount();
+    ASSERT_GT(shipped, 3);
+    // Powerball's own set: three rows.
+    QDir().mkpath(f.dir().file(QStringLiteral("Powerball")));
+    const QString set = f.dir().file(QStringLiteral("Powerball/Filters_Data.mdb"));
+    CreateFiltersDatabase(set);
+    {
+        Connection c(QStringLiteral("setup"));
+        c.Open(set);
+        c.Exec(QStringLiteral("delete from Filters where ID > 3"));
+    }
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 23);
+        ChooseRow(form, 1);
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(FilterCount(), 3);
+    // Back to a lottery without a set of its own: the filters stay.
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 2);
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(CurrentLotteryName, QStringLiteral("SuperLotto Plus"));
+    EXPECT_EQ(FilterCount(), 3);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
