@@ -245,3 +245,11 @@ TEST(DrawingsFile, ImportCopiesTheFileAsItStands) {
     ImportDrawings(source, drawings);
     EXPECT_EQ(ReadBytes(drawings), "not checked\nat all");
 }
+
+TEST(DrawingsFile, AFileThatCannotBeWrittenRaises) {
+    EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/proc/version"), {QStringLiteral("1/1/2012 01")}),
+                 DrawingsFileError);
+    EXPECT_THROW(ModifyDrawing(QStringLiteral("/proc/version"), 0, QStringLiteral("1/1/2012 01")),
+                 DrawingsFileError);
+    EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/nonexistent-folder/x.Txt"), {}), DrawingsFileError);
+}

@@ -268,3 +268,21 @@ TEST(DrawingsEditor, ImportReplacesTheDrawingsOrReportsWhyNot) {
     EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
 }
+
+TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
+    TestProgramDir dir;
+    MessageLog messages;
+    // Readable, but no file can be written beside it.
+    DrawingsFilePath = QStringLiteral("/proc/version");
+    const QStringList before = LoadDrawingsLines(DrawingsFilePath);
+    ASSERT_FALSE(before.isEmpty());
+    TDrawingsForm form(nullptr);
+    form.show();
+    form.drawsListBox->setCurrentRow(0);
+    form.RzEdit1->setText(QStringLiteral("1/1/2012 01 02"));
+    form.RzBitBtn1->click();
+    ASSERT_EQ(messages.boxes().size(), 1u);
+    EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(form.drawsListBox->item(0)->text(), DrawingDisplayLine(before[0]));
+    EXPECT_EQ(form.RzEdit1->text(), before[0]);
+}

@@ -259,3 +259,49 @@ TEST(LotterySwitch, AChosenLotteryWithItsOwnSetBringsItsFilters) {
     EXPECT_EQ(FilterCount(), 3);
     EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
+
+TEST(LotteryDialog, AStoredChoiceOutsideTheListsLeavesTheDialogUsable) {
+    const struct {
+        const char* selectForm;
+        QString state;
+        QStringList figures;
+    } cases[] = {
+        {"Group=0\r\nState=23\r\nRecNo=99\r\n", "Multi-State", {"55", "5", "1", "42"}},
+        {"Group=0\r\nState=0\r\nRecNo=0\r\n", "Arizona", {"44", "6", "0", "0"}},
+        {"Group=7\r\nState=99\r\nRecNo=3\r\n", "", {"40", "5", "0", "0"}},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = f.show();
+        WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+                   std::string("[SelectForm]\r\n") + c.selectForm);
+        SwitchLottery(w, [&](TLotteryForm& form) {
+            EXPECT_EQ(form.ComboBoxState->currentText(), c.state) << c.selectForm;
+            EXPECT_EQ(Figures(form), c.figures) << c.selectForm;
+            form.BitBtnBuild->click(); // with an empty list: nothing
+            form.RzBitBtn2->click();   // with an empty list: only closes
+        });
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.selectForm << f.messages().texts().toStdString();
+    }
+}
+
+TEST(LotterySwitch, StatisticsWindowIsClosedByTheSwitchTheEditorAndTheFileMenuDownloadOnly) {
+    const struct {
+        const char* item;
+        bool closes;
+    } cases[] = {
+        {"MnuWelcome", true}, {"EditDraings", true}, {"DrawingsUpdate2", true}, {"DrawingsUpdate1", false}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = f.show();
+        QWidget statistics;
+        statistics.setObjectName(QStringLiteral("statisticForm"));
+        statistics.show();
+        StatisticFormOpen = true;
+        WhenModal([](QWidget* modal) { modal->close(); });
+        w.MenuItem(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(statistics.isVisible(), !c.closes) << c.item;
+        EXPECT_EQ(StatisticFormOpen, !c.closes) << c.item;
+        StatisticFormOpen = false;
+    }
+}
