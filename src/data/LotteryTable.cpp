@@ -58,7 +58,7 @@ QString LotteryNameError(const QString& name) {
         return QStringLiteral("Lottery Name is empty!");
     if (trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
         name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
-        return QStringLiteral("Lottery Name can not be a folder name: \"") + name + QStringLiteral("\"!");
+        return QStringLiteral("Lottery Name can't be used as a folder name!");
     return QString();
 }
 

@@ -86,6 +86,11 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     resize(560, 480);
 
     connect(drawsListBox, &QListWidget::itemClicked, this, Guarded([this] { drawsListBoxClick(); }));
+    // Moving through the list with the keys acts as a click too.
+    connect(drawsListBox, &QListWidget::currentRowChanged, this, Guarded([this] {
+                if (drawsListBox->hasFocus())
+                    drawsListBoxClick();
+            }));
     const std::pair<QPushButton*, void (TDrawingsForm::*)()> handlers[] = {
         {RzBitBtn9, &TDrawingsForm::RzBitBtn9Click}, {RzBitBtn8, &TDrawingsForm::RzBitBtn8Click},
         {RzBitBtn1, &TDrawingsForm::RzBitBtn1Click}, {RzBitBtn4, &TDrawingsForm::RzBitBtn4Click},

@@ -104,7 +104,11 @@ void TupdateForm::RzBitBtn1Click() {
 void TupdateForm::Timer1Timer() {
     Timer1->stop();
     const QString address = DrawingsDownloadAddress(RzComboBox->currentText(), DrawingsFilePath);
-    switch (DownloadDrawings(address, DrawingsFilePath, TimeoutMs)) {
+    // The window does not respond while the request runs.
+    setEnabled(false);
+    const DownloadStatus status = DownloadDrawings(address, DrawingsFilePath, TimeoutMs);
+    setEnabled(true);
+    switch (status) {
     case DownloadStatus::Completed:
         break;
     case DownloadStatus::Failed:

@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -285,4 +286,15 @@ TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
     EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(form.drawsListBox->item(0)->text(), DrawingDisplayLine(before[0]));
     EXPECT_EQ(form.RzEdit1->text(), before[0]);
+}
+
+TEST(DrawingsEditor, MovingThroughTheListWithTheKeysShowsEachDrawing) {
+    Editor e(kThree.c_str());
+    QApplication::setActiveWindow(&e.form);
+    e.form.drawsListBox->setFocus();
+    ASSERT_TRUE(e.form.drawsListBox->hasFocus());
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(e.form.drawsListBox, &up);
+    EXPECT_EQ(e.Selected(), 1);
+    EXPECT_EQ(e.Edit(), QStringLiteral("1/2/2012 03 04"));
 }
