@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -122,6 +123,7 @@ TEST(NumberSelection, BonusNumbersInModeAllMultiplyTheLineCount) {
 
 TEST(NumberSelection, TheWheelsGeneratorWithoutAMatchingDesignCountsNoLines) {
     MainWindowFixture f;
+    QDir(f.dir().file(QStringLiteral("Formula"))).removeRecursively(); // no wheel design at all
     TfrmMaim& w = ShowLottery(f, 49, 6);
     w.RadWheels->setChecked(true);
     ClickNumbers(w, {3, 9, 14, 22, 31, 40, 44, 47, 49, 11, 18, 27, 33, 35, 36, 37, 38, 39, 41});
