@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,14 +19,18 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <stdexcept>
 
 namespace {
 
-// The lines of a text file (a last line without its line end counts too); 0 when it is missing.
+// The lines of a text file (a last line without its line end counts too); 0 when there is no
+// such file. A file that is there but cannot be read raises.
 long long CountFileLines(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return 0;
+        throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\".");
     const QByteArray bytes = file.readAll();
     long long lines = bytes.count('\n');
     if (!bytes.isEmpty() && !bytes.endsWith('\n'))
@@ -115,13 +120,8 @@ void TfrmMaim::GenRzPageControlChange() {
               static_cast<QWidget*>(bounmaxLabel), static_cast<QWidget*>(bounmaxRzComboBox)})
             control->hide();
     }
-    if (bounRzCheckBox->isChecked() && !bounRzCheckBox->isHidden()) {
-        // The bonus rows of the Position page follow the drawn rows.
-        for (int k = DrawnCount + 1; k <= std::min(8, DrawnCount + BonusCount); ++k) {
-            posLabel[k - 1]->show();
-            posRzEdit[k - 1]->show();
-        }
-    }
+    if (bounRzCheckBox->isChecked() && !bounRzCheckBox->isHidden())
+        bounRzCheckBoxClick(); // the bonus rows of the Position page follow the drawn rows
 }
 
 void TfrmMaim::ShowAdvancedWheelControls(bool show) {

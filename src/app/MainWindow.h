@@ -160,6 +160,33 @@ public:
     void PickNumbers(const std::vector<int>& numbers, bool recount);
     int DrawingsDownloadTimeoutMs = 30000;
 
+    // --- generating tickets and the tickets grid ---
+    // Generate: the generator of the page in front replaces the store; page 1 and the count shown.
+    void BitBtnBuildClick();
+    // Position page: Pick on row k (the shared picker), analyse row k, the bonus rows, Clear.
+    void selRzButton1Click(int row);
+    void statRzButton1Click(int row);
+    void bounRzCheckBoxClick();
+    void RzButton86Click();
+    // Random page: draws the random lines into the list and "randomlines.txt".
+    void RzButton85Click();
+    void ranbouRzCheckBoxClick();
+    // Advanced wheel controls: the custom wheel file and the conversion of tickets to a wheel.
+    void advwheelCheckBoxClick();
+    void customwheelCheckBoxClick();
+    void ConvertTicketstoWheel1Click();
+    // Paging of the tickets grid.
+    void BitBtnPriorClick();
+    void BitBtnNextClick();
+    void Goto1Click();
+    // Shows page CurrentPage; raises when the store cannot be read (the grid then stays empty).
+    void ShowTicketPage();
+    // Counts the store into TotalPages and TotalTickets and writes both labels.
+    void RecountTickets();
+    // After the store was replaced: recount and show page 1 (a store that cannot be read shows
+    // no rows).
+    void ShowNewTicketStore();
+
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
     // Binds a menu item to its command (run through the handler guard) and enables it.

@@ -1,15 +1,119 @@
-// The page of the tickets store on view in the main window's tickets grid.
+// The page of the tickets store on view in the main window's tickets grid: showing a page,
+// counting the store, and paging back, forth and to a chosen page.
 #include "MainWindow.h"
+#include "WidgetNaming.h"
 
+#include "common/TgotoForm.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "platform/StrToInt.h"
 #include "tickets/TicketPage.h"
+#include "tickets/TicketsFile.h"
 
-void TfrmMaim::ReloadTicketPage() {
-    Query& tickets = DataMod->QueTickets;
+#include <QComboBox>
+#include <QLabel>
+#include <QTableView>
+#include <memory>
+
+namespace {
+
+void EmptyPageTable(Query& tickets) {
     tickets.Close();
     tickets.SetSQL(QStringLiteral("delete from Tickets"));
     tickets.ExecSQL();
-    LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
+}
+
+// Lays the grid out again for the rows just loaded: its columns at their widths.
+void LayOutGrid(QTableView* grid) {
+    if (grid->model() == nullptr || grid->model()->columnCount() < 3)
+        return;
+    grid->setColumnWidth(0, 45);
+    grid->setColumnWidth(1, 129);
+    grid->setColumnWidth(2, 26);
+}
+
+// The grid's first row becomes current, as the query's cursor.
+void MoveToFirstRow(QTableView* grid, Query& tickets) {
     tickets.First();
+    if (grid->model() != nullptr && grid->model()->rowCount() > 0)
+        grid->setCurrentIndex(grid->model()->index(0, 0));
+}
+
+void ShowCurrentPageHint(QTableView* grid) {
+    SetHint(grid, QStringLiteral("Current Page: %1").arg(CurrentPage));
+}
+
+} // namespace
+
+void TfrmMaim::ShowTicketPage() {
+    Query& tickets = DataMod->QueTickets;
+    EmptyPageTable(tickets);
+    LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
+    LayOutGrid(DBGridEhTickets);
+    ShowCurrentPageHint(DBGridEhTickets);
+    MoveToFirstRow(DBGridEhTickets, tickets);
+}
+
+void TfrmMaim::RecountTickets() {
+    const TicketStoreCounts counts = CountTicketStore(TicketsFilePath.toStdString());
+    TotalPages = counts.Pages;
+    LabelPage->setText(QStringLiteral("Total: %1 Pages.").arg(TotalPages));
+    TotalTickets = counts.Tickets;
+    LabelTotal->setText(QStringLiteral("Total: %1 Tickets.").arg(TotalTickets));
+}
+
+void TfrmMaim::ShowNewTicketStore() {
+    RecountTickets();
+    CurrentPage = 1;
+    ReloadTicketPage();
+}
+
+void TfrmMaim::ReloadTicketPage() {
+    // A store that cannot be read shows no rows here, without a message: the grid is only being
+    // brought up to date with a store that was replaced or restored.
+    Query& tickets = DataMod->QueTickets;
+    try {
+        EmptyPageTable(tickets);
+        LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
+    } catch (const TicketsError&) {
+    }
+    LayOutGrid(DBGridEhTickets);
+    ShowCurrentPageHint(DBGridEhTickets);
+    MoveToFirstRow(DBGridEhTickets, tickets);
+}
+
+void TfrmMaim::BitBtnPriorClick() {
+    if (CurrentPage > 1) {
+        --CurrentPage;
+        ShowTicketPage();
+        return;
+    }
+    ShowCurrentPageHint(DBGridEhTickets);
+    MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
+}
+
+void TfrmMaim::BitBtnNextClick() {
+    // The last recount decides where the store ends.
+    if (CurrentPage < TotalPages) {
+        ++CurrentPage;
+        ShowTicketPage();
+        return;
+    }
+    ShowCurrentPageHint(DBGridEhTickets);
+    MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
+}
+
+void TfrmMaim::Goto1Click() {
+    auto form = std::make_unique<TgotoForm>(this);
+    gotoForm = form.get();
+    QStringList pages;
+    for (long long page = 1; page <= TotalPages; ++page)
+        pages << QString::number(page);
+    form->ComboPage->addItems(pages);
+    form->ComboPage->setCurrentIndex(static_cast<int>(CurrentPage - 1));
+    form->exec();
+    if (!form->OkFlag)
+        return;
+    CurrentPage = StrToInt(form->ComboPage->currentText());
+    ShowTicketPage();
 }
