@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -426,6 +427,38 @@ TEST(GenerateCommand, BonusCandidatesThatCannotServeAreRefusedBeforeTheStoreIsTo
         const StoreView before = ViewOf(w);
         w.BitBtnBuild->click();
         ExpectRefused(f, w, before, QString(), c.what);
+    }
+}
+
+TEST(GenerateCommand, AStoreThatCannotBeWrittenIsReportedWithoutTheCount) {
+    const struct {
+        const char* what;
+        int page;
+        const char* blocked; // a folder put where the command writes a file
+    } cases[] = {
+        {"every combination", 0, "Data/Tickets.Txt"},
+        {"position lines", 1, "Data/Tickets.Txt"},
+        {"the position lines file", 1, "poslinesfile.txt"},
+        {"random lines", 2, "Data/Tickets.Txt"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        Pick(w, {1, 2, 3, 4, 5, 6});
+        for (int i = 0; i < 5; ++i)
+            w.posRzEdit[i]->setText(QStringLiteral("%1 %2").arg(NumberText(i + 1), NumberText(i + 10)));
+        WriteBytes(f.dir().file(QStringLiteral("randomlines.txt")), "01 02 03 04 05 \r\n");
+        QFile::remove(f.dir().file(QLatin1String(c.blocked)));
+        WriteBytes(f.dir().file(QLatin1String(c.blocked) + QStringLiteral("/keep")), "x");
+        const StoreView before = ViewOf(w);
+        f.messages().clear();
+        w.GenRzPageControl->setCurrentIndex(c.page);
+        w.BitBtnBuild->click();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Error) << c.what;
+        EXPECT_FALSE(f.messages().boxes()[0].text.startsWith(QStringLiteral("Total Generates"))) << c.what;
+        ExpectSameView(ViewOf(w), before, c.what);
+        EXPECT_EQ(ReadBytes(f.dir().file(QLatin1String(c.blocked) + QStringLiteral("/keep"))), "x") << c.what;
     }
 }
 
