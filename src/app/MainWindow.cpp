@@ -84,15 +84,8 @@ void TfrmMaim::showEvent(QShowEvent* event) {
 void TfrmMaim::FormShow() {
     if (DataMod == nullptr)
         throw DatabaseError(QStringLiteral("The main database is not open."));
-    if (TicketsSource == nullptr) {
-        TicketsSource = new QueryModel(DataMod->QueTickets, this);
-        TicketsSource->setReadOnly(true);
-        DBGridEhTickets->setModel(TicketsSource);
-        FiltersSource = new QueryModel(DataMod->QueFilters, this);
-        FiltersSource->setCheckField(1);
-        for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
-            grid->setModel(FiltersSource);
-    }
+    if (TicketsSource == nullptr)
+        ConnectGrids();
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();

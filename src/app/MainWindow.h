@@ -275,6 +275,8 @@ public:
 
     QueryModel* TicketsSource = nullptr;
     QueryModel* FiltersSource = nullptr;
+    // Puts the data module's tickets and filters queries on the grids, with their columns.
+    void ConnectGrids();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -56,11 +56,13 @@ Qt::ItemFlags QueryModel::flags(const QModelIndex& index) const {
         return f;
     if (checkFields_.contains(index.column()))
         return f | Qt::ItemIsUserCheckable;
-    return f | Qt::ItemIsEditable;
+    return checksOnly_ ? f : f | Qt::ItemIsEditable;
 }
 
 bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!editable() || !index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return false;
+    if (checksOnly_ && !checkFields_.contains(index.column()))
         return false;
     QVariant stored = value;
     if (role == Qt::CheckStateRole && checkFields_.contains(index.column()))

@@ -18,6 +18,8 @@ public:
     void setTitle(int field, const QString& title) { titles_[field] = title; }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     void setCheckField(int field) { checkFields_.insert(field); }
+    // Only the check-box fields can be changed in the grid; the other cells are shown, not edited.
+    void setChecksOnly(bool checksOnly) { checksOnly_ = checksOnly; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,4 +35,5 @@ private:
     QHash<int, QString> titles_;
     QSet<int> checkFields_;
     bool readOnly_ = false;
+    bool checksOnly_ = false;
 };

@@ -1,6 +1,7 @@
 // Loading the current lottery into the main window.
 #include "support/MainWindowFixture.h"
 
+#include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 
@@ -10,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <gtest/gtest.h>
 
 namespace {
@@ -87,4 +89,23 @@ TEST(LotteryLoad, TheFolderIsPreparedOnlyAtTheFirstLoad) {
     WriteBytes(ini, "[LotteryParam]\r\nProgramName=Mine\r\n");
     w.LoadLotteryParams();
     EXPECT_EQ(ReadBytes(ini), "[LotteryParam]\r\nProgramName=Mine\r\n") << "an existing file is kept";
+}
+
+TEST(MainWindowGrids, FilterGridsShowTheMarkTheNameAndTheConditionAndOnlyTheMarkIsChanged) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    QAbstractItemModel* model = w.DBGridEhFBase->model();
+    ASSERT_NE(model, nullptr);
+    ASSERT_GT(model->rowCount(), 0);
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Filter Name"));
+    for (int hidden : {3, 4, 5, 7, 8, 9, 10})
+        EXPECT_TRUE(w.DBGridEhFBase->isColumnHidden(hidden)) << hidden;
+    for (int shown : {0, 1, 2, 6})
+        EXPECT_FALSE(w.DBGridEhFBase->isColumnHidden(shown)) << shown;
+    EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
+    ASSERT_TRUE(model->flags(model->index(0, 1)) & Qt::ItemIsUserCheckable);
+    ASSERT_TRUE(model->setData(model->index(0, 1), Qt::Checked, Qt::CheckStateRole));
+    Query marked(DataMod->daConnect, QStringLiteral("select * from Filters where Checked = '1'"));
+    marked.Open();
+    EXPECT_EQ(marked.RecordCount(), 1);
 }

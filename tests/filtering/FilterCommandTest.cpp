@@ -104,32 +104,25 @@ TEST(FilterCommand, TheLogicTextIsCheckedFirstEvenWithoutTickets) {
     }
 }
 
-TEST(FilterCommand, ACellBeingEditedInAFilterGridIsWrittenFirst) {
+TEST(FilterCommand, AMarkSetInAFilterGridIsInTheTableWhenTheCommandReadsIt) {
     FilterWindow w(false);
     TfrmMaim& main = w.f.window();
     main.ComboRight->setCurrentText(QStringLiteral("AND"));
-    main.activateWindow();
-    QTableView* grid = main.DBGridEhFBase;
-    ASSERT_TRUE(grid->isVisible());
-    const QModelIndex cell = grid->model()->index(0, 6); // the Condition of the first base filter
-    grid->setCurrentIndex(cell);
-    grid->edit(cell);
-    QApplication::processEvents();
-    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    ASSERT_NE(editor, nullptr) << "no cell editor";
-    editor->setText(QStringLiteral("1-3"));
-    auto condition = [] {
+    QAbstractItemModel* grid = main.DBGridEhFBase->model();
+    EXPECT_FALSE(grid->flags(grid->index(0, 6)) & Qt::ItemIsEditable)
+        << "conditions are edited in their dialog, not in the grid";
+    ASSERT_TRUE(grid->setData(grid->index(0, 1), Qt::Checked, Qt::CheckStateRole));
+    auto mark = [] {
         Query& q = DataMod->tmpQuery;
         q.Close();
-        q.SetSQL(QStringLiteral("select Condition from Filters where ID=1"));
+        q.SetSQL(QStringLiteral("select Checked from Filters where ID=1"));
         q.Open();
         const QString text = q.FieldText(0);
         q.Close();
         return text;
     };
-    ASSERT_NE(condition(), QStringLiteral("1-3")) << "the cell is still being edited";
-    main.BitBtnFilteringClick(); // no tickets on view: stops silently, after writing the cell
-    EXPECT_EQ(condition(), QStringLiteral("1-3"));
+    main.BitBtnFilteringClick(); // no tickets on view: stops silently
+    EXPECT_EQ(mark(), QStringLiteral("1"));
 }
 
 TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
