@@ -188,6 +188,16 @@ void TfrmMaim::BuildStandardPage() {
 void TfrmMaim::BuildPositionPage() {
     RzTabSheet2 = Named(new QWidget, QStringLiteral("RzTabSheet2"));
     auto* layout = new QGridLayout(RzTabSheet2);
+    auto heading = [this](const QString& text) {
+        auto* label = new QLabel(text, RzTabSheet2);
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+        label->setStyleSheet(QStringLiteral("color: maroon"));
+        return label;
+    };
+    layout->addWidget(heading(QStringLiteral("[ Position ]")), 0, 0);
+    layout->addWidget(heading(QStringLiteral("[ Numbers ]")), 0, 1);
     for (int i = 0; i < 8; ++i) {
         posLabel[i] = Named(new QLabel(QStringLiteral("Position %1:").arg(i + 1), RzTabSheet2),
                             QStringLiteral("posLabel%1").arg(i + 1));
@@ -214,10 +224,19 @@ void TfrmMaim::BuildPositionPage() {
 void TfrmMaim::BuildRandomPage() {
     TabSheet3 = Named(new QWidget, QStringLiteral("TabSheet3"));
     auto* layout = new QGridLayout(TabSheet3);
+    layout->addWidget(
+        Named(new QLabel(QStringLiteral("[ Random Lines ]"), TabSheet3), QStringLiteral("Label3")), 0, 0, 1,
+        4);
     randomRzListBox = Named(new QListWidget(TabSheet3), QStringLiteral("randomRzListBox"));
-    layout->addWidget(randomRzListBox, 0, 0, 1, 4);
-    layout->addWidget(new QLabel(QStringLiteral("Random Count:"), TabSheet3), 1, 0);
+    QFont bold = randomRzListBox->font();
+    bold.setBold(true);
+    randomRzListBox->setFont(bold);
+    SetFontColor(randomRzListBox, kPicked);
+    layout->addWidget(randomRzListBox, 1, 0, 1, 4);
+    layout->addWidget(Named(new QLabel(QStringLiteral("Random Count:"), TabSheet3), QStringLiteral("Label4")),
+                      2, 0);
     randomRzComboBox = Named(new QComboBox(TabSheet3), QStringLiteral("randomRzComboBox"));
+    SetHint(randomRzComboBox, QStringLiteral("Select Last Drawn"));
     randomRzComboBox->addItems({QStringLiteral("1"), QStringLiteral("5"), QStringLiteral("10"),
                                 QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"),
                                 QStringLiteral("200"), QStringLiteral("500"), QStringLiteral("1000")});
@@ -228,12 +247,14 @@ void TfrmMaim::BuildRandomPage() {
     layout->addWidget(ranbouRzCheckBox, 1, 2);
     bounmaxLabel = Named(new QLabel(QStringLiteral("Bouns Max:"), TabSheet3), QStringLiteral("bounmaxLabel"));
     bounmaxRzComboBox = Named(new QComboBox(TabSheet3), QStringLiteral("bounmaxRzComboBox"));
+    SetHint(bounmaxRzComboBox, QStringLiteral("Select Last Drawn"));
     bounmaxLabel->hide();
     bounmaxRzComboBox->hide();
-    layout->addWidget(bounmaxLabel, 2, 0);
-    layout->addWidget(bounmaxRzComboBox, 2, 1);
+    layout->addWidget(bounmaxLabel, 3, 0);
+    layout->addWidget(bounmaxRzComboBox, 3, 1);
     RzButton85 = Button(QStringLiteral("RzButton85"), QStringLiteral("Generate"), TabSheet3);
-    layout->addWidget(RzButton85, 2, 3);
+    SetHint(RzButton85, QStringLiteral("Clear Selected All Numbers"));
+    layout->addWidget(RzButton85, 3, 3);
 }
 
 void TfrmMaim::BuildNumberPanel() {
