@@ -2,15 +2,12 @@
 // the arrange dialog and the state derived from the picks.
 #include "MainWindow.h"
 
+#include "common/NumberButtons.h"
 #include "common/NumberEntries.h"
-#include "common/ParseRangeList.h"
-#include "common/SharedRandom.h"
 #include "common/TcustomwheelForm.h"
 #include "common/TrandomForm.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
-#include "platform/StrToInt.h"
 #include "tickets/Combinations.h"
 
 #include <QApplication>
@@ -24,16 +21,13 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <memory>
+#include <span>
 
 namespace {
 
 // The buttons of the numbers 1..MaxNumber (the ones a draw can name).
 int PoolSize() {
     return std::clamp(MaxNumber, 0, 80);
-}
-
-QString LotterySettingsPath() {
-    return LotteryDir + QStringLiteral("Current_Set.ini");
 }
 
 } // namespace
@@ -94,62 +88,25 @@ void TfrmMaim::RefreshSelectedNumbers() {
 }
 
 void TfrmMaim::RzButton81Click() {
-    bool ok = false;
-    int count = 0;
-    {
-        auto input = std::make_unique<TrandomForm>(this);
-        RzRegIniFile.SetPath(LotterySettingsPath());
-        input->Edit1->setText(
-            RzRegIniFile.ReadString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), QString()));
-        input->exec();
-        ok = input->OkFlag;
-        if (ok)
-            count = StrToInt(input->Edit1->text().trimmed());
-    }
-    if (!ok)
+    const std::optional<int> count = AskRandomCount(this, RzRegIniFile);
+    if (!count)
         return;
     RzButton83Click();
-    const int pool = PoolSize();
-    int visible = 0;
-    for (int i = 0; i < pool; ++i)
-        visible += RzButton[i]->isHidden() ? 0 : 1;
-    for (int picks = std::min(count, visible); picks > 0;) {
-        QPushButton* button = RzButton[NextSharedRandom() % pool];
-        if (!button->isHidden() && FontColor(button) != kPicked) {
-            RzButton1Click(button);
-            --picks;
-        }
-    }
+    PickAtRandom(
+        *count, std::span(RzButton).first(static_cast<std::size_t>(PoolSize())),
+        [](const QPushButton* button) { return !button->isHidden(); },
+        [this](QPushButton* button) { RzButton1Click(button); });
 }
 
 void TfrmMaim::RzButton82Click() {
-    bool ok = false;
-    std::vector<int> numbers;
-    {
-        auto input = std::make_unique<TrandomForm>(this);
-        input->setWindowTitle(QStringLiteral("Input Numbers"));
-        input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-        input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
-        RzRegIniFile.SetPath(LotterySettingsPath());
-        input->Edit1->setText(
-            RzRegIniFile.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()));
-        input->exec();
-        ok = input->OkFlag;
-        if (ok)
-            numbers = ParseRangeList(input->Edit1->text().trimmed());
-    }
-    if (!ok)
-        return;
     // A number outside the pool has no button and would become a number slot that no ticket
-    // generator can fill: the whole list is refused and the picks stay as they are.
-    if (const auto outside = FirstOutsidePool(numbers, PoolSize())) {
-        MessageBox(OutsidePoolMessage(QString::number(*outside), MaxNumber), QStringLiteral("Tip"),
-                   MsgButtons::OK, MsgIcon::Information);
+    // generator can fill: such a list is refused and the picks stay as they are.
+    const std::optional<std::vector<int>> numbers = AskPoolNumbers(this, RzRegIniFile);
+    if (!numbers)
         return;
-    }
     RzButton83Click();
     // A number listed more than once is picked once and keeps its first place.
-    const std::vector<int> listed = FirstOccurrences(numbers);
+    const std::vector<int> listed = FirstOccurrences(*numbers);
     for (int number : listed) {
         QPushButton* button = RzButton[number - 1];
         if (!button->isHidden() && FontColor(button) != kPicked)

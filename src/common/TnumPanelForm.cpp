@@ -1,15 +1,13 @@
 #include "TnumPanelForm.h"
 
+#include "NumberButtons.h"
 #include "NumberEntries.h"
 #include "ParseRangeList.h"
-#include "SharedRandom.h"
 #include "TrandomForm.h"
 #include "app/MainWindow.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
-#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
-#include "platform/StrToInt.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -21,14 +19,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <memory>
+#include <span>
 
 QPointer<TnumPanelForm> numPanelForm;
 std::function<void(QWidget* owner, int position)> ShowPositionAssistant;
 
 namespace {
 
-constexpr TColor kPicked = 17919;
 constexpr TColor kMaroon = 0x000080;
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
@@ -112,7 +109,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     RzEditSel->setObjectName(QStringLiteral("RzEditSel"));
     RzEditSel->setReadOnly(true);
     RzEditSel->setFont(bold);
-    SetFontColor(RzEditSel, kPicked);
+    SetFontColor(RzEditSel, kPickedNumber);
     BitBtnOk = Button(QStringLiteral("BitBtnOk"), QStringLiteral("Ok(&O)"), this);
     BitBtnCnacel = Button(QStringLiteral("BitBtnCnacel"), QStringLiteral("Closel(&C)"), this);
     auto* bottom = new QHBoxLayout;
@@ -155,88 +152,51 @@ void TnumPanelForm::FormShow() {
     if (!PresetNumbers.isEmpty())
         for (int number : ParseRangeList(PresetNumbers.trimmed()))
             if (number >= 1 && number <= 80 && Pickable(RzButton[number - 1]) &&
-                FontColor(RzButton[number - 1]) != kPicked)
+                FontColor(RzButton[number - 1]) != kPickedNumber)
                 RzButton1Click(RzButton[number - 1]);
 }
 
 void TnumPanelForm::RebuildSelection() {
     QString selection;
     for (const QPushButton* button : RzButton)
-        if (Pickable(button) && FontColor(button) == kPicked)
+        if (Pickable(button) && FontColor(button) == kPickedNumber)
             selection += button->text() + QLatin1Char(' ');
     RzEditSel->setText(selection);
 }
 
 void TnumPanelForm::RzButton1Click(QPushButton* button) {
-    SetFontColor(button, FontColor(button) != 0 ? 0 : kPicked);
+    SetFontColor(button, FontColor(button) != 0 ? 0 : kPickedNumber);
     RebuildSelection();
 }
 
 void TnumPanelForm::RzButton83Click() {
     for (QPushButton* button : RzButton)
-        if (FontColor(button) == kPicked)
+        if (FontColor(button) == kPickedNumber)
             SetFontColor(button, 0);
     RzEditSel->clear();
 }
 
 void TnumPanelForm::RzButton81Click() {
-    bool ok = false;
-    int count = 0;
-    {
-        auto input = std::make_unique<TrandomForm>(this);
-        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
-        input->Edit1->setText(
-            RzRegIniFile.ReadString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), QString()));
-        input->exec();
-        ok = input->OkFlag;
-        if (ok)
-            count = StrToInt(input->Edit1->text().trimmed());
-    }
-    if (!ok)
+    const std::optional<int> count = AskRandomCount(this, RzRegIniFile);
+    if (!count)
         return;
     RzButton83Click();
     // Draws reach the numbers 1..MaxNumber only, so only those count as candidates.
-    const int pool = std::clamp(MaxNumber, 0, 80);
-    int candidates = 0;
-    for (int i = 0; i < pool; ++i)
-        candidates += Pickable(RzButton[i]) ? 1 : 0;
-    for (int picks = std::min(count, candidates); picks > 0;) {
-        QPushButton* button = RzButton[NextSharedRandom() % pool];
-        if (Pickable(button) && FontColor(button) != kPicked) {
-            RzButton1Click(button);
-            --picks;
-        }
-    }
+    PickAtRandom(
+        *count, std::span(RzButton).first(static_cast<std::size_t>(std::clamp(MaxNumber, 0, 80))),
+        [this](const QPushButton* button) { return Pickable(button); },
+        [this](QPushButton* button) { RzButton1Click(button); });
 }
 
 void TnumPanelForm::RzButton82Click() {
-    bool ok = false;
-    std::vector<int> numbers;
-    {
-        auto input = std::make_unique<TrandomForm>(this);
-        input->setWindowTitle(QStringLiteral("Input Numbers"));
-        input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
-        input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
-        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
-        input->Edit1->setText(
-            RzRegIniFile.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()));
-        input->exec();
-        ok = input->OkFlag;
-        if (ok)
-            numbers = ParseRangeList(input->Edit1->text().trimmed());
-    }
-    if (!ok)
-        return;
     // Only numbers of the pool: anything else would reach the target field as a number that
     // no ticket can hold.
-    if (const auto outside = FirstOutsidePool(numbers, std::clamp(MaxNumber, 0, 80))) {
-        MessageBox(OutsidePoolMessage(QString::number(*outside), MaxNumber), QStringLiteral("Tip"),
-                   MsgButtons::OK, MsgIcon::Information);
+    const std::optional<std::vector<int>> numbers = AskPoolNumbers(this, RzRegIniFile);
+    if (!numbers)
         return;
-    }
     RzButton83Click();
     QStringList texts;
-    for (int number : FirstOccurrences(numbers)) {
+    for (int number : FirstOccurrences(*numbers)) {
         QPushButton* button = RzButton[number - 1];
         if (!Pickable(button))
             continue; // a disabled number belongs to another field

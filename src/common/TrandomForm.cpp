@@ -1,5 +1,7 @@
 #include "TrandomForm.h"
 
+#include "NumberEntries.h"
+#include "ParseRangeList.h"
 #include "data/LotteryState.h"
 #include "platform/Colors.h"
 #include "platform/Controls.h"
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <memory>
 
 QPointer<TrandomForm> randomForm;
 
@@ -135,4 +139,46 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
     }
     return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+QString LotterySettingsPath() {
+    return LotteryDir + QStringLiteral("Current_Set.ini");
+}
+
+} // namespace
+
+std::optional<int> AskRandomCount(QWidget* owner, IniFile& ini) {
+    auto input = std::make_unique<TrandomForm>(owner);
+    ini.SetPath(LotterySettingsPath());
+    input->Edit1->setText(
+        ini.ReadString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), QString()));
+    input->exec();
+    if (!input->OkFlag)
+        return std::nullopt;
+    return StrToInt(input->Edit1->text().trimmed());
+}
+
+std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini) {
+    std::vector<int> numbers;
+    {
+        auto input = std::make_unique<TrandomForm>(owner);
+        input->setWindowTitle(QStringLiteral("Input Numbers"));
+        input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
+        input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
+        ini.SetPath(LotterySettingsPath());
+        input->Edit1->setText(
+            ini.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()));
+        input->exec();
+        if (!input->OkFlag)
+            return std::nullopt;
+        numbers = ParseRangeList(input->Edit1->text().trimmed());
+    }
+    if (const auto outside = FirstOutsidePool(numbers, std::clamp(MaxNumber, 0, 80))) {
+        MessageBox(OutsidePoolMessage(QString::number(*outside), MaxNumber), QStringLiteral("Tip"),
+                   MsgButtons::OK, MsgIcon::Information);
+        return std::nullopt;
+    }
+    return numbers;
 }

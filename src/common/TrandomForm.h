@@ -4,6 +4,8 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -46,3 +48,15 @@ protected:
 
 // The input dialog that is open (the last one created).
 extern QPointer<TrandomForm> randomForm;
+
+// The number pickers' "Random": the dialog in its "Random" mode, opened with the count last typed
+// for the current lottery (read through ini). The count typed, or nothing after Cancel; a count
+// that is no integer raises EConvertError.
+std::optional<int> AskRandomCount(QWidget* owner, IniFile& ini);
+
+// The number pickers' "Input": the dialog in its "Input Numbers" mode, opened with the list last
+// typed for the current lottery (read through ini). The numbers of the list typed, ranges spelled
+// out, or nothing after Cancel. A list naming a number outside 1..MaxNumber (at most 80) has no
+// button for it: it is refused with the message "'X' is not a number from 1 to <MaxNumber>!" and
+// gives nothing.
+std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Colors.h"
+
+#include <functional>
+#include <span>
+
+class QPushButton;
+
+// The number buttons of the pickers (the main window's and the "Select Panel"): a picked number's
+// button shows its number in this font colour.
+constexpr TColor kPickedNumber = 17919;
+
+// "Random" on a picker: clicks `count` buttons drawn from `buttons` by the shared random sequence,
+// each one that pickable() accepts and that is not picked yet; fewer when fewer such buttons stand
+// in the list.
+void PickAtRandom(int count, std::span<QPushButton* const> buttons,
+                  const std::function<bool(const QPushButton*)>& pickable,
+                  const std::function<void(QPushButton*)>& click);
