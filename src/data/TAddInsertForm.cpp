@@ -1,27 +1,18 @@
 #include "TAddInsertForm.h"
 
-#include "app/WidgetNaming.h"
+#include "LotteryFormParts.h"
 #include "platform/HandlerGuard.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QShowEvent>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 QPointer<TAddInsertForm> AddInsertForm;
 
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("AddInsertForm"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
-    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
-    RzPageControl1->addTab(page, QString());
+    QWidget* page = StartPagedDialog(this, "AddInsertForm", QString(), RzPageControl1);
 
     RzDateTimePicker1 = Named(new QDateEdit(page), QStringLiteral("RzDateTimePicker1"));
     RzDateTimePicker1->setCalendarPopup(true);
@@ -40,18 +31,9 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     grid->addWidget(Label1, 2, 1);
     grid->setColumnStretch(1, 1);
 
-    RzBitBtn2 = Named(new QPushButton(QStringLiteral("Ok(&S)"), this), QStringLiteral("RzBitBtn2"));
-    RzBitBtn3 = Named(new QPushButton(QStringLiteral("Close(&C)"), this), QStringLiteral("RzBitBtn3"));
-    RzBitBtn2->setAutoDefault(false);
-    RzBitBtn3->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
-    layout->addLayout(buttons);
+    RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
+    RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
+    LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     SetCaption(QStringLiteral("Add Drawings"));
     resize(380, 170);
 

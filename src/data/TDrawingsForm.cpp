@@ -1,10 +1,10 @@
 #include "TDrawingsForm.h"
 
 #include "DrawingsFile.h"
+#include "LotteryFormParts.h"
 #include "LotteryState.h"
 #include "TAddInsertForm.h"
 #include "app/MainWindow.h"
-#include "app/WidgetNaming.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
@@ -26,22 +26,10 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
 
-QPushButton* Button(QWidget* parent, const char* name, const char* caption) {
-    auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("DrawingsForm"));
-    setWindowTitle(QStringLiteral("Edit Drawings"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
-    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
-    RzPageControl1->addTab(page, QStringLiteral("Edit Drawings"));
+    QWidget* page = StartPagedDialog(this, "DrawingsForm", QStringLiteral("Edit Drawings"), RzPageControl1);
 
     LabelLotteryName =
         Named(new QLabel(QStringLiteral("Drawings:"), page), QStringLiteral("LabelLotteryName"));
@@ -50,17 +38,17 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     fixed.setStyleHint(QFont::TypeWriter);
     drawsListBox->setFont(fixed); // the listing lines up dates and numbers in columns
     RzEdit1 = Named(new QLineEdit(page), QStringLiteral("RzEdit1"));
-    RzBitBtn1 = Button(page, "RzBitBtn1", "Modify(&M)");
+    RzBitBtn1 = DialogButton(page, "RzBitBtn1", "Modify(&M)");
     totalLabel = Named(new QLabel(page), QStringLiteral("totalLabel"));
 
-    RzBitBtn2 = Button(page, "RzBitBtn2", "Add(&A)");
-    RzBitBtn7 = Button(page, "RzBitBtn7", "Insert(&T)");
-    RzBitBtn4 = Button(page, "RzBitBtn4", "Delete(&D)");
-    RzBitBtn5 = Button(page, "RzBitBtn5", "Export(&E)");
-    RzBitBtn6 = Button(page, "RzBitBtn6", "Import(&I)");
-    RzBitBtn9 = Button(page, "RzBitBtn9", "Next(&E)");
-    RzBitBtn8 = Button(page, "RzBitBtn8", "Previous(&P)");
-    RzBitBtn3 = Button(this, "RzBitBtn3", "Close(&C)");
+    RzBitBtn2 = DialogButton(page, "RzBitBtn2", "Add(&A)");
+    RzBitBtn7 = DialogButton(page, "RzBitBtn7", "Insert(&T)");
+    RzBitBtn4 = DialogButton(page, "RzBitBtn4", "Delete(&D)");
+    RzBitBtn5 = DialogButton(page, "RzBitBtn5", "Export(&E)");
+    RzBitBtn6 = DialogButton(page, "RzBitBtn6", "Import(&I)");
+    RzBitBtn9 = DialogButton(page, "RzBitBtn9", "Next(&E)");
+    RzBitBtn8 = DialogButton(page, "RzBitBtn8", "Previous(&P)");
+    RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
 
     auto* side = new QVBoxLayout;
     for (QPushButton* button : {RzBitBtn2, RzBitBtn7, RzBitBtn4, RzBitBtn5, RzBitBtn6, RzBitBtn9, RzBitBtn8})
@@ -77,12 +65,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     grid->addLayout(edit, 2, 0, 1, 2);
     grid->addWidget(totalLabel, 3, 0, 1, 2);
 
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch();
-    bottom->addWidget(RzBitBtn3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
-    layout->addLayout(bottom);
+    LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn3});
     resize(560, 480);
 
     connect(drawsListBox, &QListWidget::itemClicked, this, Guarded([this] { drawsListBoxClick(); }));

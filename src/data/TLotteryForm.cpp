@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QShowEvent>
-#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -34,13 +33,7 @@ Query& Lotteries() {
 } // namespace
 
 TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("LotteryForm"));
-    setWindowTitle(QStringLiteral("Select Lottery"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
-    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
-    RzPageControl1->addTab(page, QStringLiteral("Select Lottery"));
+    QWidget* page = StartPagedDialog(this, "LotteryForm", QStringLiteral("Select Lottery"), RzPageControl1);
 
     ComboGroups = Named(new QComboBox(page), QStringLiteral("ComboGroups"));
     ComboGroups->addItems(LotteryGroups());
@@ -66,10 +59,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     LotterySource->setTitle(8, QStringLiteral("Bouns-From"));
     DBGridEhFBase->setModel(LotterySource);
 
-    RzComboBox2 = NumberCombo(page, "RzComboBox2", 10, 80, QStringLiteral("40"));
-    RzComboBox3 = NumberCombo(page, "RzComboBox3", 2, 15, QStringLiteral("5"));
-    RzComboBox4 = NumberCombo(page, "RzComboBox4", 0, 3, QStringLiteral("0"));
-    RzComboBox1 = NumberCombo(page, "RzComboBox1", 0, 80, QStringLiteral("0"));
+    MakeLotteryFigureCombos(page, RzComboBox2, RzComboBox3, RzComboBox4, RzComboBox1, true);
 
     BitBtnBuild = DialogButton(page, "BitBtnBuild", "Save");
     RzBitBtn1 = DialogButton(this, "RzBitBtn1", "New(&N)");
@@ -84,8 +74,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     top->addWidget(multistateCheck, 1, 2);
     top->setColumnStretch(1, 1);
     auto* figures = new QHBoxLayout;
-    for (auto [text, combo] : {std::pair{"From:", RzComboBox2}, std::pair{"Match:", RzComboBox3},
-                               std::pair{"Bouns:", RzComboBox4}, std::pair{"Bouns-From:", RzComboBox1}}) {
+    for (auto [text, combo] : LotteryFigureCaptions(RzComboBox2, RzComboBox3, RzComboBox4, RzComboBox1)) {
         figures->addWidget(Caption(page, text, combo));
         figures->addWidget(combo);
     }
@@ -95,14 +84,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     pageLayout->addWidget(DBGridEhFBase, 1);
     pageLayout->addLayout(figures);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(RzBitBtn1);
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
-    layout->addLayout(buttons);
+    LayOutPagedDialog(this, RzPageControl1, {RzBitBtn1}, {RzBitBtn2, RzBitBtn3});
     resize(620, 480);
 
     connect(ComboGroups, &QComboBox::activated, this, Guarded([this] { ComboGroupsChange(); }));

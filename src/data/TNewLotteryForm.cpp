@@ -7,21 +7,13 @@
 #include "platform/HandlerGuard.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 QPointer<TNewLotteryForm> NewLotteryForm;
 
 TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("NewLotteryForm"));
-    setWindowTitle(QStringLiteral("Create a New Lottery"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
-    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
-    RzPageControl1->addTab(page, QStringLiteral("Create a New Lottery"));
+    QWidget* page =
+        StartPagedDialog(this, "NewLotteryForm", QStringLiteral("Create a New Lottery"), RzPageControl1);
 
     // The opener fills both lists and copies its choice into them.
     ComboGroups = Named(new QComboBox(page), QStringLiteral("ComboGroups"));
@@ -29,11 +21,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     ComboBoxState->setMaxVisibleItems(30);
     Label1 = Named(Caption(page, "State:", ComboBoxState), QStringLiteral("Label1"));
     Edit1 = Named(new QLineEdit(page), QStringLiteral("Edit1"));
-    RzComboBox2 = NumberCombo(page, "RzComboBox2", 10, 80, QStringLiteral("40"));
-    RzComboBox3 = NumberCombo(page, "RzComboBox3", 2, 15, QStringLiteral("5"));
-    RzComboBox4 = NumberCombo(page, "RzComboBox4", 0, 3, QStringLiteral("0"));
-    RzComboBox1 = NumberCombo(page, "RzComboBox1", 0, 80, QString(), false);
-    RzComboBox1->setCurrentIndex(-1);
+    MakeLotteryFigureCombos(page, RzComboBox2, RzComboBox3, RzComboBox4, RzComboBox1, false);
     RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
 
@@ -45,20 +33,13 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     grid->addWidget(Caption(page, "Name:", Edit1), 2, 0);
     grid->addWidget(Edit1, 2, 1);
     int row = 3;
-    for (auto [text, combo] : {std::pair{"From:", RzComboBox2}, std::pair{"Match:", RzComboBox3},
-                               std::pair{"Bouns:", RzComboBox4}, std::pair{"Bouns-From:", RzComboBox1}}) {
+    for (auto [text, combo] : LotteryFigureCaptions(RzComboBox2, RzComboBox3, RzComboBox4, RzComboBox1)) {
         grid->addWidget(Caption(page, text, combo), row, 0);
         grid->addWidget(combo, row++, 1);
     }
     grid->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn2);
-    buttons->addWidget(RzBitBtn3);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
-    layout->addLayout(buttons);
+    LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     resize(380, 330);
 
     connect(ComboGroups, &QComboBox::activated, this, Guarded([this] { ComboGroupsChange(); }));

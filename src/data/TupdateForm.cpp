@@ -2,9 +2,9 @@
 
 #include "DrawingsDownload.h"
 #include "DrawingsFile.h"
+#include "LotteryFormParts.h"
 #include "LotteryState.h"
 #include "app/MainWindow.h"
-#include "app/WidgetNaming.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
@@ -41,13 +41,7 @@ void RefillLastDrawn(TfrmMaim& main) {
 } // namespace
 
 TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("updateForm"));
-    setWindowTitle(QStringLiteral("Drawings Update"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-
-    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
-    auto* page = Named(new QWidget, QStringLiteral("TabSheet1"));
-    RzPageControl1->addTab(page, QStringLiteral("Drawings Update"));
+    QWidget* page = StartPagedDialog(this, "updateForm", QStringLiteral("Drawings Update"), RzPageControl1);
     RzGroupBox1 =
         Named(new QGroupBox(QStringLiteral(" Drawings Update  "), page), QStringLiteral("RzGroupBox1"));
 
@@ -71,17 +65,9 @@ TupdateForm::TupdateForm(QWidget* owner) : QDialog(owner) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(RzGroupBox1);
 
-    RzBitBtn1 = Named(new QPushButton(QStringLiteral("Update"), this), QStringLiteral("RzBitBtn1"));
-    BitBtnOk = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtnOk"));
-    RzBitBtn1->setAutoDefault(false);
-    BitBtnOk->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(RzBitBtn1);
-    buttons->addWidget(BitBtnOk);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(RzPageControl1);
-    layout->addLayout(buttons);
+    RzBitBtn1 = DialogButton(this, "RzBitBtn1", "Update");
+    BitBtnOk = DialogButton(this, "BitBtnOk", "Close");
+    LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn1, BitBtnOk});
     resize(360, 200);
 
     Timer1 = new QTimer(this);
