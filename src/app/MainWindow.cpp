@@ -171,6 +171,9 @@ void TfrmMaim::BindCommands() {
     BindFilterCommands();
     BindStatisticsCommands();
     BindBonusCommands();
+    BindTicketFileCommands();
+    BindProjectCommands();
+    BindMenuRouting();
 
     // A menu item without a command is shown disabled until its command exists.
     for (QMenu* menu : findChildren<QMenu*>()) {

@@ -187,6 +187,48 @@ public:
     // no rows).
     void ShowNewTicketStore();
 
+    // --- ticket files, ticket edits, projects and menu routing ---
+    void BindTicketFileCommands();
+    void BindProjectCommands();
+    void BindMenuRouting();
+    // Ticket files: ".Tck" copies of the store, text files, the drawings as tickets.
+    void SavetoTicketsFile1Click();
+    void LoadTicketsFile1Click();
+    void SaveToTxtFile1Click();
+    void LoadFromTxtFile1Click();
+    void LoadDrawings1Click();
+    // Ticket edits; every rewrite of the store is followed by a recount.
+    void AddaTicket1Click();
+    void DeleteaTicket1Click(); // the ticket of the row the user chose in the grid
+    void ArraySmallBig1Click();
+    void CopySelected1Click();
+    void StatNumbersCont1Click(); // how often each number occurs in the tickets
+    void DeleteTagX1Click();
+    void DeleteTag1Click();
+    void ClearTickets1Click();
+    void PopupMenu3Popup(); // enables the tickets pop-up's items for the page on view
+    // Projects: the working state, the tickets, the filters and the random lines together.
+    void BtnSaveClick();
+    void BtnOpenClick();
+    // Routing: default conditions, the about window, the manual, addresses and desktop programs.
+    void Default1Click();
+    void DisplaySet1Click();
+    void About1Click();
+    void Manual1Click();
+    void VisitHomepage1Click();
+    void WatchVideoTutorial1Click();
+    void ContactUs1Click();
+    void SubmitBug1Click();
+    void RzBitBtn13Click(); // blog
+    void RzBitBtn11Click(); // Facebook page
+    void RzBitBtn12Click(); // Twitter page
+    void RzBitBtn14Click(); // share page
+    void playRzBitBtnClick();
+    void Notepad1Click();
+    void calculatorcounter1Click();
+    // Starts a desktop program without waiting for it; tests put a stand-in here.
+    std::function<bool(const QString& program)> StartProgram;
+
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
     // Binds a menu item to its command (run through the handler guard) and enables it.

@@ -1,0 +1,192 @@
+// Main-window commands that move tickets between the store and files of the user's choice:
+// ".Tck" copies of the store, ticket text files, and the drawings history as tickets. Also binds
+// every command of the tickets grid's pop-up menu, the Tickets menu and the grid's tool buttons
+// that this file and TicketEditCommands.cpp define.
+#include "TicketLines.h"
+#include "TicketNumberLimit.h"
+#include "TicketsFile.h"
+#include "TicketsFileCopy.h"
+#include "app/MainWindow.h"
+#include "app/WidgetNaming.h"
+#include "bonus/BonusPool.h"
+#include "data/DrawingsFile.h"
+#include "data/LotteryState.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/Paths.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableView>
+#include <QTemporaryFile>
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+const QString kTicketsFilter = QStringLiteral("Tickets file(*.Tck)");
+const QString kTextFilter = QStringLiteral("Txt file(*.Txt)");
+
+// Asks for the name of a file to save. A name whose last four characters are neither ext nor ext
+// in lower case gets ext appended ("week1.TCK" becomes "week1.TCK.Tck"). An existing file is
+// replaced only after a Yes; "" when the user cancels or answers No.
+QString ChooseSaveName(const QString& filter, const QString& ext) {
+    QString name = GetSaveFileName(QString(), QString(), filter, QString(), false);
+    if (name.isEmpty())
+        return {};
+    const QString last = name.right(4);
+    if (last != ext && last != ext.toLower())
+        name += ext;
+    if (QFileInfo::exists(name) &&
+        MessageBox(QStringLiteral("File already exists, overwrite？"), QStringLiteral("Tip!"),
+                   MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
+        return {};
+    return name;
+}
+
+void ReportCopyFailure(const QString& source, const QString& target) {
+    MessageBox(QStringLiteral("Cannot copy %1 to %2.").arg(source, target), QStringLiteral("Error"),
+               MsgButtons::OK, MsgIcon::Error);
+}
+
+// Writes the numbers text of every drawing line (the text after its date) into the scratch file,
+// one line each, CR LF ended; the file holds the bytes of the drawings file as they stand.
+void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& drawings) {
+    for (const QString& line : drawings) {
+        const QByteArray numbers = DrawingNumbersText(line.trimmed()).toLatin1() + "\r\n";
+        if (scratch.write(numbers) != numbers.size())
+            throw TicketsError("File write error: " + scratch.fileName().toStdString());
+    }
+    if (!scratch.flush())
+        throw TicketsError("File write error: " + scratch.fileName().toStdString());
+}
+
+} // namespace
+
+int TicketNumberLimit() {
+    return std::min(99, std::max(MaxNumber, CurrentHighestBonusNumber()));
+}
+
+void TfrmMaim::BindTicketFileCommands() {
+    auto click = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this, Guarded(std::move(handler)));
+    };
+    auto bind = [this](const char* name, std::function<void()> handler) {
+        BindAction(MenuItem(QLatin1String(name)), std::move(handler));
+    };
+
+    bind("SavetoTicketsFile1", [this] { SavetoTicketsFile1Click(); });
+    bind("SaveTicketsFile1", [this] { SavetoTicketsFile1Click(); });
+    bind("LoadTicketsFile1", [this] { LoadTicketsFile1Click(); });
+    bind("LoadTicketsFile2", [this] { LoadTicketsFile1Click(); });
+    bind("LoadDrawings1", [this] { LoadDrawings1Click(); });
+    bind("LoadDrawings2", [this] { LoadDrawings1Click(); });
+    bind("SaveToTxtFile1", [this] { SaveToTxtFile1Click(); });
+    bind("LoadFromTxtFile2", [this] { SaveToTxtFile1Click(); });
+    bind("LoadFromTxtFile1", [this] { LoadFromTxtFile1Click(); });
+    bind("LoadFromTxtFile3", [this] { LoadFromTxtFile1Click(); });
+
+    bind("AddaTicket1", [this] { AddaTicket1Click(); });
+    bind("DeleteaTicket1", [this] { DeleteaTicket1Click(); });
+    bind("ArraySmallBig1", [this] { ArraySmallBig1Click(); });
+    bind("ArraySmallBig2", [this] { ArraySmallBig1Click(); });
+    bind("CopySelected1", [this] { CopySelected1Click(); });
+    bind("StatNumbersCont1", [this] { StatNumbersCont1Click(); });
+    bind("NumbersFrequency1", [this] { StatNumbersCont1Click(); });
+    bind("DeleteTagX1", [this] { DeleteTagX1Click(); });
+    bind("DeleteTag2", [this] { DeleteTagX1Click(); });
+    bind("DeleteTag1", [this] { DeleteTag1Click(); });
+    bind("DeleteTag3", [this] { DeleteTag1Click(); });
+    bind("ClearTickets1", [this] { ClearTickets1Click(); });
+    bind("ClearTickets2", [this] { ClearTickets1Click(); });
+
+    // The tool buttons beside the grid.
+    const struct {
+        int number;
+        const char* hint;
+        void (TfrmMaim::*handler)();
+    } tools[] = {
+        {2, "Save Tickets File", &TfrmMaim::SavetoTicketsFile1Click},
+        {4, "Load From Tickets File", &TfrmMaim::LoadTicketsFile1Click},
+        {5, "Clear All Tickets", &TfrmMaim::ClearTickets1Click},
+        {6, "Delete Ticket", &TfrmMaim::DeleteaTicket1Click},
+        {8, "Add Ticket", &TfrmMaim::AddaTicket1Click},
+        {10, "Delete 'x' Tag Tickets", &TfrmMaim::DeleteTagX1Click},
+    };
+    for (const auto& tool : tools) {
+        QPushButton* button = RzBitBtn[static_cast<std::size_t>(tool.number - 1)];
+        SetHint(button, QString::fromLatin1(tool.hint));
+        button->setText(QString::fromLatin1(tool.hint));
+        click(button, [this, handler = tool.handler] { (this->*handler)(); });
+    }
+
+    // The pop-up opens on a right click in the grid and from the "Menu" button above it; its items
+    // are enabled for the page on view each time before it opens.
+    connect(PopupMenu3, &QMenu::aboutToShow, this, Guarded([this] { PopupMenu3Popup(); }));
+    DBGridEhTickets->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DBGridEhTickets, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu3->popup(DBGridEhTickets->viewport()->mapToGlobal(at)); });
+}
+
+void TfrmMaim::SavetoTicketsFile1Click() {
+    const QString name = ChooseSaveName(kTicketsFilter, QStringLiteral(".Tck"));
+    if (name.isEmpty())
+        return;
+    // The old file is replaced only by a whole copy.
+    if (!CopyTicketsFile(TicketsFilePath.toStdString(), name.toStdString()))
+        ReportCopyFailure(TicketsFilePath, name);
+}
+
+void TfrmMaim::LoadTicketsFile1Click() {
+    const QString chosen = GetOpenFileName(QString(), QString(), kTicketsFilter);
+    if (chosen.isEmpty())
+        return;
+    if (!CopyTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString()))
+        ReportCopyFailure(chosen, TicketsFilePath);
+    ShowNewTicketStore();
+}
+
+void TfrmMaim::SaveToTxtFile1Click() {
+    if (!QFileInfo::exists(TicketsFilePath))
+        return;
+    const QString name = ChooseSaveName(kTextFilter, QStringLiteral(".Txt"));
+    if (name.isEmpty())
+        return;
+    ExportTicketsText(TicketsFilePath.toStdString(), name.toStdString());
+}
+
+void TfrmMaim::LoadFromTxtFile1Click() {
+    const QString chosen = GetOpenFileName(QString(), QString(), kTextFilter);
+    if (chosen.isEmpty())
+        return;
+    // The whole text file is read before the store is replaced: a file that cannot be read or
+    // holds a line that is no ticket leaves the store and the view as they were.
+    ImportTicketsText(chosen.toStdString(), TicketsFilePath.toStdString(), TicketNumberLimit());
+    ShowNewTicketStore();
+}
+
+void TfrmMaim::LoadDrawings1Click() {
+    if (!QFileInfo::exists(DrawingsFilePath))
+        return;
+    const QStringList drawings = LoadDrawingsLines(DrawingsFilePath);
+    // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
+    // removed when the command ends.
+    QTemporaryFile scratch(ProgramDir() + QStringLiteral("tmp.XXXXXX.tmp"));
+    if (!scratch.open())
+        throw TicketsError("Cannot create a scratch file in " + ProgramDir().toStdString());
+    WriteDrawingNumbers(scratch, drawings);
+    try {
+        ImportTicketsText(scratch.fileName().toStdString(), TicketsFilePath.toStdString(),
+                          TicketNumberLimit());
+    } catch (const TicketsError& e) {
+        // The line named is the drawing's line: name the drawings file, not the scratch file.
+        std::string message = e.what();
+        const std::string scratchName = scratch.fileName().toStdString();
+        if (message.rfind(scratchName, 0) == 0)
+            message.replace(0, scratchName.size(), DrawingsFilePath.toStdString());
+        throw TicketsError(message);
+    }
+    ShowNewTicketStore();
+}

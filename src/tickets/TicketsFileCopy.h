@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+// Copies a tickets file (the store or a ".Tck" copy of it) byte for byte. The source is read
+// through a read-only mapping and written through a temporary file in the target's folder, which
+// replaces the target only once the copy is whole: a store of hundreds of megabytes is never held
+// in memory, and a failed copy leaves an existing target as it was. False when the source cannot
+// be read or the target cannot be written.
+bool CopyTicketsFile(const std::string& source, const std::string& target);

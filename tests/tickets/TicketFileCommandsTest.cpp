@@ -1,0 +1,317 @@
+// Ticket files from the main window: ".Tck" copies of the store, text files, and the drawings of
+// the current lottery loaded as tickets.
+#include "TicketsWindowFixture.h"
+
+#include "tickets/TicketsFileCopy.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+const std::string kTwoTickets =
+    StoreBytes({TicketBytes({1, 2, 3, 4, 5}, 'y'), TicketBytes({6, 7, 8, 9, 10})});
+
+void ShowStoreBytes(MainWindowFixture& f, TfrmMaim& w, const std::string& bytes) {
+    WriteBytes(StorePath(f), bytes);
+    w.ShowNewTicketStore();
+}
+
+// Files of the program folder that a command left behind besides the ones it should write.
+QStringList ScratchFilesIn(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("tmp*"), QStringLiteral(".tmp-*")},
+                                  QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST(TicketFiles, SaveTicketsFileWritesAByteCopyUnderTheNameItCompletes) {
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"week1", "week1.Tck"},
+        {"week1.tck", "week1.tck"},
+        {"week1.Tck", "week1.Tck"},
+        {"week1.TCK", "week1.TCK.Tck"},
+        {"plays.2012/week1", "plays.2012/week1.Tck"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        ShowStoreBytes(f, w, kTwoTickets);
+        QDir().mkpath(f.dir().file(QStringLiteral("plays.2012")));
+        f.messages().queueFile(f.dir().file(QLatin1String(c.chosen)));
+        w.MenuItem(QStringLiteral("SaveTicketsFile1"))->trigger();
+        ASSERT_EQ(f.messages().fileDialogs().size(), 1u) << c.chosen;
+        EXPECT_EQ(f.messages().fileDialogs()[0].kind, FileDialogRequest::Save);
+        EXPECT_EQ(f.messages().fileDialogs()[0].filter, QStringLiteral("Tickets file(*.Tck)"));
+        EXPECT_EQ(ReadBytes(f.dir().file(QLatin1String(c.written))), kTwoTickets) << c.chosen;
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.chosen << ": " << f.messages().texts().toStdString();
+    }
+}
+
+TEST(TicketFiles, SavingOverAnExistingFileAsksAndKeepsTheOldFileUnlessTheCopyIsWhole) {
+    const struct {
+        const char* what;
+        bool storeExists;
+        int answer;
+        std::string expected; // the file afterwards
+        bool failureReported;
+    } cases[] = {
+        {"No keeps the old file", true, mrNo, "old", false},
+        {"Yes replaces it", true, mrYes, kTwoTickets, false},
+        {"Yes without a store keeps the old file and says so", false, mrYes, "old", true},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        if (c.storeExists)
+            ShowStoreBytes(f, w, kTwoTickets);
+        else
+            QFile::remove(StorePath(f));
+        const QString target = f.dir().file(QStringLiteral("week1.Tck"));
+        WriteBytes(target, "old");
+        f.messages().queueFile(target);
+        f.messages().queueAnswer(c.answer);
+        w.RzBitBtn[1]->click(); // "Save Tickets File"
+        ASSERT_GE(f.messages().boxes().size(), 1u) << c.what;
+        const MessageRecord& question = f.messages().boxes()[0];
+        EXPECT_EQ(question.text, QStringLiteral("File already exists, overwrite？")) << c.what;
+        EXPECT_EQ(question.caption, QStringLiteral("Tip!"));
+        EXPECT_EQ(question.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(question.icon, MsgIcon::Warning);
+        EXPECT_EQ(ReadBytes(target), c.expected) << c.what;
+        EXPECT_EQ(f.messages().boxes().size(), c.failureReported ? 2u : 1u) << c.what;
+        if (c.failureReported && f.messages().boxes().size() == 2) {
+            EXPECT_EQ(f.messages().boxes()[1].icon, MsgIcon::Error);
+            EXPECT_TRUE(f.messages().boxes()[1].text.contains(QStringLiteral("week1.Tck")));
+        }
+        EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
+    }
+}
+
+TEST(TicketFiles, LoadTicketsFileRestoresTheSavedTicketsWithTheirTags) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kTwoTickets);
+    const QString saved = f.dir().file(QStringLiteral("week1.Tck"));
+    f.messages().queueFile(saved);
+    w.MenuItem(QStringLiteral("SavetoTicketsFile1"))->trigger();
+
+    ShowStoreBytes(f, w, StoreBytes(SampleTickets(250)));
+    f.find<QPushButton>(QStringLiteral("BitBtnNext"))->click();
+    ASSERT_EQ(CurrentPage, 2);
+    f.messages().queueFile(saved);
+    w.MenuItem(QStringLiteral("LoadTicketsFile2"))->trigger();
+
+    EXPECT_EQ(f.messages().fileDialogs().back().kind, FileDialogRequest::Open);
+    EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Tickets file(*.Tck)"));
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_EQ(GridRows(w),
+              (std::vector<GridRow>{{"1", "01 02 03 04 05", "x"}, {"2", "06 07 08 09 10", " "}}));
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 1 Pages."));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 2 Tickets."));
+    EXPECT_EQ(CurrentPage, 1);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(TicketFiles, ALoadThatCannotCopyIsReportedAndTheStoreStays) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kTwoTickets);
+    const QString missing = f.dir().file(QStringLiteral("gone.Tck"));
+    f.messages().queueFile(missing);
+    w.MenuItem(QStringLiteral("LoadTicketsFile1"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(f.messages().boxes()[0].text.contains(missing)) << f.messages().texts().toStdString();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_EQ(GridRows(w).size(), 2u);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 2 Tickets."));
+}
+
+TEST(TicketFiles, SaveToTxtFileWritesOneLinePerTicketWithoutTags) {
+    const struct {
+        const char* chosen;
+        const char* written;
+    } cases[] = {
+        {"lines", "lines.Txt"},
+        {"lines.txt", "lines.txt"},
+        {"lines.TXT", "lines.TXT.Txt"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        ShowStoreBytes(f, w, kTwoTickets);
+        f.messages().queueFile(f.dir().file(QLatin1String(c.chosen)));
+        w.MenuItem(QStringLiteral("LoadFromTxtFile2"))->trigger(); // "Save To Txt File"
+        EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Txt file(*.Txt)"));
+        EXPECT_EQ(ReadBytes(f.dir().file(QLatin1String(c.written))), "01 02 03 04 05 \r\n06 07 08 09 10 \r\n")
+            << c.chosen;
+    }
+}
+
+TEST(TicketFiles, SaveToTxtFileWithoutAStoreDoesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    QFile::remove(StorePath(f));
+    w.MenuItem(QStringLiteral("SaveToTxtFile1"))->trigger();
+    EXPECT_TRUE(f.messages().fileDialogs().empty());
+    EXPECT_TRUE(f.messages().boxes().empty());
+}
+
+TEST(TicketFiles, LoadFromTxtFileMakesOneUntaggedTicketPerLine) {
+    const struct {
+        const char* what;
+        std::string text;
+        std::vector<GridRow> rows;
+    } cases[] = {
+        {"blanks removed, then pairs; a lone last digit is dropped",
+         "01 02 03 04 05\r\n0607080910\r\n1 2 3\r\n",
+         {{"1", "01 02 03 04 05", " "}, {"2", "06 07 08 09 10", " "}, {"3", "12", " "}}},
+        {"one-digit numbers run together", "1 5 11\n", {{"1", "15 11", " "}}},
+        {"an empty line is a ticket without numbers",
+         "01 02\r\n\r\n03 04\r\n",
+         {{"1", "01 02", " "}, {"2", "", " "}, {"3", "03 04", " "}}},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        ShowStoreBytes(f, w, StoreBytes(SampleTickets(250)));
+        const QString text = f.dir().file(QStringLiteral("in.Txt"));
+        WriteBytes(text, c.text);
+        f.messages().queueFile(text);
+        w.MenuItem(QStringLiteral("LoadFromTxtFile3"))->trigger();
+        EXPECT_EQ(f.messages().fileDialogs().back().kind, FileDialogRequest::Open);
+        EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Txt file(*.Txt)"));
+        EXPECT_EQ(GridRows(w), c.rows) << c.what;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(c.rows.size())) << c.what;
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.what << ": " << f.messages().texts().toStdString();
+    }
+}
+
+TEST(TicketFiles, LoadFromTxtFileOf150LinesShowsTwoPages) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    std::string text;
+    for (int i = 0; i < 150; ++i)
+        text += "01 02 03 04 05\r\n";
+    WriteBytes(f.dir().file(QStringLiteral("in.Txt")), text);
+    f.messages().queueFile(f.dir().file(QStringLiteral("in.Txt")));
+    w.MenuItem(QStringLiteral("LoadFromTxtFile1"))->trigger();
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 2 Pages."));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+    EXPECT_EQ(GridIdRange(w), std::make_pair(QStringLiteral("1"), QStringLiteral("100")));
+}
+
+TEST(TicketFiles, ATextFileThatIsNoTicketsLeavesTheStoreAndTheView) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kTwoTickets);
+    const StoreView before = ViewOf(w);
+    const QString text = f.dir().file(QStringLiteral("bad.Txt"));
+    WriteBytes(text, "01 02 03\r\n01 zz 03\r\n");
+    f.messages().queueFile(text);
+    w.MenuItem(QStringLiteral("LoadFromTxtFile1"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("line 2")))
+        << f.messages().texts().toStdString();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_EQ(GridRows(w).size(), 2u);
+    ExpectSameView(before, ViewOf(w), "bad text file");
+}
+
+TEST(TicketFiles, LoadDrawingsMakesOneTicketPerDrawingOldestFirst) {
+    const struct {
+        const char* what;
+        std::string drawings;
+        std::vector<GridRow> rows;
+    } cases[] = {
+        {"dates cut off, numbers in the order of the line",
+         "6/1/2012 01 05 11 23 45 53\r\n6/4/2012 03 07 19 22 41 02\r\n",
+         {{"1", "01 05 11 23 45 53", " "}, {"2", "03 07 19 22 41 02", " "}}},
+        {"a line without a blank is taken whole", "  0102  \n", {{"1", "01 02", " "}}},
+        {"one-digit numbers run together", "6/1/2012 1 5 11\n", {{"1", "15 11", " "}}},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 59, 6);
+        ShowStoreBytes(f, w, kTwoTickets);
+        WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), c.drawings);
+        w.MenuItem(QStringLiteral("LoadDrawings2"))->trigger();
+        EXPECT_EQ(GridRows(w), c.rows) << c.what;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(c.rows.size())) << c.what;
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
+    }
+}
+
+TEST(TicketFiles, LoadDrawingsOfTheRealHistoryGivesATicketPerDrawing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6, 1);
+    ShowStoreBytes(f, w, kTwoTickets);
+    const std::string history = ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), history);
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3622 Tickets."));
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 37 Pages."));
+    ASSERT_FALSE(GridRows(w).empty());
+    EXPECT_EQ(GridRows(w)[0], (GridRow{"1", "03 11 12 14 41 43 13", " "}));
+}
+
+TEST(TicketFiles, LoadDrawingsWithoutADrawingsFileDoesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kTwoTickets);
+    QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_EQ(GridRows(w).size(), 2u);
+    EXPECT_TRUE(f.messages().boxes().empty());
+}
+
+TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kTwoTickets);
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
+               "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n");
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    const QString text = f.messages().boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(DrawingsFilePath + QStringLiteral(", line 2"))) << text.toStdString();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
+}
+
+TEST(TicketsFileCopy, CopiesEveryByteAndKeepsTheTargetWhenTheSourceIsMissing) {
+    ScratchDir dir;
+    std::string big;
+    for (int i = 0; i < 300000; ++i)
+        big += TicketBytes({i % 49 + 1, 2, 3, 4, 5, 6}, i % 3 ? 't' : 'y');
+    const struct {
+        const char* what;
+        bool sourceExists;
+        std::string source;
+        bool copied;
+    } cases[] = {
+        {"empty store", true, "", true},
+        {"small store", true, kTwoTickets, true},
+        {"store larger than one block", true, StoreBytes({big}), true},
+        {"missing source", false, "", false},
+    };
+    for (const auto& c : cases) {
+        const std::string source = dir.file("source.Txt");
+        const std::string target = dir.file("target.Tck");
+        QFile::remove(QString::fromStdString(source));
+        if (c.sourceExists)
+            WriteBytes(QString::fromStdString(source), c.source);
+        WriteBytes(QString::fromStdString(target), "old");
+        EXPECT_EQ(CopyTicketsFile(source, target), c.copied) << c.what;
+        EXPECT_EQ(ReadBytes(QString::fromStdString(target)), c.copied ? c.source : std::string("old"))
+            << c.what;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), c.sourceExists ? 2 : 1)
+            << c.what;
+    }
+}
