@@ -5,7 +5,6 @@
 #include "tickets/TicketsFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -16,26 +15,6 @@ namespace {
 
 constexpr std::size_t kChunkBytes = 512 << 10; // bytes of store a worker renders at a time
 constexpr unsigned kMostThreads = 8;
-
-struct Chunk {
-    const char* begin;
-    const char* end;
-};
-
-// The store cut into pieces of about `bytes` bytes, each ending just after a ticket end ('w'), so
-// that every ticket lies whole in one piece.
-std::vector<Chunk> SplitAtTickets(const char* begin, const char* end, std::size_t bytes) {
-    std::vector<Chunk> chunks;
-    for (const char* p = begin; p < end;) {
-        const char* target = p + std::min<std::size_t>(bytes, static_cast<std::size_t>(end - p));
-        const void* w =
-            std::memchr(target - 1, TicketsFile::TicketEnd, static_cast<std::size_t>(end - target + 1));
-        const char* chunkEnd = w == nullptr ? end : static_cast<const char*>(w) + 1;
-        chunks.push_back({p, chunkEnd});
-        p = chunkEnd;
-    }
-    return chunks;
-}
 
 // The rendered tickets of one chunk and where each ticket ends in them. The buffer keeps its room
 // from chunk to chunk, so a worker allocates only while its chunks grow.
@@ -72,31 +51,16 @@ private:
     std::size_t capacity_ = 0;
 };
 
-// A number as the store writes it, then 'k'.
-char* PutNumber(char* p, int number) {
-    if (number >= 0 && number <= 99) {
-        p[0] = static_cast<char>('0' + number / 10);
-        p[1] = static_cast<char>('0' + number % 10);
-        p[2] = TicketsFile::NumberEnd;
-        return p + 3;
-    }
-    p = std::to_chars(p, p + 16, number).ptr;
-    *p++ = TicketsFile::NumberEnd;
-    return p;
-}
-
-constexpr std::size_t kMostNumberBytes = 16; // any int and its 'k'
-
 // Renders the tickets of a chunk with their bonus bytes left open: which combination a ticket
 // gets depends on the tickets before it, so the writer fills them in.
-void RenderChunk(const Chunk& chunk, const BonusTexts& texts, ChunkOutput& out) {
+void RenderChunk(const TicketChunk& chunk, const BonusTexts& texts, ChunkOutput& out) {
     out.Clear();
     TicketReader reader(chunk.begin, chunk.end);
     while (reader.Next()) {
         const std::span<const int> numbers = reader.Numbers();
-        char* p = out.Room(numbers.size() * kMostNumberBytes + texts.bytesEach + 2);
+        char* p = out.Room(numbers.size() * TicketsFile::MostNumberBytes + texts.bytesEach + 2);
         for (int number : numbers)
-            p = PutNumber(p, number);
+            p = PutStoreNumber(p, number);
         for (std::size_t i = 0; i < texts.bytesEach; i += 3)
             p[i + 2] = TicketsFile::NumberEnd; // the digits come with the ticket's turn
         p += texts.bytesEach;
@@ -160,7 +124,7 @@ void WriteInOrder(const MappedFile& store, TicketWriter& out, BonusMode mode, co
 // outputs, the calling thread writes the batch before from the other set.
 class ChunkPipeline {
 public:
-    ChunkPipeline(std::vector<Chunk> chunks, unsigned threads, const BonusTexts& texts)
+    ChunkPipeline(std::vector<TicketChunk> chunks, unsigned threads, const BonusTexts& texts)
         : chunks_(std::move(chunks)), threads_(threads), texts_(texts) {
         for (std::vector<ChunkOutput>& set : sets_)
             set.resize(threads_);
@@ -187,7 +151,7 @@ private:
     void Start(std::size_t batch) {
         std::vector<ChunkOutput>& set = sets_[batch % 2];
         for (std::size_t i = 0; i < threads_ && batch * threads_ + i < chunks_.size(); ++i) {
-            const Chunk& chunk = chunks_[batch * threads_ + i];
+            const TicketChunk& chunk = chunks_[batch * threads_ + i];
             ChunkOutput& out = set[i];
             out.error = nullptr;
             workers_.emplace_back([this, &chunk, &out] {
@@ -211,7 +175,7 @@ private:
         workers_.clear();
     }
 
-    const std::vector<Chunk> chunks_;
+    const std::vector<TicketChunk> chunks_;
     const unsigned threads_;
     const BonusTexts& texts_;
     std::vector<ChunkOutput> sets_[2];

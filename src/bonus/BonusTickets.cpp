@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace {
 
@@ -27,16 +26,8 @@ QString NumberOrMany(std::uint64_t count) {
 
 // The number as the store writes it, then 'k'.
 void AppendNumberText(std::string& bytes, int number) {
-    if (number >= 0 && number <= 99) {
-        const char text[3] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10),
-                              TicketsFile::NumberEnd};
-        bytes.append(text, 3);
-        return;
-    }
-    char text[16];
-    auto result = std::to_chars(text, text + sizeof text, number);
-    *result.ptr++ = TicketsFile::NumberEnd;
-    bytes.append(text, static_cast<std::size_t>(result.ptr - text));
+    char text[TicketsFile::MostNumberBytes];
+    bytes.append(text, PutStoreNumber(text, number));
 }
 
 // Tickets and bytes the rewrite will write. The bytes of the numbers are taken from the store:

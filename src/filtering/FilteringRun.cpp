@@ -5,9 +5,7 @@
 #include "tickets/TicketsFile.h"
 
 #include <algorithm>
-#include <charconv>
 #include <condition_variable>
-#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -19,27 +17,6 @@ namespace {
 
 constexpr std::size_t NoChunk = std::numeric_limits<std::size_t>::max();
 
-struct Chunk {
-    const char* begin;
-    const char* end;
-};
-
-// The store cut into chunks of about `bytes` bytes, each ending just after a ticket end ('w'), so
-// that every ticket lies whole in one chunk.
-std::vector<Chunk> SplitAtTickets(const char* begin, const char* end, std::size_t bytes) {
-    std::vector<Chunk> chunks;
-    bytes = std::max<std::size_t>(bytes, 1);
-    for (const char* p = begin; p < end;) {
-        const char* target = p + std::min<std::size_t>(bytes, static_cast<std::size_t>(end - p));
-        const void* w =
-            std::memchr(target - 1, TicketsFile::TicketEnd, static_cast<std::size_t>(end - target + 1));
-        const char* chunkEnd = w == nullptr ? end : static_cast<const char*>(w) + 1;
-        chunks.push_back({p, chunkEnd});
-        p = chunkEnd;
-    }
-    return chunks;
-}
-
 // The marked tickets of one chunk, ready to be written, and where each ticket ends in them.
 struct ChunkOutput {
     std::vector<char> bytes;
@@ -49,22 +26,14 @@ struct ChunkOutput {
     std::size_t doneFor = NoChunk;  // the chunk whose output the slot holds
 };
 
-// A number as the store writes it: two digits from 0 to 99, decimal beyond.
+// A number as the store writes it.
 void AppendNumber(std::vector<char>& out, int number) {
-    if (number >= 0 && number <= 99) {
-        const char bytes[3] = {static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10),
-                               TicketsFile::NumberEnd};
-        out.insert(out.end(), bytes, bytes + 3);
-        return;
-    }
-    char text[16]; // room for any int and the number end
-    auto result = std::to_chars(text, text + sizeof text - 1, number);
-    *result.ptr++ = TicketsFile::NumberEnd;
-    out.insert(out.end(), text, result.ptr);
+    char bytes[TicketsFile::MostNumberBytes];
+    out.insert(out.end(), bytes, PutStoreNumber(bytes, number));
 }
 
 // Marks the tickets of one chunk into out; false when the abort flag was found set at a ticket end.
-bool MarkChunk(const Chunk& chunk, TicketEvaluator& evaluator, const std::vector<char>& accepted,
+bool MarkChunk(const TicketChunk& chunk, TicketEvaluator& evaluator, const std::vector<char>& accepted,
                std::span<std::int64_t> passCounts, const std::atomic<bool>& abortFlag, ChunkOutput& out) {
     out.bytes.clear();
     out.ticketEnds.clear();
@@ -103,7 +72,7 @@ void WriteChunk(const ChunkOutput& out, TicketWriter& writer) {
 // until its slot is free, marks it and hands it over; the writer takes the chunks in store order.
 class ChunkPipeline {
 public:
-    ChunkPipeline(const FilteringRunInput& input, std::vector<Chunk> chunks, std::vector<char> accepted,
+    ChunkPipeline(const FilteringRunInput& input, std::vector<TicketChunk> chunks, std::vector<char> accepted,
                   const std::atomic<bool>& abortFlag)
         : input_(input), chunks_(std::move(chunks)), accepted_(std::move(accepted)), abortFlag_(abortFlag) {}
 
@@ -116,7 +85,7 @@ private:
     void Stop();
 
     const FilteringRunInput& input_;
-    const std::vector<Chunk> chunks_;
+    const std::vector<TicketChunk> chunks_;
     const std::vector<char> accepted_;
     const std::atomic<bool>& abortFlag_;
 

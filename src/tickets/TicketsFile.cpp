@@ -175,10 +175,10 @@ void TicketWriter::Fail() {
     throw TicketsError("File write error: " + path);
 }
 
-void TicketWriter::WriteLongNumber(int number) {
-    Reserve(16);
-    used_ = std::to_chars(used_, used_ + 15, number).ptr;
-    *used_++ = TicketsFile::NumberEnd;
+char* PutLongStoreNumber(char* p, int number) {
+    p = std::to_chars(p, p + TicketsFile::MostNumberBytes - 1, number).ptr;
+    *p++ = TicketsFile::NumberEnd;
+    return p;
 }
 
 void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
@@ -231,6 +231,20 @@ const char* TicketPageStart(const char* begin, const char* end, std::int64_t pag
     if (page < 1)
         return nullptr;
     return SkipPageMarks(begin, end, static_cast<std::uint64_t>(page - 1));
+}
+
+std::vector<TicketChunk> SplitAtTickets(const char* begin, const char* end, std::size_t bytes) {
+    std::vector<TicketChunk> chunks;
+    bytes = std::max<std::size_t>(bytes, 1);
+    for (const char* p = begin; p < end;) {
+        const char* target = p + std::min<std::size_t>(bytes, static_cast<std::size_t>(end - p));
+        const void* w =
+            std::memchr(target - 1, TicketsFile::TicketEnd, static_cast<std::size_t>(end - target + 1));
+        const char* chunkEnd = w == nullptr ? end : static_cast<const char*>(w) + 1;
+        chunks.push_back({p, chunkEnd});
+        p = chunkEnd;
+    }
+    return chunks;
 }
 
 std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket) {

@@ -36,7 +36,21 @@ constexpr char Tagged = 'y';
 constexpr char TicketEnd = 'w';
 constexpr char PageMark = 'p';
 constexpr int TicketsPerPage = 100;
+// The most bytes one number takes in the store: any int and its 'k'.
+constexpr std::size_t MostNumberBytes = 16;
 } // namespace TicketsFile
+
+// Puts a number as the store writes it at p: two-digit text ("07") for 0..99, decimal beyond, then
+// 'k'. Needs room for TicketsFile::MostNumberBytes; returns the end of what it put.
+char* PutLongStoreNumber(char* p, int number);
+inline char* PutStoreNumber(char* p, int number) {
+    if (number < 0 || number > 99)
+        return PutLongStoreNumber(p, number);
+    p[0] = static_cast<char>('0' + number / 10);
+    p[1] = static_cast<char>('0' + number % 10);
+    p[2] = TicketsFile::NumberEnd;
+    return p + 3;
+}
 
 // Streams the tickets of a store held in memory (normally a MappedFile), one at a time, without
 // allocating per ticket. Bytes are read by the store's scan convention:
@@ -78,10 +92,8 @@ public:
 
     // Numbers of the ticket being written: two-digit text ("07") for 0..99, decimal beyond.
     void WriteNumber(int number) {
-        if (number >= 0 && number <= 99)
-            WriteNumberText(static_cast<char>('0' + number / 10), static_cast<char>('0' + number % 10));
-        else
-            WriteLongNumber(number);
+        Reserve(TicketsFile::MostNumberBytes);
+        used_ = PutStoreNumber(used_, number);
     }
     // Two characters taken as they stand.
     void WriteNumberText(char first, char second) {
@@ -128,7 +140,6 @@ private:
             onPage_ = 0;
         }
     }
-    void WriteLongNumber(int number);
     // Hands the buffer to the file; raises TicketsError once a write has failed.
     void Flush();
     [[noreturn]] void Fail();
@@ -161,6 +172,16 @@ std::int64_t CountTickets(const std::string& path);
 // (page - 1)-th page mark; nullptr when the store has fewer marks or page is below 1. The marks
 // are found with memchr, so a late page costs about one read of the bytes before it.
 const char* TicketPageStart(const char* begin, const char* end, std::int64_t page);
+
+// A piece of a store held in memory.
+struct TicketChunk {
+    const char* begin;
+    const char* end;
+};
+// The store held in [begin, end) cut into pieces of about `bytes` bytes (at least 1) for workers,
+// each ending just after a ticket end ('w'), so that every ticket lies whole in one piece; the last
+// piece ends with the store.
+std::vector<TicketChunk> SplitAtTickets(const char* begin, const char* end, std::size_t bytes);
 
 // Bytes of a store of `tickets` tickets of `numbersPerTicket` numbers each (page marks included).
 std::uint64_t TicketStoreBytes(std::uint64_t tickets, int numbersPerTicket);

@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
+#include <climits>
 
 namespace {
 
@@ -129,6 +131,56 @@ TEST(TicketsFile, WriterNumberTexts) {
         writer.Commit();
     }
     EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("s"))), "00k07k10k80k99k100k123kabkywp");
+}
+
+TEST(TicketsFile, StoreNumberBytesOfEveryRange) {
+    const struct {
+        int number;
+        const char* bytes;
+    } cases[] = {{0, "00k"},
+                 {7, "07k"},
+                 {99, "99k"},
+                 {100, "100k"},
+                 {-1, "-1k"},
+                 {INT_MIN, "-2147483648k"},
+                 {INT_MAX, "2147483647k"}};
+    for (const auto& c : cases) {
+        char buffer[TicketsFile::MostNumberBytes];
+        char* end = PutStoreNumber(buffer, c.number);
+        EXPECT_EQ(std::string(buffer, end), c.bytes) << c.number;
+    }
+}
+
+TEST(TicketsFile, SplitAtTicketsKeepsEveryTicketWholeInOnePiece) {
+    const std::string bytes = "01k02ktw03k04kyw05k06ktwp07k08ktw100k9ktwp10k";
+    const char* begin = bytes.data();
+    const char* end = begin + bytes.size();
+    for (std::size_t size : {0, 1, 2, 7, 8, 9, 16, 30, 1000}) {
+        const std::vector<TicketChunk> chunks = SplitAtTickets(begin, end, size);
+        ASSERT_FALSE(chunks.empty()) << size;
+        EXPECT_EQ(chunks.front().begin, begin) << size;
+        EXPECT_EQ(chunks.back().end, end) << size;
+        std::vector<ReadTicket> tickets;
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            const TicketChunk& chunk = chunks[i];
+            ASSERT_LT(chunk.begin, chunk.end) << size;
+            if (i > 0) {
+                EXPECT_EQ(chunk.begin, chunks[i - 1].end) << size;
+            }
+            if (i + 1 < chunks.size()) {
+                // Ends just past the first ticket end at or beyond the wanted size.
+                EXPECT_EQ(chunk.end[-1], TicketsFile::TicketEnd) << size;
+                const char* wanted = chunk.begin + std::max<std::size_t>(size, 1);
+                EXPECT_GE(chunk.end, wanted) << size;
+                EXPECT_EQ(std::find(wanted - 1, chunk.end - 1, TicketsFile::TicketEnd), chunk.end - 1)
+                    << size;
+            }
+            const auto read = ReadAll(std::string(chunk.begin, chunk.end));
+            tickets.insert(tickets.end(), read.begin(), read.end());
+        }
+        EXPECT_EQ(tickets, ReadAll(bytes)) << size;
+    }
+    EXPECT_TRUE(SplitAtTickets(begin, begin, 8).empty());
 }
 
 TEST(TicketsFile, CountsOfMissingEmptyAndOddStores) {
