@@ -1,29 +1,8 @@
 #include "NumberEntries.h"
 
+#include "platform/Trim.h"
+
 #include <algorithm>
-
-namespace {
-
-bool IsBlankOrControl(QChar c) {
-    return c.unicode() <= 0x20;
-}
-
-QString TrimLeft(const QString& text) {
-    qsizetype start = 0;
-    while (start < text.size() && IsBlankOrControl(text[start]))
-        ++start;
-    return text.mid(start);
-}
-
-QString Trim(const QString& text) {
-    QString left = TrimLeft(text);
-    qsizetype end = left.size();
-    while (end > 0 && IsBlankOrControl(left[end - 1]))
-        --end;
-    return left.left(end);
-}
-
-} // namespace
 
 std::optional<int> FirstOutsidePool(const std::vector<int>& numbers, int maxNumber) {
     const auto outside =

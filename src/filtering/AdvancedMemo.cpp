@@ -2,6 +2,7 @@
 
 #include "common/ParseRangeList.h"
 #include "filtering/MemoReading.h"
+#include "platform/Trim.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -47,9 +48,9 @@ void ParseAdvancedMemo(int kind, std::string memoText, std::vector<int>& subKind
             throw std::runtime_error("'" + name + "' is no row of this filter");
         subKinds.push_back(static_cast<int>(found - names.begin()) + 1);
         DropThrough(t, '[');
-        rowPositions.push_back(ParseRangeList(TrimText(TextBefore(t, ']'))));
+        rowPositions.push_back(ParseRangeList(Trim(TextBefore(t, ']'))));
         DropThrough(t, '[');
-        rowValues.push_back(ParseRangeList(TrimText(TextBefore(t, ']'))));
+        rowValues.push_back(ParseRangeList(Trim(TextBefore(t, ']'))));
         DropThrough(t, ']');
         if (t.size() == before)
             throw std::runtime_error("unreadable condition row");

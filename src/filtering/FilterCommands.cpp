@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
+#include "platform/Trim.h"
 #include "tickets/TicketPage.h"
 #include "tickets/TicketsFile.h"
 
@@ -86,7 +87,7 @@ void TfrmMaim::BitBtnFilteringClick() {
         CommitOpenEditor(grid);
 
     const QString logicText = ComboRight->currentText();
-    const std::string trimmed = TrimText(logicText.toStdString());
+    const std::string trimmed = Trim(logicText.toStdString());
     if (trimmed != "AND" && trimmed != "OR") {
         try {
             ParseRangeList(logicText);

@@ -2,6 +2,7 @@
 
 #include "filtering/LogicList.h"
 #include "platform/MappedFile.h"
+#include "platform/Trim.h"
 #include "tickets/TicketsFile.h"
 
 #include <algorithm>
@@ -206,7 +207,7 @@ FilteringRunResult RunFiltering(const FilteringRunInput& input, const std::atomi
         // Whether a ticket that passed k of the records passes the run, for every k.
         LogicList logic;
         try {
-            logic = DecodeLogicText(TrimText(input.LogicText));
+            logic = DecodeLogicText(Trim(input.LogicText));
         } catch (const std::exception&) {
             logic.clear(); // no count is accepted: every ticket fails
         }

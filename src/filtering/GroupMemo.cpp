@@ -3,6 +3,7 @@
 #include "common/ParseRangeList.h"
 #include "filtering/MemoReading.h"
 #include "platform/StrToInt.h"
+#include "platform/Trim.h"
 
 #include <stdexcept>
 
@@ -10,7 +11,7 @@ namespace {
 
 // The number list of the text before "]", trimmed.
 std::vector<int> TrimmedListBeforeClose(const std::string& text) {
-    return ParseRangeList(TrimText(TextBefore(text, ']')));
+    return ParseRangeList(Trim(TextBefore(text, ']')));
 }
 
 // Reads the rows of a row memo with readRow, which reads one row from the front of the text, then
@@ -78,7 +79,7 @@ void ParseLockedNumbersMemo(std::string memo, std::vector<int>& subKinds,
 void ParseHistoryDrawingsMemo(std::string memo, std::vector<std::vector<int>>& rowSets,
                               std::vector<int>& positions, std::vector<std::vector<int>>& rowValues) {
     while (!memo.empty() && memo.find('|') != std::string::npos) {
-        rowSets.push_back(ParseRangeList(TrimText(TextBefore(memo, '|'))));
+        rowSets.push_back(ParseRangeList(Trim(TextBefore(memo, '|'))));
         DropThrough(memo, '|');
     }
     positions = ParseRangeList(TextBefore(memo, '&'));

@@ -23,6 +23,3 @@ LogicList DecodeLogicText(const std::string& text);
 // passing is at least 1; otherwise passing equals one of the entries (an empty list accepts
 // nothing, and in a longer list the codes are plain numbers).
 bool LogicListAccepts(const LogicList& list, long long passing, long long items);
-
-// The text without its leading and trailing blanks and control characters.
-std::string TrimText(const std::string& text);

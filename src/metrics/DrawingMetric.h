@@ -19,9 +19,6 @@
 using DrawingTexts = std::vector<std::string>;
 using ValueTexts = std::vector<std::string>;
 
-// The text without leading and trailing blanks and control characters (codes 32 and below).
-std::string TrimDrawingText(std::string_view text);
-
 // The selection of every drawing, in drawing order.
 std::vector<std::vector<int>> SelectDrawings(const DrawingTexts& drawings, std::span<const int> positions);
 

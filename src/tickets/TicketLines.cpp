@@ -2,20 +2,13 @@
 
 #include "TicketsFile.h"
 #include "platform/MappedFile.h"
+#include "platform/Trim.h"
 
 #include <charconv>
 #include <cstring>
 #include <vector>
 
 namespace {
-
-// Trims as the platform's Trim does: blanks and control characters at both ends.
-void Trim(const char*& begin, const char*& end) {
-    while (begin != end && static_cast<unsigned char>(*begin) <= ' ')
-        ++begin;
-    while (end != begin && static_cast<unsigned char>(end[-1]) <= ' ')
-        --end;
-}
 
 std::string Printable(char first, char second) {
     std::string text{first, second};
@@ -87,8 +80,10 @@ std::int64_t ImportTicketsText(const std::string& textPath, const std::string& t
         if (!lineEnd)
             lineEnd = end;
         ++line;
-        const char* begin = pos;
-        Trim(begin, lineEnd);
+        const std::string_view trimmed =
+            TrimView(std::string_view(pos, static_cast<std::size_t>(lineEnd - pos)));
+        const char* begin = trimmed.data();
+        lineEnd = begin + trimmed.size();
         char first = 0;
         bool half = false;
         for (const char* p = begin; p != lineEnd; ++p) {

@@ -62,11 +62,4 @@ TEST(LogicList, AcceptsACountOfPassingItems) {
             << ::testing::PrintToString(c.list) << " " << c.passing << " of " << c.items;
 }
 
-TEST(LogicList, TrimRemovesBlanksAndControlCharactersAtBothEnds) {
-    EXPECT_EQ(TrimText(" \t AND\r\n"), "AND");
-    EXPECT_EQ(TrimText("1 2"), "1 2");
-    EXPECT_EQ(TrimText(" \x01 "), "");
-    EXPECT_EQ(TrimText(""), "");
-}
-
 } // namespace
