@@ -1,6 +1,8 @@
 #include "DrawingsFile.h"
 
+#include "common/ParseRangeList.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/Trim.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -86,6 +88,24 @@ QString DrawingDateLabel(const QString& line) {
 QString DrawingNumbersText(const QString& line) {
     int blank = line.indexOf(QLatin1Char(' '));
     return blank < 0 ? line : line.mid(blank + 1);
+}
+
+std::vector<std::string> DrawingNumberTexts(const QStringList& lines) {
+    std::vector<std::string> texts;
+    texts.reserve(static_cast<std::size_t>(lines.size()));
+    for (const QString& line : lines)
+        texts.push_back(line.contains(QLatin1Char(' '))
+                            ? Trim(DrawingNumbersText(line).toLatin1().toStdString())
+                            : std::string());
+    return texts;
+}
+
+std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines) {
+    std::vector<std::vector<int>> drawings;
+    drawings.reserve(static_cast<std::size_t>(lines.size()));
+    for (const std::string& text : DrawingNumberTexts(lines))
+        drawings.push_back(ParseRangeList(text));
+    return drawings;
 }
 
 QString DrawingDisplayLine(const QString& line) {

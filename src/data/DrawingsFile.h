@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 // A drawings file: the history of one lottery, one drawing a line, the most recent last; a line is
 // the date "M/D/YYYY", one blank, and the drawn numbers as two-digit texts separated by blanks.
@@ -32,6 +34,14 @@ void WriteDrawingsBytes(const QString& path, const QByteArray& bytes);
 QString DrawingDateLabel(const QString& line);
 // The numbers text of a line: the text after its first blank (the whole line when it has none).
 QString DrawingNumbersText(const QString& line);
+
+// The numbers text of every line, in line order, as the drawing metrics take them: the numbers
+// text trimmed of blanks and control characters. A line without a blank (an empty line, for one)
+// holds no numbers and gives "".
+std::vector<std::string> DrawingNumberTexts(const QStringList& lines);
+// The numbers of every line, in line order, parsed with ParseRangeList from the texts above; a
+// line whose numbers cannot be parsed raises EConvertError.
+std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines);
 
 // The editor's listing of a line: one blank, the date padded to ten characters by two blanks for
 // each character it is shorter (8 or 9 characters long; other lengths are not padded),

@@ -1,5 +1,5 @@
 #include "metrics/FrequencyRanking.h"
-#include "metrics/DrawingLines.h"
+#include "data/DrawingsFile.h"
 
 #include "support/TestProgramDir.h"
 
@@ -55,10 +55,8 @@ TEST(RankNumbersByFrequency, Cases) {
 TEST(RankNumbersByFrequency, RealDrawings) {
     std::ifstream in((SharedDataDir() + "/Lotto649.Txt").toStdString());
     ASSERT_TRUE(in);
-    std::vector<std::string> lines;
     std::map<int, int> hits;
     for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
         std::istringstream fields(line);
         std::string date;
         fields >> date;
@@ -66,7 +64,8 @@ TEST(RankNumbersByFrequency, RealDrawings) {
         for (int p = 1; p <= 6 && fields >> number; ++p)
             ++hits[number];
     }
-    const auto ranking = RankNumbersByFrequency(DrawingNumbers(lines), {1, 2, 3, 4, 5, 6}, 49);
+    const auto ranking = RankNumbersByFrequency(
+        DrawingNumbers(LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt")), {1, 2, 3, 4, 5, 6}, 49);
     auto sorted = ranking;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, OneTo(49));

@@ -2,16 +2,15 @@
 // metric gives a real drawing is exactly the value the ticket test of that kind accepts when the
 // drawing's numbers are tested as a ticket.
 
+#include "data/DrawingsFile.h"
 #include "filtering/Selection.h"
 #include "filtering/TicketTests.h"
-#include "metrics/DrawingLines.h"
 #include "metrics/DrawingMetrics.h"
 #include "platform/StrToInt.h"
 #include "support/TestProgramDir.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 namespace {
@@ -94,19 +93,15 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-std::vector<std::string> RealDrawingLines() {
-    std::ifstream in((SharedDataDir() + "/Lotto649.Txt").toStdString());
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+QStringList RealDrawingLines() {
+    return LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt");
 }
 
 const MetricPositions kPositionSets[] = {{1, 2, 3, 4, 5, 6}, {6, 1, 3}, {2, 2, 7}};
 
 TEST(MetricsMatchTicketTests, EveryKindOnRealDrawings) {
     const auto lines = RealDrawingLines();
-    ASSERT_EQ(lines.size(), 3622u);
+    ASSERT_EQ(lines.size(), 3622);
     const auto texts = DrawingNumberTexts(lines);
     const auto numbers = DrawingNumbers(lines);
     for (const auto& positions : kPositionSets)

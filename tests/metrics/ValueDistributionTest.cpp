@@ -1,6 +1,6 @@
 #include "metrics/ValueDistribution.h"
+#include "data/DrawingsFile.h"
 #include "metrics/DistributionChart.h"
-#include "metrics/DrawingLines.h"
 #include "metrics/DrawingMetrics.h"
 #include "metrics/ShowValueDistribution.h"
 
@@ -229,7 +229,8 @@ TEST(ValueDistribution, RealDrawingsOddCount) {
     }
     ASSERT_EQ(lines.size(), 3622u);
 
-    const auto values = CalcOdd(DrawingNumberTexts(lines), {1, 2, 3, 4, 5, 6});
+    const auto values =
+        CalcOdd(DrawingNumberTexts(LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt")), {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(values.size(), 3622u);
     const auto d = ComputeValueDistribution(values);
     ASSERT_EQ(d.bars.size(), expected.size());

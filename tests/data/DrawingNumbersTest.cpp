@@ -1,12 +1,13 @@
-#include "metrics/DrawingLines.h"
+// The numbers of the drawings as the drawing metrics take them.
+#include "data/DrawingsFile.h"
 #include "platform/StrToInt.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(DrawingLines, NumbersTextIsWhatFollowsTheDate) {
-    const std::vector<std::string> lines = {
+TEST(DrawingNumbers, NumbersTextIsWhatFollowsTheDate) {
+    const QStringList lines = {
         "6/12/1982 03 11 12 14 41 43 13\r", "", "8/7/1982", "  ", "1/1/2000  05 06 ", "11/19/2025 14-16 05",
     };
     const std::vector<std::string> texts = {"03 11 12 14 41 43 13", "", "", "", "05 06", "14-16 05"};
@@ -16,7 +17,7 @@ TEST(DrawingLines, NumbersTextIsWhatFollowsTheDate) {
     EXPECT_EQ(DrawingNumbers(lines), numbers);
 }
 
-TEST(DrawingLines, UnreadableNumbersRaiseTheConversionError) {
+TEST(DrawingNumbers, UnreadableNumbersRaiseTheConversionError) {
     EXPECT_THROW(DrawingNumbers({"6/12/1982 03 11", "6/19/1982 03 x1"}), EConvertError);
 }
 
