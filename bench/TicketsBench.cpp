@@ -3,7 +3,7 @@
 // measured in the same run on the same folder; the writers and rewriters also print their peak
 // heap. Usage: tickets_bench <scratch folder> (created, and removed at the end).
 
-#include "HeapMeter.h"
+#include "BenchSupport.h"
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
@@ -15,128 +15,36 @@
 #include "tickets/TicketsFile.h"
 
 #include <QCoreApplication>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
+using namespace Bench;
+
 namespace {
-
-constexpr std::uint64_t StoreSize = 279816159;
-constexpr std::int64_t StoreTickets = 13983816;
-constexpr double HeapLimitMB = 64;
-
-double Seconds(const std::function<void()>& work) {
-    auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// The best of `rounds` timings; prepare() runs untimed before each.
-double Best(
-    int rounds, const std::function<void()>& work, const std::function<void()>& prepare = [] {}) {
-    double best = 1e300;
-    for (int i = 0; i < rounds; ++i) {
-        prepare();
-        best = std::min(best, Seconds(work));
-    }
-    return best;
-}
-
-[[noreturn]] void Die(const std::string& why) {
-    std::fprintf(stderr, "tickets_bench: %s\n", why.c_str());
-    std::exit(1);
-}
-
-void Check(bool condition, const std::string& what) {
-    if (!condition)
-        Die("check failed: " + what);
-}
-
-// One sequential write of the bytes into a new file, synced as the store writer syncs.
-void WriteFloor(const std::string& path, const std::vector<char>& bytes) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    Check(fd >= 0, "open " + path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        Check(n > 0, "write " + path);
-        done += static_cast<std::size_t>(n);
-    }
-    Check(::fsync(fd) == 0 && ::close(fd) == 0, "sync " + path);
-}
-
-// One sequential read of the whole file.
-std::uint64_t ReadFloor(const std::string& path) {
-    static std::vector<char> buffer(1 << 20);
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    Check(fd >= 0, "open " + path);
-    std::uint64_t total = 0;
-    for (;;) {
-        ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        Check(n >= 0, "read " + path);
-        if (n == 0)
-            break;
-        total += static_cast<std::uint64_t>(n);
-    }
-    ::close(fd);
-    return total;
-}
-
-void Report(const char* name, double time, double floor) {
-    std::printf("%s ratio=%.2f time=%.3fs floor=%.3fs\n", name, time / floor, time, floor);
-    std::fflush(stdout);
-}
-
-void ReportHeap(const char* name, std::size_t before) {
-    const double peak =
-        static_cast<double>(HeapMeter::Peak() - std::min(HeapMeter::Peak(), before)) / 1048576.0;
-    std::printf("%s peak_heap=%.2fMB limit=%.0fMB %s\n", name, peak, HeapLimitMB,
-                peak < HeapLimitMB ? "ok" : "OVER");
-    std::fflush(stdout);
-}
 
 // Runs a streaming job once, printing its time against one read plus one synced write of the
 // store (what any rewrite of the whole store must at least do) and its peak heap.
 void StreamingJob(const char* name, const std::string& store, const std::string& floorPath,
                   const std::function<void()>& job) {
-    std::vector<char> bytes(StoreSize, 'x');
-    const double floor = Seconds([&] {
-        ReadFloor(store);
-        WriteFloor(floorPath, bytes);
-    });
-    std::filesystem::remove(floorPath);
-    bytes = {};
-    bytes.shrink_to_fit();
-    const std::size_t before = HeapMeter::Current();
-    HeapMeter::ResetPeak();
+    const double floor = RewriteFloor(store, floorPath);
+    const HeapWatch heap;
     const double time = Seconds(job);
     Report(name, time, floor);
-    ReportHeap(name, before);
+    heap.Report(name);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
-        Die("usage: tickets_bench <scratch folder>");
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = ScratchFolder(argc, argv, "tickets_bench");
     const std::string store = (folder / "Tickets.Txt").string();
     const std::string floorPath = (folder / "floor.bin").string();
 
-    std::vector<std::string> picked;
-    for (int n = 1; n <= 49; ++n)
-        picked.push_back(TwoDigitText(n));
-    NumberTextSlots numberTexts{};
-    FillNumberTexts(numberTexts, picked);
+    const NumberTextSlots numberTexts = NumberTexts49();
     Check(FullWheelStoreBytes(49, 6) == StoreSize, "store size of 6 of 49");
 
     try {
@@ -148,14 +56,13 @@ int main(int argc, char** argv) {
             std::filesystem::remove(floorPath);
             bytes = {};
             bytes.shrink_to_fit();
-            std::size_t before = HeapMeter::Current();
-            HeapMeter::ResetPeak();
+            const HeapWatch heap;
             const double time = Best(
                 3, [&] { WriteFullWheel(numberTexts, store, 49, 0, 6); },
                 [&] { std::filesystem::remove(store); });
             Check(std::filesystem::file_size(store) == StoreSize, "size of the written store");
             Report("generate-6-of-49", time, floor);
-            ReportHeap("generate-6-of-49", before);
+            heap.Report("generate-6-of-49");
         }
 
         // Counting, and loading the last page, against one sequential read.

@@ -1,0 +1,134 @@
+#include "BenchSupport.h"
+
+#include "HeapMeter.h"
+#include "tickets/FullWheel.h"
+#include "tickets/TicketsFile.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Bench {
+
+namespace {
+
+std::string programName = "bench";
+
+} // namespace
+
+std::filesystem::path ScratchFolder(int argc, char** argv, const char* program) {
+    programName = program;
+    if (argc != 2)
+        Die(std::string("usage: ") + program + " <scratch folder>");
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void Die(const std::string& why) {
+    std::fprintf(stderr, "%s: %s\n", programName.c_str(), why.c_str());
+    std::exit(1);
+}
+
+void Check(bool condition, const std::string& what) {
+    if (!condition)
+        Die("check failed: " + what);
+}
+
+double Seconds(const std::function<void()>& work) {
+    auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Best(int rounds, const std::function<void()>& work, const std::function<void()>& prepare) {
+    double best = 1e300;
+    for (int i = 0; i < rounds; ++i) {
+        prepare();
+        best = std::min(best, Seconds(work));
+    }
+    return best;
+}
+
+std::uint64_t ReadFloor(const std::string& path) {
+    static std::vector<char> buffer(1 << 20);
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Check(fd >= 0, "open " + path);
+    std::uint64_t total = 0;
+    for (;;) {
+        ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        Check(n >= 0, "read " + path);
+        if (n == 0)
+            break;
+        total += static_cast<std::uint64_t>(n);
+    }
+    ::close(fd);
+    return total;
+}
+
+void WriteFloor(const std::string& path, const std::vector<char>& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Check(fd >= 0, "open " + path);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        Check(n > 0, "write " + path);
+        done += static_cast<std::size_t>(n);
+    }
+    Check(::fsync(fd) == 0 && ::close(fd) == 0, "sync " + path);
+}
+
+double RewriteFloor(const std::string& store, const std::string& floorPath, int rounds) {
+    std::vector<char> bytes(StoreSize, 'x');
+    const auto clear = [&] {
+        std::filesystem::remove(floorPath);
+        ::sync();
+    };
+    const double floor = Best(
+        rounds,
+        [&] {
+            ReadFloor(store);
+            WriteFloor(floorPath, bytes);
+        },
+        clear);
+    clear();
+    return floor;
+}
+
+NumberTextSlots NumberTexts49() {
+    std::vector<std::string> picked;
+    for (int n = 1; n <= 49; ++n)
+        picked.push_back(TwoDigitText(n));
+    NumberTextSlots numberTexts{};
+    FillNumberTexts(numberTexts, picked);
+    return numberTexts;
+}
+
+void WriteFullStore(const NumberTextSlots& numberTexts, const std::string& path) {
+    Check(FullWheelStoreBytes(49, 6) == StoreSize, "store size of 6 of 49");
+    WriteFullWheel(numberTexts, path, 49, 0, 6);
+    Check(std::filesystem::file_size(path) == StoreSize, "size of the written store");
+}
+
+void Report(const char* name, double time, double floor) {
+    std::printf("%s ratio=%.2f time=%.3fs floor=%.3fs\n", name, time / floor, time, floor);
+    std::fflush(stdout);
+}
+
+HeapWatch::HeapWatch() : before_(HeapMeter::Current()) {
+    HeapMeter::ResetPeak();
+}
+
+void HeapWatch::Report(const char* name) const {
+    const std::size_t peakBytes = HeapMeter::Peak();
+    const double peak = static_cast<double>(peakBytes - std::min(peakBytes, before_)) / 1048576.0;
+    std::printf("%s peak_heap=%.2fMB limit=%.0fMB %s\n", name, peak, HeapLimitMB,
+                peak < HeapLimitMB ? "ok" : "OVER");
+    std::fflush(stdout);
+}
+
+} // namespace Bench
