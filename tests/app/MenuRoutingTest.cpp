@@ -1,0 +1,368 @@
+// Every menu item and button bound here reaches its command: each is triggered in turn and what it
+// did is recorded (message boxes, file dialogs, windows opened, addresses handed to the desktop,
+// programs started, the tickets grid, the clipboard). Items without a command stay disabled.
+#include "tickets/TicketsWindowFixture.h"
+
+#include "platform/Paths.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+// Stands in for the desktop: the addresses the program asks it to open are recorded.
+class DesktopStandIn : public QObject {
+    Q_OBJECT
+public:
+    DesktopStandIn() {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "open");
+    }
+    ~DesktopStandIn() override {
+        for (const char* scheme : kSchemes)
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QStringList urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url.toString(); }
+
+private:
+    static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "ftp", "javascript"};
+};
+
+// Closes every modal window as soon as it is on screen and records its class and title.
+class ModalWatcher {
+public:
+    ModalWatcher() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal != nullptr && modal->isVisible()) {
+                windows << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') +
+                               modal->windowTitle();
+                modal->close();
+            }
+        });
+        timer_.start();
+    }
+    QStringList windows;
+
+private:
+    QTimer timer_;
+};
+
+// A program folder on PATH holding one calculator, for the System menu's "Counter...".
+class CalculatorOnPath {
+public:
+    CalculatorOnPath() : oldPath_(qgetenv("PATH")) {
+        program_ = dir_.path() + QStringLiteral("/kcalc");
+        QFile file(program_);
+        file.open(QIODevice::WriteOnly);
+        file.write("#!/bin/sh\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", dir_.path().toLocal8Bit());
+    }
+    ~CalculatorOnPath() { qputenv("PATH", oldPath_); }
+    const QString& program() const { return program_; }
+
+private:
+    QByteArray oldPath_;
+    QTemporaryDir dir_;
+    QString program_;
+};
+
+// Three tickets; the first one's numbers out of order, the second tagged.
+const std::string kThree = StoreBytes(
+    {TicketBytes({5, 4, 3, 2, 1}), TicketBytes({6, 7, 8, 9, 10}, 'y'), TicketBytes({11, 12, 13, 14, 15})});
+
+QString GridText(const TfrmMaim& w) {
+    QStringList rows;
+    for (const GridRow& row : GridRows(w))
+        rows << row.id + QLatin1Char('|') + row.tickets + QLatin1Char('|') + row.tag;
+    return rows.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5, 1);
+    DesktopStandIn desktop;
+    ModalWatcher modals;
+    CalculatorOnPath calculator;
+    QStringList started;
+    w.StartProgram = [&started](const QString& program) {
+        started << program;
+        return true;
+    };
+    w.Websiteurl = QStringLiteral("https://home.example/");
+    w.WatchVideoTutorialurl = QStringLiteral("https://video.example/");
+    w.Blog = QStringLiteral("https://blog.example/");
+    w.Facebook = QStringLiteral("https://facebook.example/");
+    w.Twritter = QStringLiteral("https://twitter.example/");
+    w.Websiteshare = QStringLiteral("https://share.example/");
+    w.Websitemylotto = QStringLiteral("http://play.example/");
+    w.Mailtourl = QStringLiteral("team@example.org");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), "6/1/2012 01 05 11 23 45\r\n");
+    const QString dir = QUrl::fromLocalFile(ProgramDir()).toString();
+
+    const QString tck = QStringLiteral("save:Tickets file(*.Tck)");
+    const QString openTck = QStringLiteral("open:Tickets file(*.Tck)");
+    const QString txt = QStringLiteral("save:Txt file(*.Txt)");
+    const QString openTxt = QStringLiteral("open:Txt file(*.Txt)");
+    const QString prj = QStringLiteral("save:Project file(*.prj)");
+    const QString openPrj = QStringLiteral("open:Project file(*.prj)");
+    const QString sorted = QStringLiteral("grid:1|01 02 03 04 05| /2|06 07 08 09 10|x/3|11 12 13 14 15| ");
+    const QString untagged = QStringLiteral("grid:1|05 04 03 02 01| /2|11 12 13 14 15| ");
+    const QString tagged = QStringLiteral("grid:1|06 07 08 09 10| ");
+    const QString deleted =
+        QStringLiteral("box:Delete current line?;grid:1|06 07 08 09 10|x/2|11 12 13 14 15| ");
+    const QString cleared = QStringLiteral("box:Clear All Tickets? ;grid:");
+    const QString addTicket = QStringLiteral("window:TrandomForm:Add a Ticket");
+    const QString hits = QStringLiteral("window:TfrequencyForm:Numbers Hits");
+
+    const struct {
+        const char* name; // a menu item, or a button when it names one
+        QString did;
+    } cases[] = {
+        {"SavetoTicketsFile1", tck},
+        {"SaveTicketsFile1", tck},
+        {"RzBitBtn2", tck},
+        {"LoadTicketsFile1", openTck},
+        {"LoadTicketsFile2", openTck},
+        {"RzBitBtn4", openTck},
+        {"LoadDrawings1", "grid:1|01 05 11 23 45| "},
+        {"LoadDrawings2", "grid:1|01 05 11 23 45| "},
+        {"SaveToTxtFile1", txt},
+        {"LoadFromTxtFile2", txt},
+        {"LoadFromTxtFile1", openTxt},
+        {"LoadFromTxtFile3", openTxt},
+        {"AddaTicket1", addTicket},
+        {"RzBitBtn8", addTicket},
+        {"DeleteaTicket1", deleted},
+        {"RzBitBtn6", deleted},
+        {"ArraySmallBig1", sorted},
+        {"ArraySmallBig2", sorted},
+        {"CopySelected1", "clipboard:1\t05 04 03 02 01\t "},
+        {"StatNumbersCont1", hits},
+        {"NumbersFrequency1", hits},
+        {"DeleteTagX1", untagged},
+        {"DeleteTag2", untagged},
+        {"RzBitBtn10", untagged},
+        {"DeleteTag1", tagged},
+        {"DeleteTag3", tagged},
+        {"ClearTickets1", cleared},
+        {"ClearTickets2", cleared},
+        {"RzBitBtn5", cleared},
+        {"MnuWidgets", prj},
+        {"BtnSave", prj},
+        {"MnuCustomFraming", openPrj},
+        {"BtnOpen", openPrj},
+        {"Manual1", "url:" + dir + "Manual.html"},
+        {"WatchVideoTutorial1", "url:https://video.example/"},
+        {"RzBitBtn15", "url:https://video.example/"},
+        {"VisitUsBlog1", "url:https://blog.example/"},
+        {"RzBitBtn13", "url:https://blog.example/"},
+        {"VisitUsOnFacebook1", "url:https://facebook.example/"},
+        {"RzBitBtn11", "url:https://facebook.example/"},
+        {"VisitUsOnFacebook2", "url:https://twitter.example/"},
+        {"RzBitBtn12", "url:https://twitter.example/"},
+        {"RzBitBtn14", "url:https://share.example/"},
+        {"playRzBitBtn", "url:http://play.example/"},
+        {"VisitHomepage1", "url:https://home.example/"},
+        {"ContactUs1", "url:mailto:team@example.org"},
+        {"SubmitBug1", "url:mailto:team@example.org"},
+        {"About1", "window:TaboutForm:About"},
+        {"Notepad1", "url:" + dir + "Notepad.txt"},
+        {"calculatorcounter1", "program:" + calculator.program()},
+        // Default conditions and the hidden "System Set" show nothing of their own.
+        {"Default1", ""},
+        {"BuildDefaultValue1", ""},
+        {"GenerateDefaultConditionLea1", ""},
+        {"GenerateDefaultConditionLeast1Drawings1", ""},
+        {"GenerateDefaultConditionLeast3Drawings1", ""},
+        {"GenerateDefaultConditionLeast5Drawings1", ""},
+        {"GenerateDefaultConditionLeast10Drawings1", ""},
+        {"GenerateDefaultConditionLeast30Drawings1", ""},
+        {"DisplaySet1", ""},
+    };
+    for (const auto& c : cases) {
+        WriteBytes(StorePath(f), kThree);
+        w.ShowNewTicketStore();
+        const QString gridBefore = GridText(w);
+        QApplication::clipboard()->setText(QStringLiteral("-"));
+        f.messages().clear();
+        desktop.urls.clear();
+        modals.windows.clear();
+        started.clear();
+
+        const QString name = QLatin1String(c.name);
+        if (auto* button = w.findChild<QAbstractButton*>(name)) {
+            button->click();
+        } else {
+            QAction* item = w.MenuItem(name);
+            ASSERT_NE(item, nullptr) << c.name;
+            EXPECT_TRUE(item->isEnabled() || !item->isVisible()) << c.name;
+            item->trigger();
+        }
+
+        QStringList did;
+        for (const MessageRecord& box : f.messages().boxes())
+            did << QStringLiteral("box:") + box.text;
+        for (const FileDialogRequest& dialog : f.messages().fileDialogs())
+            did << (dialog.kind == FileDialogRequest::Save ? QStringLiteral("save:")
+                                                           : QStringLiteral("open:")) +
+                       dialog.filter;
+        for (const QString& window : modals.windows)
+            did << QStringLiteral("window:") + window;
+        for (const QString& url : desktop.urls)
+            did << QStringLiteral("url:") + url;
+        for (const QString& program : started)
+            did << QStringLiteral("program:") + program;
+        if (GridText(w) != gridBefore)
+            did << QStringLiteral("grid:") + GridText(w);
+        if (QApplication::clipboard()->text() != QStringLiteral("-"))
+            did << QStringLiteral("clipboard:") + QApplication::clipboard()->text();
+        EXPECT_EQ(did.join(QLatin1Char(';')), c.did) << c.name;
+    }
+}
+
+TEST(MenuRouting, OnlyWebAddressesFromTheSettingsAreOpened) {
+    const struct {
+        const char* address;
+        const char* opened;
+    } cases[] = {
+        {"", ""},
+        {"   ", ""},
+        {"https://home.example/a?b=1", "https://home.example/a?b=1"},
+        {"  http://home.example/  ", "http://home.example/"},
+        {"file:///etc/passwd", ""},
+        {"/usr/bin/xterm", ""},
+        {"update.exe", ""},
+        {"javascript:alert(1)", ""},
+        {"mailto:someone@example.org", ""},
+    };
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    DesktopStandIn desktop;
+    for (const auto& c : cases) {
+        desktop.urls.clear();
+        w.Websiteurl = QLatin1String(c.address);
+        w.MenuItem(QStringLiteral("VisitHomepage1"))->trigger();
+        EXPECT_EQ(desktop.urls.join(QLatin1Char(';')), QLatin1String(c.opened)) << c.address;
+    }
+    // An empty mail address opens no mail program.
+    desktop.urls.clear();
+    w.Mailtourl = QStringLiteral("  ");
+    w.MenuItem(QStringLiteral("ContactUs1"))->trigger();
+    EXPECT_TRUE(desktop.urls.isEmpty());
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(MenuRouting, CounterWithoutACalculatorSaysSo) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    QStringList started;
+    w.StartProgram = [&started](const QString& program) {
+        started << program;
+        return true;
+    };
+    QTemporaryDir empty;
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    w.MenuItem(QStringLiteral("calculatorcounter1"))->trigger();
+    qputenv("PATH", oldPath);
+    EXPECT_TRUE(started.isEmpty());
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("No calculator was found on this computer."));
+}
+
+TEST(MenuRouting, TheManualShipsWithTheProgram) {
+    MainWindowFixture f;
+    ShowTestLottery(f, 49, 5);
+    const std::string manual = ReadBytes(ProgramDir() + QStringLiteral("Manual.html"));
+    EXPECT_NE(manual.find("<title>Ballcaster XP 2012"), std::string::npos);
+}
+
+TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
+    // Windows not part of the program yet (statistics, winnings check, printing, ticket statistics,
+    // formatted export, filter files and the filter pop-up's own commands), the items that have
+    // no command at all, and the update program, which this platform does not have.
+    const char* const inert[] = {
+        "ComprehensiveAnalyze1",
+        "DrawingsDistributing1",
+        "DrawingsNumber1",
+        "HotColdAnalyze1",
+        "OddEvenAnalyze1",
+        "BigSmallAnalyze1",
+        "BeJoinedAnalyze1",
+        "SumAnalyze1",
+        "ApartAnalyze1",
+        "IntervalAnalyze1",
+        "ACAnalyze1",
+        "ResidueAnalyze1",
+        "MultipleAnalyze1",
+        "SameTheTimeAppearCountAnalyze1",
+        "DraingsAnalyze1",
+        "UnitsNumber1",
+        "ChartGraph1",
+        "LottoNumberHits1",
+        "CheckWinning1",
+        "PrintTickets2",
+        "PrintTickets1",
+        "FormateExport1",
+        "NumbersStatistics1",
+        "SelectAllFilters2",
+        "UnselectAllFilters2",
+        "SaveFilters2",
+        "LoadFilters2",
+        "ClearFiltersValue2",
+        "SelectAllFilters1",
+        "UnselectAllFilters1",
+        "SaveFilters1",
+        "LoadFilters1",
+        "ClearFiltersValue1",
+        "CheckUpdate1",
+    };
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    for (const char* name : inert) {
+        QAction* item = w.MenuItem(QLatin1String(name));
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_FALSE(item->isEnabled()) << name;
+    }
+}
+
+TEST(MenuRouting, TheGridsOpenTheirPopupMenus) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    const struct {
+        QWidget* grid;
+        QMenu* menu;
+    } cases[] = {
+        {w.DBGridEhTickets, w.PopupMenu3}, {w.DBGridEhFBase, w.PopupMenu2}, {w.DBGridEhAdv1, w.PopupMenu2}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, c.menu, [menu = c.menu] { menu->close(); });
+        bool opened = false;
+        QMetaObject::Connection shown =
+            QObject::connect(c.menu, &QMenu::aboutToShow, [&opened] { opened = true; });
+        emit c.grid->customContextMenuRequested(QPoint(5, 5));
+        QApplication::processEvents();
+        QObject::disconnect(shown);
+        c.menu->close();
+        EXPECT_TRUE(opened) << c.grid->objectName().toStdString();
+        EXPECT_EQ(c.grid->contextMenuPolicy(), Qt::CustomContextMenu);
+    }
+}
+
+#include "MenuRoutingTest.moc"

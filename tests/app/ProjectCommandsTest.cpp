@@ -1,0 +1,249 @@
+// Projects: saving the working state, the tickets, the filters and the random lines together, and
+// bringing them back into the current lottery.
+#include "tickets/TicketsWindowFixture.h"
+
+#include "app/WorkingState.h"
+#include "data/DataMod.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+const std::string kStoreA =
+    StoreBytes({TicketBytes({1, 2, 3, 4, 5, 6}, 'y'), TicketBytes({7, 8, 9, 10, 11, 12})});
+const std::string kStoreB = StoreBytes(SampleTickets(150));
+
+// The condition of the first row of the main database's Filters table.
+QString FirstFilterCondition() {
+    QSqlQuery query(DataMod->daConnect.Handle());
+    query.exec(QStringLiteral("select Condition from Filters order by rowid limit 1"));
+    return query.next() ? query.value(0).toString() : QStringLiteral("<no row>");
+}
+
+void SetFirstFilterCondition(TfrmMaim& w, const QString& condition) {
+    DataMod->daConnect.Exec(
+        QStringLiteral("update Filters set Condition = ? where rowid = (select min(rowid) from Filters)"),
+        {condition});
+    w.RzPageControl2Change();
+}
+
+QStringList RandomList(const TfrmMaim& w) {
+    QStringList lines;
+    for (int i = 0; i < w.randomRzListBox->count(); ++i)
+        lines << w.randomRzListBox->item(i)->text();
+    return lines;
+}
+
+void SetRandomLines(TfrmMaim& w, const QStringList& lines) {
+    w.randomRzListBox->clear();
+    w.randomRzListBox->addItems(lines);
+}
+
+void ShowStoreBytes(MainWindowFixture& f, TfrmMaim& w, const std::string& bytes) {
+    WriteBytes(StorePath(f), bytes);
+    w.ShowNewTicketStore();
+}
+
+// Everything a failed load must leave as it was.
+struct Files {
+    std::string settings, store, randomLines;
+    QString filter;
+    bool operator==(const Files&) const = default;
+};
+Files FilesOf(MainWindowFixture& f) {
+    return {ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")), ReadBytes(StorePath(f)),
+            ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), FirstFilterCondition()};
+}
+
+} // namespace
+
+TEST(Projects, ASavedProjectComesBackWholeFromAFolderWithAFullStopInItsPath) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    const QString folder = f.dir().file(QStringLiteral("Plays.2012"));
+    QDir().mkpath(folder);
+
+    // The work to save.
+    ShowStoreBytes(f, w, kStoreA);
+    Pick(w, {3, 17, 9});
+    SetRandomLines(w, {QStringLiteral("01 02 03 04 05 06"), QStringLiteral("07 08 09 10 11 12")});
+    SetFirstFilterCondition(w, QStringLiteral("1-9"));
+    const QString picks = w.RzEditSel->text();
+    ASSERT_FALSE(picks.isEmpty());
+    f.messages().queueFile(folder + QStringLiteral("/week1"));
+    w.BtnSave->click();
+
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Project has been saved to: ") + folder + "/week1");
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Tip!"));
+    EXPECT_EQ(f.messages().fileDialogs()[0].filter, QStringLiteral("Project file(*.prj)"));
+    EXPECT_EQ(ReadBytes(folder + QStringLiteral("/week1.prj")), ReadBytes(LotteryDir + "Current_Set.ini"));
+    EXPECT_EQ(ReadBytes(folder + QStringLiteral("/week1/Tickets.Txt")), kStoreA);
+    EXPECT_EQ(ReadBytes(folder + QStringLiteral("/week1/randomlines.txt")),
+              "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/week1/Filters_Data.mdb")).isFile());
+    // Nothing lands in a folder cut at the full stop of the folder's name.
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("Plays"))));
+
+    // Other work replaces it all.
+    ShowStoreBytes(f, w, kStoreB);
+    w.RzButton83Click();
+    Pick(w, {1, 2});
+    SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
+    SetFirstFilterCondition(w, QStringLiteral("20-30"));
+    w.SaveCurrentSettings();
+    ASSERT_NE(w.RzEditSel->text(), picks);
+
+    f.messages().clear();
+    f.messages().queueFile(folder + QStringLiteral("/week1.prj"));
+    w.MenuItem(QStringLiteral("MnuCustomFraming"))->trigger();
+
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Project has been open from: ") + folder + QStringLiteral("/week1.prj"));
+    EXPECT_EQ(f.messages().fileDialogs()[0].kind, FileDialogRequest::Open);
+    EXPECT_EQ(f.messages().fileDialogs()[0].filter, QStringLiteral("Project file(*.prj)"));
+    EXPECT_EQ(ReadBytes(StorePath(f)), kStoreA);
+    EXPECT_EQ(GridRows(w),
+              (std::vector<GridRow>{{"1", "01 02 03 04 05 06", "x"}, {"2", "07 08 09 10 11 12", " "}}));
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 1 Pages."));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 2 Tickets."));
+    EXPECT_EQ(CurrentPage, 1);
+    EXPECT_EQ(w.RzEditSel->text().trimmed(), picks.trimmed());
+    EXPECT_EQ(SelectedNumberTexts, QStringList({"03", "09", "17"}));
+    EXPECT_EQ(RandomList(w), QStringList({"01 02 03 04 05 06", "07 08 09 10 11 12"}));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))),
+              "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+    EXPECT_EQ(FirstFilterCondition(), QStringLiteral("1-9"));
+}
+
+TEST(Projects, TheNameOfAProjectGetsItsExtensionOnlyWhenItLacksIt) {
+    const struct {
+        const char* chosen;
+        const char* file;
+        const char* folder;
+    } cases[] = {
+        {"week1", "week1.prj", "week1"},
+        {"week1.prj", "week1.prj", "week1"},
+        {"week1.PRJ", "week1.PRJ", "week1"},
+        {"week1.Prj", "week1.Prj.prj", "week1.Prj"},
+        {"a.b/c.d/week1", "a.b/c.d/week1.prj", "a.b/c.d/week1"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        ShowStoreBytes(f, w, kStoreA);
+        QDir().mkpath(f.dir().file(QStringLiteral("a.b/c.d")));
+        f.messages().queueFile(f.dir().file(QLatin1String(c.chosen)));
+        w.MenuItem(QStringLiteral("MnuWidgets"))->trigger();
+        EXPECT_TRUE(QFileInfo(f.dir().file(QLatin1String(c.file))).isFile()) << c.chosen;
+        EXPECT_EQ(ReadBytes(f.dir().file(QLatin1String(c.folder)) + QStringLiteral("/Tickets.Txt")), kStoreA)
+            << c.chosen;
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.chosen << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text,
+                  QStringLiteral("Project has been saved to: ") + f.dir().file(QLatin1String(c.chosen)));
+    }
+}
+
+TEST(Projects, AnExistingProjectIsReplacedOnlyAfterAYes) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreA);
+    const QString project = f.dir().file(QStringLiteral("week1.prj"));
+    WriteBytes(project, "old");
+    f.messages().queueFile(project);
+    f.messages().queueAnswer(mrNo);
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("File already exists, overwrite？"));
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Tip!"));
+    EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(ReadBytes(project), "old");
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("week1"))));
+
+    f.messages().clear();
+    f.messages().queueFile(project);
+    f.messages().queueAnswer(mrYes);
+    w.BtnSave->click();
+    EXPECT_EQ(ReadBytes(project), ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("week1/Tickets.Txt"))), kStoreA);
+}
+
+TEST(Projects, AFolderThatCannotBeMadeLeavesTheOldProjectFile) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    const QString project = f.dir().file(QStringLiteral("week1.prj"));
+    WriteBytes(project, "old");
+    WriteBytes(f.dir().file(QStringLiteral("week1")), "a file where the folder would go");
+    f.messages().queueFile(project);
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[1].text, QStringLiteral("Cannot create:") +
+                                                f.dir().file(QStringLiteral("week1")) +
+                                                QStringLiteral(" directory."));
+    EXPECT_EQ(ReadBytes(project), "old");
+}
+
+TEST(Projects, AProjectWithoutTicketsIsSavedAsAnEmptyStore) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    QFile::remove(StorePath(f));
+    f.messages().queueFile(f.dir().file(QStringLiteral("empty")));
+    w.BtnSave->click();
+    EXPECT_TRUE(QFileInfo(f.dir().file(QStringLiteral("empty/Tickets.Txt"))).isFile());
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("empty/Tickets.Txt"))), "");
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Information);
+}
+
+TEST(Projects, AnIncompleteProjectReplacesNothing) {
+    const struct { const char* removed; } cases[] = {{"week1/Filters_Data.mdb"}, {"week1/Tickets.Txt"}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        ShowStoreBytes(f, w, kStoreA);
+        SetFirstFilterCondition(w, QStringLiteral("1-9"));
+        f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
+        w.BtnSave->click();
+        QFile::remove(f.dir().file(QLatin1String(c.removed)));
+
+        ShowStoreBytes(f, w, kStoreB);
+        Pick(w, {4, 5});
+        SetFirstFilterCondition(w, QStringLiteral("20-30"));
+        SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
+        w.SaveCurrentSettings();
+        const Files before = FilesOf(f);
+        const QString picks = w.RzEditSel->text();
+
+        f.messages().clear();
+        f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+        w.BtnOpen->click();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.removed;
+        EXPECT_EQ(f.messages().boxes()[0].text,
+                  QStringLiteral("Cannot find file:  ") + f.dir().file(QLatin1String(c.removed)));
+        EXPECT_TRUE(FilesOf(f) == before) << c.removed;
+        EXPECT_EQ(w.RzEditSel->text(), picks) << c.removed;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets.")) << c.removed;
+    }
+}
+
+TEST(Projects, CancellingTheLoadChangesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreA);
+    w.SaveCurrentSettings();
+    Pick(w, {4, 5, 6}); // picked after the working state was last written
+    const QString picks = w.RzEditSel->text();
+    w.BtnOpen->click(); // no file chosen
+    EXPECT_EQ(f.messages().fileDialogs().size(), 1u);
+    EXPECT_TRUE(f.messages().boxes().empty());
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_EQ(ReadBytes(StorePath(f)), kStoreA);
+}
