@@ -106,7 +106,7 @@ TEST_F(IniFileTest, IntegersBooleansAndLongIntegersFollowThePlatformRules) {
     std::string bytes = "[S]\r\n";
     for (std::size_t i = 0; i < std::size(cases); ++i)
         if (cases[i].text)
-            bytes += "K" + std::to_string(i) + "=" + cases[i].text + "\r\n";
+            bytes.append("K").append(std::to_string(i)).append("=").append(cases[i].text).append("\r\n");
     IniFile ini(fixture(bytes));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];

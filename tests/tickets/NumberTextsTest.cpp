@@ -1,5 +1,6 @@
 #include "tickets/NumberTexts.h"
 #include "platform/StrToInt.h"
+#include "tickets/TicketsFile.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ TEST(FillNumberTexts, EveryTextReachesItsOwnSlotOnly) {
         for (int n = 1; n <= 80; ++n) {
             NumberTextSlots table{};
             std::vector<std::string> selection(static_cast<std::size_t>(i) + 1, "x");
-            selection[i] = (n < 10 ? "0" : "") + std::to_string(n);
+            selection[i] = TwoDigitText(n);
             FillNumberTexts(table, selection);
             for (int s = 0; s < 80; ++s)
                 ASSERT_EQ(table[s], s == i ? selection[i] : "") << "index " << i << ", number " << n;
@@ -60,7 +61,7 @@ TEST(FillNumberTexts, EveryTextReachesItsOwnSlotOnly) {
 TEST(FillNumberTexts, MoreThanEightyTextsFillTheEightySlots) {
     std::vector<std::string> selection;
     for (int n = 1; n <= 80; ++n)
-        selection.push_back((n < 10 ? "0" : "") + std::to_string(n));
+        selection.push_back(TwoDigitText(n));
     selection.push_back("01");
     NumberTextSlots table{};
     FillNumberTexts(table, selection);
