@@ -172,7 +172,8 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
         w.messages().queueAnswer(answer);
         w.Run(QStringLiteral("AND"));
 
-        EXPECT_EQ(w.Store(), StoreOf("tyyyy"));
+        const bool deleted = answer == mrYes; // "Yes" deletes the failed tickets at once
+        EXPECT_EQ(w.Store(), deleted ? std::string("01k02k03k04k05k06ktwp") : StoreOf("tyyyy"));
         const QString equals42(42, QLatin1Char('=')), equals18(18, QLatin1Char('='));
         const QStringList report = {QStringLiteral("1|Odd|2"),
                                     QStringLiteral("2|Number Sum|2"),
@@ -183,9 +184,11 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
                                     QStringLiteral("|Total Passed|1"),
                                     QStringLiteral("|Total Faild|4")};
         EXPECT_EQ(w.ReportRows(), report);
-        EXPECT_EQ(w.f.window().LabelPage->text(), QStringLiteral("Total 1 Pages."));
-        EXPECT_EQ(w.f.window().LabelTotal->text(), QStringLiteral("Total 5 Tickets."));
-        EXPECT_EQ(w.PageTags(), (QStringList{" ", "x", "x", "x", "x"}));
+        EXPECT_EQ(w.f.window().LabelPage->text(),
+                  deleted ? QStringLiteral("Total: 1 Pages.") : QStringLiteral("Total 1 Pages."));
+        EXPECT_EQ(w.f.window().LabelTotal->text(),
+                  deleted ? QStringLiteral("Total: 1 Tickets.") : QStringLiteral("Total 5 Tickets."));
+        EXPECT_EQ(w.PageTags(), deleted ? QStringList{" "} : (QStringList{" ", "x", "x", "x", "x"}));
         EXPECT_EQ(w.f.window().FilterStructures.size(), 3u);
 
         ASSERT_EQ(w.messages().boxes().size(), 2u) << w.messages().texts().toStdString();
