@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/WorkingState.h"
+#include "common/NumberButtons.h"
 #include "filtering/FilterStructure.h"
 #include "platform/Colors.h"
 #include "platform/IniFile.h"
@@ -30,28 +32,18 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class QueryModel;
-struct WorkingState;
 enum class BonusMode;
 
 // The main window: number buttons, generator pages, filter grids, tickets grid, menus, status bar.
-// Its components carry the names other parts of the program (and the tests) find them by.
-class TfrmMaim : public QMainWindow {
+// Its components carry the names other parts of the program (and the tests) find them by. The
+// configuration texts read from the working state file (ProgramName, Websiteurl, ...) are its
+// ProgramConfiguration part.
+class TfrmMaim : public QMainWindow, public ProgramConfiguration {
     Q_OBJECT
 public:
     explicit TfrmMaim(QWidget* owner = nullptr);
     ~TfrmMaim() override;
 
-    // Configuration texts read from the working state file.
-    QString ProgramName;
-    QString Websiteurl;
-    QString Websitehelpurl;
-    QString WatchVideoTutorialurl;
-    QString Mailtourl;
-    QString Facebook;
-    QString Twritter;
-    QString Blog;
-    QString Websitemylotto;
-    QString Websiteshare;
     std::vector<std::vector<int>> BonusCombinations;
     QStringList CustomWheelLines;
     QStringList ArrangedNumbers;
@@ -82,7 +74,7 @@ public:
     void RzButton83Click();
     void RefreshSelectedNumbers();
     std::vector<QPushButton*> NumberButtons() const; // Tag 1..80, in number order
-    static constexpr TColor kPicked = 17919;
+    static constexpr TColor kPicked = kPickedNumber;
 
     // Generator choice and page changes.
     void RadFullWheelsClick();

@@ -90,16 +90,7 @@ void TfrmMaim::RestoreWorkingState() {
             ComboDrawndata->setCurrentIndex(s.draingsIndex);
         else
             ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
-        ProgramName = c.ProgramName;
-        Websiteurl = c.Websiteurl;
-        Websitehelpurl = c.Websitehelpurl;
-        WatchVideoTutorialurl = c.WatchVideoTutorialurl;
-        Mailtourl = c.Mailtourl;
-        Facebook = c.Facebook;
-        Twritter = c.Twritter;
-        Blog = c.Blog;
-        Websitemylotto = c.Websitemylotto;
-        Websiteshare = c.Websiteshare;
+        static_cast<ProgramConfiguration&>(*this) = c;
 
         std::vector<int> numbers;
         try {
