@@ -76,3 +76,13 @@ TEST(MainMenus, ExitIsBoundAndTheToolBarButtonsStayEnabled) {
     EXPECT_TRUE(w.BtnExit->isEnabled());
     EXPECT_TRUE(w.BtnNew->isEnabled());
 }
+
+TEST(MainMenus, ButtonsOfWindowsNotInTheProgramYetAreDisabled) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.BtnInsertImage, w.BtnOK, w.gensteRzBitBtn,
+                                                                      w.RzBitBtn[0], w.RzBitBtn[2], w.RzBitBtn[6],
+                                                                      w.RzBitBtn[8]})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_TRUE(w.RzBitBtn[9]->isEnabled()) << "delete 'x' tagged tickets has its command";
+}
