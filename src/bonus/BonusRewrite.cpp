@@ -83,16 +83,7 @@ void WriteChunk(ChunkOutput& out, TicketWriter& writer, const BonusTexts& texts,
         if (++turn == texts.count)
             turn = 0;
     }
-    std::size_t ticket = 0;
-    std::size_t start = 0;
-    while (ticket < out.ticketEnds.size()) {
-        const std::size_t take =
-            std::min(static_cast<std::size_t>(writer.RoomOnPage()), out.ticketEnds.size() - ticket);
-        const std::size_t end = out.ticketEnds[ticket + take - 1];
-        writer.WriteTicketsBytes(out.Data() + start, end - start, static_cast<int>(take));
-        start = end;
-        ticket += take;
-    }
+    writer.WriteReadyTickets(out.Data(), out.ticketEnds);
 }
 
 // The tickets of the store in order, on the calling thread alone.

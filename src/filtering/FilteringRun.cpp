@@ -57,16 +57,7 @@ bool MarkChunk(const TicketChunk& chunk, TicketEvaluator& evaluator, const std::
 
 // Writes the marked tickets of a chunk, a page at a time, so that the writer sets the page marks.
 void WriteChunk(const ChunkOutput& out, TicketWriter& writer) {
-    std::size_t ticket = 0;
-    std::size_t start = 0;
-    while (ticket < out.ticketEnds.size()) {
-        const std::size_t take =
-            std::min(static_cast<std::size_t>(writer.RoomOnPage()), out.ticketEnds.size() - ticket);
-        const std::size_t end = out.ticketEnds[ticket + take - 1];
-        writer.WriteTicketsBytes(out.bytes.data() + start, end - start, static_cast<int>(take));
-        start = end;
-        ticket += take;
-    }
+    writer.WriteReadyTickets(out.bytes.data(), out.ticketEnds);
 }
 
 // The worker threads and the writer share the chunk slots: a worker takes the next chunk, waits

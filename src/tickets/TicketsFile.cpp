@@ -187,6 +187,19 @@ void TicketWriter::WriteTicket(std::span<const int> numbers, char tag) {
     EndTicket(tag);
 }
 
+void TicketWriter::WriteReadyTickets(const char* bytes, std::span<const std::size_t> ticketEnds) {
+    // A page at a time, so that the page marks fall between the right tickets.
+    std::size_t ticket = 0;
+    std::size_t start = 0;
+    while (ticket < ticketEnds.size()) {
+        const std::size_t take = std::min(static_cast<std::size_t>(RoomOnPage()), ticketEnds.size() - ticket);
+        const std::size_t end = ticketEnds[ticket + take - 1];
+        WriteTicketsBytes(bytes + start, end - start, static_cast<int>(take));
+        start = end;
+        ticket += take;
+    }
+}
+
 void TicketWriter::WriteTicketsBytes(const char* bytes, std::size_t size, int count) {
     if (count < 0 || count > RoomOnPage())
         throw std::logic_error("tickets written past the end of a page");

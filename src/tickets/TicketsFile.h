@@ -117,6 +117,9 @@ public:
     // `count` whole tickets as ready bytes, none of them past the end of the current page (the
     // writer is at a page's start and count is at most 100, for instance).
     void WriteTicketsBytes(const char* bytes, std::size_t size, int count);
+    // Whole tickets as ready bytes, from any place on a page and across pages: ticketEnds holds
+    // where each ticket ends in bytes, the first one starting at bytes[0].
+    void WriteReadyTickets(const char* bytes, std::span<const std::size_t> ticketEnds);
     // Tickets that still fit on the current page.
     int RoomOnPage() const { return TicketsFile::TicketsPerPage - onPage_; }
 

@@ -120,6 +120,29 @@ TEST(TicketsFile, WriterTakesReadyTicketsAPageAtATime) {
     EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("s"))), StoreBytes(tickets));
 }
 
+TEST(TicketsFile, ReadyTicketsGetTheirPageMarksWhereverTheyStart) {
+    const std::vector<std::string> tickets = SampleTickets(260);
+    for (int before : {0, 1, 30, 99, 100}) {
+        ScratchDir dir;
+        std::string bytes;
+        std::vector<std::size_t> ends;
+        for (int i = before; i < 260; ++i) {
+            bytes += tickets[i];
+            ends.push_back(bytes.size());
+        }
+        {
+            TicketWriter writer(dir.file("s"));
+            for (int i = 0; i < before; ++i)
+                writer.WriteTicketBytes(tickets[i].data(), tickets[i].size());
+            writer.WriteReadyTickets(bytes.data(), ends);
+            writer.WriteReadyTickets(bytes.data(), {});
+            EXPECT_EQ(writer.Tickets(), 260u) << before;
+            writer.Commit();
+        }
+        EXPECT_EQ(ReadBytes(QString::fromStdString(dir.file("s"))), StoreBytes(tickets)) << before;
+    }
+}
+
 TEST(TicketsFile, WriterNumberTexts) {
     ScratchDir dir;
     {
