@@ -17,8 +17,10 @@ constexpr std::size_t kChunkBytes = 512 << 10; // bytes of store a worker render
 constexpr unsigned kMostThreads = 8;
 
 // The rendered tickets of one chunk and where each ticket ends in them. The buffer keeps its room
-// from chunk to chunk, so a worker allocates only while its chunks grow.
-class ChunkOutput {
+// from chunk to chunk, so a worker allocates only while its chunks grow. Each output has cache
+// lines of its own: the workers update their outputs' sizes at every ticket, and outputs sharing a
+// line would make the workers wait on each other.
+class alignas(64) ChunkOutput {
 public:
     // Room for `more` bytes at the end; returns where they go.
     char* Room(std::size_t more) {
