@@ -70,27 +70,14 @@ void TfrmMaim::AddBonusNumber1Click() {
 }
 
 void TfrmMaim::bounsselButtonClick() {
-    if (numPanelForm.isNull())
-        numPanelForm = new TnumPanelForm(this);
-    TnumPanelForm& picker = *numPanelForm;
-    picker.RzButton81->hide();
-    picker.statRzButton->hide();
-    picker.posLabel->show();
-    picker.PresetNumbers.clear();
-    picker.DisabledNumbers.clear();
+    TnumPanelForm& picker = SharedNumberPicker(this);
+    picker.PrepareForTarget(false);
     picker.TargetName = bounsLabel->text();
     picker.PresetNumbers = bounsMemo->toPlainText();
     picker.posLabel->setText(bounsLabel->text());
     picker.exec();
     bounsMemo->setFocus();
-    // The picker serves other Pick buttons too: back to its usual face.
-    picker.RzButton81->show();
-    picker.roboRzButton->hide();
-    picker.posLabel->hide();
-    picker.statRzButton->hide();
-    picker.PresetNumbers.clear();
-    picker.DisabledNumbers.clear();
-    picker.posLabel->clear();
+    picker.RestoreUsualFace();
     RefreshGeneratorDisplay(*this);
 }
 

@@ -243,3 +243,27 @@ void TnumPanelForm::done(int result) {
     FormClose();
     QDialog::done(result);
 }
+
+void TnumPanelForm::PrepareForTarget(bool showAnalyse) {
+    RzButton81->hide();
+    statRzButton->setVisible(showAnalyse);
+    posLabel->show();
+    PresetNumbers.clear();
+    DisabledNumbers.clear();
+}
+
+void TnumPanelForm::RestoreUsualFace() {
+    RzButton81->show();
+    roboRzButton->hide();
+    posLabel->hide();
+    statRzButton->hide();
+    PresetNumbers.clear();
+    DisabledNumbers.clear();
+    posLabel->clear();
+}
+
+TnumPanelForm& SharedNumberPicker(QWidget* owner) {
+    if (numPanelForm.isNull())
+        numPanelForm = new TnumPanelForm(owner);
+    return *numPanelForm;
+}

@@ -56,6 +56,12 @@ public:
     void statRzButtonClick();
     void FormClose();
 
+    // The picker's face for one Pick button of the main window: the Random button hidden, the
+    // analyse button shown or not, the target's caption shown, no preset or disabled numbers yet.
+    void PrepareForTarget(bool showAnalyse);
+    // Back to its usual face after such a use, as the picker serves other Pick buttons too.
+    void RestoreUsualFace();
+
     void done(int result) override;
 
 protected:
@@ -70,6 +76,9 @@ private:
 // The picker shared by the main window's Pick buttons, created at start-up for the whole run.
 // Pickers that other windows create for themselves never take its place.
 extern QPointer<TnumPanelForm> numPanelForm;
+
+// The shared picker, created (owned by `owner`) when it does not exist yet.
+TnumPanelForm& SharedNumberPicker(QWidget* owner);
 
 // Opens the filter assistant on one ball position for the picker's analyse button (owner, the
 // position 1..8). Installed by the filter assistant's module; while it is empty the button does

@@ -17,14 +17,8 @@
 #include <QPushButton>
 
 void TfrmMaim::selRzButton1Click(int row) {
-    if (numPanelForm.isNull())
-        numPanelForm = new TnumPanelForm(this);
-    TnumPanelForm& picker = *numPanelForm;
-    picker.RzButton81->hide();
-    picker.statRzButton->show();
-    picker.posLabel->show();
-    picker.PresetNumbers.clear();
-    picker.DisabledNumbers.clear();
+    TnumPanelForm& picker = SharedNumberPicker(this);
+    picker.PrepareForTarget(true);
 
     const QString name = QStringLiteral("Position %1").arg(row);
     picker.TargetName = name;
@@ -44,15 +38,7 @@ void TfrmMaim::selRzButton1Click(int row) {
     picker.DisabledNumbers = disabled;
 
     picker.exec();
-
-    // The picker serves other Pick buttons too: back to its usual face.
-    picker.RzButton81->show();
-    picker.roboRzButton->hide();
-    picker.posLabel->hide();
-    picker.statRzButton->hide();
-    picker.PresetNumbers.clear();
-    picker.DisabledNumbers.clear();
-    picker.posLabel->clear();
+    picker.RestoreUsualFace();
 }
 
 void TfrmMaim::statRzButton1Click(int row) {
