@@ -10,11 +10,11 @@ class QWidget;
 // What the filters assistant reads of the condition dialog it was opened from, taken when the
 // dialog's "Assistant(&A)" is clicked: the dialog stays open, unchanged, under the modal assistant.
 struct AssistantDialogSettings {
-    int rowNameIndex = -1;     // Tadv1Form::fnameRzComboBox's index (kinds 22 to 24)
-    QString rangeFrom;         // Tadv1Form::Intervalt1ComboBox's text (kind 25)
-    QString rangeTo;           // Tadv1Form::Intervalt2ComboBox's text (kind 25)
-    QString numbersText;       // RzEdit1's text (kind 26 of Tadv1Form, kinds 29 to 37 of Tadv2Form)
-    QStringList residueTexts;  // the ticked items of Tadv2Form::residueCheckGroup (kinds 29 to 37)
+    int rowNameIndex = -1;    // Tadv1Form::fnameRzComboBox's index (kinds 22 to 24)
+    QString rangeFrom;        // Tadv1Form::Intervalt1ComboBox's text (kind 25)
+    QString rangeTo;          // Tadv1Form::Intervalt2ComboBox's text (kind 25)
+    QString numbersText;      // RzEdit1's text (kind 26 of Tadv1Form, kinds 29 to 37 of Tadv2Form)
+    QStringList residueTexts; // the ticked items of Tadv2Form::residueCheckGroup (kinds 29 to 37)
 };
 
 // How an opener opens the filters assistant: the window's owner, its position items with their

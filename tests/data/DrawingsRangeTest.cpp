@@ -20,7 +20,8 @@ QStringList Keys(const std::vector<DrawingRow>& rows) {
 }
 
 TEST(DrawingsRange, RowsSplitAtTheFirstBlankAndSkipBlankLines) {
-    const std::vector<DrawingRow> rows = DrawingRowsOf({"1/2/2020 01 02 ", "", " \r", "nodate", "3/4/2021  05"});
+    const std::vector<DrawingRow> rows =
+        DrawingRowsOf({"1/2/2020 01 02 ", "", " \r", "nodate", "3/4/2021  05"});
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].dateKey, "1/2/2020");
     EXPECT_EQ(rows[0].numbersText, "01 02 ");
