@@ -9,6 +9,7 @@
 #include "common/DriveModal.h"
 #include "common/WindowDriving.h"
 #include "data/DataMod.h"
+#include "platform/HandlerGuard.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -56,7 +57,7 @@ public:
     void Open(int id, std::function<void(QWidget*)> step) {
         Select(id);
         WhenModal(std::move(step), "the condition editor");
-        main().condDBEditEhEditButtons0Click();
+        RunGuarded([this] { main().condDBEditEhEditButtons0Click(); });
         RunDeferredDeletes();
     }
     // Runs the ellipsis for row `id` and returns the object name of the dialog it opened ("" for
@@ -72,7 +73,7 @@ public:
             }
         });
         poll.start(5);
-        main().condDBEditEhEditButtons0Click();
+        RunGuarded([this] { main().condDBEditEhEditButtons0Click(); });
         poll.stop();
         return name;
     }
