@@ -21,13 +21,6 @@ QStringList Items(QComboBox* box) {
     return items;
 }
 
-QStringList ListRows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
 TEST(ConditionEditorDispatch, TheTypeChoosesFirstThenTheExactTagText) {
     struct Case {
         const char* type;
