@@ -326,11 +326,15 @@ void ConditionListDialog::loadBitBtnClick() {
     SetTotal();
 }
 
-void ConditionListDialog::assitBtnClick() {
+AssistantOpening ConditionListDialog::AssistantOpeningNow() {
     AssistantOpening opening = CurrentFilterAssistant(this, seposCheckList);
     if ((Kind >= 22 && Kind <= 26) || (Kind >= 29 && Kind <= 37))
         opening.dialogSettings = AssistantSettings();
-    OpenFiltersAssistant(opening);
+    return opening;
+}
+
+void ConditionListDialog::assitBtnClick() {
+    OpenFiltersAssistant(AssistantOpeningNow());
 }
 
 void ConditionListDialog::BitBtnOkClick() {

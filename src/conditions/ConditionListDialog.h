@@ -87,6 +87,11 @@ public:
     QStringList Rows() const;
     // The memo that Ok writes.
     QString MemoText() const;
+    // How "Assistant(&A)" opens the filters assistant: the positions as they stand, and for kinds
+    // 22 to 26 and 29 to 37 what the assistant reads of this dialog.
+    AssistantOpening AssistantOpeningNow();
+    // What the assistant reads of this dialog.
+    virtual AssistantDialogSettings AssistantSettings() const = 0;
 
 protected:
     // The part of a row that the kind's own controls give (name, range, key).
@@ -95,9 +100,6 @@ protected:
     virtual bool RowInputsReady(bool adding);
     // The kind's own controls from a row taken apart (the head; the numbers).
     virtual void ShowRowHead(const RowParts& parts) = 0;
-    // What the assistant reads of this dialog.
-    virtual AssistantDialogSettings AssistantSettings() const = 0;
-
     // Refuses an empty edit that is shown: the message, the focus, false.
     bool NotEmpty(QLineEdit* edit, const char* message);
     void SetTotal();

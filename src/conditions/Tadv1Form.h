@@ -25,10 +25,11 @@ public:
     void fnameRzComboBoxChange();
     void senumberRzBitBtnClick();
 
+    AssistantDialogSettings AssistantSettings() const override;
+
 protected:
     void FillRowInputs(RowInputs& inputs) const override;
     void ShowRowHead(const RowParts& parts) override;
-    AssistantDialogSettings AssistantSettings() const override;
 };
 
 extern QPointer<Tadv1Form> adv1Form;

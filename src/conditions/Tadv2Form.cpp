@@ -142,13 +142,20 @@ void Tadv2Form::RzEdit1Click() {
     RzEdit1->setToolTip(RzEdit1->text());
 }
 
-void Tadv2Form::StatisticBitBtnClick() {
+std::pair<int, int> Tadv2Form::StatisticPage() const {
     if (Kind == 28)
-        OpenStatisticForm(13);
-    else if (DivisorOf(Kind) != 0)
-        OpenStatisticForm(11, DivisorOf(Kind));
-    else if (Kind == 37)
-        OpenStatisticForm(12);
+        return {13, 0};
+    if (DivisorOf(Kind) != 0)
+        return {11, DivisorOf(Kind)};
+    if (Kind == 37)
+        return {12, 0};
+    return {-1, 0};
+}
+
+void Tadv2Form::StatisticBitBtnClick() {
+    const auto [page, divisor] = StatisticPage();
+    if (page >= 0)
+        OpenStatisticForm(page, divisor);
 }
 
 bool Tadv2Form::RowInputsReady(bool adding) {

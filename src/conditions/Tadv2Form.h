@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <utility>
 
 class QGroupBox;
 
@@ -33,12 +34,16 @@ public:
     void residueCheckGroupChange();
     void RzEdit1Click();
     void StatisticBitBtnClick();
+    // The statistics page "Statistic" opens for the kind, with the divisor of the Divided page
+    // (0 when none): 13 "Locked Number", 11 "Divided", 12 "Multiple"; page -1 for no kind.
+    std::pair<int, int> StatisticPage() const;
+
+    AssistantDialogSettings AssistantSettings() const override;
 
 protected:
     bool RowInputsReady(bool adding) override;
     void FillRowInputs(RowInputs& inputs) const override;
     void ShowRowHead(const RowParts& parts) override;
-    AssistantDialogSettings AssistantSettings() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
