@@ -230,4 +230,24 @@ TEST_F(RoundTrip, CloseLeavesTheRowByteIdentical) {
     }
 }
 
+TEST_F(RoundTrip, ARowThatCannotBeStoredIsReportedAndTheDialogStaysOpen) {
+    const QStringList before = w.Row(26);
+    w.Exec(QStringLiteral(
+        "create trigger refuse before update on Filters begin select raise(abort, 'refused'); end"));
+    w.Open(26, [&](QWidget* dialog) {
+        auto* d = qobject_cast<ConditionListDialog*>(dialog);
+        ASSERT_NE(d, nullptr);
+        d->conListBox->addItem(QStringLiteral("01[1 ][1]"));
+        d->BitBtnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(w.messages().boxes().size(), 1u);
+        Query& filters = DataMod->QueFilters;
+        EXPECT_EQ(filters.FieldText(filters.FieldIndex(QStringLiteral("Condition_Memo"))), before[5])
+            << "the grid keeps showing what the table holds";
+        d->close();
+    });
+    w.Exec(QStringLiteral("drop trigger refuse"));
+    EXPECT_EQ(w.Row(26), before);
+}
+
 } // namespace
