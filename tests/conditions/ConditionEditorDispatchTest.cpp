@@ -105,6 +105,9 @@ TEST(ConditionEditorDispatch, TheListEditorIsLaidOutForItsKind) {
             } else {
                 EXPECT_EQ(from->count(), 0);
             }
+            if (c.condition) {
+                EXPECT_EQ(dialog->focusWidget(), Child<QWidget>(dialog, "fconditionEdit")) << c.kind;
+            }
             EXPECT_EQ(Child<QLabel>(dialog, "totalLabel")->text(), QStringLiteral("Total: 0"));
             EXPECT_FALSE(Child<QCheckBox>(dialog, "CheckRight")->isChecked());
             EXPECT_EQ(Child<QComboBox>(dialog, "ComboRight")->currentText(), QStringLiteral("AND"));
