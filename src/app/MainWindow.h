@@ -102,6 +102,8 @@ public:
     void BindSelectionCommands();
     void BindTicketCommands();
     void BindFilterCommands();
+    // The ellipsis of the Condition cell: the condition editor of the current filter's kind.
+    void condDBEditEhEditButtons0Click();
     void BindStatisticsCommands();
 
     // --- number selection: Random, Input, Select All, Copy, Arrange Numbers ---

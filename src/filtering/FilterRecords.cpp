@@ -43,6 +43,12 @@ void ParseSetMemo(TFilters_Structure& r, const std::string& memo) {
     }
 }
 
+// A filter of the list kinds (22 to 24 of type "2", 25 to 37 of type "3") stands for its rows: one
+// without rows cannot be run.
+bool ListFilterWithoutRows(const TFilters_Structure& r, int firstKind, int lastKind) {
+    return r.Condition_Tag >= firstKind && r.Condition_Tag <= lastKind && r.RowPositions.empty();
+}
+
 } // namespace
 
 std::vector<FilterRow> ReadCheckedFilterRows(Query& query) {
@@ -97,6 +103,8 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
         } catch (const std::exception&) {
             return FilterMessage(caption, "condition formate error!");
         }
+        if (ListFilterWithoutRows(r, 22, 24))
+            return FilterMessage(caption, "condition formate error!");
         r.Condition_Type = StrToInt(type);
         records.push_back(std::move(r));
         return {};
@@ -108,6 +116,8 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
     } catch (const std::exception&) {
         return FilterMessage(caption, "condition formate error!");
     }
+    if (ListFilterWithoutRows(r, 25, 37))
+        return FilterMessage(caption, "condition formate error!");
     records.push_back(std::move(r));
     return {};
 }

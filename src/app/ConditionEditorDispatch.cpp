@@ -1,0 +1,71 @@
+// The Condition cell's ellipsis: the editor of the current filter's kind, prepared from its row.
+#include "app/MainWindow.h"
+
+#include "conditions/CurrentFilter.h"
+#include "conditions/DrawingsFilterOpener.h"
+#include "conditions/Tadv1Form.h"
+#include "conditions/Tadv2Form.h"
+#include "conditions/TbasefiltersForm.h"
+#include "platform/StrToInt.h"
+
+#include <QLineEdit>
+#include <memory>
+
+namespace {
+
+// The advanced kind a tag text names: exactly "22" to "39", else 0.
+int AdvancedKindOf(const QString& tag) {
+    if (tag.size() != 2)
+        return 0;
+    const int kind = StrToIntDef(tag.toStdString(), 0);
+    return kind >= 22 && kind <= 39 ? kind : 0;
+}
+
+// After a base filter's dialog the cell editor is made read-only and shown afresh over the grid.
+void RefreshCellEditor(QWidget* window) {
+    auto* editor = window->findChild<QWidget*>(QStringLiteral("condDBEditEh"));
+    if (editor == nullptr)
+        return;
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        line->setReadOnly(true);
+    if (editor->isVisible()) {
+        editor->hide();
+        editor->show();
+    }
+}
+
+} // namespace
+
+void TfrmMaim::condDBEditEhEditButtons0Click() {
+    if (!HasCurrentFilter())
+        return;
+    const QString caption = CurrentFilterText(QStringLiteral("Condition_Caption"));
+    if (CurrentFilterText(QStringLiteral("Condition_Type")) == QLatin1String("1")) {
+        auto dialog = std::make_unique<TbasefiltersForm>(this);
+        basefiltersForm = dialog.get();
+        dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(": ") + caption);
+        dialog->filterEdit->setText(CurrentFilterText(QStringLiteral("Condition")));
+        dialog->exec();
+        dialog.reset();
+        RefreshCellEditor(this);
+        return;
+    }
+    const int kind = AdvancedKindOf(CurrentFilterText(QStringLiteral("Condition_Tag")));
+    const QString memo = CurrentFilterText(QStringLiteral("Condition_Memo"));
+    if (kind >= 22 && kind <= 27) {
+        auto dialog = std::make_unique<Tadv1Form>(this);
+        adv1Form = dialog.get();
+        dialog->setWindowTitle(caption);
+        dialog->PrepareKind(kind);
+        dialog->FillFromMemo(memo);
+        dialog->exec();
+    } else if (kind >= 28 && kind <= 37) {
+        auto dialog = std::make_unique<Tadv2Form>(this);
+        adv2Form = dialog.get();
+        dialog->PrepareKind(kind, caption);
+        dialog->FillFromMemo(memo);
+        dialog->exec();
+    } else if (kind == 38 || kind == 39) {
+        OpenDrawingsFilterDialog(this, kind, caption, memo);
+    }
+}
