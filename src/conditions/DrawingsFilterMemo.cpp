@@ -1,6 +1,7 @@
 #include "conditions/DrawingsFilterMemo.h"
 
 #include "common/ParseRangeList.h"
+#include "conditions/ConditionMemo.h"
 #include "conditions/HotColdSplit.h"
 #include "conditions/NumberGroups.h"
 #include "metrics/FrequencyRanking.h"
@@ -41,21 +42,17 @@ void SplitRow(QString row, QString& numbers, QString& condition) {
 
 } // namespace
 
-QString BlankJoined(const QStringList& texts) {
-    return Trim(texts.join(QLatin1Char(' ')));
-}
-
 QString HistoryDrawingsMemoText(const QStringList& rows, const QStringList& positions,
                                 const QStringList& counts) {
     QString memo;
     for (const QString& row : rows)
         memo += row + QLatin1Char('|');
-    memo += BlankJoined(positions) + QLatin1Char('&') + BlankJoined(counts);
+    memo += PositionsText(positions) + QLatin1Char('&') + PositionsText(counts);
     return Trim(memo);
 }
 
 QString HotColdMemoText(const HotColdRows& rows, const QStringList& positions) {
-    const QString part = QLatin1Char('[') + BlankJoined(positions) + QStringLiteral("][");
+    const QString part = QLatin1Char('[') + PositionsText(positions) + QStringLiteral("][");
     const QString memo = Trim(rows.hotNumbers) + part + rows.hotCondition + QStringLiteral("]|") +
                          Trim(rows.coldNumbers) + part + rows.coldCondition + QStringLiteral("]|$1AND");
     return Trim(memo);

@@ -20,9 +20,6 @@
 constexpr int kHistoryDrawingsKind = 38;
 constexpr int kHotColdKind = 39;
 
-// Texts joined by single blanks, the whole trimmed ("1 2 3 4 5").
-QString BlankJoined(const QStringList& texts);
-
 QString HistoryDrawingsMemoText(const QStringList& rows, const QStringList& positions,
                                 const QStringList& counts);
 

@@ -2,10 +2,13 @@
 
 #include "app/MainWindow.h"
 #include "common/ShellOpen.h"
+#include "conditions/ConditionMemo.h"
+#include "conditions/CurrentFilter.h"
 #include "conditions/DrawingsFilterMemo.h"
 #include "conditions/DrawingsFilterSettings.h"
 #include "conditions/FilterFileDialogs.h"
-#include "data/DataMod.h"
+#include "conditions/PositionCheckList.h"
+#include "conditions/TftexteditForm.h"
 #include "data/DrawingsFile.h"
 #include "data/DrawingsRange.h"
 #include "data/LotteryState.h"
@@ -42,32 +45,10 @@ QPushButton* Button(const char* caption, const char* name, QWidget* parent) {
     return button;
 }
 
-// A check list whose items stand side by side, one column each.
-QListWidget* CheckList(const char* name, QWidget* parent) {
-    auto* list = Named(new QListWidget(parent), name);
-    list->setFlow(QListView::LeftToRight);
-    list->setWrapping(false);
-    list->setFixedHeight(list->fontMetrics().height() * 2 + 8);
-    return list;
-}
-
-// Replaces the items of a check list by "1" to count, none checked.
-void FillCheckList(QListWidget* list, int count) {
+// Items "1" to count, none ticked, set without running the list's change handler.
+void RefillCheckList(QListWidget* list, int count) {
     const QSignalBlocker blocker(list);
-    list->clear();
-    for (int i = 1; i <= count; ++i) {
-        auto* item = new QListWidgetItem(QString::number(i), list);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
-        item->setCheckState(Qt::Unchecked);
-    }
-}
-
-QStringList CheckedTexts(const QListWidget* list) {
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            texts << list->item(i)->text();
-    return texts;
+    FillPositions(list, count);
 }
 
 QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
@@ -94,7 +75,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     pages->addTab(page, QStringLiteral("Advanced Filters"));
 
     RzBitBtn2 = Button("Watch Video Tutorial", "RzBitBtn2", page);
-    seposCheckList = CheckList("seposCheckList", page);
+    seposCheckList = NewPositionCheckList(page);
     selallBitBtn = Button("Sel All", "selallBitBtn", page);
     clearBitBtn = Button("Clear", "clearBitBtn", page);
     fromComboBox = Named(new QComboBox(page), "fromComboBox");
@@ -111,7 +92,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     fconditionEdit2 = Named(new QLineEdit(page), "fconditionEdit2");
     rejectLabel =
         Named(new QLabel(QStringLiteral("Reject following lines which match:"), page), "rejectLabel");
-    matchCheckList = CheckList("matchCheckList", page);
+    matchCheckList = Named(NewPositionCheckList(page), "matchCheckList");
     conListBox = Named(new QListWidget(page), "conListBox");
     totalLabel = Named(new QLabel(QStringLiteral("Total: 0"), page), "totalLabel");
     delBitBtn = Button("Delete <=", "delBitBtn", page);
@@ -216,7 +197,7 @@ QString Tadv3Form::SettingsPath() const {
 
 void Tadv3Form::FormShow() {
     const int positionItems = DrawnCount + BonusCount;
-    FillCheckList(seposCheckList, positionItems);
+    RefillCheckList(seposCheckList, positionItems);
     const std::vector<DrawingRow> drawings = ReadDrawingRows();
     for (QComboBox* box : {fromComboBox, toComboBox}) {
         box->clear();
@@ -311,6 +292,10 @@ void Tadv3Form::delallBitBtnClick() {
 }
 
 void Tadv3Form::editBitBtnClick() {
+    if (const std::optional<QStringList> rows = EditConditionRows(this, Rows())) {
+        SetRows(*rows);
+        UpdateTotal();
+    }
     if (HotColdMode())
         CalcHotColdNumbers();
 }
@@ -320,7 +305,7 @@ QString Tadv3Form::Memo() const {
         return HotColdMemoText(
             {RzEdit1->text(), fconditionEdit->text(), RzEdit2->text(), fconditionEdit2->text()},
             MarkedPositions());
-    return HistoryDrawingsMemoText(Rows(), MarkedPositions(), CheckedTexts(matchCheckList));
+    return HistoryDrawingsMemoText(Rows(), MarkedPositions(), TickedPositions(matchCheckList));
 }
 
 void Tadv3Form::BitBtnOkClick() {
@@ -343,10 +328,8 @@ void Tadv3Form::BitBtnOkClick() {
     if (!WriteDrawingsFilterSettings(RzRegIniFile, Kind, settings))
         throw std::runtime_error("Cannot write file \"" + SettingsPath().toStdString() + "\".");
 
-    Query& filters = DataMod->QueFilters;
-    filters.SetField(filters.FieldIndex(QStringLiteral("Condition_Memo")), Memo());
-    filters.SetField(filters.FieldIndex(QStringLiteral("Condition")), QStringLiteral("......"));
-    filters.Post();
+    StoreCurrentFilter({{QStringLiteral("Condition_Memo"), Memo()},
+                        {QStringLiteral("Condition"), QStringLiteral("......")}});
     accept();
 }
 
@@ -356,7 +339,7 @@ void Tadv3Form::BitBtnCnacelClick() {
 
 void Tadv3Form::saveBitBtnClick() {
     FilterFileContent content;
-    content.positions = BlankJoined(MarkedPositions());
+    content.positions = PositionsText(MarkedPositions());
     content.rows = Rows();
     SaveFilterFileAs(content);
 }
@@ -403,26 +386,23 @@ void Tadv3Form::UpdateTotal() {
 }
 
 QStringList Tadv3Form::MarkedPositions() const {
-    return CheckedTexts(seposCheckList);
+    return TickedPositions(seposCheckList);
 }
 
 void Tadv3Form::MarkPositions(const std::vector<int>& positions) {
-    MarkAllPositions(false);
     const QSignalBlocker blocker(seposCheckList);
-    for (int position : positions)
-        if (position >= 1 && position <= seposCheckList->count()) // positions the list lacks are skipped
-            seposCheckList->item(position - 1)->setCheckState(Qt::Checked);
+    SetAllTicks(seposCheckList, false);
+    TickPositions(seposCheckList, positions); // positions the list lacks are skipped
 }
 
 void Tadv3Form::MarkAllPositions(bool marked) {
     const QSignalBlocker blocker(seposCheckList);
-    for (int i = 0; i < seposCheckList->count(); ++i)
-        seposCheckList->item(i)->setCheckState(marked ? Qt::Checked : Qt::Unchecked);
+    SetAllTicks(seposCheckList, marked);
 }
 
 void Tadv3Form::RebuildMatchList(const std::vector<int>& ticked) {
     const int compared = static_cast<int>(MarkedPositions().size());
-    FillCheckList(matchCheckList, compared);
+    RefillCheckList(matchCheckList, compared);
     const QSignalBlocker blocker(matchCheckList);
     for (int count : ticked) {
         if (count < 1 || count > compared)

@@ -5,7 +5,6 @@
 #include "common/DriveModal.h"
 #include "common/WindowDriving.h"
 #include "conditions/DrawingsFilterMemo.h"
-#include "conditions/DrawingsFilterOpener.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "filtering/FilterRecords.h"
@@ -17,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ public:
         return QFile::exists(IniPath(kind)) ? ReadBytes(IniPath(kind)) : std::string("<none>");
     }
 
-    // Opens the dialog on the row of the kind as the condition cell's button does and runs step on
+    // Opens the dialog on the row of the kind through the condition cell's button and runs step on
     // it; a dialog that step leaves open is cancelled.
     void Open(int kind, const std::function<void(Tadv3Form&)>& step) {
         Query& filters = DataMod->QueFilters;
@@ -86,8 +86,6 @@ public:
         filters.SetSQL(QStringLiteral("select * from Filters where ID=%1").arg(kind));
         filters.Open();
         ASSERT_EQ(filters.RecordCount(), 1);
-        const QString caption = filters.FieldText(filters.FieldIndex(QStringLiteral("Condition_Caption")));
-        const QString memo = filters.FieldText(filters.FieldIndex(QStringLiteral("Condition_Memo")));
         bool ran = false;
         WhenModal(
             [&](QWidget* dialog) {
@@ -101,8 +99,9 @@ public:
                     static_cast<QDialog*>(dialog)->reject();
             },
             "the Drawings Filter dialog");
-        OpenDrawingsFilterDialog(&f.window(), kind, caption, memo);
+        f.window().condDBEditEhEditButtons0Click();
         EXPECT_TRUE(ran);
+        EXPECT_TRUE(adv3Form.isNull()); // freed when it closed
         RunDeferredDeletes();
     }
     MessageLog& messages() { return f.messages(); }
@@ -483,4 +482,35 @@ TEST(Tadv3Form, AStoredHistoryConditionFiltersTheTickets) {
     d.f.window().BitBtnFiltering->click();
     // Tickets 2 (five positions match) and 4 (four match) are rejected.
     EXPECT_EQ(ReadBytes(storePath), store("tytyt")) << d.messages().texts().toStdString();
+}
+
+TEST(Tadv3Form, EditHandsTheRowsToTheTextEditorAndRecomputesTheHotAndColdLists) {
+    DrawingsDialog d;
+    d.SetMemo(39, QStringLiteral("07 23 41[1 2][0-1]|15 30 44[1 2][0]|$1AND"));
+    d.Open(39, [&](Tadv3Form& w) {
+        // Closed without Ok: the rows stay, the lists are computed all the same.
+        WhenModal(
+            [&](QWidget* editor) {
+                EXPECT_EQ(Child<QPlainTextEdit>(editor, "textMemo")->toPlainText(),
+                          DrawingsFromTo(5, 24).join(QLatin1Char('\n')));
+                Child<QPlainTextEdit>(editor, "textMemo")->setPlainText(QStringLiteral("01 02"));
+                Child<QPushButton>(editor, "BitBtnCnacel")->click();
+            },
+            "the text editor");
+        w.editBitBtn->click();
+        EXPECT_EQ(Items(w.conListBox), DrawingsFromTo(5, 24));
+        EXPECT_EQ(w.RzEdit1->text(), CalcHotColdTexts(DrawingsFromTo(5, 24), {1, 2}, 20).hot);
+
+        WhenModal(
+            [&](QWidget* editor) {
+                Child<QPlainTextEdit>(editor, "textMemo")
+                    ->setPlainText(QStringLiteral("01 02 03\n\n04 05 06"));
+                Child<QPushButton>(editor, "BitBtnOk")->click();
+            },
+            "the text editor");
+        w.EditRows->trigger();
+        EXPECT_EQ(Items(w.conListBox), Numbers({"01 02 03", "", "04 05 06"}));
+        EXPECT_EQ(w.totalLabel->text(), QStringLiteral("Total: 3"));
+        EXPECT_EQ(w.RzEdit1->text(), CalcHotColdTexts(Numbers({"01 02 03", "04 05 06"}), {1, 2}, 20).hot);
+    });
 }
