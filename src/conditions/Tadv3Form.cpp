@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -184,7 +185,19 @@ void Tadv3Form::showEvent(QShowEvent* event) {
     if (shown_)
         return;
     shown_ = true;
-    RunGuarded([this] { FormShow(); });
+    // Without the drawings there is nothing to choose from: the error is shown and the dialog
+    // closes, so that its Ok cannot replace the saved range and positions.
+    bool unreadable = false;
+    RunGuarded([this, &unreadable] {
+        try {
+            FormShow();
+        } catch (const DrawingsFileError&) {
+            unreadable = true;
+            throw;
+        }
+    });
+    if (unreadable)
+        QTimer::singleShot(0, this, &QDialog::reject);
 }
 
 bool Tadv3Form::HotColdMode() const {

@@ -514,3 +514,21 @@ TEST(Tadv3Form, EditHandsTheRowsToTheTextEditorAndRecomputesTheHotAndColdLists) 
         EXPECT_EQ(w.RzEdit1->text(), CalcHotColdTexts(Numbers({"01 02 03", "04 05 06"}), {1, 2}, 20).hot);
     });
 }
+
+TEST(Tadv3Form, WithoutADrawingsFileTheErrorIsShownAndTheDialogClosesWritingNothing) {
+    DrawingsDialog d;
+    QFile::remove(DrawingsFilePath);
+    for (int kind : {38, 39}) {
+        d.messages().clear();
+        Query& filters = DataMod->QueFilters;
+        filters.Close();
+        filters.SetSQL(QStringLiteral("select * from Filters where ID=%1").arg(kind));
+        filters.Open();
+        d.f.window().condDBEditEhEditButtons0Click(); // returns once the dialog has closed
+        ASSERT_EQ(d.messages().boxes().size(), 1u) << kind;
+        EXPECT_TRUE(d.messages().boxes()[0].text.contains(QStringLiteral("Test.Txt")))
+            << d.messages().texts().toStdString();
+        EXPECT_EQ(d.Ini(kind), "<none>");
+        EXPECT_EQ(d.Field(kind, "Condition"), QString());
+    }
+}
