@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,13 +20,6 @@ QStringList Items(QComboBox* box) {
     for (int i = 0; i < box->count(); ++i)
         items << box->itemText(i);
     return items;
-}
-
-QStringList ListRows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
 }
 
 TEST(ConditionEditorDispatch, TheTypeChoosesFirstThenTheExactTagText) {
@@ -199,6 +193,32 @@ TEST(ConditionEditorDispatch, AMemoWithoutItsFlagIsReportedAndNoEditorOpens) {
     EXPECT_EQ(w.Opened(24), QString());
     ASSERT_EQ(w.messages().boxes().size(), 1u);
     EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("'' is not a valid integer value"));
+}
+
+TEST(ConditionEditorDispatch, EditsTheCurrentRowOfTheFilterPageOnView) {
+    EditorWindow w;
+    w.main().RzPageControl2->setCurrentWidget(w.main().TabSheet5);
+    w.main().RzPageControl2Change();
+    Query& filters = DataMod->QueFilters;
+    const int tag = filters.FieldIndex(QStringLiteral("Condition_Tag"));
+    int row = -1;
+    for (int i = 0; i < filters.RecordCount(); ++i)
+        if (filters.Value(i, tag).toString() == QLatin1String("26"))
+            row = i;
+    ASSERT_GE(row, 0);
+    filters.MoveTo(row);
+    WhenModal([](QWidget* dialog) {
+        Child<QLineEdit>(dialog, "RzEdit1")->setText(QStringLiteral("03 "));
+        Child<QLineEdit>(dialog, "fconditionEdit")->setText(QStringLiteral("1"));
+        Child<QPushButton>(dialog, "addBitBtn")->click();
+        Child<QPushButton>(dialog, "BitBtnOk")->click();
+    });
+    RunGuarded([&w] { w.main().condDBEditEhEditButtons0Click(); });
+    const QString memo = QStringLiteral("03[1 2 3 4 5 ][1]|$0AND");
+    EXPECT_EQ(w.Field(26, "Condition_Memo"), memo);
+    EXPECT_EQ(filters.Value(row, filters.FieldIndex(QStringLiteral("Condition_Memo"))).toString(), memo);
+    EXPECT_EQ(filters.RecNo(), row);
+    EXPECT_TRUE(w.messages().boxes().empty()) << w.messages().texts().toStdString();
 }
 
 } // namespace

@@ -81,6 +81,23 @@ public:
     MainWindowFixture f;
 };
 
+// Opens the editor of row `kind`, hands it to `step` as its class, then closes it without storing.
+template <class Form> void WithEditor(EditorWindow& w, int kind, const std::function<void(Form&)>& step) {
+    w.Open(kind, [&](QWidget* dialog) {
+        auto* form = qobject_cast<Form*>(dialog);
+        ASSERT_NE(form, nullptr);
+        step(*form);
+        form->close();
+    });
+}
+
+inline QStringList ListRows(QListWidget* list) {
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
 inline QStringList PositionItemsOf(QListWidget* list) {
     QStringList items;
     for (int i = 0; i < list->count(); ++i)

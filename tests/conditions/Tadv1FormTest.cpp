@@ -17,23 +17,6 @@
 
 namespace {
 
-QStringList ListRows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
-// Opens the editor of a kind and hands it to `step`, then closes it without storing.
-void WithEditor(EditorWindow& w, int kind, const std::function<void(Tadv1Form&)>& step) {
-    w.Open(kind, [&](QWidget* dialog) {
-        auto* form = qobject_cast<Tadv1Form*>(dialog);
-        ASSERT_NE(form, nullptr);
-        step(*form);
-        form->close();
-    });
-}
-
 void DoubleClick(Tadv1Form& form, int row) {
     form.conListBox->setCurrentRow(row);
     emit form.conListBox->itemDoubleClicked(form.conListBox->item(row));
@@ -41,7 +24,7 @@ void DoubleClick(Tadv1Form& form, int row) {
 
 TEST(ConditionListEditor, RowsAreBuiltFromTheKindsControls) {
     EditorWindow w;
-    WithEditor(w, 22, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 22, [](Tadv1Form& f) {
         f.fnameRzComboBox->setCurrentIndex(4);
         SetTicks(f.seposCheckList, QStringLiteral("101000"));
         f.fconditionEdit->setText(QStringLiteral("0-1"));
@@ -53,7 +36,7 @@ TEST(ConditionListEditor, RowsAreBuiltFromTheKindsControls) {
         f.selallBitBtn->click();
         EXPECT_EQ(TickPattern(f.seposCheckList), QStringLiteral("111111"));
     });
-    WithEditor(w, 25, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 25, [](Tadv1Form& f) {
         f.fconditionEdit->setText(QStringLiteral("1"));
         f.addBitBtn->click();
         f.Intervalt1ComboBox->setEditText(QStringLiteral("5"));
@@ -61,13 +44,13 @@ TEST(ConditionListEditor, RowsAreBuiltFromTheKindsControls) {
         f.addBitBtn->click();
         EXPECT_EQ(ListRows(f.conListBox), (QStringList{"01-10[1 2 3 4 5 ][1]", "5-12[1 2 3 4 5 ][1]"}));
     });
-    WithEditor(w, 26, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 26, [](Tadv1Form& f) {
         f.RzEdit1->setText(QStringLiteral(" 03 07 "));
         f.fconditionEdit->setText(QStringLiteral("0-1"));
         f.addBitBtn->click();
         EXPECT_EQ(ListRows(f.conListBox), QStringList{"03 07[1 2 3 4 5 ][0-1]"});
     });
-    WithEditor(w, 27, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 27, [](Tadv1Form& f) {
         f.addBitBtn->click(); // no condition part, no test of the numbers
         f.RzEdit1->setText(QStringLiteral("07 21 "));
         f.addBitBtn->click();
@@ -78,7 +61,7 @@ TEST(ConditionListEditor, RowsAreBuiltFromTheKindsControls) {
 
 TEST(ConditionListEditor, AnEmptyConditionIsRefusedAndReplaceNeedsASelectedRow) {
     EditorWindow w;
-    WithEditor(w, 23, [&](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 23, [&](Tadv1Form& f) {
         f.addBitBtn->click();
         EXPECT_EQ(w.messages().texts(), QStringLiteral("[Condition] can't empty!"));
         EXPECT_EQ(f.focusWidget(), f.fconditionEdit);
@@ -98,7 +81,7 @@ TEST(ConditionListEditor, AnEmptyConditionIsRefusedAndReplaceNeedsASelectedRow) 
 
 TEST(ConditionListEditor, ReplaceDeleteAndDeleteAllKeepTheTotalRight) {
     EditorWindow w;
-    WithEditor(w, 22, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 22, [](Tadv1Form& f) {
         f.conListBox->addItems({"a", "b", "c"});
         f.fconditionEdit->setText(QStringLiteral("2"));
         f.conListBox->setCurrentRow(1);
@@ -126,7 +109,7 @@ TEST(ConditionListEditor, ReplaceDeleteAndDeleteAllKeepTheTotalRight) {
 
 TEST(ConditionListEditor, ADoubleClickedRowGoesBackIntoTheControls) {
     EditorWindow w;
-    WithEditor(w, 22, [&](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 22, [&](Tadv1Form& f) {
         f.conListBox->addItems({"Low[2 4 ][1-2]", "Bogus[1 2 3 4 5 6 7 8 9 ][0]", "Even[1  2 ][3]"});
         DoubleClick(f, 0);
         EXPECT_EQ(f.fnameRzComboBox->currentText(), QStringLiteral("Low"));
@@ -142,7 +125,7 @@ TEST(ConditionListEditor, ADoubleClickedRowGoesBackIntoTheControls) {
         EXPECT_EQ(f.fconditionEdit->text(), QStringLiteral("0"));
         EXPECT_EQ(w.messages().texts(), QStringLiteral("'' is not a valid integer value"));
     });
-    WithEditor(w, 25, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 25, [](Tadv1Form& f) {
         f.conListBox->addItems({"03-09[1 ][2]", "5-12[1 ][0]"});
         DoubleClick(f, 0);
         EXPECT_EQ(f.Intervalt1ComboBox->currentText(), QStringLiteral("03"));
@@ -152,7 +135,7 @@ TEST(ConditionListEditor, ADoubleClickedRowGoesBackIntoTheControls) {
         EXPECT_EQ(f.Intervalt1ComboBox->currentIndex(), -1);
         EXPECT_EQ(f.Intervalt2ComboBox->currentIndex(), -1);
     });
-    WithEditor(w, 27, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 27, [](Tadv1Form& f) {
         f.fconditionEdit->setText(QStringLiteral("kept"));
         f.conListBox->addItem(QStringLiteral("07 21[3 ]"));
         DoubleClick(f, 0);
@@ -164,7 +147,7 @@ TEST(ConditionListEditor, ADoubleClickedRowGoesBackIntoTheControls) {
 
 TEST(ConditionListEditor, TheRowsAreEditedAsTextAfterOkOnly) {
     EditorWindow w;
-    WithEditor(w, 26, [](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 26, [](Tadv1Form& f) {
         f.conListBox->addItems({"01[1 ][1]", "02[1 ][1]"});
         WhenModal([](QWidget* editor) {
             EXPECT_EQ(Child<QPlainTextEdit>(editor, "textMemo")->toPlainText(),
@@ -187,7 +170,7 @@ TEST(ConditionListEditor, TheRowsAreEditedAsTextAfterOkOnly) {
 TEST(ConditionListEditor, SelectNumberFillsTheNumbersThroughItsOwnPicker) {
     EditorWindow w;
     TnumPanelForm* shared = numPanelForm.data();
-    WithEditor(w, 26, [&](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 26, [&](Tadv1Form& f) {
         f.RzEdit1->setText(QStringLiteral("40"));
         WhenModal([](QWidget* picker) {
             auto* panel = qobject_cast<TnumPanelForm*>(picker);
@@ -213,7 +196,7 @@ TEST(ConditionListEditor, SelectNumberFillsTheNumbersThroughItsOwnPicker) {
 TEST(ConditionListEditor, SavedFilterFilesAreByteExactAndAskBeforeReplacing) {
     EditorWindow w;
     const QString dir = w.f.dir().path();
-    WithEditor(w, 22, [&](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 22, [&](Tadv1Form& f) {
         SetTicks(f.seposCheckList, QStringLiteral("110001"));
         f.CheckRight->click();
         f.ComboRight->setCurrentText(QStringLiteral("OR"));
@@ -253,7 +236,7 @@ TEST(ConditionListEditor, LoadReadsTheWholeFileBeforeChangingAnything) {
     const QString dir = w.f.dir().path();
     WriteBytes(dir + QStringLiteral("good.Ffl"), "2 3 9\r\n0OR\r\n07[2 ][1]\r\n08[3 ][0]\r\n");
     const char* bad[] = {"", "1  2\r\n1AND\r\na\r\n", "1 2\r\n", "1 2\r\nAND\r\na\r\n"};
-    WithEditor(w, 26, [&](Tadv1Form& f) {
+    WithEditor<Tadv1Form>(w, 26, [&](Tadv1Form& f) {
         f.conListBox->addItem(QStringLiteral("kept"));
         f.CheckRight->click();
         int n = 0;
@@ -290,7 +273,7 @@ TEST(ConditionListEditor, VideoOpensTheTutorialAddress) {
     EditorWindow w;
     OpenedUrls urls;
     w.main().WatchVideoTutorialurl = QStringLiteral("https://example.com/v");
-    WithEditor(w, 24, [](Tadv1Form& f) { f.RzBitBtn2->click(); });
+    WithEditor<Tadv1Form>(w, 24, [](Tadv1Form& f) { f.RzBitBtn2->click(); });
     EXPECT_EQ(urls.urls, QStringList{QStringLiteral("https://example.com/v")});
 }
 

@@ -17,22 +17,6 @@
 
 namespace {
 
-QStringList ListRows(QListWidget* list) {
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
-}
-
-void WithEditor(EditorWindow& w, int kind, const std::function<void(Tadv2Form&)>& step) {
-    w.Open(kind, [&](QWidget* dialog) {
-        auto* form = qobject_cast<Tadv2Form*>(dialog);
-        ASSERT_NE(form, nullptr);
-        step(*form);
-        form->close();
-    });
-}
-
 void Tick(Tadv2Form& f, const QString& text) {
     for (QCheckBox* item : f.residueItems)
         if (item->text() == text)
@@ -49,12 +33,12 @@ struct MaxNumberOf {
 TEST(NumberSetEditor, TheResidueRuleWritesTheNumbersOfEveryTickedItem) {
     EditorWindow w;
     MaxNumberOf max49(49);
-    WithEditor(w, 36, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 36, [](Tadv2Form& f) {
         Tick(f, "0");
         Tick(f, "5");
         EXPECT_EQ(f.RzEdit1->text(), QStringLiteral("05 10 15 20 25 30 35 40 45"));
     });
-    WithEditor(w, 29, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 29, [](Tadv2Form& f) {
         f.RzEdit1->setText(QStringLiteral("typed"));
         Tick(f, "0");
         EXPECT_EQ(f.RzEdit1->text(), QStringLiteral("03 06 09 12 15 18 21 24 27 30 33 36 39 42 45 48"));
@@ -65,7 +49,7 @@ TEST(NumberSetEditor, TheResidueRuleWritesTheNumbersOfEveryTickedItem) {
         Tick(f, "0");
         EXPECT_EQ(f.RzEdit1->text(), QString()) << "the typed list does not come back";
     });
-    WithEditor(w, 37, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 37, [](Tadv2Form& f) {
         Tick(f, "1");
         EXPECT_EQ(f.RzEdit1->text(), QStringLiteral("01 11 13 17 19 23 29 31 37 41 43 47"));
         for (const char* item : {"7", "5", "3", "2"})
@@ -80,7 +64,7 @@ TEST(NumberSetEditor, TheResidueRuleWritesTheNumbersOfEveryTickedItem) {
 
 TEST(NumberSetEditor, AddNeedsNumbersAndReplaceDoesNot) {
     EditorWindow w;
-    WithEditor(w, 28, [&](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 28, [&](Tadv2Form& f) {
         EXPECT_EQ(f.focusWidget(), f.RzEdit1);
         f.fconditionEdit->setText(QStringLiteral("0"));
         f.addBitBtn->click();
@@ -104,7 +88,7 @@ TEST(NumberSetEditor, AddNeedsNumbersAndReplaceDoesNot) {
         EXPECT_EQ(ListRows(f.conListBox), QStringList{"05[][1 2 ][0]"});
         EXPECT_TRUE(w.messages().boxes().empty()) << w.messages().texts().toStdString();
     });
-    WithEditor(w, 31, [&](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 31, [&](Tadv2Form& f) {
         f.RzEdit1->setText(QStringLiteral(" 05 10 "));
         f.fconditionEdit->setText(QStringLiteral("1-2"));
         f.addBitBtn->click();
@@ -119,7 +103,7 @@ TEST(NumberSetEditor, AddNeedsNumbersAndReplaceDoesNot) {
 
 TEST(NumberSetEditor, ADoubleClickedRowGoesBackIntoTheControls) {
     EditorWindow w;
-    WithEditor(w, 28, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 28, [](Tadv2Form& f) {
         f.conListBox->addItems({"07[01 02 03][1 2 3 ][1-2]", "99[04][1 2 3 4 5 6 7 8 9 ][0]"});
         f.conListBox->setCurrentRow(0);
         emit f.conListBox->itemDoubleClicked(f.conListBox->item(0));
@@ -132,7 +116,7 @@ TEST(NumberSetEditor, ADoubleClickedRowGoesBackIntoTheControls) {
         EXPECT_EQ(f.lockedComboBox->currentIndex(), -1);
         EXPECT_EQ(TickPattern(f.seposCheckList), QStringLiteral("111111"));
     });
-    WithEditor(w, 30, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 30, [](Tadv2Form& f) {
         Tick(f, "1");
         f.conListBox->addItem(QStringLiteral("04 08 [2 ][1]"));
         f.conListBox->setCurrentRow(0);
@@ -144,7 +128,7 @@ TEST(NumberSetEditor, ADoubleClickedRowGoesBackIntoTheControls) {
 
 TEST(NumberSetEditor, ThePickerOpensWithTheLockedNumberDisabled) {
     EditorWindow w;
-    WithEditor(w, 28, [&](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 28, [&](Tadv2Form& f) {
         f.lockedComboBox->setCurrentIndex(11);
         f.RzEdit1->setText(QStringLiteral("05 12 30"));
         WhenModal([](QWidget* picker) {
@@ -173,7 +157,7 @@ TEST(NumberSetEditor, ThePickerOpensWithTheLockedNumberDisabled) {
 
 TEST(NumberSetEditor, AClickIntoTheNumbersShowsThemAsItsHint) {
     EditorWindow w;
-    WithEditor(w, 33, [](Tadv2Form& f) {
+    WithEditor<Tadv2Form>(w, 33, [](Tadv2Form& f) {
         Tick(f, "0");
         ClickWidget(f.RzEdit1);
         EXPECT_EQ(f.RzEdit1->toolTip(), QStringLiteral("07 14 21 28 35 42 49"));
