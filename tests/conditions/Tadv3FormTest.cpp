@@ -2,13 +2,12 @@
 // or 39, its lists, settings files, filter files and the condition its Ok stores.
 #include "conditions/Tadv3Form.h"
 
-#include "common/DriveModal.h"
-#include "common/WindowDriving.h"
+#include "EditorWindow.h"
 #include "conditions/DrawingsFilterMemo.h"
-#include "data/DataMod.h"
+#include "conditions/DrawingsFilterSettings.h"
+#include "conditions/PositionCheckList.h"
 #include "data/LotteryState.h"
 #include "filtering/FilterRecords.h"
-#include "support/MainWindowFixture.h"
 #include "tickets/StoreBytes.h"
 
 #include <QComboBox>
@@ -36,10 +35,9 @@ QString DateOf(int i) {
 
 // The main window shown, with a lottery of five numbers and one bonus number from 1 to 20 and a
 // history of 25 drawings (a blank line among them is no drawing).
-class DrawingsDialog {
+class DrawingsDialog : public EditorWindow {
 public:
     DrawingsDialog() {
-        f.show();
         MaxNumber = 20;
         DrawnCount = 5;
         BonusCount = 1;
@@ -53,75 +51,37 @@ public:
         WriteBytes(DrawingsFilePath, bytes);
     }
 
-    static QString Caption(int kind) {
-        return kind == kHotColdKind ? QStringLiteral("Hot-Cold Filter")
-                                    : QStringLiteral("Delete History Drawings");
-    }
-    void Exec(const QString& sql, const QVariantList& params = {}) { DataMod->daConnect.Exec(sql, params); }
-    void SetMemo(int kind, const QString& memo) {
-        Exec(QStringLiteral("update Filters set Condition_Memo=? where ID=?"), {memo, kind});
-    }
-    QString Field(int kind, const char* name) {
-        Query& q = DataMod->tmpQuery;
-        q.Close();
-        q.SetSQL(QStringLiteral("select %1 from Filters where ID=%2").arg(QLatin1String(name)).arg(kind));
-        q.Open();
-        const QString text = q.FieldText(0);
-        q.Close();
-        return text;
-    }
-    QString IniPath(int kind) {
-        return LotteryDir +
-               QString::fromLatin1(kind == 38 ? "Delete History Drawings.ini" : "Hot-Cold Filter.ini");
-    }
+    void SetMemo(int kind, const QString& memo) { Set(kind, QStringLiteral("Condition_Memo"), memo); }
     std::string Ini(int kind) {
-        return QFile::exists(IniPath(kind)) ? ReadBytes(IniPath(kind)) : std::string("<none>");
+        const QString path = DrawingsFilterSettingsPath(LotteryDir, kind);
+        return QFile::exists(path) ? ReadBytes(path) : std::string("<none>");
     }
 
     // Opens the dialog on the row of the kind through the condition cell's button and runs step on
     // it; a dialog that step leaves open is cancelled.
     void Open(int kind, const std::function<void(Tadv3Form&)>& step) {
-        Query& filters = DataMod->QueFilters;
-        filters.Close();
-        filters.SetSQL(QStringLiteral("select * from Filters where ID=%1").arg(kind));
-        filters.Open();
-        ASSERT_EQ(filters.RecordCount(), 1);
         bool ran = false;
-        WhenModal(
-            [&](QWidget* dialog) {
-                ran = true;
-                auto* form = qobject_cast<Tadv3Form*>(dialog);
-                EXPECT_NE(form, nullptr);
-                EXPECT_EQ(form, adv3Form.data());
-                if (form != nullptr)
-                    step(*form);
-                if (dialog->isVisible())
-                    static_cast<QDialog*>(dialog)->reject();
-            },
-            "the Drawings Filter dialog");
-        f.window().condDBEditEhEditButtons0Click();
+        EditorWindow::Open(kind, [&](QWidget* dialog) {
+            ran = true;
+            auto* form = qobject_cast<Tadv3Form*>(dialog);
+            EXPECT_NE(form, nullptr);
+            EXPECT_EQ(form, adv3Form.data());
+            if (form != nullptr)
+                step(*form);
+            if (dialog->isVisible())
+                static_cast<QDialog*>(dialog)->reject();
+        });
         EXPECT_TRUE(ran);
         EXPECT_TRUE(adv3Form.isNull()); // freed when it closed
-        RunDeferredDeletes();
     }
-    MessageLog& messages() { return f.messages(); }
-
-    MainWindowFixture f;
 };
 
-QStringList Items(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        items << list->item(i)->text();
-    return items;
+QStringList Items(QListWidget* list) {
+    return ListRows(list);
 }
 
 QStringList Checked(const QListWidget* list) {
-    QStringList items;
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->checkState() == Qt::Checked)
-            items << list->item(i)->text();
-    return items;
+    return TickedPositions(list);
 }
 
 // The user toggles item `text` of a check list.
@@ -361,7 +321,7 @@ TEST(Tadv3Form, CancelLeavesTheRowAndTheSettingsFileAsTheyWere) {
             w.BitBtnOk->click();
         });
         const std::string ini = d.Ini(kind);
-        const QString memo = d.Field(kind, "Condition_Memo");
+        const QStringList row = d.Row(kind);
         d.Open(kind, [&](Tadv3Form& w) {
             Toggle(w.seposCheckList, QStringLiteral("6"));
             Choose(w.fromComboBox, 1);
@@ -370,7 +330,7 @@ TEST(Tadv3Form, CancelLeavesTheRowAndTheSettingsFileAsTheyWere) {
             w.BitBtnCnacel->click();
         });
         EXPECT_EQ(d.Ini(kind), ini) << kind;
-        EXPECT_EQ(d.Field(kind, "Condition_Memo"), memo) << kind;
+        EXPECT_EQ(d.Row(kind), row) << kind;
     }
 }
 
@@ -520,11 +480,8 @@ TEST(Tadv3Form, WithoutADrawingsFileTheErrorIsShownAndTheDialogClosesWritingNoth
     QFile::remove(DrawingsFilePath);
     for (int kind : {38, 39}) {
         d.messages().clear();
-        Query& filters = DataMod->QueFilters;
-        filters.Close();
-        filters.SetSQL(QStringLiteral("select * from Filters where ID=%1").arg(kind));
-        filters.Open();
-        d.f.window().condDBEditEhEditButtons0Click(); // returns once the dialog has closed
+        d.Select(kind);
+        d.main().condDBEditEhEditButtons0Click(); // returns once the dialog has closed
         ASSERT_EQ(d.messages().boxes().size(), 1u) << kind;
         EXPECT_TRUE(d.messages().boxes()[0].text.contains(QStringLiteral("Test.Txt")))
             << d.messages().texts().toStdString();
