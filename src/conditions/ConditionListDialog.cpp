@@ -5,7 +5,7 @@
 #include "common/ParseRangeList.h"
 #include "common/ShellOpen.h"
 #include "conditions/CurrentFilter.h"
-#include "conditions/FilterFile.h"
+#include "conditions/FilterFileDialogs.h"
 #include "conditions/PositionCheckList.h"
 #include "conditions/TftexteditForm.h"
 #include "data/LotteryState.h"
@@ -16,7 +16,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,8 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kFilterFileFilter = QStringLiteral("Filter file(*.Ffl)");
 
 QPushButton* NewButton(const QString& caption, const QString& name, QWidget* parent) {
     auto* button = Named(new QPushButton(caption, parent), name);
@@ -296,27 +293,19 @@ void ConditionListDialog::CheckRightClick() {
 }
 
 void ConditionListDialog::saveBitBtnClick() {
-    const QString chosen = GetSaveFileName(QString(), QString(), kFilterFileFilter, QString(), false);
-    if (chosen.isEmpty())
-        return;
-    const QString name = FilterFileName(chosen);
-    if (QFileInfo::exists(name) &&
-        MessageBox(QStringLiteral("File already exists, overwrite？"), QStringLiteral("Tip!"),
-                   MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
-        return;
     FilterFileContent content;
     content.positions = PositionsText(TickedPositions(seposCheckList));
     content.logic = QLatin1Char(CheckRight->isChecked() ? '1' : '0') + ComboRight->currentText();
     content.rows = Rows();
-    WriteFilterFile(name, content);
+    SaveFilterFileAs(content);
 }
 
 void ConditionListDialog::loadBitBtnClick() {
-    const QString name = GetOpenFileName(QString(), QString(), kFilterFileFilter);
-    if (name.isEmpty())
-        return;
     // The whole file is read and checked before anything changes.
-    const FilterFileContent content = ReadFilterFile(name, true);
+    const std::optional<FilterFileContent> loaded = LoadFilterFileChosen(true);
+    if (!loaded)
+        return;
+    const FilterFileContent& content = *loaded;
     SetAllTicks(seposCheckList, false);
     TickPositions(seposCheckList, content.positionList);
     CheckRight->setChecked(StrToInt(content.logic->left(1)) != 0);
