@@ -17,20 +17,6 @@
 
 namespace {
 
-// Five tickets of five numbers and a bonus number.
-const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
-                                                   {1, 3, 5, 7, 9, 11},
-                                                   {2, 4, 6, 8, 10, 12},
-                                                   {11, 12, 13, 14, 15, 16},
-                                                   {7, 8, 9, 10, 11, 40}};
-
-std::string StoreOf(const std::string& tags) {
-    std::vector<std::string> bytes;
-    for (std::size_t i = 0; i < FiveTickets.size(); ++i)
-        bytes.push_back(TicketBytes(FiveTickets[i], tags[i]));
-    return StoreBytes(bytes);
-}
-
 // 't' for a ticket whose numbers at positions 1 to 5 hold `count` numbers of `set`, else 'y'.
 std::string TagsByCount(const std::function<bool(int)>& inSet, int count) {
     std::string tags;

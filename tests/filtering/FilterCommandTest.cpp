@@ -19,20 +19,6 @@
 
 namespace {
 
-// Five tickets: odd counts 3 6 0 3 3, sums 21 36 42 81 85.
-const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
-                                                   {1, 3, 5, 7, 9, 11},
-                                                   {2, 4, 6, 8, 10, 12},
-                                                   {11, 12, 13, 14, 15, 16},
-                                                   {7, 8, 9, 10, 11, 40}};
-
-std::string StoreOf(const std::string& tags) {
-    std::vector<std::string> bytes;
-    for (std::size_t i = 0; i < FiveTickets.size(); ++i)
-        bytes.push_back(TicketBytes(FiveTickets[i], tags[i]));
-    return StoreBytes(bytes);
-}
-
 // The main window shown on a store of five tickets (none with the empty store) with page 1 on view
 // and no filter marked for use.
 class FilterWindow {

@@ -66,20 +66,8 @@ private:
     QString path_;
 };
 
-// Five tickets: odd counts 3 6 0 3 3, sums 21 36 42 81 85; the first and fourth failed earlier.
-const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
-                                                   {1, 3, 5, 7, 9, 11},
-                                                   {2, 4, 6, 8, 10, 12},
-                                                   {11, 12, 13, 14, 15, 16},
-                                                   {7, 8, 9, 10, 11, 40}};
+// The five tickets; the first and fourth failed earlier.
 const char FiveTags[] = {'y', 't', 't', 'y', 't'};
-
-std::string StoreOf(const std::vector<std::vector<int>>& tickets, const std::string& tags) {
-    std::vector<std::string> bytes;
-    for (std::size_t i = 0; i < tickets.size(); ++i)
-        bytes.push_back(TicketBytes(tickets[i], tags[i]));
-    return StoreBytes(bytes);
-}
 
 std::vector<TFilters_Structure> OddAndSum() {
     return {Base("Odd", 1, SixPositions, {3}), Base("Number Sum", 6, SixPositions, Range(20, 50))};

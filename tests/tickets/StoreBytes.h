@@ -50,3 +50,23 @@ public:
 private:
     QTemporaryDir dir_;
 };
+
+// Five tickets of six numbers used by the filtering tests: odd counts 3 6 0 3 3, sums 21 36 42 81 85.
+inline const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
+                                                          {1, 3, 5, 7, 9, 11},
+                                                          {2, 4, 6, 8, 10, 12},
+                                                          {11, 12, 13, 14, 15, 16},
+                                                          {7, 8, 9, 10, 11, 40}};
+
+// A store of the given tickets, the i-th tagged tags[i].
+inline std::string StoreOf(const std::vector<std::vector<int>>& tickets, const std::string& tags) {
+    std::vector<std::string> bytes;
+    for (std::size_t i = 0; i < tickets.size(); ++i)
+        bytes.push_back(TicketBytes(tickets[i], tags[i]));
+    return StoreBytes(bytes);
+}
+
+// The store of the five tickets, the i-th tagged tags[i].
+inline std::string StoreOf(const std::string& tags) {
+    return StoreOf(FiveTickets, tags);
+}
