@@ -274,6 +274,8 @@ void TstatisticForm::AdjustColumns(int page) {
         grid->setColumnWidth(1, 300);
         for (int c = 2; c <= 5; ++c)
             grid->setColumnWidth(c, 200);
+        for (int c = 6; c <= 8 && c < columns; ++c)
+            grid->setColumnHidden(c, true);
         return;
     default:
         break;
