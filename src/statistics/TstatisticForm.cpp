@@ -137,6 +137,7 @@ void TstatisticForm::FormShow() {
     const DrawingRangeItems items = DefaultDrawingRange(static_cast<int>(rows.size()));
     fromComboBox->setCurrentIndex(items.from);
     toComboBox->setCurrentIndex(items.to);
+    listsFilled_ = true;
     fromComboBoxChange();
 }
 
@@ -183,6 +184,9 @@ std::vector<int> TstatisticForm::MarkedPositions() const {
 }
 
 void TstatisticForm::RefreshStatistic() {
+    // A drawings file that could not be read when the window was shown: nothing to compute.
+    if (!listsFilled_)
+        return;
     const int p = RzPageControl->currentIndex();
     const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
     statTableName = QString::fromLatin1(page.table);

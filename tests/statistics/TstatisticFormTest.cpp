@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -269,6 +270,18 @@ TEST_F(StatisticWindowTest, ARejectedDrawingKeepsTheRowsAndNamesTheDrawing) {
     ASSERT_EQ(DataMod->tmpStatistic.RecordCount(), 20);
     EXPECT_EQ(Cell(19, 1), QStringLiteral("01  02 03 04 05 06 07"));
     EXPECT_EQ(Cell(19, 2), QString());
+}
+
+TEST_F(StatisticWindowTest, AnUnreadableDrawingsFileIsReportedOnceAndNothingComputed) {
+    ShowStatisticLottery(f, TestHistory(5));
+    QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    f.messages().clear();
+    OpenStatisticForm(4);
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 4);
+    EXPECT_EQ(statisticForm->fromComboBox->count(), 0);
+    EXPECT_TRUE(statisticForm->totalLabel->text().isEmpty());
 }
 
 } // namespace
