@@ -100,7 +100,7 @@ protected:
     QString StorePath() { return w.f.dir().file(QStringLiteral("Data/Tickets.Txt")); }
     // A filtering run with the one filter of `kind` marked, over the five tickets.
     std::string RunWith(int kind) {
-        WriteBytes(StorePath(), StoreOf("ttttt"));
+        WriteBytes(StorePath(), FiveTicketsStore("ttttt"));
         CurrentPage = 1;
         w.main().ShowNewTicketStore();
         w.Set(kind, QStringLiteral("Checked"), QStringLiteral("1"));
@@ -168,7 +168,7 @@ TEST_F(RoundTrip, ARunWithTheStoredFilterMarksTheExpectedTickets) {
         EXPECT_EQ(w.Field(c.kind, "Condition_Memo"),
                   QString::fromStdString(c.row) + QStringLiteral("|$0AND"));
         w.messages().clear();
-        EXPECT_EQ(RunWith(c.kind), StoreOf(c.tags));
+        EXPECT_EQ(RunWith(c.kind), FiveTicketsStore(c.tags));
         EXPECT_EQ(w.messages().boxes().size(), 2u) << w.messages().texts().toStdString();
     }
 }
@@ -177,7 +177,7 @@ TEST_F(RoundTrip, AnEmptyListIsStoredAsTheTailAloneAndRefusedByTheRun) {
     w.Open(26, [](QWidget* dialog) { Child<QPushButton>(dialog, "BitBtnOk")->click(); });
     EXPECT_EQ(w.Field(26, "Condition_Memo"), QStringLiteral("$0AND"));
     w.messages().clear();
-    EXPECT_EQ(RunWith(26), StoreOf("ttttt"));
+    EXPECT_EQ(RunWith(26), FiveTicketsStore("ttttt"));
     ASSERT_EQ(w.messages().boxes().size(), 1u);
     EXPECT_EQ(w.messages().boxes()[0].text,
               QStringLiteral("Filter Name: [Number Groups Filter] condition formate error!"));

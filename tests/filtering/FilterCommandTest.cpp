@@ -25,7 +25,7 @@ class FilterWindow {
 public:
     explicit FilterWindow(bool withTickets = true) {
         if (withTickets)
-            WriteBytes(StorePath(), StoreOf("ttttt"));
+            WriteBytes(StorePath(), FiveTicketsStore("ttttt"));
         f.show();
         CurrentPage = 1;
         f.window().ReloadTicketPage();
@@ -159,7 +159,7 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
         w.Run(QStringLiteral("AND"));
 
         const bool deleted = answer == mrYes; // "Yes" deletes the failed tickets at once
-        EXPECT_EQ(w.Store(), deleted ? std::string("01k02k03k04k05k06ktwp") : StoreOf("tyyyy"));
+        EXPECT_EQ(w.Store(), deleted ? std::string("01k02k03k04k05k06ktwp") : FiveTicketsStore("tyyyy"));
         const QString equals42(42, QLatin1Char('=')), equals18(18, QLatin1Char('='));
         const QStringList report = {QStringLiteral("1|Odd|2"),
                                     QStringLiteral("2|Number Sum|2"),
@@ -214,7 +214,7 @@ TEST(FilterCommand, NoFilterMarkedRunsEveryTicketThroughTheLogicAlone) {
         w.messages().queueAnswer(mrOk);
         w.messages().queueAnswer(mrNo);
         w.Run(QString::fromLatin1(c.logic));
-        EXPECT_EQ(w.Store(), StoreOf(c.tags)) << c.logic;
+        EXPECT_EQ(w.Store(), FiveTicketsStore(c.tags)) << c.logic;
         EXPECT_TRUE(w.ReportRows().contains(QStringLiteral("|Total Selected|0"))) << c.logic;
     }
 }

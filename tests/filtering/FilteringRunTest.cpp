@@ -82,10 +82,10 @@ TEST(FilteringRun, MarksEveryTicketByTheLogicOfTheRun) {
         {"0-2", "ttttt"}, {"2 0", "tyyyy"},      {"null", "yyyyy"}, {"&&", "yyyyy"}, {"and", "yyyyy"},
     };
     for (const Case& c : cases) {
-        Store store(StoreOf(FiveTickets, std::string(FiveTags, 5)));
+        Store store(TaggedStore(FiveTickets, std::string(FiveTags, 5)));
         const FilteringRunResult result = store.Run(OddAndSum(), c.logic);
         ASSERT_EQ(result.Outcome, FilteringOutcome::Completed) << c.logic << " " << result.Error;
-        EXPECT_EQ(store.Bytes(), StoreOf(FiveTickets, c.tags)) << '"' << c.logic << '"';
+        EXPECT_EQ(store.Bytes(), TaggedStore(FiveTickets, c.tags)) << '"' << c.logic << '"';
         EXPECT_EQ(result.TotalTickets, 5);
         EXPECT_EQ(result.FailedTickets, std::count(c.tags.begin(), c.tags.begin() + 5, 'y')) << c.logic;
         EXPECT_EQ(result.PassCounts, (std::vector<std::int64_t>{3, 3})) << c.logic;
@@ -94,7 +94,7 @@ TEST(FilteringRun, MarksEveryTicketByTheLogicOfTheRun) {
 }
 
 TEST(FilteringRun, ReportListsTheTicketsEachFilterRejectedAndTheTotals) {
-    Store store(StoreOf(FiveTickets, std::string(FiveTags, 5)));
+    Store store(TaggedStore(FiveTickets, std::string(FiveTags, 5)));
     std::vector<TFilters_Structure> records = OddAndSum();
     records.push_back(Base("Unit Number Group Count", 42, SixPositions, {1, 2}));
     records.push_back(Base("No kind", 40, SixPositions, {0}));
@@ -134,7 +134,7 @@ TEST(FilteringRun, PageMarksFollowThePageRuleWhateverTheOldMarks) {
         Store store(old);
         const FilteringRunResult result = store.Run({Base("Max", 15, {3}, {49})}, "AND", 3, 64);
         ASSERT_EQ(result.Outcome, FilteringOutcome::Completed) << count;
-        EXPECT_EQ(store.Bytes(), StoreOf(tickets, std::string(tickets.size(), 't'))) << count;
+        EXPECT_EQ(store.Bytes(), TaggedStore(tickets, std::string(tickets.size(), 't'))) << count;
     }
 }
 
@@ -161,7 +161,7 @@ TEST(FilteringRun, AnAbortedRunLeavesTheStoreAsItWas) {
     std::vector<std::vector<int>> tickets;
     for (int i = 0; i < 1000; ++i)
         tickets.push_back({i % 49 + 1, (i / 49) % 49 + 1});
-    const std::string bytes = StoreOf(tickets, std::string(tickets.size(), 'y'));
+    const std::string bytes = TaggedStore(tickets, std::string(tickets.size(), 'y'));
     for (unsigned threads : {1u, 4u}) {
         Store store(bytes);
         const FilteringRunResult result = store.Run(OddAndSum(), "OR", threads, 256, true);
@@ -198,7 +198,7 @@ TEST(FilteringRun, AStoreThatCannotBeWrittenIsLeftAsItWas) {
 
 TEST(TBeginFiltering, SignalsItsEndOnEveryWayOut) {
     std::vector<std::vector<int>> tickets(300, std::vector<int>{1, 2, 3, 4, 5, 6});
-    const std::string bytes = StoreOf(tickets, std::string(tickets.size(), 't'));
+    const std::string bytes = TaggedStore(tickets, std::string(tickets.size(), 't'));
     struct Case {
         bool storeThere;
         bool abort;

@@ -64,12 +64,21 @@ TEST(IsPrime, KnownValuesIncludingSquaresAndTheLargestInts) {
         int n;
         bool prime;
     } cases[] = {
-        {0, false},          {1, false},          {2, true},    {9, false},         {79, true},
-        {25, false},         {49, false},         {121, false}, {2147483647, true}, // the largest int, a
-                                                                                    // prime: the bound must
-                                                                                    // not overflow
-        {2147483646, false}, {2147117569, false}, // 46337 * 46337, the square of a prime
-        {2147483629, true},  {INT_MIN, false},
+        {0, false},
+        {1, false},
+        {2, true},
+        {9, false},
+        {79, true},
+        {25, false},
+        {49, false},
+        {121, false},
+        {2147483647, true}, // the largest int, a
+                            // prime: the bound must
+                            // not overflow
+        {2147483646, false},
+        {2147117569, false}, // 46337 * 46337, the square of a prime
+        {2147483629, true},
+        {INT_MIN, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(IsPrime(c.n), c.prime) << c.n;

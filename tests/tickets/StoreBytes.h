@@ -59,7 +59,7 @@ inline const std::vector<std::vector<int>> FiveTickets = {{1, 2, 3, 4, 5, 6},
                                                           {7, 8, 9, 10, 11, 40}};
 
 // A store of the given tickets, the i-th tagged tags[i].
-inline std::string StoreOf(const std::vector<std::vector<int>>& tickets, const std::string& tags) {
+inline std::string TaggedStore(const std::vector<std::vector<int>>& tickets, const std::string& tags) {
     std::vector<std::string> bytes;
     for (std::size_t i = 0; i < tickets.size(); ++i)
         bytes.push_back(TicketBytes(tickets[i], tags[i]));
@@ -67,6 +67,6 @@ inline std::string StoreOf(const std::vector<std::vector<int>>& tickets, const s
 }
 
 // The store of the five tickets, the i-th tagged tags[i].
-inline std::string StoreOf(const std::string& tags) {
-    return StoreOf(FiveTickets, tags);
+inline std::string FiveTicketsStore(const std::string& tags) {
+    return TaggedStore(FiveTickets, tags);
 }
