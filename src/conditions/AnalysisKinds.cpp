@@ -10,8 +10,8 @@ constexpr int kPositionKind = 109;
 
 // Kinds 22 to 24: the row chosen in the dialog, as the base kind it measures (0: none).
 int RowBaseKind(int kind, int row) {
-    static const int kCountRows[] = {1, 2, 3, 4, 5};          // Odd .. Prime
-    static const int kSuccessiveRows[] = {10, 11, 12, 13};    // Successive .. Even Successive
+    static const int kCountRows[] = {1, 2, 3, 4, 5};       // Odd .. Prime
+    static const int kSuccessiveRows[] = {10, 11, 12, 13}; // Successive .. Even Successive
     if (kind == 22 && row >= 0 && row < 5)
         return kCountRows[row];
     if (kind == 24 && row >= 0 && row < 4)
@@ -25,9 +25,11 @@ std::optional<KindAnalysis> SumRow(int row, const DrawingTexts& drawings, const 
     case 0:
         return KindAnalysis{*MeasureBaseKind(6, drawings, positions, maxNumber), BaseKindTitle(6)};
     case 1:
-        return KindAnalysis{CalcHighNumbersSum(drawings, positions, maxNumber), QStringLiteral("High Numbers Sum")};
+        return KindAnalysis{CalcHighNumbersSum(drawings, positions, maxNumber),
+                            QStringLiteral("High Numbers Sum")};
     case 2:
-        return KindAnalysis{CalcLowNumbersSum(drawings, positions, maxNumber), QStringLiteral("Low Numbers Sum")};
+        return KindAnalysis{CalcLowNumbersSum(drawings, positions, maxNumber),
+                            QStringLiteral("Low Numbers Sum")};
     case 3:
         return KindAnalysis{CalcOddNumbersSum(drawings, positions), QStringLiteral("Odd Numbers Sum")};
     case 4:
@@ -55,8 +57,10 @@ QString PositionsCaption(const std::vector<int>& positions) {
     return QStringLiteral("Position: ") + texts.join(QLatin1Char(','));
 }
 
-std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings, const std::vector<int>& positions,
-                                        const std::optional<AssistantDialogSettings>& settings, int maxNumber) {
+std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings,
+                                        const std::vector<int>& positions,
+                                        const std::optional<AssistantDialogSettings>& settings,
+                                        int maxNumber) {
     if (kind == kPositionKind) {
         if (positions.empty())
             return std::nullopt;
@@ -79,7 +83,8 @@ std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings, 
     }
     if (kind == 25) {
         const QString range = settings->rangeFrom + QLatin1Char('-') + settings->rangeTo;
-        return SetCount(drawings, range, positions, QStringLiteral("Range Filter (") + range + QLatin1Char(')'));
+        return SetCount(drawings, range, positions,
+                        QStringLiteral("Range Filter (") + range + QLatin1Char(')'));
     }
     const QString numbers = Trim(settings->numbersText);
     if (kind == 26)
@@ -90,6 +95,7 @@ std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings, 
         return SetCount(drawings, numbers, positions,
                         QStringLiteral("Divided by %1 (").arg(kind - 26) + residues + QLatin1Char(')'));
     if (kind == 37)
-        return SetCount(drawings, numbers, positions, QStringLiteral("Multiple Filter (") + residues + QLatin1Char(')'));
+        return SetCount(drawings, numbers, positions,
+                        QStringLiteral("Multiple Filter (") + residues + QLatin1Char(')'));
     return std::nullopt;
 }

@@ -22,5 +22,7 @@ QString PositionsCaption(const std::vector<int>& positions);
 // was opened from say. Nothing for a kind without an analysis, an advanced kind without settings
 // or with a row that has none, or 109 without a position. A number text of the settings that
 // cannot be read raises EConvertError; so does an unreadable drawing.
-std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings, const std::vector<int>& positions,
-                                        const std::optional<AssistantDialogSettings>& settings, int maxNumber);
+std::optional<KindAnalysis> AnalyseKind(int kind, const DrawingTexts& drawings,
+                                        const std::vector<int>& positions,
+                                        const std::optional<AssistantDialogSettings>& settings,
+                                        int maxNumber);

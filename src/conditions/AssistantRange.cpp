@@ -13,7 +13,8 @@ void AppendTmpDrawings(Connection& connection, const std::vector<DrawingRow>& ro
     QSqlDatabase db = connection.Handle();
     db.transaction();
     QSqlQuery insert(db);
-    bool stored = insert.prepare(QStringLiteral("insert into tmpDrawings (DrawDate, DrawNumbers) values (?, ?)"));
+    bool stored =
+        insert.prepare(QStringLiteral("insert into tmpDrawings (DrawDate, DrawNumbers) values (?, ?)"));
     for (std::size_t i = 0; stored && i < rows.size(); ++i) {
         insert.bindValue(0, rows[i].dateKey);
         insert.bindValue(1, rows[i].numbersText);

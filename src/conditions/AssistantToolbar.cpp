@@ -62,7 +62,8 @@ void TassistantfilterForm::BuildToolbar() {
     for (const QString& name : QColor::colorNames())
         RzColorComboBox1->addItem(name, QColor(name));
     bar->addWidget(RzColorComboBox1);
-    connect(RzColorComboBox1, &QComboBox::currentIndexChanged, this, Guarded([this] { RzColorComboBox1Change(); }));
+    connect(RzColorComboBox1, &QComboBox::currentIndexChanged, this,
+            Guarded([this] { RzColorComboBox1Change(); }));
     BtnUndo = button("BtnUndo", "Undo", [this] { BtnUndoClick(); });
     for (QWidget* hidden : {static_cast<QWidget*>(Label7), static_cast<QWidget*>(RzColorComboBox1),
                             static_cast<QWidget*>(BtnUndo)})
@@ -83,7 +84,8 @@ void TassistantfilterForm::BtnRightClick() {
 }
 
 void TassistantfilterForm::BtnSaveClick() {
-    QString name = GetSaveFileName(QString(), QString(), QStringLiteral("Bitmap file (*.Bmp)"), QString(), false);
+    QString name =
+        GetSaveFileName(QString(), QString(), QStringLiteral("Bitmap file (*.Bmp)"), QString(), false);
     if (name.isEmpty())
         return;
     if (!name.endsWith(QLatin1String(".Bmp"), Qt::CaseSensitive))

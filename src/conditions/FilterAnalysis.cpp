@@ -18,9 +18,10 @@ void ShowFilterAnalysis(TassistantfilterForm& form) {
     for (int r = 0; r < rows.RecordCount(); ++r)
         drawings.push_back(Trim(rows.Value(r, 1).toString().toStdString()));
     const QString positions = PositionsCaption(AssistantPositions);
-    if (const auto analysis = AnalyseKind(form.AnalysisTag, drawings, AssistantPositions, form.DialogSettings, MaxNumber))
-        ShowValueDistribution(*form.Chart, form.FrequencySource, DataMod->tmpQuery, analysis->values, analysis->title,
-                              positions);
+    if (const auto analysis =
+            AnalyseKind(form.AnalysisTag, drawings, AssistantPositions, form.DialogSettings, MaxNumber))
+        ShowValueDistribution(*form.Chart, form.FrequencySource, DataMod->tmpQuery, analysis->values,
+                              analysis->title, positions);
     form.DBGridEhFBase->setColumnWidth(2, 90);
     form.DBGridEhdrawings->setColumnWidth(1, 120);
 }

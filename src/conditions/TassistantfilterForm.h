@@ -46,11 +46,11 @@ public:
     // What the condition dialog that opened the window had set (advanced kinds only).
     std::optional<AssistantDialogSettings> DialogSettings;
 
-    QueryModel* DrawingsSource; // tmpDrawings
+    QueryModel* DrawingsSource;  // tmpDrawings
     QueryModel* FrequencySource; // tmp
 
     void FormShow();
-    void fromComboBoxChange(); // the range step
+    void fromComboBoxChange();   // the range step
     void seposCheckListChange(); // the positions step
 
     // The toolbar.

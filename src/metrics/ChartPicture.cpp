@@ -22,8 +22,8 @@ void SaveChartBitmap(QWidget* chart, const QString& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP") ||
-        !WriteFileSafely(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size())))
+    if (!image.save(&buffer, "BMP") || !WriteFileSafely(QFile::encodeName(path).toStdString(),
+                                                        std::string_view(bytes.constData(), bytes.size())))
         throw std::runtime_error("Cannot write " + path.toStdString());
 }
 
