@@ -24,6 +24,17 @@ std::vector<DistributionBar> Bars(int n) {
     return bars;
 }
 
+// A main window with an assistant window (not shown) whose chart shows `bars` bars.
+struct ToolbarWindow {
+    explicit ToolbarWindow(int bars) : w(ShowFilterLottery(f, CountedDrawings(3))), form(&w) {
+        form.resize(800, 600);
+        form.Chart->ShowBars(Bars(bars), QStringLiteral("Odd (Position: 1)"));
+    }
+    MainWindowFixture f;
+    TfrmMaim& w;
+    TassistantfilterForm form;
+};
+
 } // namespace
 
 TEST(AssistantToolbar, PreAndNextPageBothChartsFiftyBarsAPage) {
@@ -60,11 +71,9 @@ TEST(AssistantToolbar, PreAndNextPageBothChartsFiftyBarsAPage) {
 }
 
 TEST(AssistantToolbar, SavedNamesEndInBmpAndReplacingIsAsked) {
-    MainWindowFixture f;
-    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
-    TassistantfilterForm form(&w);
-    form.resize(800, 600);
-    form.Chart->ShowBars(Bars(3), QStringLiteral("Odd (Position: 1)"));
+    ToolbarWindow t(3);
+    MainWindowFixture& f = t.f;
+    TassistantfilterForm& form = t.form;
     const struct {
         const char *chosen, *written;
     } cases[] = {{"chart", "chart.Bmp"}, {"pic.Bmp", "pic.Bmp"}, {"chart.bmp", "chart.bmp.Bmp"}};
@@ -108,11 +117,8 @@ TEST(AssistantToolbar, AFailedSaveIsReportedAndTheOldFileStays) {
 }
 
 TEST(AssistantToolbar, ThePrintedChartLiesInTheMiddleOfThePage) {
-    MainWindowFixture f;
-    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
-    TassistantfilterForm form(&w);
-    form.resize(600, 400);
-    form.Chart->ShowBars(Bars(5), QStringLiteral("Odd (Position: 1)"));
+    ToolbarWindow t(5);
+    TassistantfilterForm& form = t.form;
     form.Chart->chart()->setBackgroundBrush(Qt::black);
     const QSize page(1000, 1500);
     EXPECT_EQ(ChartPrintRect(page), QRect(QPoint(200, 500), QPoint(799, 1199)));
