@@ -18,8 +18,11 @@ QBarCategoryAxis* CategoryAxis(QChart* chart) {
 
 } // namespace
 
-TDistributionChart::TDistributionChart(QWidget* parent) : QChartView(parent), series_(new QBarSeries) {
-    auto* chart = new QChart;
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would release rather than delete.
+TDistributionChart::TDistributionChart(QWidget* parent)
+    : QChartView(new QChart, parent), series_(new QBarSeries) {
+    QChart* chart = this->chart();
     chart->addSeries(series_);
     auto* categories = new QBarCategoryAxis;
     auto* counts = new QValueAxis;
@@ -30,7 +33,6 @@ TDistributionChart::TDistributionChart(QWidget* parent) : QChartView(parent), se
     series_->attachAxis(counts);
     series_->setLabelsVisible(true);
     chart->legend()->hide();
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 

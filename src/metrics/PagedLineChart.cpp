@@ -3,12 +3,10 @@
 #include <QChart>
 #include <QLineSeries>
 
-TPagedLineChart::TPagedLineChart(QWidget* parent) : QChartView(parent), series_(new QLineSeries) {
-    auto* chart = new QChart;
-    chart->addSeries(series_);
-    chart->createDefaultAxes();
-    chart->legend()->hide();
-    setChart(chart);
+TPagedLineChart::TPagedLineChart(QWidget* parent) : QChartView(new QChart, parent), series_(new QLineSeries) {
+    chart()->addSeries(series_);
+    chart()->createDefaultAxes();
+    chart()->legend()->hide();
 }
 
 void TPagedLineChart::ShowPoints(const std::vector<double>& values) {
