@@ -15,7 +15,13 @@ void FocusedCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         return;
     }
     QStyleOptionViewItem focused = option;
-    focused.state &= ~QStyle::State_Selected;
-    painter->fillRect(option.rect, ToQColor(kFocusedCell));
-    QStyledItemDelegate::paint(painter, focused, index);
+    initStyleOption(&focused, index);
+    focused.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver | QStyle::State_HasFocus);
+    focused.backgroundBrush = ToQColor(kFocusedCell);
+    const QWidget* view = option.widget;
+    QStyle* style = view ? view->style() : nullptr;
+    if (style)
+        style->drawControl(QStyle::CE_ItemViewItem, &focused, painter, view);
+    else
+        QStyledItemDelegate::paint(painter, focused, index);
 }

@@ -235,3 +235,16 @@ TEST(AssistantWindow, TheNumberSumOverARealHistoryMatchesACountMadeHere) {
     EXPECT_EQ(SqlValue(QStringLiteral("select Frequency from tmp where Value = 'Total'")),
               QStringLiteral("20"));
 }
+
+TEST(AssistantWindow, AMissingDrawingsFileIsReportedAndTheWindowOpensEmpty) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(5));
+    const Seen first = OpenAndDrive([&] { OpenFiltersAssistant(Opening(1, &w)); });
+    EXPECT_EQ(first.drawingKeys.size(), 5);
+    QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    const Seen seen = OpenAndDrive([&] { OpenFiltersAssistant(Opening(1, &w)); });
+    EXPECT_TRUE(seen.fromItems.isEmpty());
+    EXPECT_TRUE(seen.drawingKeys.isEmpty());
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("Cannot open file")));
+}

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -145,4 +146,20 @@ TEST(FilterPages, TheConditionEditorLiesExactlyOverTheSelectedConditionCell) {
     EXPECT_EQ(editor->parentWidget(), w.TabSheet5);
     w.DBGridEhAdv1->setCurrentIndex(w.DBGridEhAdv1->model()->index(1, kCondition));
     expectOverCell(w.DBGridEhAdv1, 1);
+}
+
+TEST(FilterPages, TheFocusedCellIsPaintedSkyBlue) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    QTableView* grid = w.DBGridEhFBase;
+    w.activateWindow();
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(1, 0);
+    grid->setCurrentIndex(cell);
+    QApplication::processEvents();
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect rect = grid->visualRect(cell);
+    EXPECT_EQ(image.pixelColor(rect.right() - 4, rect.center().y()), QColor(0xA6, 0xCA, 0xF0));
+    const QRect other = grid->visualRect(grid->model()->index(2, 0));
+    EXPECT_NE(image.pixelColor(other.right() - 4, other.center().y()), QColor(0xA6, 0xCA, 0xF0));
 }
