@@ -109,10 +109,11 @@ TEST(DefaultConditionsRun, TheMenuMeasuresTheBaseFiltersOverTheLastDrawings) {
     w.RzPageControl2->setCurrentWidget(w.TabSheet5);
     DataMod->daConnect.Exec(
         QStringLiteral("update Filters set Condition = 'kept', Checked = '1' where ID = 30"));
-    std::vector<int> pauses;
+    std::vector<int> pauses, steps;
     w.DefaultConditionsPause = [&](int ms) {
         pauses.push_back(ms);
         ASSERT_TRUE(progresForm);
+        steps.push_back(progresForm->ProgressBar->value());
         EXPECT_EQ(progresForm->Panel->text(),
                   QStringLiteral("Building filters default value now, please wait..."));
         EXPECT_EQ(progresForm->ProgressBar->maximum(), 21);
@@ -120,6 +121,8 @@ TEST(DefaultConditionsRun, TheMenuMeasuresTheBaseFiltersOverTheLastDrawings) {
     w.MenuItem(QStringLiteral("GenerateDefaultConditionLeast5Drawings1"))->trigger();
     EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
     EXPECT_EQ(pauses, (std::vector<int>{200, 200, 200}));
+    // Shown, then before the steps of kinds 8 and 19 (the rows go in kind order from 1).
+    EXPECT_EQ(steps, (std::vector<int>{0, 7, 18}));
     EXPECT_TRUE(progresForm.isNull());
     EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet4);
     // Drawings 26 to 30 hold 26..31 up to 30..35.
