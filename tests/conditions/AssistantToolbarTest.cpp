@@ -153,3 +153,16 @@ TEST(AssistantToolbar, PrintShowsThePreviewAndLeavesNoWaitCursor) {
     EXPECT_TRUE(previewed);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+TEST(AssistantToolbar, TheHiddenColourBoxPaintsTheBackgroundsAndUndoMakesThemWhite) {
+    ToolbarWindow t(3);
+    TassistantfilterForm& form = t.form;
+    form.RzColorComboBox1->setCurrentIndex(form.RzColorComboBox1->findText(QStringLiteral("yellow")));
+    EXPECT_EQ(form.Chart->chart()->backgroundBrush().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form.DBGridEhdrawings->palette().color(QPalette::Base), QColor(Qt::yellow));
+    form.BtnUndo->click();
+    EXPECT_EQ(form.Chart2->chart()->backgroundBrush().color(), QColor(Qt::white));
+    EXPECT_EQ(form.DBGridEhFBase->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(form.RzColorComboBox1->currentIndex(), 16);
+    EXPECT_EQ(form.Chart->chart()->backgroundBrush().color(), QColor(Qt::white));
+}

@@ -24,6 +24,7 @@ struct Seen {
     int tag = 0;
     QStringList drawingKeys; // tmpDrawings' DrawDate, in row order
     QString chartTitle;
+    int percentWidth = 0, numbersWidth = 0;
 };
 
 QStringList TmpDrawingKeys() {
@@ -57,6 +58,8 @@ Seen Look(QWidget* dialog) {
     seen.tag = form->AnalysisTag;
     seen.drawingKeys = TmpDrawingKeys();
     seen.chartTitle = form->Chart->TitleText();
+    seen.percentWidth = form->DBGridEhFBase->columnWidth(2);
+    seen.numbersWidth = form->DBGridEhdrawings->columnWidth(1);
     return seen;
 }
 
@@ -107,6 +110,8 @@ TEST(AssistantWindow, TheRangeOpensOnTheLastTwentyDrawings) {
     EXPECT_EQ(seen.label, QStringLiteral("Total: 20 Drawings"));
     EXPECT_EQ(seen.drawingKeys, Keys(lines, 5, 24));
     EXPECT_EQ(seen.chartTitle, QStringLiteral("Odd (Position: 1,2,3,4,5,6)"));
+    EXPECT_EQ(seen.percentWidth, 90);
+    EXPECT_EQ(seen.numbersWidth, 120);
     EXPECT_TRUE(assistantfilterForm.isNull());
 }
 
