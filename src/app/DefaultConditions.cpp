@@ -1,8 +1,91 @@
-// Default filter conditions for a lottery whose folder is new.
+// Default filter conditions measured on the last drawings, from the filter menus and for a
+// lottery whose folder is new.
 #include "MainWindow.h"
 
+#include "common/TprogresForm.h"
+#include "conditions/ConditionDefaults.h"
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+#include "platform/TextLines.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <memory>
+
+namespace {
+
+// Stores the new texts of every row in one transaction: all rows change, or none.
+void StoreDefaultConditions(const std::vector<DefaultConditionRow>& rows,
+                            const std::vector<DefaultConditionTexts>& texts) {
+    QSqlDatabase db = DataMod->daConnect.Handle();
+    db.transaction();
+    QSqlQuery update(db);
+    bool stored = update.prepare(
+        QStringLiteral("update Filters set IncludePos = ?, Condition = coalesce(?, Condition) where ID = ?"));
+    for (std::size_t i = 0; stored && i < rows.size(); ++i) {
+        update.addBindValue(texts[i].includePos);
+        update.addBindValue(texts[i].condition ? QVariant(*texts[i].condition)
+                                               : QVariant(QMetaType::fromType<QString>()));
+        update.addBindValue(rows[i].id);
+        stored = update.exec();
+    }
+    if (!stored || !db.commit()) {
+        const QString message = update.lastError().text();
+        db.rollback();
+        throw DatabaseError(message);
+    }
+}
+
+} // namespace
+
 void TfrmMaim::GenerateDefaultConditions(int drawings) {
-    // The conditions are measured on the last `drawings` drawings by the filter-conditions
-    // module; until it is part of the program, a new lottery keeps the shipped conditions.
-    (void)drawings;
+    const QString positions = DefaultPositionsText(DrawnCount, CurrentLotteryName);
+    if (!QFileInfo(DrawingsFilePath).isFile())
+        return;
+    bool read = false;
+    const QStringList lines = ReadTextLines(DrawingsFilePath, &read);
+    if (!read)
+        return;
+    const DrawingTexts recent = LastDrawingTexts(lines, drawings);
+    if (recent.empty())
+        return;
+
+    RzPageControl2->setCurrentWidget(TabSheet4);
+    Query& filters = DataMod->QueFilters;
+    std::vector<DefaultConditionRow> rows;
+    const int id = filters.FieldIndex(QStringLiteral("ID"));
+    const int caption = filters.FieldIndex(QStringLiteral("Condition_Caption"));
+    const int tag = filters.FieldIndex(QStringLiteral("Condition_Tag"));
+    for (int r = 0; r < filters.RecordCount(); ++r)
+        rows.push_back({filters.Value(r, id).toString(), filters.Value(r, caption).toString(),
+                        filters.Value(r, tag).toString()});
+
+    auto pause = [this](int ms) {
+        if (DefaultConditionsPause)
+            DefaultConditionsPause(ms);
+    };
+    std::unique_ptr<TprogresForm> progress(new TprogresForm(this));
+    progresForm = progress.get();
+    progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
+    progress->Panel->show();
+    progress->show();
+    progress->Label->repaint();
+    progress->ProgressBar->setRange(0, 21);
+    pause(200);
+    const auto texts = ComputeDefaultConditions(rows, recent, positions, MaxNumber, [&](int kind) {
+        if (kind == 8 || kind == 19)
+            pause(200);
+        progress->StepIt();
+    });
+    progress.reset();
+    StoreDefaultConditions(rows, texts);
+
+    filters.Close();
+    filters.Open();
+    filters.First();
 }

@@ -6,6 +6,7 @@
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
 
@@ -25,7 +26,8 @@ void TfrmMaim::LoadLotteryParams() {
 
     if (!QFileInfo(LotteryDir).isDir()) {
         QDir().mkpath(LotteryDir);
-        GenerateDefaultConditions(20);
+        // A drawing that cannot be measured is reported; the lottery is loaded all the same.
+        RunGuarded([this] { GenerateDefaultConditions(20); });
     }
 
     for (QPushButton* button : NumberButtons())

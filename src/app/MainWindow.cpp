@@ -169,6 +169,7 @@ void TfrmMaim::BindCommands() {
     BindSelectionCommands();
     BindTicketCommands();
     BindFilterCommands();
+    BindFilterPageCommands();
     BindStatisticsCommands();
     BindBonusCommands();
     BindTicketFileCommands();

@@ -223,6 +223,28 @@ public:
     // Starts a desktop program without waiting for it; tests put a stand-in here.
     std::function<bool(const QString& program)> StartProgram;
 
+    // --- filter pages, filter sets, default conditions and the filters assistant ---
+    void BindFilterPageCommands();
+    void ConnectFilterPages(); // once the grids have their models
+    void TabSheet4Enter();
+    void TabSheet5Enter();
+    void TabSheet6Enter();
+    // Floats condDBEditEh over the selected Condition cell of the page on view, or hides it.
+    void DBGridEhFBaseDrawColumnCell();
+    void DBGridEhFBaseCellClick(QTableView* grid, int column);
+    void DBGridEhAdv2CellClick(int column);
+    void DBGridEhFBaseColumns1UpdateData();
+    void DBGridEhTicketsColEnter();
+    void SelectAllFilters1Click();
+    void UnselectAllFilters1Click();
+    void ClearFiltersValue1Click();
+    void MarkPageRows(const QString& checked); // Checked of every row of the page on view
+    void SaveFilters1Click();
+    void LoadFilters1Click();
+    void DBGridEhFBaseDblClick();
+    // The pauses of default conditions (milliseconds); start-up sets it, empty: no pause.
+    std::function<void(int ms)> DefaultConditionsPause;
+
     // Menus: every item by its name; items without a bound command are disabled.
     QAction* MenuItem(const QString& name) const;
     // Binds a menu item to its command (run through the handler guard) and enables it.

@@ -57,4 +57,5 @@ void TfrmMaim::ConnectGrids() {
         connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { ShowFilterColumns(grid); });
     }
     DBGridEhTickets->verticalHeader()->hide();
+    ConnectFilterPages();
 }

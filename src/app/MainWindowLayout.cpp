@@ -301,14 +301,18 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     TabSheet4 = Named(new QWidget, QStringLiteral("TabSheet4"));
     auto* base = new QVBoxLayout(TabSheet4);
     DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), TabSheet4);
-    condDBEditEh = Named(new QLineEdit(TabSheet4), QStringLiteral("condDBEditEh"));
-    condDBEditEh->hide();
     base->addWidget(DBGridEhFBase);
-    base->addWidget(condDBEditEh);
+    // The condition editor floats over the selected Condition cell, outside every layout.
+    condDBEditEh = Named(new QLineEdit(TabSheet4), QStringLiteral("condDBEditEh"));
+    condDBEditEh->setReadOnly(true);
+    SetHint(condDBEditEh, QStringLiteral("Set Condition"));
+    condDBEditEh->hide();
     TabSheet5 = Named(new QWidget, QStringLiteral("TabSheet5"));
     auto* adv1 = new QVBoxLayout(TabSheet5);
     DBGridEhAdv1 = Grid(QStringLiteral("DBGridEhAdv1"), TabSheet5);
     adv1->addWidget(DBGridEhAdv1);
+    for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
+        SetHint(grid, QStringLiteral("Filters"));
     TabSheet6 = Named(new QWidget, QStringLiteral("TabSheet6"));
     auto* adv2 = new QVBoxLayout(TabSheet6);
     DBGridEhAdv2 = Grid(QStringLiteral("DBGridEhAdv2"), TabSheet6);

@@ -110,9 +110,7 @@ void TfrmMaim::About1Click() {
 }
 
 void TfrmMaim::Manual1Click() {
-    const QString manual = ProgramDir() + QStringLiteral("Manual.html");
-    if (QFileInfo(manual).isFile())
-        OpenLocalFile(manual);
+    OpenManual();
 }
 
 // Each address comes from the settings file: only an http or https address is opened, and an

@@ -35,6 +35,7 @@ std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep) {
     QApplication::processEvents();
     sleep(1000);
     auto windows = CreateProgramWindows();
+    windows->mainWindow->DefaultConditionsPause = sleep;
     if (frmflash)
         frmflash->close();
     return windows;

@@ -1,9 +1,11 @@
 #include "ShellOpen.h"
 
 #include "platform/HandlerGuard.h"
+#include "platform/Paths.h"
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QUrl>
 #include <QWidget>
@@ -54,4 +56,10 @@ bool OpenMailAddress(const QString& address) {
 
 void ConnectClick(QWidget* widget, std::function<void()> handler) {
     new ClickFilter(widget, std::move(handler));
+}
+
+void OpenManual() {
+    const QString manual = ProgramDir() + QStringLiteral("Manual.html");
+    if (QFileInfo(manual).isFile())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
 }

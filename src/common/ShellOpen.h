@@ -14,6 +14,9 @@ bool OpenWebAddress(const QString& text);
 // mail address, so a "?" in it cannot add headers or attachments.
 bool OpenMailAddress(const QString& address);
 
+// Opens the program's manual, ProgramDir() + "Manual.html", when it is there.
+void OpenManual();
+
 // Runs handler whenever widget is clicked with the left mouse button (labels have no click signal).
 // The handler runs through the handler guard.
 void ConnectClick(QWidget* widget, std::function<void()> handler);

@@ -86,7 +86,13 @@ void TfrmMaim::SaveFilterSet() {
 }
 
 void TfrmMaim::LoadFilterSet(const QString& path) {
-    LoadFiltersFrom(*DataMod, path);
+    // A failed load keeps the old rows (the copy is one transaction); the page shows them again.
+    try {
+        LoadFiltersFrom(*DataMod, path);
+    } catch (...) {
+        RzPageControl2Change();
+        throw;
+    }
     RzPageControl2Change();
 }
 

@@ -18,8 +18,11 @@ QBarCategoryAxis* CategoryAxis(QChart* chart) {
 
 } // namespace
 
-TDistributionChart::TDistributionChart(QWidget* parent) : QChartView(parent), series_(new QBarSeries) {
-    auto* chart = new QChart;
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would release rather than delete.
+TDistributionChart::TDistributionChart(QWidget* parent)
+    : QChartView(new QChart, parent), series_(new QBarSeries) {
+    QChart* chart = this->chart();
     chart->addSeries(series_);
     auto* categories = new QBarCategoryAxis;
     auto* counts = new QValueAxis;
@@ -30,17 +33,38 @@ TDistributionChart::TDistributionChart(QWidget* parent) : QChartView(parent), se
     series_->attachAxis(counts);
     series_->setLabelsVisible(true);
     chart->legend()->hide();
-    setChart(chart);
     setRenderHint(QPainter::Antialiasing);
 }
 
 void TDistributionChart::ShowBars(const std::vector<DistributionBar>& bars, const QString& titleLine) {
+    bars_ = bars;
+    paging_.Reset(static_cast<int>(bars_.size()));
+    chart()->setTitle(titleLine);
+    ShowPage();
+}
+
+bool TDistributionChart::PriorPage() {
+    if (!paging_.Prior())
+        return false;
+    ShowPage();
+    return true;
+}
+
+bool TDistributionChart::NextPage() {
+    if (!paging_.Next())
+        return false;
+    ShowPage();
+    return true;
+}
+
+void TDistributionChart::ShowPage() {
     series_->clear();
     QStringList labels;
     auto* set = new QBarSet(QString());
     set->setColor(ToQColor(clRed));
     long long highest = 0;
-    for (const DistributionBar& bar : bars) {
+    for (int i = paging_.First(); i < paging_.End(); ++i) {
+        const DistributionBar& bar = bars_[static_cast<std::size_t>(i)];
         labels << QString::fromStdString(bar.label);
         *set << static_cast<qreal>(bar.count);
         highest = std::max(highest, bar.count);
@@ -53,7 +77,6 @@ void TDistributionChart::ShowBars(const std::vector<DistributionBar>& bars, cons
     const auto vertical = chart()->axes(Qt::Vertical);
     if (!vertical.isEmpty())
         vertical.front()->setRange(0, static_cast<qreal>(std::max<long long>(highest, 1)));
-    chart()->setTitle(titleLine);
 }
 
 QString TDistributionChart::TitleText() const {

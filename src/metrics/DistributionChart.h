@@ -1,5 +1,6 @@
 #pragma once
 
+#include "metrics/ChartPaging.h"
 #include "metrics/ValueDistribution.h"
 
 #include <QChartView>
@@ -9,20 +10,29 @@
 class QBarSeries;
 
 // The bar chart of a value distribution: one red bar per distinct value, labelled with the value,
-// as high as its count, under a one-line title.
+// as high as its count, under a one-line title. It shows 50 bars a page; new bars show page 1.
 class TDistributionChart : public QChartView {
     Q_OBJECT
 public:
     explicit TDistributionChart(QWidget* parent = nullptr);
 
-    // Replaces the bars and the title line.
+    // Replaces the bars and the title line, and shows page 1.
     void ShowBars(const std::vector<DistributionBar>& bars, const QString& titleLine);
+    // "Pre" and "Next": false (and nothing changes) on the first or the last page.
+    bool PriorPage();
+    bool NextPage();
+    const ChartPaging& Paging() const { return paging_; }
 
     QBarSeries* Series() const { return series_; }
     QString TitleText() const;
+    // The bars of the page on view.
     QStringList BarLabels() const;
     std::vector<double> BarHeights() const;
 
 private:
+    void ShowPage();
+
     QBarSeries* series_;
+    std::vector<DistributionBar> bars_;
+    ChartPaging paging_;
 };

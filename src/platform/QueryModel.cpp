@@ -84,5 +84,7 @@ bool QueryModel::setData(const QModelIndex& index, const QVariant& value, int ro
         }
         posted = true;
     });
+    if (posted)
+        emit fieldPosted(index.row(), index.column());
     return posted;
 }

@@ -28,6 +28,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
+signals:
+    // A field changed in the grid has been posted to the table.
+    void fieldPosted(int row, int field);
+
 private:
     bool editable() const;
 

@@ -79,7 +79,10 @@ TEST(LotteryLoad, ALineThatIsNoNumberListKeepsTheLastDrawnNumbers) {
     w.ComboDrawndata->setCurrentIndex(1);
     w.ComboDrawndataChange();
     EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{1, 5, 17, 23, 44}));
-    EXPECT_TRUE(f.messages().boxes().empty());
+    // The new lottery's default conditions report the line they cannot measure; the load goes on.
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("\"noblank\"")))
+        << f.messages().texts().toStdString();
 }
 
 TEST(LotteryLoad, TheFolderIsPreparedOnlyAtTheFirstLoad) {

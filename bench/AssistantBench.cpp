@@ -1,0 +1,110 @@
+// Benchmark of the filters assistant over 100,000 synthetic 6 of 49 drawings (fixed seed): the
+// range step from the first to the last drawing with the analysis of kind 6 on positions 1-6, as
+// the window runs them (offscreen, grids attached), against one read and parse of the drawings file
+// plus the insert of its 100,000 rows into tmpDrawings with one prepared statement in one
+// transaction. Prints "assistant-range-100k ratio=R time=Ts floor=Fs".
+// Usage: assistant_bench <scratch folder> (created, and removed at the end).
+
+#include "BenchSupport.h"
+#include "conditions/TassistantfilterForm.h"
+#include "data/DataMod.h"
+#include "data/DrawingsRange.h"
+#include "data/LotteryState.h"
+#include "platform/Paths.h"
+#include "platform/TextLines.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <numeric>
+#include <random>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int kDrawings = 100000;
+
+// One line a drawing: "M/D/YYYY" and six distinct numbers of 1..49, ascending, two digits each.
+void WriteDrawings(const std::string& path) {
+    std::mt19937 random(20120101);
+    std::vector<int> pool(49);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < kDrawings; ++i) {
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::vector<int> drawn(pool.begin(), pool.begin() + 6);
+        std::sort(drawn.begin(), drawn.end());
+        out << (i % 12 + 1) << '/' << (i % 28 + 1) << '/' << (1000 + i);
+        for (int n : drawn)
+            out << ' ' << (n < 10 ? "0" : "") << n;
+        out << "\r\n";
+    }
+}
+
+// What the range step cannot do without: read and parse the file, write its rows.
+void Floor() {
+    bool read = false;
+    const std::vector<DrawingRow> rows = DrawingRowsOf(ReadTextLines(DrawingsFilePath, &read));
+    Check(read && rows.size() == kDrawings, "the drawings file is read whole");
+    QSqlDatabase db = DataMod->daConnect.Handle();
+    QSqlQuery(db).exec(QStringLiteral("delete from tmpDrawings"));
+    db.transaction();
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("insert into tmpDrawings (DrawDate, DrawNumbers) values (?, ?)"));
+    for (const DrawingRow& row : rows) {
+        insert.bindValue(0, row.dateKey);
+        insert.bindValue(1, row.numbersText);
+        Check(insert.exec(), "a drawing is stored");
+    }
+    Check(db.commit(), "the drawings are stored");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path folder = ScratchFolder(argc, argv, "assistant_bench");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    SetProgramDir(QString::fromStdString(folder.string()));
+    TDataMod data;
+    DataMod = &data;
+    data.DataModuleCreate();
+    std::filesystem::create_directories(folder / "Drawings");
+    DrawingsFilePath = QString::fromStdString((folder / "Drawings" / "Bench.Txt").string());
+    WriteDrawings(DrawingsFilePath.toStdString());
+    MaxNumber = 49;
+    DrawnCount = 6;
+
+    double floor = 0, time = 0;
+    {
+        TassistantfilterForm form(nullptr);
+        for (int k = 1; k <= 6; ++k) {
+            auto* item = new QListWidgetItem(QString::number(k), form.seposCheckList);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Checked);
+        }
+        form.AnalysisTag = 6;
+        form.show();
+        QApplication::processEvents();
+        Check(form.fromComboBox->count() == kDrawings, "the window lists every drawing");
+        floor = Best(3, Floor);
+        {
+            const QSignalBlocker quiet(form.fromComboBox);
+            form.fromComboBox->setCurrentIndex(0);
+        }
+        time = Best(3, [&] { form.fromComboBoxChange(); });
+        Check(DataMod->tmpDrawings.RecordCount() == kDrawings, "the range holds every drawing");
+        Check(DataMod->tmpQuery.RecordCount() > 6, "the distribution is written");
+    }
+    Report("assistant-range-100k", time, floor);
+    DataMod = nullptr;
+    std::filesystem::remove_all(folder);
+    return 0;
+}

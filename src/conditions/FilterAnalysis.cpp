@@ -1,0 +1,27 @@
+// The analysis behind the filters assistant's chart and frequency table.
+#include "conditions/AnalysisKinds.h"
+#include "conditions/TassistantfilterForm.h"
+
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+#include "metrics/ShowValueDistribution.h"
+#include "metrics/ValueDistribution.h"
+#include "platform/Trim.h"
+
+#include <QTableView>
+
+void ShowFilterAnalysis(TassistantfilterForm& form) {
+    PrepareTmpQuery(DataMod->tmpQuery);
+    const Query& rows = DataMod->tmpDrawings;
+    DrawingTexts drawings;
+    drawings.reserve(static_cast<std::size_t>(rows.RecordCount()));
+    for (int r = 0; r < rows.RecordCount(); ++r)
+        drawings.push_back(Trim(rows.Value(r, 1).toString().toStdString()));
+    const QString positions = PositionsCaption(AssistantPositions);
+    if (const auto analysis =
+            AnalyseKind(form.AnalysisTag, drawings, AssistantPositions, form.DialogSettings, MaxNumber))
+        ShowValueDistribution(*form.Chart, form.FrequencySource, DataMod->tmpQuery, analysis->values,
+                              analysis->title, positions);
+    form.DBGridEhFBase->setColumnWidth(2, 90);
+    form.DBGridEhdrawings->setColumnWidth(1, 120);
+}

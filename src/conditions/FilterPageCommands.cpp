@@ -1,0 +1,126 @@
+// The commands of the filter menu on the filter pages: select all, unselect all, clear all
+// conditions, and saving and loading whole filter sets.
+#include "app/MainWindow.h"
+
+#include "common/TnumPanelForm.h"
+#include "conditions/AssistantCallers.h"
+#include "conditions/FilterSetNames.h"
+#include "data/DataMod.h"
+#include "data/FilterSets.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/SafeFileWriter.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+#include <stdexcept>
+
+namespace {
+
+// Marker files in any letter case of their extension.
+const QString kFilterSetFilter = QStringLiteral("Filters (*.[Ff][Ll][Tt])");
+
+// The rows of the page on view, as a condition on Condition_Type; "" for the hidden third page.
+QString PageRows(const TfrmMaim& window) {
+    const QWidget* page = window.RzPageControl2->currentWidget();
+    if (page == window.TabSheet4)
+        return QStringLiteral("Condition_Type = '1'");
+    if (page == window.TabSheet5)
+        return QStringLiteral("(Condition_Type = '2' or Condition_Type = '3')");
+    return {};
+}
+
+} // namespace
+
+void TfrmMaim::MarkPageRows(const QString& checked) {
+    const QString rows = PageRows(*this);
+    if (rows.isEmpty())
+        return;
+    DataMod->daConnect.Exec(QStringLiteral("update Filters set Checked = ? where ") + rows, {checked});
+    RzPageControl2Change();
+}
+
+void TfrmMaim::BindFilterPageCommands() {
+    ShowPositionAssistant = OpenPositionAssistant;
+    auto bind = [this](const char* name, std::function<void()> handler) {
+        BindAction(MenuItem(QLatin1String(name)), std::move(handler));
+    };
+    for (const char* name : {"SelectAllFilters1", "SelectAllFilters2"})
+        bind(name, [this] { SelectAllFilters1Click(); });
+    for (const char* name : {"UnselectAllFilters1", "UnselectAllFilters2"})
+        bind(name, [this] { UnselectAllFilters1Click(); });
+    for (const char* name : {"ClearFiltersValue1", "ClearFiltersValue2"})
+        bind(name, [this] { ClearFiltersValue1Click(); });
+    for (const char* name : {"SaveFilters1", "SaveFilters2"})
+        bind(name, [this] { SaveFilters1Click(); });
+    for (const char* name : {"LoadFilters1", "LoadFilters2"})
+        bind(name, [this] { LoadFilters1Click(); });
+
+    connect(RzPageControl2, &QTabWidget::currentChanged, this, Guarded([this] {
+                QWidget* page = RzPageControl2->currentWidget();
+                if (page == TabSheet4)
+                    TabSheet4Enter();
+                else if (page == TabSheet5)
+                    TabSheet5Enter();
+                else if (page == TabSheet6)
+                    TabSheet6Enter();
+            }));
+    auto* ellipsis = condDBEditEh->addAction(QStringLiteral("..."), QLineEdit::TrailingPosition);
+    ellipsis->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
+    ellipsis->setText(QStringLiteral("..."));
+    connect(ellipsis, &QAction::triggered, this, Guarded([this] { condDBEditEhEditButtons0Click(); }));
+}
+
+void TfrmMaim::SelectAllFilters1Click() {
+    MarkPageRows(QStringLiteral("1"));
+}
+
+void TfrmMaim::UnselectAllFilters1Click() {
+    MarkPageRows(QStringLiteral("0"));
+}
+
+void TfrmMaim::ClearFiltersValue1Click() {
+    if (MessageBox(QStringLiteral("Really clear all filters sets ?"), QStringLiteral("Clear ?"),
+                   MsgButtons::YesNo, MsgIcon::Information) != mrYes)
+        return;
+    const QString rows = PageRows(*this);
+    if (rows.isEmpty())
+        return;
+    if (RzPageControl2->currentWidget() == TabSheet4)
+        DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = ?, IncludePos = ? where ") +
+                                    rows,
+                                {QStringLiteral(""), QStringLiteral(" ")});
+    else
+        DataMod->daConnect.Exec(
+            QStringLiteral("update Filters set Condition = ?, IncludePos = ?, Condition_Memo = ? where ") +
+                rows,
+            {QStringLiteral(""), QStringLiteral(" "), QStringLiteral("")});
+    RzPageControl2Change();
+}
+
+void TfrmMaim::SaveFilters1Click() {
+    const QString chosen = GetSaveFileName(QString(), QString(), kFilterSetFilter, QString(), false);
+    if (chosen.isEmpty())
+        return;
+    // The set folder and its database first, the marker last: a marker always has its set.
+    const QString marker = FilterSetMarkerName(chosen);
+    const QString folder = FilterSetFolder(marker);
+    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
+        throw std::runtime_error("Cannot create " + folder.toStdString());
+    const QString database = FilterSetDatabase(marker);
+    if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), database))
+        throw std::runtime_error("Cannot write " + database.toStdString());
+    if (!WriteFileSafely(QFile::encodeName(marker).toStdString(), {}))
+        throw std::runtime_error("Cannot create " + marker.toStdString());
+}
+
+void TfrmMaim::LoadFilters1Click() {
+    const QString chosen = GetOpenFileName(QString(), QString(), kFilterSetFilter);
+    if (chosen.isEmpty())
+        return;
+    LoadFilterSet(FilterSetDatabase(chosen));
+}

@@ -1,0 +1,168 @@
+// The filters assistant's toolbar: paging both charts, saving the chart as a bitmap, printing it.
+#include "FilterWindow.h"
+
+#include "common/DriveModal.h"
+#include "conditions/TassistantfilterForm.h"
+#include "metrics/ChartPicture.h"
+#include "metrics/DistributionChart.h"
+#include "metrics/PagedLineChart.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+std::vector<DistributionBar> Bars(int n) {
+    std::vector<DistributionBar> bars;
+    for (int i = 0; i < n; ++i)
+        bars.push_back({std::to_string(i), i + 1});
+    return bars;
+}
+
+// A main window with an assistant window (not shown) whose chart shows `bars` bars.
+struct ToolbarWindow {
+    explicit ToolbarWindow(int bars) : w(ShowFilterLottery(f, CountedDrawings(3))), form(&w) {
+        form.resize(800, 600);
+        form.Chart->ShowBars(Bars(bars), QStringLiteral("Odd (Position: 1)"));
+    }
+    MainWindowFixture f;
+    TfrmMaim& w;
+    TassistantfilterForm form;
+};
+
+} // namespace
+
+TEST(AssistantToolbar, PreAndNextPageBothChartsFiftyBarsAPage) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    TassistantfilterForm form(&w);
+    EXPECT_TRUE(form.Chart2->isHidden());
+    EXPECT_TRUE(form.Label7->isHidden());
+    EXPECT_TRUE(form.RzColorComboBox1->isHidden());
+    EXPECT_TRUE(form.BtnUndo->isHidden());
+    const struct {
+        int bars;
+        int pages;
+        int lastPageBars;
+    } cases[] = {{50, 1, 50}, {51, 2, 1}, {180, 4, 30}};
+    for (const auto& c : cases) {
+        form.Chart->ShowBars(Bars(c.bars), QStringLiteral("t"));
+        form.Chart2->ShowPoints(std::vector<double>(static_cast<std::size_t>(c.bars), 1.0));
+        form.BtnLeft->click(); // on page 1: nothing changes
+        EXPECT_EQ(form.Chart->Paging().Page(), 0);
+        EXPECT_EQ(form.Chart->BarLabels().front(), QStringLiteral("0"));
+        for (int page = 1; page < c.pages + 2; ++page)
+            form.BtnRight->click(); // past the last page: nothing changes
+        EXPECT_EQ(form.Chart->Paging().Page(), c.pages - 1) << c.bars;
+        EXPECT_EQ(form.Chart2->Paging().Page(), c.pages - 1) << c.bars;
+        EXPECT_EQ(form.Chart->BarLabels().size(), c.lastPageBars) << c.bars;
+        EXPECT_EQ(form.Chart->BarLabels().front(), QString::number((c.pages - 1) * 50));
+        EXPECT_EQ(form.Chart2->Series()->count(), c.lastPageBars);
+        form.BtnLeft->click();
+        EXPECT_EQ(form.Chart->Paging().Page(), std::max(0, c.pages - 2));
+        form.Chart->ShowBars(Bars(c.bars), QStringLiteral("t")); // new bars: page 1
+        EXPECT_EQ(form.Chart->Paging().Page(), 0);
+    }
+}
+
+TEST(AssistantToolbar, SavedNamesEndInBmpAndReplacingIsAsked) {
+    ToolbarWindow t(3);
+    MainWindowFixture& f = t.f;
+    TassistantfilterForm& form = t.form;
+    const struct {
+        const char *chosen, *written;
+    } cases[] = {{"chart", "chart.Bmp"}, {"pic.Bmp", "pic.Bmp"}, {"chart.bmp", "chart.bmp.Bmp"}};
+    for (const auto& c : cases) {
+        f.messages().queueFile(f.dir().file(QLatin1String(c.chosen)));
+        form.BtnSave->click();
+        EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Bitmap file (*.Bmp)"));
+        const QImage saved(f.dir().file(QLatin1String(c.written)), "BMP");
+        EXPECT_FALSE(saved.isNull()) << c.written;
+        EXPECT_EQ(saved.size(), form.Chart->size()) << c.written;
+    }
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+
+    WriteBytes(f.dir().file(QStringLiteral("old.Bmp")), "old bytes");
+    f.messages().queueFile(f.dir().file(QStringLiteral("old")));
+    f.messages().queueAnswer(mrNo);
+    form.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("File exists replace it? "));
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Replace?"));
+    EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Warning);
+    EXPECT_EQ(f.messages().boxes()[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("old.Bmp"))), "old bytes");
+
+    f.messages().queueFile(f.dir().file(QStringLiteral("old.Bmp")));
+    f.messages().queueAnswer(mrYes);
+    form.BtnSave->click();
+    EXPECT_FALSE(QImage(f.dir().file(QStringLiteral("old.Bmp")), "BMP").isNull());
+}
+
+TEST(AssistantToolbar, AFailedSaveIsReportedAndTheOldFileStays) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    TassistantfilterForm form(&w);
+    const QString target = f.dir().file(QStringLiteral("missing/chart.Bmp"));
+    f.messages().queueFile(target);
+    form.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Cannot write ") + target);
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST(AssistantToolbar, ThePrintedChartLiesInTheMiddleOfThePage) {
+    ToolbarWindow t(5);
+    TassistantfilterForm& form = t.form;
+    form.Chart->chart()->setBackgroundBrush(Qt::black);
+    const QSize page(1000, 1500);
+    EXPECT_EQ(ChartPrintRect(page), QRect(QPoint(200, 500), QPoint(799, 1199)));
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PaintChartPage(painter, page, form.VisibleChart());
+    }
+    const QRect inside = ChartPrintRect(page);
+    int inkInside = 0, inkOutside = 0;
+    for (int y = 0; y < page.height(); y += 3)
+        for (int x = 0; x < page.width(); x += 3)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++(inside.contains(x, y) ? inkInside : inkOutside);
+    EXPECT_GT(inkInside, 0);
+    EXPECT_EQ(inkOutside, 0);
+}
+
+TEST(AssistantToolbar, PrintShowsThePreviewAndLeavesNoWaitCursor) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    TassistantfilterForm form(&w);
+    bool previewed = false;
+    WhenModal(
+        [&](QWidget* dialog) {
+            previewed = dialog->objectName() == QLatin1String("PrintPreview");
+            qobject_cast<QDialog*>(dialog)->reject();
+        },
+        "the print preview");
+    form.BtnPrint->click();
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AssistantToolbar, TheHiddenColourBoxPaintsTheBackgroundsAndUndoMakesThemWhite) {
+    ToolbarWindow t(3);
+    TassistantfilterForm& form = t.form;
+    form.RzColorComboBox1->setCurrentIndex(form.RzColorComboBox1->findText(QStringLiteral("yellow")));
+    EXPECT_EQ(form.Chart->chart()->backgroundBrush().color(), QColor(Qt::yellow));
+    EXPECT_EQ(form.DBGridEhdrawings->palette().color(QPalette::Base), QColor(Qt::yellow));
+    form.BtnUndo->click();
+    EXPECT_EQ(form.Chart2->chart()->backgroundBrush().color(), QColor(Qt::white));
+    EXPECT_EQ(form.DBGridEhFBase->palette().color(QPalette::Base), QColor(Qt::white));
+    EXPECT_EQ(form.RzColorComboBox1->currentIndex(), 16);
+    EXPECT_EQ(form.Chart->chart()->backgroundBrush().color(), QColor(Qt::white));
+}

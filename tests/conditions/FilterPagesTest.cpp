@@ -1,0 +1,165 @@
+// The filter pages: marking filters and the count hint, the name hint, select all, unselect all,
+// clearing, and the condition editor floating over the selected Condition cell.
+#include "FilterWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+
+namespace {
+
+constexpr int kChecked = 1, kCaption = 2, kCondition = 6;
+
+QAction* Item(TfrmMaim& w, const char* name) {
+    return w.MenuItem(QLatin1String(name));
+}
+
+void Tick(QTableView* grid, int row, bool ticked) {
+    grid->model()->setData(grid->model()->index(row, kChecked), ticked ? Qt::Checked : Qt::Unchecked,
+                           Qt::CheckStateRole);
+}
+
+} // namespace
+
+TEST(FilterPages, TickingAFilterCountsTheMarkedRowsOfEveryPageIntoTheHintOfThePageOnView) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    DataMod->daConnect.Exec(
+        QStringLiteral("update Filters set Checked = '1' where ID in (1, 2, 22, 25, 30)"));
+    w.RzPageControl2Change();
+    Tick(w.DBGridEhFBase, 5, true);
+    EXPECT_EQ(w.DBGridEhFBase->toolTip(), QStringLiteral("Total Selected: 6 Filters"));
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 6);
+
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    Tick(w.DBGridEhAdv1, 0, false);
+    EXPECT_EQ(w.DBGridEhAdv1->toolTip(), QStringLiteral("Total Selected: 5 Filters"));
+    EXPECT_EQ(w.DBGridEhFBase->toolTip(), QStringLiteral("Total Selected: 6 Filters"));
+}
+
+TEST(FilterPages, TheNameHintComesFromAClickInTheFilterNameColumnOnly) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    QTableView* grid = w.DBGridEhFBase;
+    const QString before = grid->toolTip();
+    for (int column : {0, kCondition}) {
+        const QModelIndex cell = grid->model()->index(2, column);
+        grid->setCurrentIndex(cell);
+        emit grid->clicked(cell);
+        EXPECT_EQ(grid->toolTip(), before) << column;
+    }
+    const QModelIndex name = grid->model()->index(2, kCaption);
+    grid->setCurrentIndex(name);
+    emit grid->clicked(name);
+    EXPECT_EQ(grid->toolTip(), QStringLiteral("Filter Name: High"));
+}
+
+TEST(FilterPages, SelectAllMarksEveryRowOfThePageOnViewAndNoOther) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    const QString hint = w.DBGridEhFBase->toolTip();
+    Item(w, "SelectAllFilters1")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type = '1' and Checked = '1'")), 50);
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type <> '1' and Checked = '1'")), 0);
+    EXPECT_EQ(w.DBGridEhFBase->toolTip(), hint);
+    EXPECT_EQ(w.DBGridEhFBase->model()->index(0, kChecked).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    Item(w, "SelectAllFilters2")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 68);
+    Item(w, "UnselectAllFilters2")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 50);
+    w.RzPageControl2->setCurrentWidget(w.TabSheet4);
+    Item(w, "UnselectAllFilters1")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 0);
+}
+
+TEST(FilterPages, ClearingAsksFirstAndEmptiesTheConditionsOfThePageOnViewOnly) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    DataMod->daConnect.Exec(QStringLiteral(
+        "update Filters set Condition = '1-3', IncludePos = '1 2', Condition_Memo = 'm|', Checked = '1'"));
+    w.RzPageControl2Change();
+
+    f.messages().queueAnswer(mrNo);
+    Item(w, "ClearFiltersValue1")->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    const MessageRecord& box = f.messages().boxes()[0];
+    EXPECT_EQ(box.text, QStringLiteral("Really clear all filters sets ?"));
+    EXPECT_EQ(box.caption, QStringLiteral("Clear ?"));
+    EXPECT_EQ(box.icon, MsgIcon::Information);
+    EXPECT_EQ(box.buttons, MsgButtons::YesNo);
+    EXPECT_EQ(CountRows(QStringLiteral("Condition = '1-3'")), 68);
+
+    f.messages().queueAnswer(mrYes);
+    Item(w, "ClearFiltersValue2")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type = '1' and Condition = '' and IncludePos = ' ' "
+                                       "and Condition_Memo = 'm|' and Checked = '1'")),
+              50);
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type <> '1' and Condition = '1-3'")), 18);
+    EXPECT_EQ(w.DBGridEhFBase->model()->index(0, kCondition).data().toString(), QString());
+
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    f.messages().queueAnswer(mrYes);
+    Item(w, "ClearFiltersValue1")->trigger();
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type <> '1' and Condition = '' and IncludePos = ' ' "
+                                       "and Condition_Memo = '' and Checked = '1'")),
+              18);
+}
+
+TEST(FilterPages, TheConditionEditorLiesExactlyOverTheSelectedConditionCell) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    QLineEdit* editor = w.condDBEditEh;
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_EQ(editor->toolTip(), QStringLiteral("Set Condition"));
+    EXPECT_TRUE(editor->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0")) != nullptr);
+
+    auto expectOverCell = [&](QTableView* grid, int row) {
+        const QModelIndex cell = grid->model()->index(row, kCondition);
+        const QRect rect = grid->visualRect(cell);
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_EQ(editor->parentWidget(), grid->parentWidget());
+        EXPECT_EQ(editor->geometry(),
+                  QRect(grid->viewport()->mapTo(grid->parentWidget(), rect.topLeft()), rect.size()));
+    };
+    QTableView* grid = w.DBGridEhFBase;
+    grid->setCurrentIndex(grid->model()->index(3, kCondition));
+    expectOverCell(grid, 3);
+    grid->setColumnWidth(kCaption, 250);
+    expectOverCell(grid, 3);
+    grid->setCurrentIndex(grid->model()->index(3, kCaption));
+    EXPECT_FALSE(editor->isVisible());
+
+    grid->setCurrentIndex(grid->model()->index(4, kCondition));
+    expectOverCell(grid, 4);
+    w.DBGridEhTicketsColEnter();
+    EXPECT_EQ(grid->currentIndex().column(), kCaption);
+    EXPECT_FALSE(editor->isVisible());
+
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    EXPECT_EQ(editor->parentWidget(), w.TabSheet5);
+    w.DBGridEhAdv1->setCurrentIndex(w.DBGridEhAdv1->model()->index(1, kCondition));
+    expectOverCell(w.DBGridEhAdv1, 1);
+}
+
+TEST(FilterPages, TheFocusedCellIsPaintedSkyBlue) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    QTableView* grid = w.DBGridEhFBase;
+    w.activateWindow();
+    grid->setFocus();
+    const QModelIndex cell = grid->model()->index(1, 0);
+    grid->setCurrentIndex(cell);
+    QApplication::processEvents();
+    const QImage image = grid->viewport()->grab().toImage();
+    const QRect rect = grid->visualRect(cell);
+    EXPECT_EQ(image.pixelColor(rect.right() - 4, rect.center().y()), QColor(0xA6, 0xCA, 0xF0));
+    const QRect other = grid->visualRect(grid->model()->index(2, 0));
+    EXPECT_NE(image.pixelColor(other.right() - 4, other.center().y()), QColor(0xA6, 0xCA, 0xF0));
+}

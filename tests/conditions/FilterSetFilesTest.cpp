@@ -1,0 +1,139 @@
+// Whole filter sets saved as ".FLT" markers beside a folder holding the set database, and loaded.
+#include "FilterWindow.h"
+
+#include "conditions/FilterSetNames.h"
+
+#include <QAction>
+#include <QFileInfo>
+
+namespace {
+
+// Every field of every Filters row, as text, in ID order.
+QStringList AllFilterFields() {
+    QSqlQuery query(DataMod->daConnect.Handle());
+    query.exec(QStringLiteral("select * from Filters order by ID"));
+    QStringList rows;
+    while (query.next()) {
+        QStringList fields;
+        for (int k = 0; k < 11; ++k)
+            fields << query.value(k).toString();
+        rows << fields.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+void SaveAs(MainWindowFixture& f, TfrmMaim& w, const QString& path) {
+    f.messages().queueFile(path);
+    w.MenuItem(QStringLiteral("SaveFilters1"))->trigger();
+}
+
+void LoadFrom(MainWindowFixture& f, TfrmMaim& w, const QString& path) {
+    f.messages().queueFile(path);
+    w.MenuItem(QStringLiteral("LoadFilters1"))->trigger();
+}
+
+} // namespace
+
+TEST(FilterSetNames, MarkerAndFolderOfTheChosenName) {
+    const struct {
+        const char *chosen, *marker, *folder;
+    } cases[] = {
+        {"/s/weekly", "/s/weekly.FLT", "/s/weekly/"},
+        {"/s/weekly.FLT", "/s/weekly.FLT", "/s/weekly/"},
+        {"/s/weekly.flt", "/s/weekly.flt", "/s/weekly/"},
+        {"/s/weekly.Flt", "/s/weekly.Flt", "/s/weekly/"},
+        {"/s/weekly.fLt", "/s/weekly.fLt.FLT", "/s/weekly.fLt/"},
+        {"/s/club.sets", "/s/club.sets.FLT", "/s/club.sets/"},
+    };
+    for (const auto& c : cases) {
+        const QString marker = FilterSetMarkerName(QLatin1String(c.chosen));
+        EXPECT_EQ(marker, QLatin1String(c.marker)) << c.chosen;
+        EXPECT_EQ(FilterSetFolder(marker), QLatin1String(c.folder)) << c.chosen;
+    }
+    // Loading: a name without the extension names its folder whole.
+    EXPECT_EQ(FilterSetDatabase(QStringLiteral("/s/weekly")), QStringLiteral("/s/weekly/Filters_Data.mdb"));
+    EXPECT_EQ(FilterSetDatabase(QStringLiteral("/s/weekly.fLT")),
+              QStringLiteral("/s/weekly/Filters_Data.mdb"));
+}
+
+TEST(FilterSetFiles, ASavedSetComesBackWithEveryFieldOfEveryRow) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    DataMod->daConnect.Exec(
+        QStringLiteral("update Filters set Checked = '1', Condition = '2-5', IncludePos = "
+                       "'1 2 3', Condition_Memo = 'a[1][2]|$0AND', HoldRemove = '0', "
+                       "Spare = 'x' where ID % 3 = 0"));
+    const QStringList saved = AllFilterFields();
+    const QString chosen = f.dir().file(QStringLiteral("weekly"));
+    SaveAs(f, w, chosen);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Filters (*.[Ff][Ll][Tt])"));
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral(".FLT")).isFile());
+    EXPECT_EQ(QFileInfo(chosen + QStringLiteral(".FLT")).size(), 0);
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/Filters_Data.mdb")).isFile());
+
+    DataMod->daConnect.Exec(QStringLiteral("update Filters set Checked = '0', Condition = 'other'"));
+    SaveAs(f, w, chosen + QStringLiteral(".FLT")); // the second save replaces the first, unasked
+    EXPECT_TRUE(f.messages().boxes().empty());
+    EXPECT_EQ(QFileInfo(chosen + QStringLiteral(".FLT")).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(chosen + QStringLiteral(".FLT.FLT")));
+    const QStringList other = AllFilterFields();
+
+    SaveAs(f, w, f.dir().file(QStringLiteral("club.sets")));
+    DataMod->daConnect.Exec(QStringLiteral("delete from Filters where ID > 10"));
+    LoadFrom(f, w, chosen + QStringLiteral(".FLT"));
+    EXPECT_EQ(AllFilterFields(), other);
+    EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
+
+    DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = ?"), {saved.size()});
+    LoadFrom(f, w, f.dir().file(QStringLiteral("club.sets.fLt")));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_EQ(AllFilterFields(), other);
+}
+
+TEST(FilterSetFiles, AFolderThatCannotBeMadeLeavesNoMarker) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    const QString chosen = f.dir().file(QStringLiteral("weekly.flt"));
+    WriteBytes(f.dir().file(QStringLiteral("weekly")), "in the way");
+    SaveAs(f, w, chosen);
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Cannot create ") + f.dir().file(QStringLiteral("weekly/")));
+    EXPECT_FALSE(QFileInfo::exists(chosen));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("weekly"))), "in the way");
+}
+
+TEST(FilterSetFiles, AMissingSetDatabaseIsReportedAndTheRowsStay) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    const QStringList before = AllFilterFields();
+    const QString marker = f.dir().file(QStringLiteral("weekly.FLT"));
+    WriteBytes(marker, "");
+    LoadFrom(f, w, marker);
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Cannot find file:  ") +
+                                                f.dir().file(QStringLiteral("weekly/Filters_Data.mdb")));
+    EXPECT_EQ(AllFilterFields(), before);
+    EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
+
+    // A set database without the Filters table: the old rows stay and the page shows them.
+    WriteBytes(f.dir().file(QStringLiteral("weekly/Filters_Data.mdb")), "not a database");
+    f.messages().clear();
+    LoadFrom(f, w, marker);
+    EXPECT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(AllFilterFields(), before);
+    EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
+}
+
+TEST(FilterSetFiles, AnEmptySetEmptiesTheFilterPages) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    DataMod->daConnect.Exec(QStringLiteral("delete from Filters"));
+    SaveAs(f, w, f.dir().file(QStringLiteral("none")));
+    DataMod->daConnect.Exec(QStringLiteral("insert into Filters (ID, Condition_Type) values (1, '1')"));
+    LoadFrom(f, w, f.dir().file(QStringLiteral("none.FLT")));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_TRUE(AllFilterFields().isEmpty());
+    EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 0);
+}
