@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
@@ -39,6 +40,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     body->addWidget(RzPanel4);
     RzSplitter = new QSplitter(Qt::Horizontal, central);
     RzSplitter->setObjectName(QStringLiteral("RzSplitter"));
+    RzSplitter->setChildrenCollapsible(false);
     RzSplitter->addWidget(BuildFilterPanel());
     RzSplitter->addWidget(BuildTicketsPanel());
     body->addWidget(RzSplitter, 1);
@@ -48,6 +50,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
+    LetButtonsShrinkToCaptions({RzPanel4, RzPanel5, RzPanel6, BitBtnPrior, BitBtnNext});
+    KeepNarrowest(RzPanel4);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -61,7 +65,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     StatisticFormOpen = false;
     FormCreate();
     BindCommands();
-    resize(1024, 700);
 }
 
 TfrmMaim::~TfrmMaim() {
@@ -90,6 +93,7 @@ void TfrmMaim::FormShow() {
     DataMod->QueFilters.Open();
     LoadLotteryParams();
     RestoreWorkingState();
+    PlaceMainWindow(*this);
     RzPageControl2Change();
     setWindowTitle(ProgramName);
     RzFieldStatus->setText(ProgramName);
