@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,8 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
+    // A rewrite of the store that was killed left its temporary file, as large as the store.
+    RemoveLeftoverTemporaryFiles(TicketsFilePath.toStdString());
     RestoreWorkingState();
     PlaceMainWindow(*this);
     RzPageControl2Change();
