@@ -4,16 +4,13 @@
 #include "MainWindow.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStyle>
-#include <QTabWidget>
 #include <QTableView>
-#include <QToolBar>
 #include <algorithm>
 
 namespace {
@@ -76,7 +73,7 @@ void PlaceMainWindow(TfrmMaim& w, const QRect& room) {
     // Layouts may still hold least sizes worked out before the controls got theirs.
     for (QLayout* layout : w.findChildren<QLayout*>())
         layout->invalidate();
-    w.RzPanel4->setMaximumWidth(w.RzPanel4->minimumSizeHint().width());
+    w.RzPanel4->setMaximumWidth(w.RzPanel4->minimumSizeHint().width()); // see KeepNarrowest
     if (QLayout* layout = w.layout())
         layout->activate();
     QWidget* filters = w.RzSplitter->widget(0);

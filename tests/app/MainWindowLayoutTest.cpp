@@ -94,16 +94,20 @@ void ExpectColumnsOnView(QTableView* grid) {
     }
 }
 
-// A store of `count` tickets whose ticket i has 6 numbers, or 9 from the ticket `longFrom` on.
-void WriteStore(int count, int longFrom) {
+// A store of `count` tickets of 6 numbers, or of 9 (with bonus numbers) where isLong(i).
+template <class IsLong> void WriteStore(int count, IsLong isLong) {
     TicketWriter writer(TicketsFilePath.toStdString());
     for (int i = 0; i < count; ++i) {
         std::vector<int> numbers{5, 9, 14, 23, 31, 38};
-        if (i >= longFrom)
+        if (isLong(i))
             numbers.insert(numbers.end(), {42, 3, 7});
         writer.WriteTicket(numbers);
     }
     writer.Commit();
+}
+
+int TextWidth(QTableView* grid, const char* text) {
+    return grid->fontMetrics().horizontalAdvance(QString::fromLatin1(text));
 }
 
 } // namespace
@@ -134,7 +138,7 @@ TEST(MainWindowLayout, FitsA1024x768ScreenWithEveryPageLaidOutWhole) {
 TEST(MainWindowLayout, OpensCentredWithEveryColumnOfBothGridsOnView) {
     MainWindowFixture f;
     TfrmMaim& w = f.show();
-    WriteStore(150, 0); // tickets with bonus numbers: 9 numbers each
+    WriteStore(150, [](int) { return true; }); // tickets with bonus numbers: 9 numbers each
     w.ShowNewTicketStore();
     for (const QRect& room : {QRect(0, 0, 1600, 1000), QRect(40, 30, 1920, 1050)}) {
         w.setAttribute(Qt::WA_Resized, false); // no size restored from the working state
@@ -190,20 +194,23 @@ TEST(MainWindowLayout, TheSplitterCannotCollapseEitherPane) {
 TEST(MainWindowLayout, TheTicketsColumnFitsTheLongestTicketAndKeepsAWidthSetByHand) {
     MainWindowFixture f;
     TfrmMaim& w = f.show();
-    WriteStore(150, 100); // page 1: 6 numbers; page 2: 9 numbers
+    // Page 1: 6 numbers but for its last ticket, out of view, with 9; page 2: 6 numbers.
+    WriteStore(150, [](int i) { return i == 99; });
     w.ShowNewTicketStore();
     QTableView* grid = w.DBGridEhTickets;
-    const int six = grid->columnWidth(1);
-    EXPECT_GE(six, ContentsWidth(grid, 1));
+    const int nine = grid->columnWidth(1);
+    EXPECT_GE(nine, ContentsWidth(grid, 1));
+    EXPECT_GT(nine, TextWidth(grid, "05 09 14 23 31 38 42 03 07"));
     EXPECT_GE(grid->columnWidth(0), ContentsWidth(grid, 0));
     EXPECT_GE(grid->columnWidth(0), NineDigits(grid));
     w.BitBtnNextClick();
     ASSERT_EQ(CurrentPage, 2);
-    const int nine = grid->columnWidth(1);
-    EXPECT_GE(nine, ContentsWidth(grid, 1));
-    EXPECT_GT(nine, six) << "\"05 09 14 23 31 38 42 03 07\" is whole";
+    const int six = grid->columnWidth(1);
+    EXPECT_GE(six, ContentsWidth(grid, 1));
+    EXPECT_GT(six, TextWidth(grid, "05 09 14 23 31 38"));
+    EXPECT_LT(six, nine) << "sized to the page on view";
     w.BitBtnPriorClick();
-    EXPECT_EQ(grid->columnWidth(1), six) << "sized to the page on view";
+    EXPECT_EQ(grid->columnWidth(1), nine);
 
     // The user drags the column's edge: the width stays across pages.
     grid->horizontalHeader()->resizeSection(1, nine + 37);
