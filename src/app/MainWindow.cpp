@@ -1,10 +1,12 @@
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +41,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     body->addWidget(RzPanel4);
     RzSplitter = new QSplitter(Qt::Horizontal, central);
     RzSplitter->setObjectName(QStringLiteral("RzSplitter"));
+    RzSplitter->setChildrenCollapsible(false);
     RzSplitter->addWidget(BuildFilterPanel());
     RzSplitter->addWidget(BuildTicketsPanel());
     body->addWidget(RzSplitter, 1);
@@ -48,6 +51,8 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     setCentralWidget(central);
     BuildStatusBar();
     BuildMenus();
+    LetButtonsShrinkToCaptions({RzPanel4, RzPanel5, RzPanel6, BitBtnPrior, BitBtnNext});
+    KeepNarrowest(RzPanel4);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -61,7 +66,6 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     StatisticFormOpen = false;
     FormCreate();
     BindCommands();
-    resize(1024, 700);
 }
 
 TfrmMaim::~TfrmMaim() {
@@ -89,7 +93,10 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
+    // A rewrite of the store that was killed left its temporary file, as large as the store.
+    RemoveLeftoverTemporaryFiles(TicketsFilePath.toStdString());
     RestoreWorkingState();
+    PlaceMainWindow(*this);
     RzPageControl2Change();
     setWindowTitle(ProgramName);
     RzFieldStatus->setText(ProgramName);

@@ -1,4 +1,5 @@
 // The main window's data grids over the data module's queries.
+#include "GridColumns.h"
 #include "MainWindow.h"
 
 #include "data/DataMod.h"
@@ -24,14 +25,16 @@ enum FilterField {
     Spare
 };
 
-// The filter grids show the mark, the filter's name and its condition; the rest stays hidden.
+// The filter grids show the ID, the mark, the filter's name and its condition; the rest stays
+// hidden.
 void ShowFilterColumns(QTableView* grid) {
     for (int field :
          {Condition_Name, Condition_Type, Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Spare})
-        grid->setColumnHidden(field, true);
-    grid->setColumnWidth(ID, 32);
-    grid->setColumnWidth(Checked, 48);
-    grid->setColumnWidth(Condition_Caption, 190);
+        SetColumnShown(grid, field, false);
+    FitIdColumn(grid, ID);
+    FitTextColumn(grid, Checked);
+    FitTextColumn(grid, Condition_Caption);
+    FitTextColumn(grid, Condition);
 }
 
 } // namespace
@@ -40,12 +43,9 @@ void TfrmMaim::ConnectGrids() {
     TicketsSource = new QueryModel(DataMod->QueTickets, this);
     TicketsSource->setReadOnly(true);
     DBGridEhTickets->setModel(TicketsSource);
-    auto ticketColumns = [this] {
-        DBGridEhTickets->setColumnWidth(0, 45);
-        DBGridEhTickets->setColumnWidth(1, 129);
-        DBGridEhTickets->setColumnWidth(2, 26);
-    };
-    connect(TicketsSource, &QAbstractItemModel::modelReset, this, ticketColumns);
+    RememberWidthsSetByHand(DBGridEhTickets);
+    connect(TicketsSource, &QAbstractItemModel::modelReset, this,
+            [this] { FitTicketColumns(DBGridEhTickets); });
 
     FiltersSource = new QueryModel(DataMod->QueFilters, this);
     FiltersSource->setCheckField(Checked);
@@ -54,6 +54,7 @@ void TfrmMaim::ConnectGrids() {
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2}) {
         grid->setModel(FiltersSource);
         grid->verticalHeader()->hide();
+        RememberWidthsSetByHand(grid);
         connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { ShowFilterColumns(grid); });
     }
     DBGridEhTickets->verticalHeader()->hide();

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -53,6 +54,8 @@ QTableView* Grid(const QString& name, QWidget* parent) {
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // However narrow the splitter makes its pane, a grid keeps room for a few columns.
+    grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 20);
     return grid;
 }
 
@@ -92,6 +95,7 @@ void TfrmMaim::BuildToolBar() {
 void TfrmMaim::BuildStandardPage() {
     RzTabSheet1 = Named(new QWidget, QStringLiteral("RzTabSheet1"));
     auto* layout = new QVBoxLayout(RzTabSheet1);
+    layout->setContentsMargins(4, 4, 4, 4);
 
     auto* numbers = new QGridLayout;
     numbers->setSpacing(2);
@@ -180,9 +184,10 @@ void TfrmMaim::BuildStandardPage() {
     MemInfo = Named(new QPlainTextEdit(RzTabSheet1), QStringLiteral("MemInfo"));
     SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
     MemInfo->setReadOnly(true);
-    MemInfo->setFixedHeight(64);
-    layout->addWidget(MemInfo);
-    layout->addStretch();
+    // Three lines of information at least; more where the page has room.
+    MemInfo->setMinimumHeight(3 * MemInfo->fontMetrics().lineSpacing() + 2 * MemInfo->frameWidth() +
+                              2 * static_cast<int>(MemInfo->document()->documentMargin()));
+    layout->addWidget(MemInfo, 1);
 }
 
 void TfrmMaim::BuildPositionPage() {
@@ -208,17 +213,18 @@ void TfrmMaim::BuildPositionPage() {
             Button(QStringLiteral("selRzButton%1").arg(i + 1), QStringLiteral("Pick"), RzTabSheet2, 111 + i);
         statRzButton[i] =
             Button(QStringLiteral("statRzButton%1").arg(i + 1), QStringLiteral("..."), RzTabSheet2, 121 + i);
-        layout->addWidget(posLabel[i], i, 0);
-        layout->addWidget(posRzEdit[i], i, 1);
-        layout->addWidget(selRzButton[i], i, 2);
-        layout->addWidget(statRzButton[i], i, 3);
+        layout->addWidget(posLabel[i], i + 1, 0);
+        layout->addWidget(posRzEdit[i], i + 1, 1);
+        layout->addWidget(selRzButton[i], i + 1, 2);
+        layout->addWidget(statRzButton[i], i + 1, 3);
     }
     bounRzCheckBox =
         Named(new QCheckBox(QStringLiteral("Bouns"), RzTabSheet2), QStringLiteral("bounRzCheckBox"));
     RzButton86 = Button(QStringLiteral("RzButton86"), QStringLiteral("Clear"), RzTabSheet2);
-    layout->addWidget(bounRzCheckBox, 8, 1);
-    layout->addWidget(RzButton86, 8, 2);
-    layout->setRowStretch(9, 1);
+    layout->addWidget(bounRzCheckBox, 9, 1);
+    layout->addWidget(RzButton86, 9, 2);
+    layout->setColumnStretch(1, 1);
+    layout->setRowStretch(10, 1);
 }
 
 void TfrmMaim::BuildRandomPage() {
@@ -241,10 +247,10 @@ void TfrmMaim::BuildRandomPage() {
                                 QStringLiteral("20"), QStringLiteral("50"), QStringLiteral("100"),
                                 QStringLiteral("200"), QStringLiteral("500"), QStringLiteral("1000")});
     randomRzComboBox->setCurrentIndex(1);
-    layout->addWidget(randomRzComboBox, 1, 1);
+    layout->addWidget(randomRzComboBox, 2, 1);
     ranbouRzCheckBox =
         Named(new QCheckBox(QStringLiteral("Bouns"), TabSheet3), QStringLiteral("ranbouRzCheckBox"));
-    layout->addWidget(ranbouRzCheckBox, 1, 2);
+    layout->addWidget(ranbouRzCheckBox, 2, 2);
     bounmaxLabel = Named(new QLabel(QStringLiteral("Bouns Max:"), TabSheet3), QStringLiteral("bounmaxLabel"));
     bounmaxRzComboBox = Named(new QComboBox(TabSheet3), QStringLiteral("bounmaxRzComboBox"));
     SetHint(bounmaxRzComboBox, QStringLiteral("Select Last Drawn"));
@@ -271,10 +277,12 @@ void TfrmMaim::BuildNumberPanel() {
     auto* strip = new QHBoxLayout(Panel3);
     strip->setContentsMargins(4, 0, 4, 0);
     LabelLotteryName = Named(new QLabel(Panel3), QStringLiteral("LabelLotteryName"));
+    LabelLotteryName->setWordWrap(true); // a long name takes two lines rather than more width
     strip->addWidget(LabelLotteryName, 1);
     strip->addWidget(new QLabel(QStringLiteral("Drawings:"), Panel3));
     ComboDrawndata = Named(new QComboBox(Panel3), QStringLiteral("ComboDrawndata"));
     SetHint(ComboDrawndata, QStringLiteral("Select Last Drawn"));
+    ComboDrawndata->setMinimumContentsLength(10); // a whole date: "11/19/2025"
     strip->addWidget(ComboDrawndata);
     roboRzButton = Button(QStringLiteral("roboRzButton"), QStringLiteral("Edit"), Panel3);
     strip->addWidget(roboRzButton);
@@ -384,6 +392,7 @@ QWidget* TfrmMaim::BuildTicketsPanel() {
 void TfrmMaim::BuildBottomPanel() {
     RzPanel1 = Named(new QWidget, QStringLiteral("RzPanel1"));
     auto* layout = new QHBoxLayout(RzPanel1);
+    layout->setContentsMargins(4, 2, 4, 2);
     LabelTotal =
         Named(new QLabel(QStringLiteral("Total: 0 Tickets."), RzPanel1), QStringLiteral("LabelTotal"));
     layout->addWidget(LabelTotal, 1);

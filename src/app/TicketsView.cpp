@@ -1,5 +1,6 @@
 // The page of the tickets store on view in the main window's tickets grid: showing a page,
 // counting the store, and paging back, forth and to a chosen page.
+#include "GridColumns.h"
 #include "MainWindow.h"
 #include "WidgetNaming.h"
 
@@ -23,13 +24,10 @@ void EmptyPageTable(Query& tickets) {
     tickets.ExecSQL();
 }
 
-// Lays the grid out again for the rows just loaded: its columns at their widths.
+// Lays the grid out again for the rows just loaded: each column as wide as its texts, or as
+// the user made it.
 void LayOutGrid(QTableView* grid) {
-    if (grid->model() == nullptr || grid->model()->columnCount() < 3)
-        return;
-    grid->setColumnWidth(0, 45);
-    grid->setColumnWidth(1, 129);
-    grid->setColumnWidth(2, 26);
+    FitTicketColumns(grid);
 }
 
 // The grid's first row becomes current, as the query's cursor.

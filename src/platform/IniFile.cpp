@@ -7,8 +7,11 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
+#include <QByteArrayView>
+#include <QFile>
 #include <QFileInfo>
 #include <list>
+#include <stdexcept>
 
 struct IniFile::Impl {
     // Case-insensitive sections and keys, no multi-key, no multi-line values.
@@ -17,16 +20,139 @@ struct IniFile::Impl {
 
 namespace {
 
-std::string Utf8(const QString& s) {
-    return s.toUtf8().toStdString();
+// Names and texts are UTF-8; a byte that is not part of a UTF-8 sequence stands for itself as the
+// lone surrogate U+DC80..U+DCFF, so that any name read from a file finds its entry again.
+constexpr char16_t kByteEscape = 0xDC00;
+
+std::string Bytes(const QString& s) {
+    std::string out;
+    qsizetype runStart = 0;
+    auto flushRun = [&](qsizetype end) { out += s.mid(runStart, end - runStart).toUtf8().toStdString(); };
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t unit = s[i].unicode();
+        const bool escaped = unit >= kByteEscape + 0x80 && unit <= kByteEscape + 0xFF &&
+                             (i == 0 || !s[i - 1].isHighSurrogate());
+        if (!escaped)
+            continue;
+        flushRun(i);
+        out += static_cast<char>(unit - kByteEscape);
+        runStart = i + 1;
+    }
+    flushRun(s.size());
+    return out;
+}
+
+int Utf8Length(unsigned char lead) {
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return 2;
+    if (lead >= 0xE0 && lead <= 0xEF)
+        return 3;
+    if (lead >= 0xF0 && lead <= 0xF4)
+        return 4;
+    return 0;
+}
+
+QString Text(const char* bytes) {
+    const std::string_view in(bytes);
+    QString out;
+    for (std::size_t i = 0; i < in.size();) {
+        const std::size_t n = Utf8Length(static_cast<unsigned char>(in[i]));
+        if (n > 0 && i + n <= in.size() && QByteArrayView(in.data() + i, n).isValidUtf8()) {
+            out += QString::fromUtf8(in.data() + i, static_cast<qsizetype>(n));
+            i += n;
+        } else {
+            out += QChar(static_cast<char16_t>(kByteEscape + static_cast<unsigned char>(in[i])));
+            ++i;
+        }
+    }
+    return out;
 }
 
 QStringList NamesInOrder(CSimpleIniA::TNamesDepend names) {
     names.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList out;
     for (const auto& entry : names)
-        out << QString::fromUtf8(entry.pItem);
+        out << Text(entry.pItem);
     return out;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsLineEnd(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// A "[" whose "]" does not come before the line ends opens no section: the line is not a header
+// and the keys after it stay in the section before it. The parser below would otherwise take the
+// text up to the next key's "=" as the section's name, so such a "[" is turned into a comment.
+// Mirrors how the parser walks the file: blanks and empty lines are skipped, "[" is followed by
+// blanks (line ends included) and the name, ";" and "#" start comment lines, a NUL ends the text.
+void DisarmOpenHeaders(std::string& data) {
+    std::size_t i = data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    const std::size_t end = data.find('\0') == std::string::npos ? data.size() : data.find('\0');
+    while (i < end) {
+        while (i < end && IsBlank(data[i]))
+            ++i;
+        if (i == end)
+            break;
+        if (data[i] == '[') {
+            const std::size_t open = i++;
+            while (i < end && IsBlank(data[i]))
+                ++i;
+            while (i < end && data[i] != ']' && !IsLineEnd(data[i]))
+                ++i;
+            if (i == end || data[i] != ']')
+                data[open] = ';';
+        }
+        while (i < end && !IsLineEnd(data[i]))
+            ++i;
+    }
+}
+
+bool HasLineEndOrNul(const std::string& s) {
+    return s.find_first_of(std::string_view("\r\n\0", 3)) != std::string::npos;
+}
+
+// The text as it reads back: without the blanks around it.
+std::string Trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    return first == std::string::npos ? std::string()
+                                      : s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+// Why a name or value cannot be written so that the file reads it back; empty when it can.
+std::string SectionFault(const std::string& s) {
+    if (HasLineEndOrNul(s))
+        return "holds a line end or a NUL character";
+    if (s.find(']') != std::string::npos)
+        return "holds \"]\"";
+    return {};
+}
+
+std::string KeyFault(const std::string& s) {
+    if (HasLineEndOrNul(s))
+        return "holds a line end or a NUL character";
+    const std::string name = Trimmed(s);
+    if (name.empty())
+        return "is empty";
+    if (name.find('=') != std::string::npos)
+        return "holds \"=\"";
+    if (name.front() == '[' || name.front() == ';' || name.front() == '#')
+        return "begins with \"" + name.substr(0, 1) + "\"";
+    return {};
+}
+
+std::string ValueFault(const std::string& s) {
+    return HasLineEndOrNul(s) ? "holds a line end or a NUL character" : std::string();
+}
+
+void Refuse(const QString& path, const std::string& what, const std::string& fault) {
+    throw std::invalid_argument("Cannot write to \"" + path.toStdString() + "\": " + what + " " + fault +
+                                ".");
 }
 
 } // namespace
@@ -45,22 +171,28 @@ void IniFile::SetPath(const QString& path) {
     path_ = path;
     impl_->ini.Reset();
     modified_ = false;
-    if (QFileInfo(path).isFile()) // a missing file (or a folder in its place) reads as empty
-        impl_->ini.LoadFile(Utf8(path).c_str());
+    if (!QFileInfo(path).isFile()) // a missing file (or a folder in its place) reads as empty
+        return;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    std::string data = file.readAll().toStdString();
+    DisarmOpenHeaders(data);
+    impl_->ini.LoadData(data);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
-    const char* value = impl_->ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    const char* value = impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
     return value ? QString::fromUtf8(value) : fallback;
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
-    const char* value = impl_->ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    const char* value = impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
     return value ? StrToIntDef(value, fallback) : fallback;
 }
 
 long long IniFile::ReadInt64(const QString& section, const QString& key, long long fallback) const {
-    const char* value = impl_->ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr);
+    const char* value = impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
     if (!value)
         return fallback;
     bool ok = false;
@@ -73,7 +205,14 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    impl_->ini.SetValue(Utf8(section).c_str(), Utf8(key).c_str(), Utf8(value).c_str());
+    const std::string s = Bytes(section), k = Bytes(key), v = Bytes(value);
+    if (std::string fault = SectionFault(s); !fault.empty())
+        Refuse(path_, "the section name \"" + s + "\"", fault);
+    if (std::string fault = KeyFault(k); !fault.empty())
+        Refuse(path_, "the key name \"" + k + "\" in [" + s + "]", fault);
+    if (std::string fault = ValueFault(v); !fault.empty())
+        Refuse(path_, "the value of " + k + " in [" + s + "]", fault);
+    impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
     modified_ = true;
 }
 
@@ -90,16 +229,16 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
 }
 
 bool IniFile::SectionExists(const QString& section) const {
-    return impl_->ini.GetSection(Utf8(section).c_str()) != nullptr;
+    return impl_->ini.GetSection(Bytes(section).c_str()) != nullptr;
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-    return impl_->ini.GetValue(Utf8(section).c_str(), Utf8(key).c_str(), nullptr) != nullptr;
+    return impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr) != nullptr;
 }
 
 QStringList IniFile::ReadSection(const QString& section) const {
     CSimpleIniA::TNamesDepend keys;
-    impl_->ini.GetAllKeys(Utf8(section).c_str(), keys);
+    impl_->ini.GetAllKeys(Bytes(section).c_str(), keys);
     return NamesInOrder(keys);
 }
 
@@ -112,12 +251,12 @@ QStringList IniFile::ReadSections() const {
 }
 
 void IniFile::EraseSection(const QString& section) {
-    if (impl_->ini.Delete(Utf8(section).c_str(), nullptr))
+    if (impl_->ini.Delete(Bytes(section).c_str(), nullptr))
         modified_ = true;
 }
 
 void IniFile::DeleteKey(const QString& section, const QString& key) {
-    if (impl_->ini.Delete(Utf8(section).c_str(), Utf8(key).c_str()))
+    if (impl_->ini.Delete(Bytes(section).c_str(), Bytes(key).c_str()))
         modified_ = true;
 }
 
@@ -134,7 +273,9 @@ bool IniFile::UpdateFile() {
     for (const auto& section : sections) {
         if (!crlf.empty())
             crlf += "\r\n";
-        if (*section.pItem != '\0')
+        // The unnamed section needs its "[]" unless it comes first: its keys would join the
+        // section before them.
+        if (*section.pItem != '\0' || !crlf.empty())
             crlf += std::string("[") + section.pItem + "]\r\n";
         CSimpleIniA::TNamesDepend keys;
         impl_->ini.GetAllKeys(section.pItem, keys);
@@ -144,7 +285,7 @@ bool IniFile::UpdateFile() {
             crlf += std::string(key.pItem) + "=" + value + "\r\n";
         }
     }
-    if (!WriteFileSafely(Utf8(path_), crlf))
+    if (!WriteFileSafely(path_.toStdString(), crlf))
         return false;
     modified_ = false;
     return true;

@@ -9,9 +9,22 @@
 // reads as the default), booleans are written "1"/"0" and read as true when the integer is not 0,
 // texts are kept as written.
 //
+// A file is read by the rules of a Windows INI file: one entry a line; blanks around section
+// names, key names and values are not part of them; a value runs to the end of its line (an "="
+// in it is kept); a line starting with ";" or "#" is a comment; keys before the first section, and
+// keys under "[]", belong to the unnamed section (section name ""); a "[" line without its "]"
+// opens no section, its keys stay in the section before it. Names that are not UTF-8 are listed
+// with each stray byte as the character U+DC80 + byte, and such a name finds its entry again.
+//
+// What the file could not give back is refused with std::invalid_argument, and nothing changes:
+// a line end or NUL in a name or value, "]" in a section name, "=" in a key name, a key name that
+// is blank or starts with "[", ";" or "#". Blanks around a name or value are written as given
+// and, as said above, read without them.
+//
 // The file is read when the path is set; writes change the copy in memory, and UpdateFile()
-// writes it back (through a temporary file and a rename, CRLF line ends). Setting another path
-// first writes back pending changes of the old one.
+// writes it back (through a temporary file and a rename, CRLF line ends, "[]" before the keys
+// of the unnamed section unless they come first). Setting another path first writes back
+// pending changes of the old one.
 class IniFile {
 public:
     IniFile();

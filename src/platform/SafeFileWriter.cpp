@@ -1,10 +1,13 @@
 #include "SafeFileWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +16,51 @@ namespace {
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
+}
+
+std::string NameOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+constexpr std::size_t kRandomPart = 6; // mkstemp's XXXXXX
+
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    return name.size() == prefix.size() + kRandomPart && name.compare(0, prefix.size(), prefix) == 0 &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// ".<name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
+std::string TemporaryPrefix(const std::string& target) {
+    return "." + NameOf(target).substr(0, 200) + ".tmp-";
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// True when the file open as fd is still the one named path.
+bool StillNamed(int fd, const std::string& path) {
+    struct stat held {};
+    struct stat named {};
+    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(held, named);
+}
+
+// Creates and locks a new temporary file. A cleaner may take a file between its creation and
+// the lock (it then removes it); another one is made. On a file system without locks the file
+// is used unlocked.
+int CreateLockedTemporary(std::string& path, const std::string& pattern) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path = pattern;
+        int fd = ::mkostemp(path.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? StillNamed(fd, path) : errno != EWOULDBLOCK)
+            return fd;
+        ::close(fd);
+    }
+    return -1;
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
@@ -33,10 +81,11 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     : target_(std::move(targetPath)), buffer_(std::max<std::size_t>(bufferSize, 4096)) {
-    std::string pattern = FolderOf(target_) + "/.tmp-XXXXXX";
-    fd_ = ::mkstemp(pattern.data());
+    RemoveLeftoverTemporaryFiles(target_);
+    std::string path;
+    fd_ = CreateLockedTemporary(path, FolderOf(target_) + "/" + TemporaryPrefix(target_) + "XXXXXX");
     if (fd_ >= 0) {
-        temp_ = pattern;
+        temp_ = path;
         ok_ = true;
         // Keep the permissions an ordinary new file would get.
         mode_t mask = ::umask(0);
@@ -97,6 +146,32 @@ void SafeFileWriter::discard() {
         temp_.clear();
     }
     ok_ = false;
+}
+
+int RemoveLeftoverTemporaryFiles(const std::string& targetPath) {
+    const std::string folder = FolderOf(targetPath);
+    const std::string prefix = TemporaryPrefix(targetPath);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return 0;
+    int removed = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (!IsTemporaryName(name, prefix))
+            continue;
+        const std::string path = folder + "/" + name;
+        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        // A living writer holds the lock on its file; a killed one no longer does.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, path) && ::unlink(path.c_str()) == 0)
+            ++removed;
+        ::close(fd);
+    }
+    ::closedir(dir);
+    return removed;
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {

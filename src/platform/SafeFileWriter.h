@@ -10,6 +10,10 @@
 // into a unique temporary file in the target's own folder, which commit() renames over the target
 // only when every write succeeded. Destroying the writer without a successful commit removes the
 // temporary file and leaves the target as it was.
+//
+// The temporary file is named ".<target's name>.tmp-XXXXXX" and stays locked (flock) while its
+// writer lives. A writer killed before it could clean up leaves one behind; before a file is
+// rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles).
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(std::string targetPath, std::size_t bufferSize = 1 << 20);
@@ -57,6 +61,11 @@ private:
     std::size_t used_ = 0;
     std::uint64_t flushed_ = 0;
 };
+
+// Removes the temporary files that writers of targetPath left behind when they were killed: the
+// files of the writers' own name pattern for that target that no living writer holds. Other files
+// are never touched. Returns how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
 
 // Replaces a whole file with the given bytes through a SafeFileWriter.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);

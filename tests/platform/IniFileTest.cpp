@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -347,4 +349,142 @@ TEST_F(IniFileTest, Utf8TextsAreKeptAsWritten) {
     EXPECT_EQ(ReadBytes(path), "[Texts]\r\nCaption=" + text.toStdString() + "\r\n");
     IniFile again(path);
     EXPECT_EQ(again.ReadString(QStringLiteral("texts"), QStringLiteral("caption"), QString()), text);
+}
+
+namespace {
+
+// Every section (the unnamed one first), key and value, as the component reads them (a byte that
+// is not UTF-8 shows as "?"; a key that cannot be read back shows "(unreadable)").
+std::vector<std::string> Entries(const IniFile& ini) {
+    std::vector<std::string> out;
+    for (const QString& section : QStringList{QString()} + ini.ReadSections()) {
+        out.push_back("[" + section.toStdString() + "]");
+        for (const QString& key : ini.ReadSection(section))
+            out.push_back(key.toStdString() + "=" +
+                          ini.ReadString(section, key, QStringLiteral("(unreadable)")).toStdString());
+    }
+    return out;
+}
+
+} // namespace
+
+TEST_F(IniFileTest, AFileSavedAgainReadsBackWithTheSameSectionsKeysAndValues) {
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::vector<std::string> entries; // as read, and as read again after each save
+        std::string saved;                // after one save (a key added to [Z])
+    } cases[] = {
+        {"the unnamed section after another",
+         "[a]\r\nk=1\r\n[]\r\nk=2\r\n",
+         {"[]", "k=2", "[a]", "k=1", "[Z]", "n=1"},
+         "[a]\r\nk=1\r\n\r\n[]\r\nk=2\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"a line end between the brackets",
+         "[a]\nk=1\n[\n]\nk=2\n",
+         {"[]", "k=2", "[a]", "k=1", "[Z]", "n=1"},
+         "[a]\r\nk=1\r\n\r\n[]\r\nk=2\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"keys before the first section and under a later \"[]\"",
+         "top=1\r\n[a]\r\nk=1\r\n[]\r\nk=2\r\n",
+         {"[]", "top=1", "k=2", "[a]", "k=1", "[Z]", "n=1"},
+         "top=1\r\nk=2\r\n\r\n[a]\r\nk=1\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"a \"[\" without its \"]\" opens no section",
+         "[Main\r\nName=Lotto\r\n",
+         {"[]", "Name=Lotto", "[Z]", "n=1"},
+         "Name=Lotto\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"its keys stay in the section before it",
+         "[a]\r\nk=1\r\n[\r\n\r\nMain\r\nx=2\r\n[b]\r\ny=3\r\n",
+         {"[]", "[a]", "k=1", "x=2", "[b]", "y=3", "[Z]", "n=1"},
+         "[a]\r\nk=1\r\nx=2\r\n\r\n[b]\r\ny=3\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"a key name that is not UTF-8",
+         "[S]\r\n\xff\xfeK=v\r\n",
+         {"[]", "[S]", "??K=v", "[Z]", "n=1"},
+         "[S]\r\n\xff\xfeK=v\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"a section name that is not UTF-8, a UTF-8 mark and a comment",
+         "\xef\xbb\xbf; note\r\n[\xe9t\xe9]\r\nK=v\r\n",
+         {"[]", "[?t?]", "K=v", "[Z]", "n=1"},
+         "[\xe9t\xe9]\r\nK=v\r\n\r\n[Z]\r\nn=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        fixture(c.bytes);
+        std::vector<std::string> asRead = c.entries;
+        asRead.resize(asRead.size() - 2); // without [Z]
+        {
+            IniFile ini(path);
+            EXPECT_EQ(Entries(ini), asRead) << c.name;
+            ini.WriteInteger(QStringLiteral("Z"), QStringLiteral("n"), 1);
+            ASSERT_TRUE(ini.UpdateFile()) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(path), c.saved) << c.name;
+        for (int save = 0; save < 2; ++save) {
+            IniFile ini(path);
+            EXPECT_EQ(Entries(ini), c.entries) << c.name << " save " << save;
+            ini.WriteInteger(QStringLiteral("Z"), QStringLiteral("n"), 1 + save);
+            ini.WriteInteger(QStringLiteral("Z"), QStringLiteral("n"), 1);
+            ASSERT_TRUE(ini.UpdateFile()) << c.name;
+        }
+        EXPECT_EQ(ReadBytes(path), c.saved) << c.name << ": saving again changes nothing";
+    }
+}
+
+TEST_F(IniFileTest, AKeyNameThatIsNotUtf8CanBeWrittenAndDeletedByTheNameListed) {
+    IniFile ini(fixture("[S]\r\n\xff\xfeK=v\r\nOther=1\r\n"));
+    const QString name = ini.ReadSection(QStringLiteral("S")).front();
+    EXPECT_TRUE(ini.ValueExists(QStringLiteral("S"), name));
+    ini.WriteString(QStringLiteral("S"), name, QStringLiteral("w"));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[S]\r\n\xff\xfeK=w\r\nOther=1\r\n");
+    ini.DeleteKey(QStringLiteral("s"), name.toLower()); // names compare without case
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(path), "[S]\r\nOther=1\r\n");
+}
+
+TEST_F(IniFileTest, ANameOrValueThatCouldNotBeReadBackWholeIsRefusedAndNothingChanges) {
+    const QString good = QStringLiteral("K");
+    const struct {
+        const char* what;
+        QString section;
+        QString key;
+        QString value;
+    } cases[] = {
+        {"LF in a value", "S", good, "1\nInjected=2"},
+        {"CR in a value", "S", good, "1\r2"},
+        {"NUL in a value", "S", good,
+         QString::fromUtf8("1\0"
+                           "2",
+                           3)},
+        {"LF in a key", "S", "A\nB", "1"},
+        {"NUL in a key", "S", QString::fromUtf8("A\0B", 3), "1"},
+        {"\"=\" in a key", "S", "A=B", "1"},
+        {"an empty key", "S", "", "1"},
+        {"a blank key", "S", " \t", "1"},
+        {"a key read as a section after its blank", "S", " [K]", "1"},
+        {"a key read as a section", "S", "[K]", "1"},
+        {"a key read as a comment", "S", ";K", "1"},
+        {"a key read as a comment (#)", "S", "#K", "1"},
+        {"\"]\" in a section", "S]x", good, "1"},
+        {"LF in a section", "S\n[T", good, "1"},
+    };
+    for (const auto& c : cases) {
+        fixture();
+        IniFile ini(path);
+        EXPECT_THROW(ini.WriteString(c.section, c.key, c.value), std::invalid_argument) << c.what;
+        EXPECT_FALSE(ini.Modified()) << c.what;
+        EXPECT_EQ(ini.ReadSections(), (QStringList{"LotteryParam", "Select", "Other"})) << c.what;
+        ini.WriteInteger(QStringLiteral("Select"), QStringLiteral("Count"), 8);
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(ReadBytes(path), Replace(kFixture, "Count=7", "Count=8")) << c.what;
+    }
+    // Blanks and the empty value are written as they are; blanks around a value are not part of it.
+    IniFile ini(dir.file(QStringLiteral("other.ini")));
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("K K"), QStringLiteral("a = b ; c"));
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("E"), QString());
+    ini.WriteString(QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("03 07 41 "));
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(ReadBytes(ini.Path()), "[S]\r\nK K=a = b ; c\r\nE=\r\nN=03 07 41 \r\n");
+    IniFile again(ini.Path());
+    EXPECT_EQ(again.ReadString(QStringLiteral("S"), QStringLiteral("n"), QString()),
+              QStringLiteral("03 07 41"));
+    EXPECT_EQ(again.ReadString(QStringLiteral("S"), QStringLiteral("k k"), QString()),
+              QStringLiteral("a = b ; c"));
+    EXPECT_TRUE(again.ValueExists(QStringLiteral("S"), QStringLiteral("E")));
 }

@@ -7,8 +7,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -175,4 +179,58 @@ TEST_F(SafeFileWriterTest, WriteFileSafelyReplacesAWholeFile) {
         EXPECT_EQ(ReadBytes(QString::fromStdString(target)), bytes);
     }
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"});
+}
+
+TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAndNothingElse) {
+    // A writer of the store killed in the middle of its work: its temporary file stays behind.
+    WriteBytes(QString::fromStdString(target), old);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SafeFileWriter writer(target, 4096);
+        writer.write(Pattern(5 * 4096, 4));
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::vector<std::string> left = FolderEntries(dir.path());
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left[0].substr(0, 17), ".Tickets.Txt.tmp-") << left[0];
+
+    // Names that only resemble the pattern, another target's leftover and what is not a file stay.
+    const std::vector<std::string> others{".Other.Txt.tmp-abc123",
+                                          ".Tickets.Txt.tmp-abc12",
+                                          ".Tickets.Txt.tmp-abc1234",
+                                          ".Tickets.Txt.tmp-ab.123",
+                                          ".tmp-abc123",
+                                          "Tickets.Txt.tmp-abc123",
+                                          "x.Tickets.Txt.tmp-abc123"};
+    for (const std::string& name : others)
+        WriteBytes(dir.file(QString::fromStdString(name)), "keep");
+    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral(".Tickets.Txt.tmp-dir123"))));
+    ASSERT_EQ(::symlink(target.c_str(), dir.file(QStringLiteral(".Tickets.Txt.tmp-lnk123")).toLocal8Bit()),
+              0);
+
+    // A writer at work holds its own temporary file: a second writer of the same file leaves it.
+    SafeFileWriter working(target, 4096);
+    working.write("from the writer at work");
+    EXPECT_TRUE(WriteFileSafely(target, "new"));
+    EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "new");
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {".Tickets.Txt.tmp-dir123", ".Tickets.Txt.tmp-lnk123", "Tickets.Txt"});
+    std::sort(expected.begin(), expected.end());
+    std::vector<std::string> now = FolderEntries(dir.path());
+    EXPECT_EQ(std::count(now.begin(), now.end(), left[0]), 0) << "the killed writer's file is gone";
+    std::vector<std::string> unexpected;
+    std::set_difference(now.begin(), now.end(), expected.begin(), expected.end(),
+                        std::back_inserter(unexpected));
+    ASSERT_EQ(unexpected.size(), 1u) << "the working writer's file is kept";
+    EXPECT_EQ(unexpected[0].substr(0, 17), ".Tickets.Txt.tmp-");
+
+    ASSERT_TRUE(working.commit());
+    EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "from the writer at work");
+    EXPECT_EQ(FolderEntries(dir.path()), expected);
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(target), 0);
 }

@@ -19,7 +19,7 @@ void ShowStoreBytes(MainWindowFixture& f, TfrmMaim& w, const std::string& bytes)
 
 // Files of the program folder that a command left behind besides the ones it should write.
 QStringList ScratchFilesIn(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("tmp*"), QStringLiteral(".tmp-*")},
+    return QDir(folder).entryList({QStringLiteral("tmp*"), QStringLiteral(".*.tmp-*")},
                                   QDir::Files | QDir::Hidden);
 }
 
