@@ -103,6 +103,7 @@ public:
     void BindTicketCommands();
     void BindFilterCommands();
     void BindStatisticsCommands();
+    void BindReportCommands();
 
     // --- number selection: Random, Input, Select All, Copy, Arrange Numbers ---
     void RzButton81Click();           // Random: picks a typed count of numbers at random
@@ -118,6 +119,13 @@ public:
     void ShowLastFilteringReport1Click();
     // Shows the rows of table FilterReport.
     void ShowFilterReport();
+
+    // --- reports over the tickets: check winning, printing, numbers statistics, formatted export ---
+    void BtnOKClick();
+    void RzBitBtn1Click();
+    void RzBitBtn3Click();
+    void NumbersStatistics1Click();
+    void FormateExport1Click();
 
     // --- bonus numbers ---
     void BindBonusCommands();

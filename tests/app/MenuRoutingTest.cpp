@@ -195,6 +195,9 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"GenerateDefaultConditionLeast10Drawings1", ""},
         {"GenerateDefaultConditionLeast30Drawings1", ""},
         {"DisplaySet1", ""},
+        {"CheckWinning1", "window:TcheckForm:Check Winning"},
+        {"BtnOK", "window:TcheckForm:Check Winning"},
+        {"RzBitBtn1", "window:TcheckForm:Check Winning"},
     };
     for (const auto& c : cases) {
         WriteBytes(StorePath(f), kThree);
@@ -295,7 +298,7 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (statistics, winnings check, printing, ticket statistics,
+    // Windows not part of the program yet (statistics, printing, ticket statistics,
     // formatted export, filter files and the filter pop-up's own commands), the items that have
     // no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
@@ -317,7 +320,6 @@ TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
         "UnitsNumber1",
         "ChartGraph1",
         "LottoNumberHits1",
-        "CheckWinning1",
         "PrintTickets2",
         "PrintTickets1",
         "FormateExport1",

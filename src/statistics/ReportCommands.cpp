@@ -1,0 +1,40 @@
+// Main-window commands of the reports over the tickets: check winning, the filters report,
+// printing, the tickets numbers statistics and the formatted export.
+#include "app/MainWindow.h"
+
+#include "TcheckForm.h"
+#include "platform/HandlerGuard.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+// Creates the window with the main window as owner, keeps it in `instance` while it is shown
+// modally, and frees it when it closes.
+template <class Form> void ShowModalOnce(TfrmMaim* owner, QPointer<Form>& instance) {
+    auto form = std::make_unique<Form>(owner);
+    instance = form.get();
+    form->exec();
+}
+
+} // namespace
+
+void TfrmMaim::BindReportCommands() {
+    auto click = [this](QAbstractButton* button, std::function<void()> handler) {
+        connect(button, &QAbstractButton::clicked, this, Guarded(std::move(handler)));
+    };
+    click(BtnOK, [this] { BtnOKClick(); });
+    click(RzBitBtn[0], [this] { RzBitBtn1Click(); });
+    BindAction(MenuItem(QStringLiteral("CheckWinning1")), [this] { RzBitBtn1Click(); });
+}
+
+void TfrmMaim::BtnOKClick() {
+    ShowModalOnce(this, checkForm);
+}
+
+void TfrmMaim::RzBitBtn1Click() {
+    ShowModalOnce(this, checkForm);
+}

@@ -1,0 +1,52 @@
+// The threaded scan of the store: every chunk once, ordinals of first tickets, results in order.
+#include "statistics/StoreScan.h"
+
+#include "tickets/StoreBytes.h"
+#include "tickets/TicketsFile.h"
+
+#include <gtest/gtest.h>
+#include <mutex>
+
+namespace {
+
+TEST(StoreScan, ChunksKnowTheirFirstTicketAndAreTakenInStoreOrder) {
+    const std::string store = StoreBytes(SampleTickets(250));
+    for (unsigned threads : {1U, 2U, 3U, 8U}) {
+        for (std::size_t chunkBytes : {1UL, 37UL, 200UL, 1UL << 19}) {
+            std::vector<std::pair<std::uint64_t, std::uint64_t>> perSlot(threads); // first ticket, tickets
+            std::vector<std::uint64_t> taken;
+            std::uint64_t expectedFirst = 1;
+            ScanStoreChunks(
+                store.data(), store.data() + store.size(), threads,
+                [&](const TicketChunk& chunk, std::uint64_t first, unsigned slot) {
+                    TicketReader reader(chunk.begin, chunk.end);
+                    std::uint64_t count = 0;
+                    while (reader.Next())
+                        ++count;
+                    perSlot[slot] = {first, count};
+                },
+                [&](unsigned slot) {
+                    EXPECT_EQ(perSlot[slot].first, expectedFirst) << threads << " " << chunkBytes;
+                    expectedFirst += perSlot[slot].second;
+                    taken.push_back(perSlot[slot].first);
+                },
+                chunkBytes);
+            EXPECT_EQ(expectedFirst, 251u) << threads << " " << chunkBytes;
+            EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
+        }
+    }
+}
+
+TEST(StoreScan, AWorkersErrorReachesTheCaller) {
+    const std::string store = StoreBytes(SampleTickets(50));
+    EXPECT_THROW(ScanStoreChunks(
+                     store.data(), store.data() + store.size(), 4,
+                     [](const TicketChunk&, std::uint64_t first, unsigned) {
+                         if (first > 20)
+                             throw TicketsError("stop");
+                     },
+                     [](unsigned) {}, 100),
+                 TicketsError);
+}
+
+} // namespace
