@@ -1,6 +1,7 @@
 #include "CheckWinning.h"
 
 #include "StoreScan.h"
+#include "TicketTexts.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
@@ -10,7 +11,6 @@
 #include <QString>
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace {
 
@@ -76,13 +76,7 @@ private:
 
 void AppendNumbersText(std::string& text, std::span<const int> numbers) {
     for (int n : numbers) {
-        if (n >= 0 && n < 100) {
-            text += static_cast<char>('0' + n / 10);
-            text += static_cast<char>('0' + n % 10);
-        } else {
-            char digits[16];
-            text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-        }
+        AppendNumberText(text, n);
         text += ' ';
     }
 }

@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "TcheckForm.h"
+#include "TforexpForm.h"
 #include "platform/HandlerGuard.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,8 @@ void TfrmMaim::BindReportCommands() {
     click(BtnOK, [this] { BtnOKClick(); });
     click(RzBitBtn[0], [this] { RzBitBtn1Click(); });
     BindAction(MenuItem(QStringLiteral("CheckWinning1")), [this] { RzBitBtn1Click(); });
+    click(RzBitBtn[8], [this] { FormateExport1Click(); });
+    BindAction(MenuItem(QStringLiteral("FormateExport1")), [this] { FormateExport1Click(); });
 }
 
 void TfrmMaim::BtnOKClick() {
@@ -37,4 +40,8 @@ void TfrmMaim::BtnOKClick() {
 
 void TfrmMaim::RzBitBtn1Click() {
     ShowModalOnce(this, checkForm);
+}
+
+void TfrmMaim::FormateExport1Click() {
+    ShowModalOnce(this, forexpForm);
 }

@@ -198,6 +198,8 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"CheckWinning1", "window:TcheckForm:Check Winning"},
         {"BtnOK", "window:TcheckForm:Check Winning"},
         {"RzBitBtn1", "window:TcheckForm:Check Winning"},
+        {"FormateExport1", "window:TforexpForm:Formate Export..."},
+        {"RzBitBtn9", "window:TforexpForm:Formate Export..."},
     };
     for (const auto& c : cases) {
         WriteBytes(StorePath(f), kThree);
@@ -299,7 +301,7 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
     // Windows not part of the program yet (statistics, printing, ticket statistics,
-    // formatted export, filter files and the filter pop-up's own commands), the items that have
+    // filter files and the filter pop-up's own commands), the items that have
     // no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
         "ComprehensiveAnalyze1",
@@ -322,7 +324,6 @@ TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
         "LottoNumberHits1",
         "PrintTickets2",
         "PrintTickets1",
-        "FormateExport1",
         "NumbersStatistics1",
         "SelectAllFilters2",
         "UnselectAllFilters2",

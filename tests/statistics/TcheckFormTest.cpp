@@ -1,7 +1,7 @@
 // The "Check Winning" window and its commands, driven headless.
 #include "tickets/TicketsWindowFixture.h"
 
-#include "common/DriveModal.h"
+#include "ReportWindows.h"
 #include "data/DataMod.h"
 #include "statistics/TcheckForm.h"
 
@@ -29,21 +29,10 @@ struct CheckWindow {
     }
     // Opens the window through the named item or button and runs `step` on it.
     void Open(const char* opener, const std::function<void(TcheckForm&)>& step) {
-        bool ran = false;
-        WhenModal([&](QWidget* dialog) {
-            auto* form = qobject_cast<TcheckForm*>(dialog);
-            ASSERT_NE(form, nullptr);
-            form->Sleep = nullptr;
-            step(*form);
-            ran = true;
-            form->close();
+        OpenReportWindow<TcheckForm>(f, opener, [&](TcheckForm& form) {
+            form.Sleep = nullptr;
+            step(form);
         });
-        const QString name = QLatin1String(opener);
-        if (auto* button = f.window().findChild<QAbstractButton*>(name))
-            button->click();
-        else
-            f.window().MenuItem(name)->trigger();
-        EXPECT_TRUE(ran) << opener;
     }
     MainWindowFixture f;
 };
