@@ -1,12 +1,12 @@
 #include "CheckWinning.h"
 
+#include "ResultRows.h"
 #include "StoreScan.h"
 #include "TicketTexts.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <algorithm>
@@ -92,10 +92,6 @@ struct ChunkHits {
     std::vector<Hit> hits;
     std::uint64_t tickets = 0;
 };
-
-[[noreturn]] void Fail(const QSqlQuery& query) {
-    throw DatabaseError(query.lastError().text());
-}
 
 } // namespace
 
@@ -193,18 +189,10 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
     if (store.size() == 0)
         return std::nullopt;
 
-    QSqlDatabase handle = db.Handle();
-    if (!handle.transaction())
-        throw DatabaseError(handle.lastError().text());
-    try {
-        QSqlQuery clear(handle);
-        if (!clear.exec(QStringLiteral("delete from CheckWinning")))
-            Fail(clear);
-        QSqlQuery insert(handle);
-        if (!insert.prepare(QStringLiteral("insert into CheckWinning values (?, ?, ?, ?)")))
-            Fail(insert);
+    std::uint64_t listed = 0;
+    ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](QSqlQuery& insert) {
         std::uint64_t hitNo = 0;
-        const std::uint64_t listed = ScanWinningTickets(
+        listed = ScanWinningTickets(
             store.begin(), store.end(), check,
             [&](const CheckHit& hit) {
                 insert.bindValue(0, QString::number(++hitNo));
@@ -212,15 +200,9 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
                 insert.bindValue(
                     2, QString::fromLatin1(hit.numbers.data(), static_cast<qsizetype>(hit.numbers.size())));
                 insert.bindValue(3, QString::fromStdString(MatchedText(hit.match, check.bonusCount)));
-                if (!insert.exec())
-                    Fail(insert);
+                ExecInsert(insert);
             },
             progress);
-        if (!handle.commit())
-            throw DatabaseError(handle.lastError().text());
-        return listed;
-    } catch (...) {
-        handle.rollback();
-        throw;
-    }
+    });
+    return listed;
 }

@@ -4,6 +4,7 @@
 
 #include "TcheckForm.h"
 #include "TforexpForm.h"
+#include "TnumstatForm.h"
 #include "platform/HandlerGuard.h"
 
 #include <QAbstractButton>
@@ -30,6 +31,8 @@ void TfrmMaim::BindReportCommands() {
     click(BtnOK, [this] { BtnOKClick(); });
     click(RzBitBtn[0], [this] { RzBitBtn1Click(); });
     BindAction(MenuItem(QStringLiteral("CheckWinning1")), [this] { RzBitBtn1Click(); });
+    click(RzBitBtn[6], [this] { NumbersStatistics1Click(); });
+    BindAction(MenuItem(QStringLiteral("NumbersStatistics1")), [this] { NumbersStatistics1Click(); });
     click(RzBitBtn[8], [this] { FormateExport1Click(); });
     BindAction(MenuItem(QStringLiteral("FormateExport1")), [this] { FormateExport1Click(); });
 }
@@ -44,4 +47,8 @@ void TfrmMaim::RzBitBtn1Click() {
 
 void TfrmMaim::FormateExport1Click() {
     ShowModalOnce(this, forexpForm);
+}
+
+void TfrmMaim::NumbersStatistics1Click() {
+    ShowModalOnce(this, numstatForm);
 }

@@ -1,11 +1,11 @@
 #include "TcheckForm.h"
 
 #include "CheckWinning.h"
+#include "JobProgress.h"
 #include "ResultGrids.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
 #include "common/ParseRangeList.h"
-#include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProgressBar>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTableView>
@@ -65,38 +64,6 @@ QToolButton* ToolButton(const QString& name, const QString& caption, QWidget* pa
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
 }
-
-// The progress window of one check: shown while the store is read, freed on every way out.
-class CheckProgress {
-public:
-    CheckProgress(QWidget* owner, long long tickets, const std::function<void(int)>& sleep)
-        : form_(new TprogresForm(owner)) {
-        progresForm = form_;
-        form_->show();
-        form_->Label->repaint();
-        form_->ProgressBar->setRange(0, static_cast<int>(std::clamp<long long>(tickets, 0, INT_MAX)));
-        form_->ProgressBar->setValue(0);
-        if (sleep)
-            sleep(200);
-    }
-    ~CheckProgress() { delete form_; }
-    CheckProgress(const CheckProgress&) = delete;
-    CheckProgress& operator=(const CheckProgress&) = delete;
-
-    // The bar moves, and is repainted, only when the position it shows changes.
-    void Show(std::uint64_t checked) {
-        QProgressBar* bar = form_->ProgressBar;
-        const int position =
-            static_cast<int>(std::min<std::uint64_t>(checked, static_cast<std::uint64_t>(bar->maximum())));
-        if (position == bar->value())
-            return;
-        bar->setValue(position);
-        bar->repaint();
-    }
-
-private:
-    TprogresForm* form_;
-};
 
 } // namespace
 
@@ -244,7 +211,7 @@ void TcheckForm::CheckWinningTickets() {
 
     std::optional<std::uint64_t> listed;
     try {
-        CheckProgress progress(this, TotalTickets, Sleep);
+        JobProgress progress(this, TotalTickets, Sleep);
         listed = RunWinningCheck(DataMod->daConnect, TicketsFilePath.toStdString(), check,
                                  [&progress](std::uint64_t checked) { progress.Show(checked); });
     } catch (...) {

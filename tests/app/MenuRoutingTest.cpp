@@ -200,6 +200,8 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"RzBitBtn1", "window:TcheckForm:Check Winning"},
         {"FormateExport1", "window:TforexpForm:Formate Export..."},
         {"RzBitBtn9", "window:TforexpForm:Formate Export..."},
+        {"NumbersStatistics1", "window:TnumstatForm:Tickets Numbers Statistics"},
+        {"RzBitBtn7", "window:TnumstatForm:Tickets Numbers Statistics"},
     };
     for (const auto& c : cases) {
         WriteBytes(StorePath(f), kThree);
@@ -300,7 +302,7 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (statistics, printing, ticket statistics,
+    // Windows not part of the program yet (statistics, printing,
     // filter files and the filter pop-up's own commands), the items that have
     // no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
@@ -324,7 +326,6 @@ TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
         "LottoNumberHits1",
         "PrintTickets2",
         "PrintTickets1",
-        "NumbersStatistics1",
         "SelectAllFilters2",
         "UnselectAllFilters2",
         "SaveFilters2",

@@ -10,7 +10,8 @@
 #include <functional>
 
 // Opens a window of type Form through the main window's item or button named `opener`; `step`
-// runs on it once it is up, then `close` ends it, so that no test hangs on it.
+// runs on it once it is up (a window that pauses after showing its progress does not), then `close` ends it,
+// so that no test hangs on it.
 template <class Form>
 void OpenReportWindow(
     MainWindowFixture& f, const char* opener, const std::function<void(Form&)>& step,
@@ -19,6 +20,8 @@ void OpenReportWindow(
     WhenModal([&](QWidget* dialog) {
         auto* form = qobject_cast<Form*>(dialog);
         ASSERT_NE(form, nullptr) << opener;
+        if constexpr (requires { form->Sleep; })
+            form->Sleep = nullptr; // no pause after the progress window shows
         step(*form);
         ran = true;
         if (form->isVisible())

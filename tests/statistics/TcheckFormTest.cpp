@@ -29,10 +29,7 @@ struct CheckWindow {
     }
     // Opens the window through the named item or button and runs `step` on it.
     void Open(const char* opener, const std::function<void(TcheckForm&)>& step) {
-        OpenReportWindow<TcheckForm>(f, opener, [&](TcheckForm& form) {
-            form.Sleep = nullptr;
-            step(form);
-        });
+        OpenReportWindow<TcheckForm>(f, opener, step);
     }
     MainWindowFixture f;
 };
