@@ -178,8 +178,7 @@ void TfrmMaim::BindCommands() {
 
     // Buttons whose windows are not part of the program yet (statistics) stay disabled, like the
     // menu items of the same commands below.
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{BtnInsertImage, gensteRzBitBtn, RzBitBtn[2]})
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{BtnInsertImage, gensteRzBitBtn})
         button->setEnabled(false);
 
     // A menu item without a command is shown disabled until its command exists.

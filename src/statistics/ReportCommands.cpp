@@ -5,6 +5,9 @@
 #include "TcheckForm.h"
 #include "TforexpForm.h"
 #include "TnumstatForm.h"
+#include "TprintForm.h"
+#include "data/DataMod.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
 #include <QAbstractButton>
@@ -31,6 +34,10 @@ void TfrmMaim::BindReportCommands() {
     click(BtnOK, [this] { BtnOKClick(); });
     click(RzBitBtn[0], [this] { RzBitBtn1Click(); });
     BindAction(MenuItem(QStringLiteral("CheckWinning1")), [this] { RzBitBtn1Click(); });
+    click(RzBitBtn[2], [this] { RzBitBtn3Click(); });
+    // The tickets pop-up's "Print Tickets" runs the command of its namesake in the Tickets menu.
+    for (const char* name : {"PrintTickets2", "PrintTickets1"})
+        BindAction(MenuItem(QLatin1String(name)), [this] { RzBitBtn3Click(); });
     click(RzBitBtn[6], [this] { NumbersStatistics1Click(); });
     BindAction(MenuItem(QStringLiteral("NumbersStatistics1")), [this] { NumbersStatistics1Click(); });
     click(RzBitBtn[8], [this] { FormateExport1Click(); });
@@ -51,4 +58,13 @@ void TfrmMaim::FormateExport1Click() {
 
 void TfrmMaim::NumbersStatistics1Click() {
     ShowModalOnce(this, numstatForm);
+}
+
+void TfrmMaim::RzBitBtn3Click() {
+    if (DataMod->QueTickets.IsEmpty()) {
+        MessageBox(QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"), MsgButtons::OK,
+                   MsgIcon::Information);
+        return;
+    }
+    ShowModalOnce(this, printForm);
 }

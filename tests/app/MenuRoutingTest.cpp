@@ -202,6 +202,9 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"RzBitBtn9", "window:TforexpForm:Formate Export..."},
         {"NumbersStatistics1", "window:TnumstatForm:Tickets Numbers Statistics"},
         {"RzBitBtn7", "window:TnumstatForm:Tickets Numbers Statistics"},
+        {"PrintTickets2", "window:TprintForm:Print to Paper"},
+        {"PrintTickets1", "window:TprintForm:Print to Paper"},
+        {"RzBitBtn3", "window:TprintForm:Print to Paper"},
     };
     for (const auto& c : cases) {
         WriteBytes(StorePath(f), kThree);
@@ -302,7 +305,7 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (statistics, printing,
+    // Windows not part of the program yet (statistics,
     // filter files and the filter pop-up's own commands), the items that have
     // no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
@@ -324,8 +327,6 @@ TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
         "UnitsNumber1",
         "ChartGraph1",
         "LottoNumberHits1",
-        "PrintTickets2",
-        "PrintTickets1",
         "SelectAllFilters2",
         "UnselectAllFilters2",
         "SaveFilters2",

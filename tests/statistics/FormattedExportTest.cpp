@@ -1,6 +1,7 @@
 // The formatted export's work: the four layouts, the name rules and the file it writes.
 #include "statistics/FormattedExport.h"
 
+#include "support/TestProgramDir.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"
 
@@ -8,15 +9,11 @@
 #include <QFile>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
 std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return ReadBytes(QString::fromStdString(path));
 }
 
 void Write(const std::string& path, const std::string& bytes) {
