@@ -142,13 +142,14 @@ std::uint64_t ScanWinningTickets(const char* begin, const char* end, const Winni
     const WinningParts parts(check.winning, check.drawnCount, check.bonusCount);
     if (threads == 0)
         threads = StoreScanThreads();
-    std::vector<ChunkHits> results(threads);
+    std::vector<ChunkHits> results(StoreScanSlots(threads));
     std::uint64_t listed = 0;
     std::uint64_t checked = 0;
     ScanStoreChunks(
         begin, end, threads,
-        [&](const TicketChunk& chunk, std::uint64_t firstTicket, unsigned slot) {
-            ChunkHits& out = results[slot];
+        [&](const TicketChunk& chunk, const ChunkWork& where) {
+            const std::uint64_t firstTicket = where.firstTicket;
+            ChunkHits& out = results[where.slot];
             out.texts.clear();
             out.hits.clear();
             TicketReader reader(chunk.begin, chunk.end);
@@ -172,11 +173,9 @@ std::uint64_t ScanWinningTickets(const char* begin, const char* end, const Winni
             }
             listed += in.hits.size();
             checked += in.tickets;
-            if (progress && slot + 1 == threads)
+            if (progress)
                 progress(checked);
         });
-    if (progress)
-        progress(checked);
     return listed;
 }
 

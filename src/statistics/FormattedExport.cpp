@@ -58,12 +58,14 @@ std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::str
         CannotCreate(target);
     if (threads == 0)
         threads = StoreScanThreads();
-    std::vector<std::string> texts(threads);
-    std::vector<std::uint64_t> counts(threads);
+    std::vector<std::string> texts(StoreScanSlots(threads));
+    std::vector<std::uint64_t> counts(texts.size());
     std::uint64_t lines = 0;
     ScanStoreChunks(
         store.begin(), store.end(), threads,
-        [&](const TicketChunk& chunk, std::uint64_t firstTicket, unsigned slot) {
+        [&](const TicketChunk& chunk, const ChunkWork& where) {
+            const std::uint64_t firstTicket = where.firstTicket;
+            const unsigned slot = where.slot;
             std::string& text = texts[slot];
             text.clear();
             TicketReader reader(chunk.begin, chunk.end);

@@ -19,6 +19,7 @@ namespace {
 
 // Counters indexed by the numbers themselves: (a, b, c) at (a * 81 + b) * 81 + c.
 constexpr int kSide = 81;
+constexpr std::size_t kPadding = 16;
 
 std::size_t DenseSize(int k) {
     std::size_t size = 1;
@@ -102,13 +103,14 @@ CombinationCounts CountTicketCombinations(const char* begin, const char* end, in
     std::vector<std::vector<std::uint64_t>> dense(threads);
     ScanStoreChunks(
         begin, end, threads,
-        [&](const TicketChunk& chunk, std::uint64_t, unsigned slot) {
-            std::vector<std::uint64_t>& counters = dense[slot];
+        [&](const TicketChunk& chunk, const ChunkWork& where) {
+            std::vector<std::uint64_t>& counters = dense[where.worker];
+            // Room on both sides keeps the counters of two threads off each other's cache lines.
             if (counters.empty())
-                counters.assign(DenseSize(k), 0);
+                counters.assign(DenseSize(k) + 2 * kPadding, 0);
             TicketReader reader(chunk.begin, chunk.end);
             while (reader.Next())
-                CountTicket(reader.Numbers(), maxNumber, k, counters.data());
+                CountTicket(reader.Numbers(), maxNumber, k, counters.data() + kPadding);
         },
         [](unsigned) {});
     ForEachCombination(maxNumber, k, [&](std::span<const int> combination) {
@@ -116,7 +118,7 @@ CombinationCounts CountTicketCombinations(const char* begin, const char* end, in
         std::uint64_t count = 0;
         for (const std::vector<std::uint64_t>& counters : dense)
             if (!counters.empty())
-                count += counters[index];
+                count += counters[kPadding + index];
         result.counts.push_back(count);
         result.total += count;
     });

@@ -1,9 +1,9 @@
 #pragma once
 
 // A scan of the whole tickets store by several threads: the store is cut into chunks at ticket
-// ends, a batch of chunks is worked on side by side, and the results of each batch are taken in
-// store order on the calling thread before the next batch starts, so that no more than one batch
-// of results is ever held.
+// ends, which worker threads take one after the other as they become free; the result of each
+// chunk is handed over in store order on the calling thread, and the workers run at most a few
+// chunks ahead of it, so that only those chunks' results are ever held.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,13 +13,19 @@ struct TicketChunk;
 
 // The threads a scan uses: one per core, at most 8.
 unsigned StoreScanThreads();
+// The result slots a scan with `threads` workers fills: a chunk's slot is free again once its result
+// has been taken.
+unsigned StoreScanSlots(unsigned threads);
 
-// Goes over the store held in [begin, end). work(chunk, firstTicket, slot) runs on a worker for
-// each chunk, with the ordinal (from 1) of the chunk's first ticket in the store and the slot
-// (0 .. threads - 1) whose results it fills; after each batch consume(slot) runs on the calling
-// thread for the chunks of the batch in store order. An exception of a worker is raised again on
-// the calling thread once its batch has ended.
-void ScanStoreChunks(
-    const char* begin, const char* end, unsigned threads,
-    const std::function<void(const TicketChunk& chunk, std::uint64_t firstTicket, unsigned slot)>& work,
-    const std::function<void(unsigned slot)>& consume, std::size_t chunkBytes = 1 << 19);
+struct ChunkWork {
+    std::uint64_t firstTicket; // the ordinal (from 1) of the chunk's first ticket in the store
+    unsigned slot;             // the result slot of the chunk, 0 .. StoreScanSlots(threads) - 1
+    unsigned worker;           // the thread at work, 0 .. threads - 1
+};
+
+// Goes over the store held in [begin, end): work(chunk, where) runs on a worker for each chunk;
+// consume(slot) runs on the calling thread for each chunk in store order, once its work is done.
+// An exception of a worker or of consume stops the scan and is raised again on the calling thread.
+void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
+                     const std::function<void(const TicketChunk& chunk, const ChunkWork& where)>& work,
+                     const std::function<void(unsigned slot)>& consume, std::size_t chunkBytes = 1 << 19);

@@ -13,17 +13,19 @@ TEST(StoreScan, ChunksKnowTheirFirstTicketAndAreTakenInStoreOrder) {
     const std::string store = StoreBytes(SampleTickets(250));
     for (unsigned threads : {1U, 2U, 3U, 8U}) {
         for (std::size_t chunkBytes : {1UL, 37UL, 200UL, 1UL << 19}) {
-            std::vector<std::pair<std::uint64_t, std::uint64_t>> perSlot(threads); // first ticket, tickets
+            std::vector<std::pair<std::uint64_t, std::uint64_t>> perSlot(
+                StoreScanSlots(threads)); // first ticket, tickets
             std::vector<std::uint64_t> taken;
             std::uint64_t expectedFirst = 1;
             ScanStoreChunks(
                 store.data(), store.data() + store.size(), threads,
-                [&](const TicketChunk& chunk, std::uint64_t first, unsigned slot) {
+                [&](const TicketChunk& chunk, const ChunkWork& where) {
                     TicketReader reader(chunk.begin, chunk.end);
                     std::uint64_t count = 0;
                     while (reader.Next())
                         ++count;
-                    perSlot[slot] = {first, count};
+                    EXPECT_LT(where.worker, threads);
+                    perSlot[where.slot] = {where.firstTicket, count};
                 },
                 [&](unsigned slot) {
                     EXPECT_EQ(perSlot[slot].first, expectedFirst) << threads << " " << chunkBytes;
@@ -41,12 +43,24 @@ TEST(StoreScan, AWorkersErrorReachesTheCaller) {
     const std::string store = StoreBytes(SampleTickets(50));
     EXPECT_THROW(ScanStoreChunks(
                      store.data(), store.data() + store.size(), 4,
-                     [](const TicketChunk&, std::uint64_t first, unsigned) {
-                         if (first > 20)
+                     [](const TicketChunk&, const ChunkWork& where) {
+                         if (where.firstTicket > 20)
                              throw TicketsError("stop");
                      },
                      [](unsigned) {}, 100),
                  TicketsError);
+    // An error of the taker stops the scan as well.
+    int taken = 0;
+    EXPECT_THROW(ScanStoreChunks(
+                     store.data(), store.data() + store.size(), 4,
+                     [](const TicketChunk&, const ChunkWork&) {},
+                     [&](unsigned) {
+                         if (++taken == 3)
+                             throw TicketsError("stop");
+                     },
+                     100),
+                 TicketsError);
+    EXPECT_EQ(taken, 3);
 }
 
 } // namespace
