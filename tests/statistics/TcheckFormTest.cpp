@@ -2,6 +2,7 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
+#include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "statistics/TcheckForm.h"
 
@@ -131,6 +132,23 @@ TEST(CheckForm, WithoutDrawingsOrTicketsTheWindowStillOpens) {
         EXPECT_TRUE(Rows(form).isEmpty());
     });
     EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Tickets is emptry!"));
+}
+
+TEST(CheckForm, AFailedWriteKeepsTheOldRowsAndFreesTheProgressWindow) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.BtnPost->click();
+        ASSERT_EQ(Rows(form).size(), 1);
+        DataMod->daConnect.Exec(QStringLiteral("create trigger fail before insert on CheckWinning "
+                                               "begin select raise(abort, 'disk full'); end"));
+        form.winRzComboBox->setCurrentIndex(6); // "= 0"
+        form.BtnPost->click();
+        EXPECT_EQ(Rows(form), QStringList{"1|1|01 02 03 04 05 06 |6"});
+        EXPECT_TRUE(progresForm.isNull());
+        DataMod->daConnect.Exec(QStringLiteral("drop trigger fail"));
+    });
+    EXPECT_TRUE(w.f.messages().texts().contains(QStringLiteral("disk full")))
+        << w.f.messages().texts().toStdString();
 }
 
 TEST(CheckForm, TheSaveMenuWritesEveryRow) {
