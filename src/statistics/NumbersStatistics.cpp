@@ -112,7 +112,7 @@ CombinationCounts CountTicketCombinations(const char* begin, const char* end, in
             while (reader.Next())
                 CountTicket(reader.Numbers(), maxNumber, k, counters.data() + kPadding);
         },
-        [](unsigned) {});
+        [](unsigned) {}, 1 << 19, false);
     ForEachCombination(maxNumber, k, [&](std::span<const int> combination) {
         const std::size_t index = DenseIndex(combination);
         std::uint64_t count = 0;

@@ -50,7 +50,7 @@ unsigned StoreScanSlots(unsigned threads) {
 
 void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
                      const std::function<void(const TicketChunk&, const ChunkWork&)>& work,
-                     const std::function<void(unsigned)>& consume, std::size_t chunkBytes) {
+                     const std::function<void(unsigned)>& consume, std::size_t chunkBytes, bool ordinals) {
     if (begin == end)
         return;
     MapPagesAhead(begin, end);
@@ -62,15 +62,17 @@ void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
     // Every ticket ends with its own 'w', so a chunk's tickets are its 'w' bytes: counted first, they
     // give each chunk the ordinal of its first ticket.
     std::vector<std::uint64_t> first(count + 1, 0);
-    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> next{ordinals ? 0 : count};
     RunWorkers(threads, [&](unsigned) {
         for (std::size_t i; (i = next.fetch_add(1)) < count;)
             first[i + 1] =
                 static_cast<std::uint64_t>(CountTicketMarks(chunks[i].begin, chunks[i].end).Tickets);
     });
-    first[0] = 1;
-    for (std::size_t i = 1; i <= count; ++i)
-        first[i] += first[i - 1];
+    if (ordinals) {
+        first[0] = 1;
+        for (std::size_t i = 1; i <= count; ++i)
+            first[i] += first[i - 1];
+    }
 
     std::mutex mutex;
     std::condition_variable changed;

@@ -18,7 +18,8 @@ unsigned StoreScanThreads();
 unsigned StoreScanSlots(unsigned threads);
 
 struct ChunkWork {
-    std::uint64_t firstTicket; // the ordinal (from 1) of the chunk's first ticket in the store
+    std::uint64_t firstTicket; // the ordinal (from 1) of the chunk's first ticket in the store (0 when
+                               // the scan was asked for no ordinals)
     unsigned slot;             // the result slot of the chunk, 0 .. StoreScanSlots(threads) - 1
     unsigned worker;           // the thread at work, 0 .. threads - 1
 };
@@ -26,6 +27,8 @@ struct ChunkWork {
 // Goes over the store held in [begin, end): work(chunk, where) runs on a worker for each chunk;
 // consume(slot) runs on the calling thread for each chunk in store order, once its work is done.
 // An exception of a worker or of consume stops the scan and is raised again on the calling thread.
+// Without `ordinals` the tickets are not counted ahead and every firstTicket is 0.
 void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
                      const std::function<void(const TicketChunk& chunk, const ChunkWork& where)>& work,
-                     const std::function<void(unsigned slot)>& consume, std::size_t chunkBytes = 1 << 19);
+                     const std::function<void(unsigned slot)>& consume, std::size_t chunkBytes = 1 << 19,
+                     bool ordinals = true);

@@ -4,8 +4,8 @@
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"
 
+#include <atomic>
 #include <gtest/gtest.h>
-#include <mutex>
 
 namespace {
 
@@ -37,6 +37,23 @@ TEST(StoreScan, ChunksKnowTheirFirstTicketAndAreTakenInStoreOrder) {
             EXPECT_TRUE(std::is_sorted(taken.begin(), taken.end()));
         }
     }
+}
+
+TEST(StoreScan, WithoutOrdinalsEveryChunkStillComesOnce) {
+    const std::string store = StoreBytes(SampleTickets(250));
+    std::atomic<std::uint64_t> tickets{0};
+    int taken = 0;
+    ScanStoreChunks(
+        store.data(), store.data() + store.size(), 3,
+        [&](const TicketChunk& chunk, const ChunkWork& where) {
+            EXPECT_EQ(where.firstTicket, 0u);
+            TicketReader reader(chunk.begin, chunk.end);
+            while (reader.Next())
+                ++tickets;
+        },
+        [&](unsigned) { ++taken; }, 300, false);
+    EXPECT_EQ(tickets, 250u);
+    EXPECT_GT(taken, 5);
 }
 
 TEST(StoreScan, AWorkersErrorReachesTheCaller) {

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -128,6 +129,22 @@ TEST(PrintForm, PreviewBuildsTheFileAndShowsItMaximised) {
         EXPECT_TRUE(previewed);
     });
     EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
+}
+
+TEST(PrintForm, SelectPrinterRunsThePrintDialogOnTheWindowsPrinter) {
+    PrintWindow w;
+    w.Open([&](TprintForm& form) {
+        bool shown = false;
+        WhenModal([&](QWidget* dialog) {
+            auto* chooser = qobject_cast<QPrintDialog*>(dialog);
+            ASSERT_NE(chooser, nullptr);
+            EXPECT_EQ(chooser->printer(), form.printer.get());
+            shown = true;
+            chooser->reject();
+        });
+        form.RzBitBtn3->click();
+        EXPECT_TRUE(shown);
+    });
 }
 
 TEST(PrintForm, NoTicketsOnViewOpensNothing) {
