@@ -305,9 +305,9 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (statistics,
-    // filter files and the filter pop-up's own commands), the items that have
-    // no command at all, and the update program, which this platform does not have.
+    // Windows not part of the program yet (statistics, filter files and the filter pop-up's own
+    // commands), the items that have no command at all, and the update program, which this platform
+    // does not have.
     const char* const inert[] = {
         "ComprehensiveAnalyze1",
         "DrawingsDistributing1",
