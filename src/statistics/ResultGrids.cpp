@@ -35,6 +35,8 @@ QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text
     titles.setColor(QPalette::ButtonText, Qt::darkBlue);
     grid->horizontalHeader()->setPalette(titles);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setWordWrap(false);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(multiSelect ? QAbstractItemView::ExtendedSelection
                                        : QAbstractItemView::SingleSelection);

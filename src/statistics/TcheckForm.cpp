@@ -154,8 +154,7 @@ void TcheckForm::FormShow() {
     for (int count = DrawnCount; count >= 0; --count)
         winRzComboBox->addItem(QString::number(count));
     winRzComboBox->setCurrentIndex(0);
-    DataSource->Refresh();
-    checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
+    ShowRows();
     fromComboBox->setFocus();
 }
 
@@ -183,7 +182,13 @@ void TcheckForm::BtnCancelClick() {
 
 void TcheckForm::Clear1Click() {
     DataMod->daConnect.Exec(QStringLiteral("delete from CheckWinning"));
+    ShowRows();
+}
+
+void TcheckForm::ShowRows() {
     DataSource->Refresh();
+    checkDBGridEh->resizeColumnsToContents();
+    checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
 }
 
 void TcheckForm::CheckWinningTickets() {
@@ -215,10 +220,10 @@ void TcheckForm::CheckWinningTickets() {
         listed = RunWinningCheck(DataMod->daConnect, TicketsFilePath.toStdString(), check,
                                  [&progress](std::uint64_t checked) { progress.Show(checked); });
     } catch (...) {
-        DataSource->Refresh(); // the rows of the last check, which a failed check leaves in place
+        ShowRows(); // the rows of the last check, which a failed check leaves in place
         throw;
     }
-    DataSource->Refresh();
+    ShowRows();
     if (!listed)
         return;
     MessageBox(QStringLiteral("Matching %1 tickets.").arg(DataSource->rowCount()),

@@ -57,6 +57,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Reads the rows of CheckWinning again and puts the grid on the first.
+    void ShowRows();
 };
 
 extern QPointer<TcheckForm> checkForm;

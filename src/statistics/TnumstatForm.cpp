@@ -136,9 +136,10 @@ void TnumstatForm::showEvent(QShowEvent* event) {
 }
 
 void TnumstatForm::FormShow() {
-    nsRadioButton1->setFixedWidth(120);
-    nsRadioButton2->setFixedWidth(150);
-    nsRadioButton3->setFixedWidth(120);
+    // At least the design's widths; longer captions widen them.
+    nsRadioButton1->setMinimumWidth(120);
+    nsRadioButton2->setMinimumWidth(150);
+    nsRadioButton3->setMinimumWidth(120);
     nsRadioButton1->setText(QStringLiteral("1 Numbers: %1 lines").arg(MaxNumber));
     nsRadioButton2->setText(QStringLiteral("2 Numbers: %1 lines").arg(CountCombinations(MaxNumber, 2)));
     nsRadioButton3->setText(QStringLiteral("3 Numbers: %1 lines").arg(CountCombinations(MaxNumber, 3)));
