@@ -178,16 +178,11 @@ void TfrmMaim::BindCommands() {
     BindFilterCommands();
     BindFilterPageCommands();
     BindStatisticsCommands();
+    BindReportCommands();
     BindBonusCommands();
     BindTicketFileCommands();
     BindProjectCommands();
     BindMenuRouting();
-
-    // Buttons whose windows are not part of the program yet (winnings check, printing, ticket
-    // statistics, formatted export) stay disabled, like the menu items of the same commands below.
-    for (QAbstractButton* button :
-         std::initializer_list<QAbstractButton*>{BtnOK, RzBitBtn[0], RzBitBtn[2], RzBitBtn[6], RzBitBtn[8]})
-        button->setEnabled(false);
 
     // A menu item without a command is shown disabled until its command exists.
     for (QMenu* menu : findChildren<QMenu*>()) {

@@ -105,6 +105,7 @@ public:
     // The ellipsis of the Condition cell: the condition editor of the current filter's kind.
     void condDBEditEhEditButtons0Click();
     void BindStatisticsCommands();
+    void BindReportCommands();
 
     // --- number selection: Random, Input, Select All, Copy, Arrange Numbers ---
     void RzButton81Click();           // Random: picks a typed count of numbers at random
@@ -120,6 +121,13 @@ public:
     void ShowLastFilteringReport1Click();
     // Shows the rows of table FilterReport.
     void ShowFilterReport();
+
+    // --- reports over the tickets: check winning, printing, numbers statistics, formatted export ---
+    void BtnOKClick();
+    void RzBitBtn1Click();
+    void RzBitBtn3Click();
+    void NumbersStatistics1Click();
+    void FormateExport1Click();
 
     // --- bonus numbers ---
     void BindBonusCommands();

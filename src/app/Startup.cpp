@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "statistics/TfilterrepForm.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -25,6 +26,8 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows() {
     RunGuarded([&] { DataMod->DataModuleCreate(); });
     // The number picker shared by the main window's Pick buttons; freed with the main window.
     numPanelForm = new TnumPanelForm(windows->mainWindow.get());
+    // The filters report window, shown by the filter command and the report items.
+    filterrepForm = new TfilterrepForm(windows->mainWindow.get());
     return windows;
 }
 

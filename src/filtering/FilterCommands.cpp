@@ -13,6 +13,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
+#include "statistics/TfilterrepForm.h"
 #include "tickets/TicketPage.h"
 #include "tickets/TicketsFile.h"
 
@@ -37,18 +38,6 @@ void CommitOpenEditor(QTableView* grid) {
                               Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
 }
 
-// The rows of table FilterReport as lines of text, fields separated by tabs.
-QString ReportText(Query& query) {
-    query.Close();
-    query.SetSQL(QStringLiteral("select * from FilterReport"));
-    query.Open();
-    QStringList lines;
-    for (query.First(); !query.Eof(); query.Next())
-        lines << QStringLiteral("%1\t%2\t%3").arg(query.FieldText(0), query.FieldText(1), query.FieldText(2));
-    query.Close();
-    return lines.join(QLatin1Char('\n'));
-}
-
 QString NotCompletedMessage(const FilteringRunResult& result) {
     if (result.Outcome == FilteringOutcome::Aborted)
         return QStringLiteral("Filtering aborted: the tickets are unchanged.");
@@ -67,12 +56,19 @@ void TfrmMaim::BindFilterCommands() {
 }
 
 void TfrmMaim::ShowFilterReport() {
-    MessageBox(ReportText(DataMod->filterrepQuery), QStringLiteral("Filters Report"), MsgButtons::OK,
-               MsgIcon::Information);
+    if (filterrepForm)
+        filterrepForm->exec();
 }
 
 void TfrmMaim::ShowLastFilteringReport1Click() {
-    ShowFilterReport();
+    if (!filterrepForm)
+        return;
+    // An open report window reads the rows again as well.
+    if (filterrepForm->isVisible())
+        filterrepForm->FormShow();
+    filterrepForm->show();
+    filterrepForm->raise();
+    filterrepForm->activateWindow();
 }
 
 void TfrmMaim::BitBtnFilteringClick() {
@@ -101,6 +97,8 @@ void TfrmMaim::BitBtnFilteringClick() {
     if (tickets.IsEmpty())
         return;
 
+    if (filterrepForm && filterrepForm->isVisible())
+        filterrepForm->close();
     FilterStructures.clear();
     for (const FilterRow& row : ReadCheckedFilterRows(DataMod->tmpQuery)) {
         const QString message = AddFilterRecord(row, ticketLength, FilterStructures);

@@ -86,6 +86,10 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
+TicketStoreCounts CountTicketMarks(const char* begin, const char* end) {
+    return CountMarks(begin, static_cast<std::uint64_t>(end - begin));
+}
+
 TicketReader::TicketReader(const char* begin, const char* end) : pos_(begin), end_(end) {
     numbers_.reserve(64);
 }

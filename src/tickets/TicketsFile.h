@@ -163,6 +163,10 @@ struct TicketStoreCounts {
     std::int64_t Tickets = 0;
 };
 
+// Page marks ('p') and ticket ends ('w') of the store held in [begin, end): each 'w' ends one
+// ticket, so the second count is its tickets.
+TicketStoreCounts CountTicketMarks(const char* begin, const char* end);
+
 // Page marks ('p') and ticket ends ('w') of the store; zeros for a missing or empty file.
 // A store that exists but cannot be read raises TicketsError ("File read error!").
 TicketStoreCounts CountTicketStore(const std::string& path);

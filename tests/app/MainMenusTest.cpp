@@ -77,12 +77,12 @@ TEST(MainMenus, ExitIsBoundAndTheToolBarButtonsStayEnabled) {
     EXPECT_TRUE(w.BtnNew->isEnabled());
 }
 
-TEST(MainMenus, ButtonsOfWindowsNotInTheProgramYetAreDisabled) {
+TEST(MainMenus, ButtonsOfEveryWindowAreEnabled) {
     MainWindowFixture f;
     TfrmMaim& w = f.create();
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.BtnOK, w.RzBitBtn[0], w.RzBitBtn[2],
                                                                       w.RzBitBtn[6], w.RzBitBtn[8]})
-        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.RzBitBtn[9]->isEnabled()) << "delete 'x' tagged tickets has its command";
     EXPECT_TRUE(w.BtnInsertImage->isEnabled()) << "the statistics window opens";
     EXPECT_TRUE(w.gensteRzBitBtn->isEnabled()) << "the statistics window opens";

@@ -195,6 +195,16 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"GenerateDefaultConditionLeast10Drawings1", ""},
         {"GenerateDefaultConditionLeast30Drawings1", ""},
         {"DisplaySet1", ""},
+        {"CheckWinning1", "window:TcheckForm:Check Winning"},
+        {"BtnOK", "window:TcheckForm:Check Winning"},
+        {"RzBitBtn1", "window:TcheckForm:Check Winning"},
+        {"FormateExport1", "window:TforexpForm:Formate Export..."},
+        {"RzBitBtn9", "window:TforexpForm:Formate Export..."},
+        {"NumbersStatistics1", "window:TnumstatForm:Tickets Numbers Statistics"},
+        {"RzBitBtn7", "window:TnumstatForm:Tickets Numbers Statistics"},
+        {"PrintTickets2", "window:TprintForm:Print to Paper"},
+        {"PrintTickets1", "window:TprintForm:Print to Paper"},
+        {"RzBitBtn3", "window:TprintForm:Print to Paper"},
     };
     for (const auto& c : cases) {
         WriteBytes(StorePath(f), kThree);
@@ -295,11 +305,9 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (winnings check, printing, ticket statistics, formatted
-    // export), the items that have no command at all, and the update program, which this platform
-    // does not have.
+    // Items that have no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
-        "CheckWinning1", "PrintTickets2", "PrintTickets1", "FormateExport1", "NumbersStatistics1", "CheckUpdate1",
+        "CheckUpdate1",
     };
     MainWindowFixture f;
     TfrmMaim& w = f.create();

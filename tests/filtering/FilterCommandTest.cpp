@@ -4,6 +4,7 @@
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "statistics/TfilterrepForm.h"
 #include "tickets/StoreBytes.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,6 +33,24 @@ public:
         f.window().ReloadTicketPage();
         Exec(QStringLiteral("update Filters set Checked='0'"));
         Exec(QStringLiteral("delete from FilterReport"));
+        // The report window that a completed run shows modally: its rows are recorded, then it is
+        // closed, as the user would.
+        reportWatch.setInterval(5);
+        QObject::connect(&reportWatch, &QTimer::timeout, [this] {
+            auto* report = qobject_cast<TfilterrepForm*>(QApplication::activeModalWidget());
+            if (report == nullptr || !report->isVisible())
+                return;
+            const QAbstractItemModel* m = report->DBGridEhFBase->model();
+            QStringList rows;
+            for (int r = 0; r < m->rowCount(); ++r)
+                rows << m->index(r, 0).data().toString() + QLatin1Char('|') +
+                            m->index(r, 1).data().toString() + QLatin1Char('|') +
+                            m->index(r, 2).data().toString();
+            shownReports << rows;
+            shownBeforeQuestion = messages().boxes().empty();
+            report->close();
+        });
+        reportWatch.start();
     }
     void Exec(const QString& sql, const QVariantList& params = {}) { DataMod->daConnect.Exec(sql, params); }
     // Marks the filter of a kind (its ID) for use with the given texts.
@@ -67,6 +87,9 @@ public:
     MessageLog& messages() { return f.messages(); }
 
     MainWindowFixture f;
+    QTimer reportWatch;
+    QList<QStringList> shownReports; // the rows of each modal showing of the report window
+    bool shownBeforeQuestion = false;
 };
 
 TEST(FilterCommand, TheLogicTextIsCheckedFirstEvenWithoutTickets) {
@@ -154,7 +177,6 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
         w.Mark(42, "1 2", "", "1 2 3 4 5 6"); // a kind the run once left out
         int deleteFailed = 0;
         QObject::connect(w.f.window().RzBitBtn[9], &QAbstractButton::clicked, [&] { ++deleteFailed; });
-        w.messages().queueAnswer(mrOk);
         w.messages().queueAnswer(answer);
         w.Run(QStringLiteral("AND"));
 
@@ -177,13 +199,15 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
         EXPECT_EQ(w.PageTags(), deleted ? QStringList{" "} : (QStringList{" ", "x", "x", "x", "x"}));
         EXPECT_EQ(w.f.window().FilterStructures.size(), 3u);
 
-        ASSERT_EQ(w.messages().boxes().size(), 2u) << w.messages().texts().toStdString();
-        EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Filters Report"));
-        EXPECT_TRUE(w.messages().boxes()[0].text.contains(QStringLiteral("Total Faild\t4")));
-        EXPECT_EQ(w.messages().boxes()[1].text, QStringLiteral("Delete all failed lines ?"));
-        EXPECT_EQ(w.messages().boxes()[1].caption, QStringLiteral("Tip!"));
-        EXPECT_EQ(w.messages().boxes()[1].buttons, MsgButtons::YesNo);
-        EXPECT_EQ(w.messages().boxes()[1].icon, MsgIcon::Warning);
+        // The report window comes first, modal, with the rows of the run; then the question.
+        ASSERT_EQ(w.shownReports.size(), 1);
+        EXPECT_EQ(w.shownReports[0], report);
+        EXPECT_TRUE(w.shownBeforeQuestion);
+        ASSERT_EQ(w.messages().boxes().size(), 1u) << w.messages().texts().toStdString();
+        EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("Delete all failed lines ?"));
+        EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Tip!"));
+        EXPECT_EQ(w.messages().boxes()[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(w.messages().boxes()[0].icon, MsgIcon::Warning);
         EXPECT_EQ(deleteFailed, answer == mrYes ? 1 : 0);
     }
 }
@@ -211,7 +235,6 @@ TEST(FilterCommand, NoFilterMarkedRunsEveryTicketThroughTheLogicAlone) {
     } cases[] = {{"AND", "ttttt"}, {"OR", "yyyyy"}, {"0", "ttttt"}, {"null", "yyyyy"}};
     for (const Case& c : cases) {
         FilterWindow w;
-        w.messages().queueAnswer(mrOk);
         w.messages().queueAnswer(mrNo);
         w.Run(QString::fromLatin1(c.logic));
         EXPECT_EQ(w.Store(), FiveTicketsStore(c.tags)) << c.logic;
@@ -233,8 +256,12 @@ TEST(FilterCommand, TheMenuItemsRunTheCommands) {
     w.Exec(QStringLiteral("insert into FilterReport values ('1', 'Earlier', '7')"));
     w.messages().clear();
     w.f.window().MenuItem(QStringLiteral("FiltersReport1"))->trigger();
-    ASSERT_EQ(w.messages().boxes().size(), 1u);
-    EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("1\tEarlier\t7"));
+    EXPECT_TRUE(w.messages().boxes().empty());
+    ASSERT_TRUE(filterrepForm->isVisible());
+    EXPECT_FALSE(filterrepForm->isModal());
+    EXPECT_EQ(filterrepForm->DBGridEhFBase->model()->index(0, 1).data().toString(),
+              QStringLiteral("Earlier"));
+    filterrepForm->close();
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+// Benchmarks of the reports over the store of every 6 of 49 numbers (13,983,816 tickets), each run
+// once against a floor measured in the same run on the same folder:
+//   numbers-stat-k1/k2/k3-6-of-49   the combination counts      against one sequential read
+//   check-winning-6-of-49           "=" 6, one row              against one read
+//   check-winning-3-up-6-of-49      ">=" 3, 260,624 rows        against one read plus as many rows
+//                                                               inserted in one transaction
+//   formatted-export-6-of-49        layout 3, 394,419,561 bytes against one synced write of as many
+// Prints "NAME ratio=R time=Ts floor=Fs", "NAME threads=N" and the job's peak heap.
+// Usage: reports_bench <scratch folder> (created, and removed at the end).
+
+#include "BenchSupport.h"
+#include "data/DatabaseSchema.h"
+#include "platform/Database.h"
+#include "statistics/CheckWinning.h"
+#include "statistics/FormattedExport.h"
+#include "statistics/NumbersStatistics.h"
+#include "statistics/StoreScan.h"
+
+#include <QSqlQuery>
+#include <QString>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace Bench;
+
+namespace {
+
+constexpr std::uint64_t kThreeUpRows = 260624;
+constexpr std::uint64_t kLayout3Bytes = 394419561;
+
+void Threads(const char* name) {
+    std::printf("%s threads=%u\n", name, StoreScanThreads());
+    std::fflush(stdout);
+}
+
+// One synced sequential write of `size` bytes into a new file, a block at a time.
+double SyncedWriteFloor(const std::string& path, std::uint64_t size) {
+    std::vector<char> block(1 << 20, 'x');
+    std::filesystem::remove(path);
+    ::sync();
+    const double time = Seconds([&] {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        Check(fd >= 0, "open " + path);
+        for (std::uint64_t done = 0; done < size;) {
+            const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - done));
+            Check(::write(fd, block.data(), n) == static_cast<ssize_t>(n), "write " + path);
+            done += n;
+        }
+        Check(::fsync(fd) == 0 && ::close(fd) == 0, "sync " + path);
+    });
+    std::filesystem::remove(path);
+    ::sync();
+    return time;
+}
+
+// Inserts `rows` rows like those of a check into CheckWinning, in one transaction with one prepared
+// statement.
+void InsertRows(Connection& db, std::uint64_t rows) {
+    QSqlDatabase handle = db.Handle();
+    Check(handle.transaction(), "begin");
+    QSqlQuery clear(handle);
+    Check(clear.exec(QStringLiteral("delete from CheckWinning")), "delete");
+    QSqlQuery insert(handle);
+    Check(insert.prepare(QStringLiteral("insert into CheckWinning values (?, ?, ?, ?)")), "prepare");
+    for (std::uint64_t i = 1; i <= rows; ++i) {
+        insert.bindValue(0, QString::number(i));
+        insert.bindValue(1, QString::number(i * 53));
+        insert.bindValue(2, QString::fromLatin1("03 11 19 27 35 43 "));
+        insert.bindValue(3, QString::fromStdString(std::to_string(3 + i % 4)));
+        Check(insert.exec(), "insert");
+    }
+    Check(handle.commit(), "commit");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::filesystem::path folder = ScratchFolder(argc, argv, "reports_bench");
+    const std::string store = (folder / "Tickets.Txt").string();
+    try {
+        WriteFullStore(NumberTexts49(), store);
+        ReadFloor(store); // the store in the page cache, as for every floor below
+
+        const double readFloor = Seconds([&] { ReadFloor(store); });
+        const struct {
+            const char* name;
+            int k;
+            std::uint64_t each;
+        } stats[] = {{"numbers-stat-k1-6-of-49", 1, 1712304},
+                     {"numbers-stat-k2-6-of-49", 2, 178365},
+                     {"numbers-stat-k3-6-of-49", 3, 15180}};
+        for (const auto& s : stats) {
+            const HeapWatch heap;
+            CombinationCounts counts;
+            const double time = Seconds([&] { counts = CountStoreCombinations(store, 49, s.k); });
+            for (std::uint64_t count : counts.counts)
+                Check(count == s.each, std::string(s.name) + ": every count " + std::to_string(s.each));
+            Report(s.name, time, readFloor);
+            Threads(s.name);
+            heap.Report(s.name);
+        }
+
+        const QString database = QString::fromStdString((folder / "Numbrella_data.mdb").string());
+        CreateMainDatabase(database);
+        Connection db(QStringLiteral("bench"));
+        db.Open(database);
+        const std::vector<int> drawing = {3, 11, 19, 27, 35, 43};
+        {
+            const HeapWatch heap;
+            std::optional<std::uint64_t> listed;
+            const double time = Seconds([&] {
+                listed = RunWinningCheck(db, store, {drawing, MatchRelation::Equal, 6, 6, 0});
+            });
+            Check(listed == 1u, "one ticket holds the drawing");
+            Report("check-winning-6-of-49", time, readFloor);
+            Threads("check-winning-6-of-49");
+            heap.Report("check-winning-6-of-49");
+        }
+        {
+            const double floor = Seconds([&] {
+                ReadFloor(store);
+                InsertRows(db, kThreeUpRows);
+            });
+            const HeapWatch heap;
+            std::optional<std::uint64_t> listed;
+            const double time = Seconds([&] {
+                listed = RunWinningCheck(db, store, {drawing, MatchRelation::GreaterOrEqual, 3, 6, 0});
+            });
+            Check(listed == kThreeUpRows, "tickets with 3 or more of the drawing");
+            Report("check-winning-3-up-6-of-49", time, floor);
+            Threads("check-winning-3-up-6-of-49");
+            heap.Report("check-winning-3-up-6-of-49");
+        }
+        db.Close();
+
+        {
+            const std::string target = (folder / "export.txt").string();
+            const double floor = SyncedWriteFloor((folder / "floor.bin").string(), kLayout3Bytes);
+            const HeapWatch heap;
+            std::uint64_t lines = 0;
+            const double time = Seconds([&] { lines = WriteFormattedTickets(store, target, 3); });
+            Check(lines == static_cast<std::uint64_t>(StoreTickets), "a line per ticket");
+            Check(std::filesystem::file_size(target) == kLayout3Bytes, "size of the export");
+            Report("formatted-export-6-of-49", time, floor);
+            Threads("formatted-export-6-of-49");
+            heap.Report("formatted-export-6-of-49");
+        }
+    } catch (const std::exception& e) {
+        std::filesystem::remove_all(folder);
+        Die(e.what());
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}

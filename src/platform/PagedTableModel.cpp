@@ -1,0 +1,127 @@
+#include "PagedTableModel.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {}) {
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw DatabaseError(query.lastError().text());
+    for (const QVariant& param : params)
+        query.addBindValue(param);
+    if (!query.exec())
+        throw DatabaseError(query.lastError().text());
+    return query;
+}
+
+} // namespace
+
+PagedTableModel::PagedTableModel(Connection& connection, QString table, QObject* parent)
+    : QAbstractTableModel(parent), connection_(connection), table_(std::move(table)) {}
+
+void PagedTableModel::Refresh() {
+    beginResetModel();
+    Forget();
+    try {
+        const QSqlDatabase db = connection_.Handle();
+        QSqlQuery fields = Run(db, QStringLiteral("select * from \"%1\" limit 0").arg(table_));
+        const QSqlRecord record = fields.record();
+        for (int i = 0; i < record.count(); ++i)
+            names_ << record.fieldName(i);
+        QSqlQuery counts =
+            Run(db, QStringLiteral("select count(*), min(rowid), max(rowid) from \"%1\"").arg(table_));
+        if (counts.next()) {
+            const qint64 count = counts.value(0).toLongLong();
+            rows_ = static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max()));
+            firstRowid_ = counts.value(1).toLongLong();
+            contiguous_ = count > 0 && counts.value(2).toLongLong() - firstRowid_ + 1 == count;
+        }
+    } catch (...) {
+        Forget();
+        endResetModel();
+        throw;
+    }
+    endResetModel();
+}
+
+void PagedTableModel::Clear() {
+    beginResetModel();
+    Forget();
+    endResetModel();
+}
+
+void PagedTableModel::Forget() {
+    blocks_.clear();
+    order_.clear();
+    names_.clear();
+    rows_ = 0;
+}
+
+const std::vector<QVariantList>& PagedTableModel::Block(int block) const {
+    auto found = blocks_.find(block);
+    if (found != blocks_.end())
+        return found->second;
+    if (blocks_.size() >= KeptBlocks) {
+        blocks_.erase(order_.front());
+        order_.erase(order_.begin());
+    }
+    std::vector<QVariantList>& rows = blocks_[block];
+    order_.push_back(block);
+    try {
+        const QSqlDatabase db = connection_.Handle();
+        // Rowids without gaps (the rows of one check) are reached at once; otherwise the rows are
+        // counted off from the first.
+        QSqlQuery query =
+            contiguous_
+                ? Run(db,
+                      QStringLiteral("select * from \"%1\" where rowid >= ? and rowid < ? order by rowid")
+                          .arg(table_),
+                      {firstRowid_ + qint64(block) * BlockRows, firstRowid_ + qint64(block + 1) * BlockRows})
+                : Run(db, QStringLiteral("select * from \"%1\" order by rowid limit ? offset ?").arg(table_),
+                      {BlockRows, qint64(block) * BlockRows});
+        const int fields = query.record().count();
+        while (query.next()) {
+            QVariantList values;
+            values.reserve(fields);
+            for (int i = 0; i < fields; ++i)
+                values << query.value(i);
+            rows.push_back(std::move(values));
+        }
+    } catch (const DatabaseError&) {
+        // The table changed under the model or the connection closed: the block shows empty.
+    }
+    return rows;
+}
+
+int PagedTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+int PagedTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(names_.size());
+}
+
+QVariant PagedTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rows_ || index.column() >= names_.size() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const std::vector<QVariantList>& rows = Block(index.row() / BlockRows);
+    const auto row = static_cast<std::size_t>(index.row() % BlockRows);
+    if (row >= rows.size() || index.column() >= rows[row].size())
+        return {};
+    return rows[row][index.column()];
+}
+
+QVariant PagedTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Horizontal)
+        return section >= 0 && section < names_.size() ? QVariant(names_[section]) : QVariant();
+    return section + 1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Database.h"
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QVariantList>
+#include <map>
+#include <vector>
+
+// A read-only grid model over one table of a connection that reads its rows a block at a time as
+// the grid asks for them, in rowid order: a table of millions of rows costs only the blocks on
+// view. Refresh() takes the table as it now stands; until then the model shows no rows.
+class PagedTableModel : public QAbstractTableModel {
+public:
+    PagedTableModel(Connection& connection, QString table, QObject* parent = nullptr);
+
+    // Reads the field names and the row count again and forgets the rows read so far.
+    void Refresh();
+    // Shows no rows, as a closed query would.
+    void Clear();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+    static constexpr int BlockRows = 256;
+    // Blocks kept at once; the oldest are dropped beyond this.
+    static constexpr std::size_t KeptBlocks = 64;
+
+private:
+    const std::vector<QVariantList>& Block(int block) const;
+    void Forget();
+
+    Connection& connection_;
+    QString table_;
+    QStringList names_;
+    int rows_ = 0;
+    qint64 firstRowid_ = 0;
+    bool contiguous_ = false; // rowids run from firstRowid_ without gaps
+    mutable std::map<int, std::vector<QVariantList>> blocks_;
+    mutable std::vector<int> order_; // blocks in the order they were read
+};

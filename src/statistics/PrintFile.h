@@ -1,0 +1,43 @@
+#pragma once
+
+// The print file "Tickets_Print.Txt": every ticket of the store as a numbered entry, several
+// entries a line, under an optional title and print date. Every line ends in CR LF:
+//   title block (when asked)  "", 11 blanks + the title, ""
+//   date line (when asked)    24 blanks + "Print datetime" + the full-width colon + the date and time
+//   ""
+//   ticket lines              `columns` entries a line; with block breaks, "" after every
+//                             `linesPerBlock` ticket lines
+// An entry is the ticket's number right-aligned in 5 places, ". ", its numbers ("01 02 03") and
+// 3 blanks.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// The full-width colon of the date line as the file holds it: the bytes A3 BA.
+constexpr std::string_view kPrintColon = "\xA3\xBA";
+
+struct PrintLayout {
+    int columns = 1;
+    bool blockBreaks = true;
+    int linesPerBlock = 5;
+    bool printTitle = true;
+    std::string title; // UTF-8
+    bool printDate = true;
+    std::string dateTime; // the date and time as the user's settings write them
+};
+
+// Appends one entry of a ticket line.
+void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_view numbers);
+
+// Writes the tickets of the store as a ticket lines file at linesPath (ExportTicketsText: a missing
+// or empty store raises TicketsError "Read File Error!" and nothing more is written), then the
+// print file at printPath from it, line by line, through a temporary file. A print file that cannot
+// be written raises TicketsError and leaves the old one whole.
+void BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
+                    const PrintLayout& layout);
+
+// Calls visit with every line of the text file at path (LF or CR LF line ends; a last line end adds
+// no empty line); a file that cannot be read raises TicketsError "Read File Error!".
+void ForEachTextLine(const std::string& path, const std::function<void(std::string_view line)>& visit);

@@ -1,0 +1,24 @@
+#pragma once
+
+// What the result grids of the reports share: their look and their save menu.
+
+#include <QColor>
+
+class QMenu;
+class QTableView;
+class QWidget;
+
+// The light yellow behind result grids and their input boxes (RGB 255, 255, 217).
+QColor ResultBackground();
+// Gives a widget the light yellow background.
+void SetResultBackground(QWidget* widget);
+
+// A read-only grid named `name`: light yellow, cells in `text` (bold when asked), titles in navy,
+// whole rows selected (several at once when `multiSelect`).
+QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text, bool bold,
+                           bool multiSelect);
+
+// The grid's shortcut menu `editPopupMenu` with "Save To Html" (SaveGridToHtmlH1), "Save To Txt"
+// (SaveGridToTxtT1) and "Save To Excel" (SaveToExcel1), each saving every row of the grid through
+// ExportGridToFile; returned so that a window can add items of its own.
+QMenu* AddGridSaveMenu(QTableView* grid);

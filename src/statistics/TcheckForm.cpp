@@ -1,0 +1,232 @@
+#include "TcheckForm.h"
+
+#include "CheckWinning.h"
+#include "JobProgress.h"
+#include "ResultGrids.h"
+#include "app/MainWindow.h"
+#include "app/WidgetNaming.h"
+#include "common/ParseRangeList.h"
+#include "data/DataMod.h"
+#include "data/DrawingsFile.h"
+#include "data/LotteryState.h"
+#include "platform/Dialogs.h"
+#include "platform/HandlerGuard.h"
+#include "platform/PagedTableModel.h"
+#include "platform/StrToInt.h"
+#include "platform/Trim.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <thread>
+
+QPointer<TcheckForm> checkForm;
+
+namespace {
+
+QLabel* ColouredLabel(const QString& name, const QString& caption, const QColor& colour, QWidget* parent) {
+    auto* label = Named(new QLabel(caption, parent), name);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+void MakeBold(QWidget* widget) {
+    QFont font = widget->font();
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+QComboBox* ResultList(const QString& name, QWidget* parent) {
+    auto* box = Named(new QComboBox(parent), name);
+    box->setEditable(false);
+    MakeBold(box);
+    SetResultBackground(box);
+    return box;
+}
+
+QToolButton* ToolButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = Named(new QToolButton(parent), name);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+
+} // namespace
+
+TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("checkForm"));
+    setWindowTitle(QStringLiteral("Check Winning"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    Sleep = [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); };
+
+    RzPanel1 = Named(new QWidget(this), QStringLiteral("RzPanel1"));
+    RzToolbar1 = Named(new QWidget(RzPanel1), QStringLiteral("RzToolbar1"));
+    Label1 = ColouredLabel(QStringLiteral("Label1"), QStringLiteral("  Check: "), Qt::darkBlue, RzToolbar1);
+    fromComboBox = ResultList(QStringLiteral("fromComboBox"), RzToolbar1);
+    fromComboBox->setMaxVisibleItems(20);
+    Label3 = ColouredLabel(QStringLiteral("Label3"), QStringLiteral("Drawing: "), Qt::darkBlue, RzToolbar1);
+    winRzEdit = Named(new QLineEdit(RzToolbar1), QStringLiteral("winRzEdit"));
+    MakeBold(winRzEdit);
+    SetResultBackground(winRzEdit);
+    Label2 = ColouredLabel(QStringLiteral("Label2"), QStringLiteral("Matching:  "), Qt::blue, RzToolbar1);
+    winfhRzComboBox = ResultList(QStringLiteral("winfhRzComboBox"), RzToolbar1);
+    winfhRzComboBox->addItems({QStringLiteral(">"), QStringLiteral("<"), QStringLiteral("="),
+                               QStringLiteral(">="), QStringLiteral("<=")});
+    winfhRzComboBox->setCurrentIndex(2);
+    winRzComboBox = ResultList(QStringLiteral("winRzComboBox"), RzToolbar1);
+    BtnPost = ToolButton(QStringLiteral("BtnPost"), QStringLiteral("Check Now !"), RzToolbar1);
+    MakeBold(BtnPost);
+    BtnHelp = ToolButton(QStringLiteral("BtnHelp"), QStringLiteral("Help"), RzToolbar1);
+    BtnCancel = ToolButton(QStringLiteral("BtnCancel"), QStringLiteral("Close"), RzToolbar1);
+    BtnCancel->setVisible(false);
+
+    auto* tools = new QHBoxLayout(RzToolbar1);
+    tools->setContentsMargins(2, 2, 2, 2);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, fromComboBox, Label3, winRzEdit, Label2, winfhRzComboBox,
+                                         winRzComboBox, BtnPost, BtnHelp, BtnCancel})
+        tools->addWidget(w);
+    tools->setStretchFactor(winRzEdit, 1);
+    auto* panel = new QVBoxLayout(RzPanel1);
+    panel->setContentsMargins(0, 0, 0, 0);
+    panel->addWidget(RzToolbar1);
+
+    RzPageControl = Named(new QTabWidget(this), QStringLiteral("RzPageControl"));
+    winTabSheet = Named(new QWidget, QStringLiteral("winTabSheet"));
+    RzPageControl->addTab(winTabSheet, QStringLiteral("Matching Tickets "));
+    checkDBGridEh = MakeResultGrid(winTabSheet, "checkDBGridEh", QColor(255, 69, 0), false, true);
+    DataSource = new PagedTableModel(DataMod->daConnect, QStringLiteral("CheckWinning"), this);
+    checkDBGridEh->setModel(DataSource);
+    auto* page = new QVBoxLayout(winTabSheet);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(checkDBGridEh);
+    editPopupMenu = AddGridSaveMenu(checkDBGridEh);
+    editPopupMenu->addSeparator();
+    Clear1 = editPopupMenu->addAction(QStringLiteral("Clear..."));
+    Clear1->setObjectName(QStringLiteral("Clear1"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RzPanel1);
+    layout->addWidget(RzPageControl, 1);
+    setFixedSize(std::max(699, sizeHint().width()), 401);
+
+    connect(fromComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));
+    connect(BtnPost, &QToolButton::clicked, this, Guarded([this] { BtnPostClick(); }));
+    connect(BtnHelp, &QToolButton::clicked, this, Guarded([this] { BtnHelpClick(); }));
+    connect(BtnCancel, &QToolButton::clicked, this, Guarded([this] { BtnCancelClick(); }));
+    connect(Clear1, &QAction::triggered, this, Guarded([this] { Clear1Click(); }));
+}
+
+TcheckForm::~TcheckForm() = default;
+
+void TcheckForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TcheckForm::FormShow() {
+    fromComboBox->clear();
+    if (QFileInfo::exists(DrawingsFilePath)) {
+        for (const QString& line : ReadDrawingsOrEmpty(DrawingsFilePath))
+            fromComboBox->addItem(DrawingDateLabel(line));
+        if (fromComboBox->count() > 0) {
+            fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
+            fromComboBoxChange();
+        }
+    }
+    winRzComboBox->clear();
+    for (int count = DrawnCount; count >= 0; --count)
+        winRzComboBox->addItem(QString::number(count));
+    winRzComboBox->setCurrentIndex(0);
+    ShowRows();
+    fromComboBox->setFocus();
+}
+
+void TcheckForm::fromComboBoxChange() {
+    if (!QFileInfo::exists(DrawingsFilePath))
+        return;
+    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+    const int index = fromComboBox->currentIndex();
+    if (index >= 0 && index < lines.size())
+        winRzEdit->setText(DrawingNumbersText(lines[index]));
+}
+
+void TcheckForm::BtnPostClick() {
+    CheckWinningTickets();
+}
+
+void TcheckForm::BtnHelpClick() {
+    if (frmMaim != nullptr)
+        frmMaim->Manual1Click();
+}
+
+void TcheckForm::BtnCancelClick() {
+    close();
+}
+
+void TcheckForm::Clear1Click() {
+    DataMod->daConnect.Exec(QStringLiteral("delete from CheckWinning"));
+    ShowRows();
+}
+
+void TcheckForm::ShowRows() {
+    DataSource->Refresh();
+    checkDBGridEh->resizeColumnsToContents();
+    checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
+}
+
+void TcheckForm::CheckWinningTickets() {
+    if (DataMod->QueTickets.IsEmpty() || !QFileInfo::exists(TicketsFilePath)) {
+        MessageBox(QStringLiteral("Tickets is emptry!"), QStringLiteral("Information"), MsgButtons::OK,
+                   MsgIcon::Information);
+        return;
+    }
+    WinningCheck check;
+    check.target = StrToInt(winRzComboBox->currentText());
+    try {
+        check.winning = ParseRangeList(Trim(winRzEdit->text()));
+    } catch (const EConvertError&) {
+        MessageBox(QStringLiteral("Win number formate error!"), QStringLiteral("Error"), MsgButtons::OK,
+                   MsgIcon::Information);
+        winRzEdit->setFocus();
+        return;
+    }
+    check.relation = static_cast<MatchRelation>(std::clamp(winfhRzComboBox->currentIndex(), 0, 4));
+    check.drawnCount = DrawnCount;
+    check.bonusCount = BonusCount;
+    // An empty store: nothing to check, and the rows of the last check stay.
+    if (QFileInfo(TicketsFilePath).size() == 0)
+        return;
+
+    std::optional<std::uint64_t> listed;
+    try {
+        JobProgress progress(this, TotalTickets, Sleep);
+        listed = RunWinningCheck(DataMod->daConnect, TicketsFilePath.toStdString(), check,
+                                 [&progress](std::uint64_t checked) { progress.Show(checked); });
+    } catch (...) {
+        ShowRows(); // the rows of the last check, which a failed check leaves in place
+        throw;
+    }
+    ShowRows();
+    if (!listed)
+        return;
+    MessageBox(QStringLiteral("Matching %1 tickets.").arg(DataSource->rowCount()),
+               QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
+    checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
+}

@@ -1,0 +1,70 @@
+#include "TfilterrepForm.h"
+
+#include "ResultGrids.h"
+#include "app/WidgetNaming.h"
+#include "data/DataMod.h"
+#include "platform/HandlerGuard.h"
+#include "platform/QueryModel.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+QPointer<TfilterrepForm> filterrepForm;
+
+TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("filterrepForm"));
+    setWindowTitle(QStringLiteral("Filters Report"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
+    TabSheet1 = Named(new QWidget, QStringLiteral("TabSheet1"));
+    RzPageControl1->addTab(TabSheet1, QStringLiteral("Filters Report"));
+    RzPageControl1->setFixedHeight(349);
+    DBGridEhFBase = MakeResultGrid(TabSheet1, "DBGridEhFBase", QColor(255, 69, 0), true, false);
+    tmpSource = new QueryModel(DataMod->filterrepQuery, this);
+    tmpSource->setReadOnly(true);
+    DBGridEhFBase->setModel(tmpSource);
+    auto* page = new QVBoxLayout(TabSheet1);
+    page->setContentsMargins(0, 0, 0, 0);
+    page->addWidget(DBGridEhFBase);
+    editPopupMenu = AddGridSaveMenu(DBGridEhFBase);
+
+    BitBtnCnacel = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtnCnacel"));
+    BitBtnCnacel->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(BitBtnCnacel);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 4);
+    layout->addWidget(RzPageControl1);
+    layout->addLayout(buttons);
+    setFixedSize(369, 382);
+
+    connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BitBtnCnacelClick(); }));
+}
+
+void TfilterrepForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        RunGuarded([this] { FormShow(); });
+}
+
+void TfilterrepForm::FormShow() {
+    Query& query = DataMod->filterrepQuery;
+    query.Close();
+    query.SetSQL(QStringLiteral("select * from FilterReport order by rowid"));
+    query.Open();
+    query.First();
+    if (tmpSource->rowCount() > 0)
+        DBGridEhFBase->setCurrentIndex(tmpSource->index(0, 0));
+}
+
+void TfilterrepForm::BitBtnCnacelClick() {
+    close();
+}

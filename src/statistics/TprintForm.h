@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/IniFile.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QTabWidget;
+
+// "Print to Paper": lays every ticket of the store out as numbered columns under an optional title
+// and print date ("Tickets_Print.Txt" in the lottery folder), shown in a print preview or printed.
+// The layout is kept in "Print_Set.ini" in the program folder. Created by its command, shown
+// modally, freed.
+class TprintForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TprintForm(QWidget* owner);
+    ~TprintForm() override;
+
+    QTabWidget* RzPageControl1;
+    QWidget* TabSheet1;
+    QGroupBox* RzGroupBox1;
+    QLabel* Label1;
+    QComboBox* ComboBox1;   // columns
+    QCheckBox* CheckBox1;   // "Lines:"
+    QComboBox* ComboBox2;   // ticket lines per block
+    QCheckBox* CheckBox4;   // "Print Title:"
+    QLineEdit* RzEdit1;     // the title
+    QCheckBox* CheckBox3;   // "Print Date/Time"
+    QPushButton* RzBitBtn3; // "Select Printer"
+    QPushButton* RzBitBtn1; // "Preview"
+    QPushButton* RzBitBtn2; // "Print"
+    QPushButton* BitBtnOk;  // "Close"
+    IniFile RzRegIniFile;
+
+    // The window's printer, chosen with "Select Printer" and used by Preview and Print.
+    std::unique_ptr<QPrinter> printer;
+    // The installed printers; tests put a list of their own here.
+    std::function<QStringList()> InstalledPrinters;
+
+    void FormShow();
+    void CheckBox1Click();
+    void RzBitBtn3Click();
+    void RzBitBtn1Click();
+    void RzBitBtn2Click();
+    void BitBtnOkClick();
+    // Deletes the two files and writes the settings.
+    void FormClose();
+    // Writes the print file from the store and the window's controls as they stand.
+    void BuildPrintFile();
+    // Draws the print file on a printer, line for line in a fixed-pitch font, page after page.
+    void DrawPrintFile(QPrinter* target);
+
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+extern QPointer<TprintForm> printForm;

@@ -1,0 +1,56 @@
+// The grid model that reads a table a block of rows at a time.
+#include "support/TestProgramDir.h"
+
+#include "platform/PagedTableModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PagedTableModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(file, "");
+        db.Open(file);
+        db.Exec(QStringLiteral("create table Rows (No TEXT, Text TEXT)"));
+        QSqlDatabase handle = db.Handle();
+        handle.transaction();
+        for (int i = 1; i <= kRows; ++i)
+            db.Exec(QStringLiteral("insert into Rows values (?, ?)"),
+                    {QString::number(i), QStringLiteral("row %1").arg(i)});
+        handle.commit();
+    }
+    static constexpr int kRows = 3000;
+    TestProgramDir dir{false};
+    QString file = dir.file(QStringLiteral("rows.db"));
+    Connection db{QStringLiteral("PagedTableModelTest")};
+};
+
+TEST_F(PagedTableModelTest, ShowsEveryRowInRowidOrderReadingOnlyWhatIsAskedFor) {
+    PagedTableModel model(db, QStringLiteral("Rows"));
+    EXPECT_EQ(model.rowCount(), 0) << "no rows before the first refresh";
+    model.Refresh();
+    ASSERT_EQ(model.rowCount(), kRows);
+    ASSERT_EQ(model.columnCount(), 2);
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("No"));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("Text"));
+    for (int row : {0, 1, 255, 256, 1500, kRows - 1, 7, kRows - 2})
+        EXPECT_EQ(model.index(row, 1).data().toString(), QStringLiteral("row %1").arg(row + 1)) << row;
+    // Rows with gaps in their rowids are still shown in order.
+    db.Exec(QStringLiteral("delete from Rows where rowid % 3 = 0"));
+    model.Refresh();
+    ASSERT_EQ(model.rowCount(), 2000);
+    for (int row : {0, 1, 2, 1999, 700})
+        EXPECT_EQ(model.index(row, 0).data().toString(), QString::number(row / 2 * 3 + row % 2 + 1)) << row;
+    model.Clear();
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(PagedTableModelTest, AMissingTableRaisesAndShowsNothing) {
+    PagedTableModel model(db, QStringLiteral("NoSuchTable"));
+    EXPECT_THROW(model.Refresh(), DatabaseError);
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_EQ(model.columnCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The print file's lines, byte for byte.
+#include "statistics/PrintFile.h"
+
+#include "support/TestProgramDir.h"
+#include "tickets/StoreBytes.h"
+#include "tickets/TicketsFile.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string Read(const std::string& path) {
+    return ReadBytes(QString::fromStdString(path));
+}
+
+// n tickets of six numbers, the i-th (from 1) starting at i.
+std::string Tickets(int n) {
+    std::vector<std::string> tickets;
+    for (int i = 1; i <= n; ++i)
+        tickets.push_back(TicketBytes({i, i + 1, i + 2, i + 3, i + 4, i + 5}, i == 2 ? 'y' : 't'));
+    return StoreBytes(tickets);
+}
+
+// The entry of ticket i (below 10) of Tickets(), written out.
+std::string Entry(int i) {
+    std::string e = "    " + std::to_string(i) + ". ";
+    for (int n = i; n < i + 6; ++n)
+        e += (n < 10 ? "0" : "") + std::to_string(n) + (n < i + 5 ? " " : "");
+    return e + "   ";
+}
+
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += line + "\r\n";
+    return bytes;
+}
+
+std::string Build(const std::string& store, const PrintLayout& layout) {
+    ScratchDir dir;
+    std::ofstream(dir.file("Tickets.Txt"), std::ios::binary) << store;
+    BuildPrintFile(dir.file("Tickets.Txt"), dir.file("tmp_print.Txt"), dir.file("Tickets_Print.Txt"), layout);
+    return Read(dir.file("Tickets_Print.Txt"));
+}
+
+PrintLayout Plain(int columns, bool breaks, int lines) {
+    PrintLayout layout;
+    layout.columns = columns;
+    layout.blockBreaks = breaks;
+    layout.linesPerBlock = lines;
+    layout.printTitle = false;
+    layout.printDate = false;
+    return layout;
+}
+
+TEST(PrintFile, ColumnsAndBlocks) {
+    const std::string e[] = {"", Entry(1), Entry(2), Entry(3), Entry(4), Entry(5), Entry(6), Entry(7)};
+    const std::string row1 = e[1] + e[2] + e[3], row2 = e[4] + e[5] + e[6];
+    EXPECT_EQ(Build(Tickets(7), Plain(3, false, 2)), Lines({"", row1, row2, e[7]}));
+    EXPECT_EQ(Build(Tickets(7), Plain(3, true, 2)), Lines({"", row1, row2, "", e[7]}));
+    EXPECT_EQ(Build(Tickets(6), Plain(3, true, 2)), Lines({"", row1, row2, ""}));
+    EXPECT_EQ(Build(Tickets(7), Plain(16, true, 5)), Lines({"", row1 + row2 + e[7]}));
+    EXPECT_EQ(Build(Tickets(2), Plain(1, true, 1)), Lines({"", e[1], "", e[2], ""}));
+    EXPECT_EQ(e[1], "    1. 01 02 03 04 05 06   ");
+    EXPECT_EQ(e[1].size(), 27u);
+}
+
+TEST(PrintFile, TicketNumbersAndOddTickets) {
+    const struct {
+        std::uint64_t number;
+        const char* entry;
+    } cases[] = {{1, "    1. 07   "}, {10, "   10. 07   "}, {100, "  100. 07   "}, {100000, "100000. 07   "}};
+    for (const auto& c : cases) {
+        std::string line;
+        AppendPrintEntry(line, c.number, "07");
+        EXPECT_EQ(line, c.entry);
+    }
+    // A ticket without numbers, and one with bonus numbers: all its numbers in one entry.
+    const std::string store = StoreBytes({TicketBytes({}), TicketBytes({1, 2, 3, 4, 5, 6, 40})});
+    EXPECT_EQ(Build(store, Plain(2, false, 5)), Lines({"", "    1.        2. 01 02 03 04 05 06 40   "}));
+}
+
+TEST(PrintFile, TitleAndDate) {
+    PrintLayout layout = Plain(1, false, 5);
+    layout.printTitle = true;
+    layout.title = "My tickets";
+    const std::string one = Entry(1);
+    EXPECT_EQ(Build(Tickets(1), layout), Lines({"", std::string(11, ' ') + "My tickets", "", "", one}));
+    layout.title.clear();
+    EXPECT_EQ(Build(Tickets(1), layout), Lines({"", std::string(11, ' '), "", "", one}));
+    layout.printDate = true;
+    layout.dateTime = "12/12/26 2:05 PM";
+    EXPECT_EQ(Build(Tickets(1), layout),
+              Lines({"", std::string(11, ' '), "",
+                     std::string(24, ' ') + "Print datetime\xA3\xBA" + "12/12/26 2:05 PM", "", one}));
+    layout.printTitle = false;
+    EXPECT_EQ(Build(Tickets(1), layout),
+              Lines({std::string(24, ' ') + "Print datetime\xA3\xBA" + "12/12/26 2:05 PM", "", one}));
+}
+
+TEST(PrintFile, AStoreWithoutTicketsBuildsNothing) {
+    ScratchDir dir;
+    std::ofstream(dir.file("Tickets_Print.Txt"), std::ios::binary) << "earlier";
+    for (bool exists : {false, true}) {
+        if (exists)
+            std::ofstream(dir.file("Tickets.Txt"), std::ios::binary).close();
+        try {
+            BuildPrintFile(dir.file("Tickets.Txt"), dir.file("tmp_print.Txt"), dir.file("Tickets_Print.Txt"),
+                           PrintLayout{});
+            ADD_FAILURE() << "no error";
+        } catch (const TicketsError& e) {
+            EXPECT_STREQ(e.what(), "Read File Error!");
+        }
+        EXPECT_EQ(Read(dir.file("Tickets_Print.Txt")), "earlier");
+    }
+}
+
+} // namespace

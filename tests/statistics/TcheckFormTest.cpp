@@ -1,0 +1,168 @@
+// The "Check Winning" window and its commands, driven headless.
+#include "tickets/TicketsWindowFixture.h"
+
+#include "ReportWindows.h"
+#include "common/TprogresForm.h"
+#include "data/DataMod.h"
+#include "statistics/TcheckForm.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
+
+namespace {
+
+const std::string kDrawings = "5/2/2012 07 08 09 10 11 12\r\n5/9/2012 01 02 03 04 05 06\r\n";
+const std::string kStore =
+    StoreBytes({TicketBytes({1, 2, 3, 4, 5, 6}), TicketBytes({1, 2, 3, 10, 11, 12}, 'y'),
+                TicketBytes({7, 8, 9, 10, 11, 12})});
+
+struct CheckWindow {
+    explicit CheckWindow(const std::string& drawings = kDrawings, const std::string& store = kStore) {
+        if (!drawings.empty())
+            WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
+        WriteBytes(StorePath(f), store);
+        ShowTestLottery(f, 49, 6);
+        f.window().ShowNewTicketStore();
+    }
+    // Opens the window through the named item or button and runs `step` on it.
+    void Open(const char* opener, const std::function<void(TcheckForm&)>& step) {
+        OpenReportWindow<TcheckForm>(f, opener, step);
+    }
+    MainWindowFixture f;
+};
+
+QStringList Rows(const TcheckForm& form) {
+    QStringList rows;
+    const QAbstractItemModel* m = form.checkDBGridEh->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cells << m->index(r, c).data().toString();
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+QStringList Items(const QComboBox* box) {
+    QStringList items;
+    for (int i = 0; i < box->count(); ++i)
+        items << box->itemText(i);
+    return items;
+}
+
+TEST(CheckForm, OpensOnTheNewestDrawingAndListsTheMatchingTickets) {
+    CheckWindow w;
+    for (const char* opener : {"CheckWinning1", "BtnOK", "RzBitBtn1"}) {
+        w.f.messages().clear();
+        w.Open(opener, [&](TcheckForm& form) {
+            EXPECT_EQ(form.windowTitle(), QStringLiteral("Check Winning"));
+            EXPECT_EQ(Items(form.fromComboBox), (QStringList{"5/2/2012", "5/9/2012"}));
+            EXPECT_EQ(form.fromComboBox->currentIndex(), 1);
+            EXPECT_EQ(form.winRzEdit->text(), QStringLiteral("01 02 03 04 05 06"));
+            EXPECT_EQ(Items(form.winRzComboBox), (QStringList{"6", "5", "4", "3", "2", "1", "0"}));
+            EXPECT_EQ(form.winfhRzComboBox->currentText(), QStringLiteral("="));
+            EXPECT_FALSE(form.BtnCancel->isVisible());
+            EXPECT_EQ(form.checkDBGridEh->model()->headerData(3, Qt::Horizontal).toString(),
+                      QStringLiteral("Matched"));
+
+            form.fromComboBox->setCurrentIndex(0);
+            emit form.fromComboBox->activated(0);
+            EXPECT_EQ(form.winRzEdit->text(), QStringLiteral("07 08 09 10 11 12"));
+            form.winfhRzComboBox->setCurrentIndex(3); // ">="
+            form.winRzComboBox->setCurrentIndex(3);   // "3"
+            form.BtnPost->click();
+            EXPECT_EQ(Rows(form), (QStringList{"1|2|01 02 03 10 11 12 |3", "2|3|07 08 09 10 11 12 |6"}));
+            EXPECT_EQ(form.checkDBGridEh->currentIndex().row(), 0);
+        });
+        EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Matching 2 tickets.")) << opener;
+        EXPECT_EQ(w.f.messages().boxes().back().caption, QStringLiteral("Information"));
+    }
+    // The rows stay for the next opening; "Clear..." empties them without a question.
+    w.f.messages().clear();
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        EXPECT_EQ(Rows(form).size(), 2);
+        form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        EXPECT_TRUE(Rows(form).isEmpty());
+    });
+    EXPECT_TRUE(w.f.messages().boxes().empty());
+}
+
+TEST(CheckForm, ABadWinningTextKeepsTheOldRows) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.BtnPost->click(); // "=" 6 against the newest drawing: the first ticket
+        ASSERT_EQ(Rows(form).size(), 1);
+        for (const char* bad : {"01  02", "01 x", "1-"}) {
+            w.f.messages().clear();
+            form.winRzEdit->setText(QLatin1String(bad));
+            form.BtnPost->click();
+            EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Win number formate error!")) << bad;
+            EXPECT_EQ(w.f.messages().boxes().back().caption, QStringLiteral("Error"));
+            EXPECT_EQ(Rows(form), QStringList{"1|1|01 02 03 04 05 06 |6"}) << bad;
+        }
+    });
+}
+
+TEST(CheckForm, WithoutDrawingsOrTicketsTheWindowStillOpens) {
+    for (const std::string& drawings : {std::string(), std::string("\r\n"), std::string("nodate\r\n")}) {
+        CheckWindow w(drawings);
+        if (drawings.empty())
+            QFile::remove(w.f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+        else
+            WriteBytes(w.f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
+        w.Open("CheckWinning1", [&](TcheckForm& form) {
+            EXPECT_EQ(form.winRzComboBox->count(), 7);
+            EXPECT_EQ(form.winRzEdit->text(),
+                      drawings == "nodate\r\n" ? QStringLiteral("nodate") : QString());
+            form.winfhRzComboBox->setCurrentIndex(2);
+            form.winRzComboBox->setCurrentIndex(6); // "0": an empty text lists every ticket
+            form.winRzEdit->clear();
+            form.BtnPost->click();
+            EXPECT_EQ(Rows(form).size(), 3);
+        });
+    }
+    // No rows on view: "Tickets is emptry!", and nothing checked.
+    CheckWindow w(kDrawings, "");
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.BtnPost->click();
+        EXPECT_TRUE(Rows(form).isEmpty());
+    });
+    EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Tickets is emptry!"));
+}
+
+TEST(CheckForm, AFailedWriteKeepsTheOldRowsAndFreesTheProgressWindow) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.BtnPost->click();
+        ASSERT_EQ(Rows(form).size(), 1);
+        DataMod->daConnect.Exec(QStringLiteral("create trigger fail before insert on CheckWinning "
+                                               "begin select raise(abort, 'disk full'); end"));
+        form.winRzComboBox->setCurrentIndex(6); // "= 0"
+        form.BtnPost->click();
+        EXPECT_EQ(Rows(form), QStringList{"1|1|01 02 03 04 05 06 |6"});
+        EXPECT_TRUE(progresForm.isNull());
+        DataMod->daConnect.Exec(QStringLiteral("drop trigger fail"));
+    });
+    EXPECT_TRUE(w.f.messages().texts().contains(QStringLiteral("disk full")))
+        << w.f.messages().texts().toStdString();
+}
+
+TEST(CheckForm, TheSaveMenuWritesEveryRow) {
+    CheckWindow w;
+    const QString target = w.f.dir().file(QStringLiteral("check.txt"));
+    w.f.messages().queueFile(target);
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.winRzComboBox->setCurrentIndex(6);
+        form.winfhRzComboBox->setCurrentIndex(0); // "> 0"
+        form.BtnPost->click();
+        form.findChild<QAction*>(QStringLiteral("SaveGridToTxtT1"))->trigger();
+    });
+    EXPECT_EQ(ReadBytes(target), "HitNo\tTicketNo\tNumbers\tMatched\r\n1\t1\t01 02 03 04 05 06 \t6\r\n"
+                                 "2\t2\t01 02 03 10 11 12 \t3");
+}
+
+} // namespace
