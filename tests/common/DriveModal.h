@@ -34,6 +34,19 @@ inline void WhenModal(std::function<void(QWidget*)> step, const char* what = "a 
     Poll::Next(QApplication::activeModalWidget(), std::move(step), what, 400);
 }
 
+// Closes the next modal window named `objectName` as soon as it is on screen, passing over the
+// modal windows of other names that come before it.
+inline void CloseWhenModal(const QString& objectName) {
+    WhenModal(
+        [objectName](QWidget* modal) {
+            if (modal->objectName() == objectName)
+                modal->close();
+            else
+                CloseWhenModal(objectName);
+        },
+        "a window to close");
+}
+
 // The named child of a dialog; fails the test (and returns nullptr) when there is none.
 template <class T> T* Child(QWidget* dialog, const char* name) {
     T* child = dialog->findChild<T*>(QLatin1String(name));

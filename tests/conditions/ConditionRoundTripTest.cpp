@@ -104,8 +104,8 @@ protected:
         CurrentPage = 1;
         w.main().ShowNewTicketStore();
         w.Set(kind, QStringLiteral("Checked"), QStringLiteral("1"));
-        w.messages().queueAnswer(mrOk);
         w.messages().queueAnswer(mrNo);
+        CloseWhenModal(QStringLiteral("filterrepForm")); // the report a completed run shows
         w.main().BitBtnFiltering->click();
         w.Set(kind, QStringLiteral("Checked"), QStringLiteral("0"));
         return ReadBytes(StorePath());
@@ -169,7 +169,8 @@ TEST_F(RoundTrip, ARunWithTheStoredFilterMarksTheExpectedTickets) {
                   QString::fromStdString(c.row) + QStringLiteral("|$0AND"));
         w.messages().clear();
         EXPECT_EQ(RunWith(c.kind), FiveTicketsStore(c.tags));
-        EXPECT_EQ(w.messages().boxes().size(), 2u) << w.messages().texts().toStdString();
+        // Only the question to delete the failed tickets: the report has a window of its own.
+        EXPECT_EQ(w.messages().boxes().size(), 1u) << w.messages().texts().toStdString();
     }
 }
 

@@ -436,9 +436,9 @@ TEST(Tadv3Form, AStoredHistoryConditionFiltersTheTickets) {
 
     CurrentPage = 1;
     d.f.window().ReloadTicketPage();
-    d.messages().queueAnswer(mrOk);
     d.messages().queueAnswer(mrNo);
     d.f.window().ComboRight->setCurrentText(QStringLiteral("AND"));
+    CloseWhenModal(QStringLiteral("filterrepForm")); // the report a completed run shows
     d.f.window().BitBtnFiltering->click();
     // Tickets 2 (five positions match) and 4 (four match) are rejected.
     EXPECT_EQ(ReadBytes(storePath), store("tytyt")) << d.messages().texts().toStdString();
