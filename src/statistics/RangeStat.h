@@ -1,0 +1,28 @@
+#pragma once
+
+#include "statistics/PageFields.h"
+
+// The Range page: the numbers 1 to maxNumber cut into d runs of consecutive numbers and, per
+// drawing, how many of its numbers fall into each run.
+
+// One run, low to high inclusive; an empty run has high below low.
+struct RangeRun {
+    int low = 1;
+    int high = 0;
+    bool operator==(const RangeRun&) const = default;
+};
+
+// With q = maxNumber / d: runs 1 to d - 1 hold q numbers each, run d the rest up to maxNumber.
+// When d exceeds maxNumber the first d - 1 runs are empty and run d holds every number.
+std::vector<RangeRun> RangeRuns(int maxNumber, int d);
+
+// The number of runs chosen in the "Range:" box; a text that is not a number gives 3.
+int RangeRunCount(const QString& text);
+
+// A run's column title: its smallest and largest number, two-digit, joined by "-" ("01-09"); an
+// empty run has no title (a null text), so its column keeps the title it has.
+QString RangeRunTitle(const RangeRun& run);
+
+// Per row, fields 2 to d + 1: the count of the drawing's numbers in each run, in run order. A
+// number outside 1 to maxNumber counts in no run; a number given twice counts twice.
+PageFieldRows CalcRangeStat(const SelectedDrawings& drawings, const std::vector<RangeRun>& runs);
