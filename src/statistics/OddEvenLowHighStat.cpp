@@ -15,12 +15,14 @@ PageFieldRows SplitInTwo(const SelectedDrawings& drawings, InFirst inFirst, char
         long long firstSum = 0, secondSum = 0;
         for (int n : drawing) {
             if (inFirst(n)) {
-                first += NumberText(n) + QLatin1Char(' ');
+                AppendNumberText(first, n);
+                first += QLatin1Char(' ');
                 ++firstCount;
                 firstSum += n;
                 pattern += QLatin1Char(firstDigit);
             } else {
-                second += NumberText(n) + QLatin1Char(' ');
+                AppendNumberText(second, n);
+                second += QLatin1Char(' ');
                 ++secondCount;
                 secondSum += n;
                 pattern += QLatin1Char(secondDigit);
