@@ -4,8 +4,8 @@
 #include "filtering/Selection.h"
 #include "platform/Trim.h"
 
-std::vector<std::vector<int>> SelectDrawings(const DrawingTexts& drawings, std::span<const int> positions) {
-    std::vector<std::vector<int>> selections;
+DrawingSelections SelectDrawings(const DrawingTexts& drawings, std::span<const int> positions) {
+    DrawingSelections selections;
     selections.reserve(drawings.size());
     for (const std::string& drawing : drawings)
         selections.push_back(SelectByPositions(ParseRangeList(Trim(drawing)), positions));

@@ -18,14 +18,15 @@
 
 using DrawingTexts = std::vector<std::string>;
 using ValueTexts = std::vector<std::string>;
+// Drawings parsed once and selected: each drawing's numbers at the positions, in drawing order.
+// The metrics take them as well as texts and give the same values.
+using DrawingSelections = std::vector<std::vector<int>>;
 
 // The selection of every drawing, in drawing order.
-std::vector<std::vector<int>> SelectDrawings(const DrawingTexts& drawings, std::span<const int> positions);
+DrawingSelections SelectDrawings(const DrawingTexts& drawings, std::span<const int> positions);
 
-// One value text per drawing: measure(selection) of each.
-template <class Measure>
-ValueTexts MeasureDrawings(const DrawingTexts& drawings, std::span<const int> positions, Measure measure) {
-    const auto selections = SelectDrawings(drawings, positions);
+// One value text per selection: measure(selection) of each.
+template <class Measure> ValueTexts MeasureSelections(const DrawingSelections& selections, Measure measure) {
     ValueTexts values;
     values.reserve(selections.size());
     for (const auto& selection : selections)
@@ -33,14 +34,26 @@ ValueTexts MeasureDrawings(const DrawingTexts& drawings, std::span<const int> po
     return values;
 }
 
+// One value text per pair of neighbouring selections: measure(earlier, later) of each; one value
+// fewer than there are selections, none for fewer than two.
+template <class Measure>
+ValueTexts MeasureSelectionPairs(const DrawingSelections& selections, Measure measure) {
+    ValueTexts values;
+    for (std::size_t j = 0; j + 1 < selections.size(); ++j)
+        values.push_back(std::to_string(measure(Selection(selections[j]), Selection(selections[j + 1]))));
+    return values;
+}
+
+// One value text per drawing: measure(selection) of each.
+template <class Measure>
+ValueTexts MeasureDrawings(const DrawingTexts& drawings, std::span<const int> positions, Measure measure) {
+    return MeasureSelections(SelectDrawings(drawings, positions), measure);
+}
+
 // One value text per pair of neighbouring drawings: measure(earlier, later) of each; one value
 // fewer than there are drawings, none for fewer than two.
 template <class Measure>
 ValueTexts MeasureDrawingPairs(const DrawingTexts& drawings, std::span<const int> positions,
                                Measure measure) {
-    const auto selections = SelectDrawings(drawings, positions);
-    ValueTexts values;
-    for (std::size_t j = 0; j + 1 < selections.size(); ++j)
-        values.push_back(std::to_string(measure(Selection(selections[j]), Selection(selections[j + 1]))));
-    return values;
+    return MeasureSelectionPairs(SelectDrawings(drawings, positions), measure);
 }

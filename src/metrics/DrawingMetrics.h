@@ -84,3 +84,48 @@ ValueTexts CalcUnitsNumberCount(const DrawingTexts& drawings, const MetricPositi
 // Digit patterns: numbers made of even digits only, of odd digits only.
 ValueTexts CalcPairsCountEvenUnitsOnly(const DrawingTexts& drawings, const MetricPositions& positions);
 ValueTexts CalcPairsCountOddUnitsOnly(const DrawingTexts& drawings, const MetricPositions& positions);
+
+// The same metrics on drawings already parsed and selected (SelectDrawings): the statistics pages
+// parse their range once and hand every metric the selections.
+namespace Selected {
+ValueTexts CalcOdd(const DrawingSelections& selections);
+ValueTexts CalcEven(const DrawingSelections& selections);
+ValueTexts CalcHigh(const DrawingSelections& selections, int maxNumber);
+ValueTexts CalcLow(const DrawingSelections& selections, int maxNumber);
+ValueTexts CalcPrime(const DrawingSelections& selections);
+ValueTexts CalcNumberSum(const DrawingSelections& selections);
+ValueTexts CalcAverageValue(const DrawingSelections& selections);
+ValueTexts CalcUnitNumberSum(const DrawingSelections& selections);
+ValueTexts CalcUnitNumberDifferentNumbers(const DrawingSelections& selections);
+ValueTexts CalcMinimumNumber(const DrawingSelections& selections);
+ValueTexts CalcMaximumNumber(const DrawingSelections& selections);
+ValueTexts CalcFirstLastDistance(const DrawingSelections& selections);
+ValueTexts CalcMaxDistance(const DrawingSelections& selections);
+ValueTexts CalcAverageDistance(const DrawingSelections& selections);
+ValueTexts CalcDifferentDistance(const DrawingSelections& selections);
+ValueTexts CalcAC(const DrawingSelections& selections);
+ValueTexts CalcSameLastDrawn(const DrawingSelections& selections);
+ValueTexts CalcSuccessive(const DrawingSelections& selections);
+ValueTexts CalcSuccessiveGroups(const DrawingSelections& selections);
+ValueTexts CalcOddSuccessive(const DrawingSelections& selections);
+ValueTexts CalcEvenSuccessive(const DrawingSelections& selections);
+ValueTexts CalcSuccessiveN(const DrawingSelections& selections, int n);
+ValueTexts CalcSuccessiveEndUnits(const DrawingSelections& selections);
+ValueTexts CalcSumValueEvenOdd(const DrawingSelections& selections);
+ValueTexts CalcUnitNumberGroupCount(const DrawingSelections& selections);
+ValueTexts CalcDecadeGroupCount(const DrawingSelections& selections);
+ValueTexts CalcDifferentDecadeCount(const DrawingSelections& selections);
+ValueTexts CalcSameEndUnitsWithLastDrawn(const DrawingSelections& selections);
+ValueTexts CalcHighUnitsCount(const DrawingSelections& selections);
+ValueTexts CalcOddUnitsCount(const DrawingSelections& selections);
+ValueTexts CalcLowest4UnitsCount(const DrawingSelections& selections);
+ValueTexts CalcSuccessivePairedUnitsCount(const DrawingSelections& selections);
+ValueTexts CalcPairsCountOddAndEvenUnits(const DrawingSelections& selections);
+ValueTexts CalcInterChangeableUnitsCount(const DrawingSelections& selections, int maxNumber);
+ValueTexts CalcCountFor123Units(const DrawingSelections& selections);
+ValueTexts CalcEvenUnitsCount(const DrawingSelections& selections);
+ValueTexts CalcPairsCountFor123Units(const DrawingSelections& selections);
+ValueTexts CalcUnitsNumberCount(const DrawingSelections& selections, int digit);
+ValueTexts CalcPairsCountEvenUnitsOnly(const DrawingSelections& selections);
+ValueTexts CalcPairsCountOddUnitsOnly(const DrawingSelections& selections);
+} // namespace Selected

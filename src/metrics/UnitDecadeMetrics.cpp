@@ -4,34 +4,66 @@
 #include "filtering/DigitMeasures.h"
 #include "metrics/DrawingMetrics.h"
 
+ValueTexts Selected::CalcSumValueEvenOdd(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureSumParity);
+}
+
 ValueTexts CalcSumValueEvenOdd(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureSumParity);
+    return Selected::CalcSumValueEvenOdd(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcUnitNumberGroupCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureUnitNumberGroupCount);
 }
 
 ValueTexts CalcUnitNumberGroupCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureUnitNumberGroupCount);
+    return Selected::CalcUnitNumberGroupCount(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcDecadeGroupCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureDecadeGroupCount);
 }
 
 ValueTexts CalcDecadeGroupCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureDecadeGroupCount);
+    return Selected::CalcDecadeGroupCount(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcDifferentDecadeCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureDifferentDecadeCount);
 }
 
 ValueTexts CalcDifferentDecadeCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureDifferentDecadeCount);
+    return Selected::CalcDifferentDecadeCount(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcSameEndUnitsWithLastDrawn(const DrawingSelections& selections) {
+    return MeasureSelectionPairs(selections, MeasureSameEndUnits);
 }
 
 ValueTexts CalcSameEndUnitsWithLastDrawn(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawingPairs(drawings, positions, MeasureSameEndUnits);
+    return Selected::CalcSameEndUnitsWithLastDrawn(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcHighUnitsCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureHighUnitsCount);
 }
 
 ValueTexts CalcHighUnitsCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureHighUnitsCount);
+    return Selected::CalcHighUnitsCount(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcOddUnitsCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureOddUnitsCount);
 }
 
 ValueTexts CalcOddUnitsCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureOddUnitsCount);
+    return Selected::CalcOddUnitsCount(SelectDrawings(drawings, positions));
+}
+
+ValueTexts Selected::CalcLowest4UnitsCount(const DrawingSelections& selections) {
+    return MeasureSelections(selections, MeasureLowest4UnitsCount);
 }
 
 ValueTexts CalcLowest4UnitsCount(const DrawingTexts& drawings, const MetricPositions& positions) {
-    return MeasureDrawings(drawings, positions, MeasureLowest4UnitsCount);
+    return Selected::CalcLowest4UnitsCount(SelectDrawings(drawings, positions));
 }

@@ -82,8 +82,8 @@ void Connection::Exec(const QString& sql, const QVariantList& params) {
 
 void Connection::ExecScript(const QString& script) {
     QSqlDatabase db = Handle();
-    db.transaction();
-    try {
+    // Deferred checks run at the commit: a refused commit is a failed script, not a success.
+    InTransaction([&] {
         // Comment lines ("-- ...") are dropped; statements end with ";" at the end of a line.
         QStringList lines;
         for (const QString& line : script.split(QLatin1Char('\n')))
@@ -95,16 +95,46 @@ void Connection::ExecScript(const QString& script) {
             if (!trimmed.isEmpty())
                 Prepared(db, trimmed, {});
         }
+    });
+}
+
+void Connection::InTransaction(const std::function<void()>& work) {
+    QSqlDatabase db = Handle();
+    if (!db.transaction())
+        throw DatabaseError(db.lastError().text());
+    try {
+        work();
     } catch (...) {
         db.rollback();
         throw;
     }
-    // Deferred checks run at the commit: a refused commit is a failed script, not a success.
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
         throw DatabaseError(message);
     }
+}
+
+QStringList Connection::TableFields(const QString& table) const {
+    const QSqlRecord record = Handle().record(table);
+    if (record.isEmpty())
+        throw DatabaseError(QStringLiteral("no such table: %1").arg(table));
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    return names;
+}
+
+PreparedStatement::PreparedStatement(Connection& connection, const QString& sql)
+    : query_(connection.Handle()) {
+    query_.setForwardOnly(true);
+    if (!query_.prepare(sql))
+        throw DatabaseError(query_.lastError().text());
+}
+
+void PreparedStatement::Run() {
+    if (!query_.exec())
+        throw DatabaseError(query_.lastError().text());
 }
 
 Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}

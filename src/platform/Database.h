@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -33,10 +34,29 @@ public:
     void Exec(const QString& sql, const QVariantList& params = {});
     // Runs a script of statements separated by ";" at line ends, in one transaction.
     void ExecScript(const QString& script);
+    // Runs work in one transaction: committed when it returns, rolled back when it raises (the
+    // error then passes on). A refused commit raises DatabaseError.
+    void InTransaction(const std::function<void()>& work);
+    // The field names of a table, in field order; raises DatabaseError when it has none.
+    QStringList TableFields(const QString& table) const;
 
 private:
     QString name_;
     QString path_;
+};
+
+// One statement prepared once and run many times with new values, for writing many rows (inside
+// InTransaction they reach the file once, at the commit).
+class PreparedStatement {
+public:
+    PreparedStatement(Connection& connection, const QString& sql);
+    // Sets the value of the index-th "?" (from 0) for the next Run.
+    void Bind(int index, const QVariant& value) { query_.bindValue(index, value); }
+    // Runs the statement; raises DatabaseError.
+    void Run();
+
+private:
+    QSqlQuery query_;
 };
 
 // A query with a static cursor: Open() runs its SQL and keeps a snapshot of the rows, which the

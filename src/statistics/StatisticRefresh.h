@@ -1,0 +1,46 @@
+#pragma once
+
+// The work of one refresh of the statistics window, without the window: the range taken from the
+// drawings file, parsed once, measured by the page, and written into the page's table.
+
+#include "platform/Database.h"
+#include "statistics/StatisticPage.h"
+
+#include <QString>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// A refresh that could not measure the range; the message is for the user.
+class StatisticError : public std::runtime_error {
+public:
+    explicit StatisticError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// The drawings from item `from` to item `to` of the From and To lists (one item per drawing of the
+// file, in file order). Raises DrawingsFileError when the file cannot be read.
+std::vector<DrawingRow> LoadStatisticRange(const QString& drawingsPath, int from, int to);
+
+// Parses every drawing of input.rows (its trimmed numbers text) into input.numbers and selects the
+// positions into input.selections. A text the parser rejects raises StatisticError naming the
+// drawing's date key and the parser's text; numbers and selections are then left empty.
+void ParseStatisticRange(StatisticInput& input);
+
+struct StatisticOutcome {
+    int drawings = 0;   // rows of the range
+    std::string report; // the report page's text
+};
+
+// Recomputes a page over input.rows: parses the range, runs the page's computation, and writes
+// the page's table anew in one transaction: one row per drawing, its date key, its numbers text
+// and the page's values; `step` runs once per row written. The report page writes no table and
+// gives its text instead.
+// When the range cannot be parsed or the computation fails, the rows are written with their date
+// and numbers alone and then the error passes on.
+StatisticOutcome RefreshStatisticPage(Connection& db, const StatisticPage& page, StatisticInput& input,
+                                      const std::function<void()>& step = {});
+
+// Writes a table anew in one transaction: every row of `rows`, its date key and numbers text in
+// fields 0 and 1 and fields 2 and up from `fields` (an empty text and a missing field are NULL).
+void WriteStatisticTable(Connection& db, const QString& table, const std::vector<DrawingRow>& rows,
+                         const StatisticFields& fields, const std::function<void()>& step = {});

@@ -1,0 +1,124 @@
+// The range of a statistics refresh: the drawings of the file from the From item to the To item,
+// parsed once; a drawing the parser rejects is named in the message.
+#include "statistics/StatisticRefresh.h"
+
+#include "data/DrawingsFile.h"
+#include "support/TestProgramDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+// n drawings "1/<i>/2020 01 02 03 04 05 06", i from 1, CR LF line ends.
+std::string History(int n) {
+    std::string text;
+    for (int i = 1; i <= n; ++i)
+        text += "1/" + std::to_string(i) + "/2020 01 02 03 04 05 06\r\n";
+    return text;
+}
+
+std::vector<std::string> DatesOf(const std::vector<DrawingRow>& rows) {
+    std::vector<std::string> dates;
+    for (const DrawingRow& row : rows)
+        dates.push_back(row.dateKey.toStdString());
+    return dates;
+}
+
+struct RangeCase {
+    const char* name;
+    std::string file;
+    bool defaultRange; // From and To as the window opens them
+    int from;
+    int to;
+    std::vector<std::string> dates;
+};
+
+class StatisticRangeTable : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(StatisticRangeTable, TakesTheChosenDrawings) {
+    const RangeCase& c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Drawings.Txt"));
+    WriteBytes(path, c.file);
+    int from = c.from;
+    int to = c.to;
+    if (c.defaultRange) {
+        const auto items =
+            DefaultDrawingRange(static_cast<int>(DrawingRowsOf(LoadDrawingsLines(path)).size()));
+        from = items.from;
+        to = items.to;
+    }
+    EXPECT_EQ(DatesOf(LoadStatisticRange(path, from, to)), c.dates) << c.name;
+}
+
+std::vector<std::string> Dates(int first, int last) {
+    std::vector<std::string> dates;
+    for (int i = first; i <= last; ++i)
+        dates.push_back("1/" + std::to_string(i) + "/2020");
+    return dates;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatisticRangeTable,
+    ::testing::Values(RangeCase{"twenty lines open on all of them", History(20), true, 0, 0, Dates(1, 20)},
+                      RangeCase{"the last twenty of thirty", History(30), true, 0, 0, Dates(11, 30)},
+                      RangeCase{"five lines open on all five", History(5), true, 0, 0, Dates(1, 5)},
+                      RangeCase{"From = To is that drawing", History(10), false, 3, 3, Dates(4, 4)},
+                      RangeCase{"To before From: the drawings between", History(10), false, 6, 2,
+                                Dates(3, 7)},
+                      RangeCase{"a repeated date takes the chosen lines",
+                                "1/1/2020 01 02\r\n1/1/2020 03 04\r\n1/2/2020 05 06\r\n1/1/2020 07 08\r\n",
+                                false,
+                                1,
+                                2,
+                                {"1/1/2020", "1/2/2020"}},
+                      RangeCase{"blank lines are no drawings",
+                                "1/1/2020 01 02\r\n\r\n1/2/2020 03 04\r\n",
+                                true,
+                                0,
+                                0,
+                                {"1/1/2020", "1/2/2020"}},
+                      RangeCase{"an empty file has no range", "", true, 0, 0, {}}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+TEST(StatisticRange, RepeatedDateKeepsTheChosenLinesNumbers) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Drawings.Txt"));
+    WriteBytes(path, "1/1/2020 01 02\r\n1/1/2020 03 04 \r\n1/2/2020 05 06\r\n");
+    const auto rows = LoadStatisticRange(path, 1, 1);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04 ")) << "the numbers text stays untrimmed";
+}
+
+TEST(StatisticRange, AnUnreadableFileRaisesTheFileError) {
+    QTemporaryDir dir;
+    EXPECT_THROW(LoadStatisticRange(dir.filePath(QStringLiteral("missing.Txt")), 0, 0), DrawingsFileError);
+}
+
+TEST(StatisticRange, ParsesEveryDrawingOnceAndSelectsThePositions) {
+    StatisticInput input;
+    input.rows = {{"1/1/2020", " 03 15 22 40 51"}, {"1/2/2020", "01 02 03 04 05 "}};
+    input.positions = {1, 3};
+    ParseStatisticRange(input);
+    EXPECT_EQ(input.numbers, (std::vector<std::vector<int>>{{3, 15, 22, 40, 51}, {1, 2, 3, 4, 5}}));
+    EXPECT_EQ(input.selections, (DrawingSelections{{3, 22}, {1, 3}}));
+}
+
+TEST(StatisticRange, ARejectedDrawingIsNamedWithTheParsersText) {
+    StatisticInput input;
+    input.rows = {{"1/1/2020", "01 02"}, {"1/2/2020", "01  02"}};
+    try {
+        ParseStatisticRange(input);
+        FAIL() << "no error";
+    } catch (const StatisticError& e) {
+        EXPECT_STREQ(e.what(), "Drawing 1/2/2020: '' is not a valid integer value");
+    }
+    EXPECT_TRUE(input.numbers.empty());
+    EXPECT_TRUE(input.selections.empty());
+}
+
+} // namespace

@@ -1,0 +1,113 @@
+// A refresh writes the page's table anew in one transaction, rows in range order; a drawing the
+// parser rejects leaves the rows with their date and numbers and names the drawing.
+#include "statistics/StatisticRefresh.h"
+
+#include "platform/Paths.h"
+#include "support/TestProgramDir.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Row = std::vector<std::optional<std::string>>;
+
+class StatisticTable : public ::testing::Test {
+protected:
+    void SetUp() override { db_.Open(dir_.file(QStringLiteral("Data/Numbrella_data.mdb"))); }
+
+    std::vector<Row> Read(const QString& table, int fields) {
+        Query q(db_, QStringLiteral("select * from %1 order by rowid").arg(table));
+        q.Open();
+        std::vector<Row> rows;
+        for (q.First(); !q.Eof(); q.Next()) {
+            Row row;
+            for (int i = 0; i < fields; ++i)
+                row.push_back(q.Field(i).isNull() ? std::nullopt
+                                                  : std::optional<std::string>(q.FieldText(i).toStdString()));
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    static StatisticInput Input(std::vector<DrawingRow> rows) {
+        StatisticInput input;
+        input.rows = std::move(rows);
+        input.positions = {1, 2, 3};
+        return input;
+    }
+
+    TestProgramDir dir_;
+    Connection db_{QStringLiteral("statistic-table-test")};
+};
+
+TEST_F(StatisticTable, RowsReplaceTheOldOnesInRangeOrder) {
+    const StatisticPage& ac = StatisticPages()[10];
+    auto first = Input({{"1/1/2020", "01 02 03"}, {"1/2/2020", "01 02 04"}, {"1/3/2020", "01 03 08"}});
+    int steps = 0;
+    EXPECT_EQ(RefreshStatisticPage(db_, ac, first, [&] { ++steps; }).drawings, 3);
+    EXPECT_EQ(steps, 3);
+    auto second = Input({{"1/4/2020", " 10 20 30 "}, {"1/5/2020", "01 02 03"}});
+    RefreshStatisticPage(db_, ac, second);
+    EXPECT_EQ(Read(QStringLiteral("ACA"), 3),
+              (std::vector<Row>{{"1/4/2020", " 10 20 30 ", "0"}, {"1/5/2020", "01 02 03", "0"}}));
+}
+
+TEST_F(StatisticTable, EmptyFieldsAreNull) {
+    auto input = Input({{"1/1/2020", "03 15"}});
+    RefreshStatisticPage(db_, StatisticPages()[2], input);
+    const auto rows = Read(QStringLiteral("DrawingsNumber"), 5);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15", "03", "15", std::nullopt}));
+}
+
+TEST_F(StatisticTable, APageNotComputedShowsDatesAndNumbers) {
+    auto input = Input({{"1/1/2020", "03 15 22"}});
+    RefreshStatisticPage(db_, StatisticPages()[4], input);
+    const auto rows = Read(QStringLiteral("OddEven"), 3);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15 22", std::nullopt}));
+}
+
+TEST_F(StatisticTable, ARejectedDrawingKeepsTheRowsAndNamesIt) {
+    auto input = Input({{"1/1/2020", "01 02 03"}, {"1/2/2020", "01 x 03"}});
+    try {
+        RefreshStatisticPage(db_, StatisticPages()[0], input);
+        FAIL() << "no error";
+    } catch (const StatisticError& e) {
+        EXPECT_STREQ(e.what(), "Drawing 1/2/2020: 'x' is not a valid integer value");
+    }
+    EXPECT_EQ(
+        Read(QStringLiteral("ComprehensiveAnalyze"), 3),
+        (std::vector<Row>{{"1/1/2020", "01 02 03", std::nullopt}, {"1/2/2020", "01 x 03", std::nullopt}}));
+}
+
+TEST_F(StatisticTable, TheReportPageWritesNoTable) {
+    auto base = Input({{"1/1/2020", "01 02 03"}});
+    RefreshStatisticPage(db_, StatisticPages()[0], base);
+    auto input = Input({{"1/2/2020", "04 05 06"}, {"1/3/2020", "07 08 09"}});
+    EXPECT_EQ(RefreshStatisticPage(db_, StatisticPages()[kReportPage], input).drawings, 2);
+    EXPECT_EQ(Read(QStringLiteral("ComprehensiveAnalyze"), 2), (std::vector<Row>{{"1/1/2020", "01 02 03"}}));
+}
+
+TEST_F(StatisticTable, AFailedWriteLeavesTheOldRows) {
+    auto input = Input({{"1/1/2020", "01 02 03"}});
+    RefreshStatisticPage(db_, StatisticPages()[10], input);
+    StatisticFields fields(1);
+    fields.Add("5");
+    fields.EndRow();
+    int steps = 0;
+    EXPECT_THROW(WriteStatisticTable(db_, QStringLiteral("ACA"), {{"1/9/2020", "09"}, {"1/10/2020", "10"}},
+                                     fields,
+                                     [&] {
+                                         if (++steps == 2)
+                                             throw StatisticError("stop");
+                                     }),
+                 StatisticError);
+    EXPECT_EQ(Read(QStringLiteral("ACA"), 3), (std::vector<Row>{{"1/1/2020", "01 02 03", "0"}}));
+}
+
+} // namespace
