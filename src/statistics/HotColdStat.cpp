@@ -3,13 +3,14 @@
 #include "conditions/HotColdSplit.h"
 #include "conditions/NumberGroups.h"
 #include "metrics/FrequencyRanking.h"
+#include "statistics/PageFields.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
 constexpr size_t kWindow = 20; // drawings a row is judged on
-const QString kZero = QStringLiteral("0");
 
 // Adds step to the count of every number of the drawing that can be ranked.
 void Tally(NumberCounts& counts, const std::vector<int>& drawing, int step) {
@@ -18,11 +19,17 @@ void Tally(NumberCounts& counts, const std::vector<int>& drawing, int step) {
             counts[static_cast<size_t>(n - 1)] += step;
 }
 
+void AddZeros(StatisticFields& fields, int count) {
+    for (int k = 0; k < count; ++k)
+        fields.Add("0");
+}
+
 } // namespace
 
-HotColdStat CalcHotColdStat(const SelectedDrawings& drawings, int maxNumber) {
-    HotColdStat stat;
-    stat.rows.reserve(drawings.size());
+StatisticTable CalcHotColdStat(const StatisticInput& input) {
+    const DrawingSelections& drawings = input.selections;
+    const int maxNumber = input.maxNumber;
+    StatisticTable result{input.rows, StatisticFields(6)};
     NumberCounts counts{}; // over the drawings before row j, at most kWindow of them
     // Group of every number in the current split: 0 hot, 1 cold, 2 warm, -1 none.
     std::vector<int> groupOf(static_cast<size_t>(std::max(maxNumber, 0) + 1), -1);
@@ -32,14 +39,20 @@ HotColdStat CalcHotColdStat(const SelectedDrawings& drawings, int maxNumber) {
         if (j > kWindow)
             Tally(counts, drawings[j - kWindow - 1], -1);
         if (j < 2) {
-            if (j < drawings.size())
-                stat.rows.push_back({kZero, kZero, kZero, kZero, kZero, kZero});
+            if (j < drawings.size()) {
+                AddZeros(result.fields, 6);
+                result.fields.EndRow();
+            }
             continue;
         }
         const HotColdSplit split = SplitHotCold(RankNumbersByCounts(counts, maxNumber), maxNumber);
-        QStringList fields{NumberListText(split.hot), NumberListText(split.cold), NumberListText(split.warm)};
+        AddText(result.fields, NumberListText(split.hot));
+        AddText(result.fields, NumberListText(split.cold));
+        AddText(result.fields, NumberListText(split.warm));
         if (j == drawings.size()) {
-            stat.nextDrawing = fields + QStringList{kZero, kZero, kZero};
+            result.rows.push_back({kNextDrawingDate, kNextDrawingNumbers});
+            AddZeros(result.fields, 3);
+            result.fields.EndRow();
             break;
         }
         std::fill(groupOf.begin(), groupOf.end(), -1);
@@ -54,8 +67,8 @@ HotColdStat CalcHotColdStat(const SelectedDrawings& drawings, int maxNumber) {
             if (n >= 1 && n <= maxNumber && groupOf[static_cast<size_t>(n)] >= 0)
                 ++inGroup[groupOf[static_cast<size_t>(n)]];
         for (int count : inGroup)
-            fields.push_back(QString::number(count));
-        stat.rows.push_back(std::move(fields));
+            result.fields.Add(std::to_string(count));
+        result.fields.EndRow();
     }
-    return stat;
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include "conditions/NumberGroups.h"
 #include "data/LotteryState.h"
+#include "statistics/PageFields.h"
 
 #include <algorithm>
 #include <array>
@@ -24,17 +25,18 @@ void CompanionTable::add(const std::vector<int>& drawing) {
     }
 }
 
-CompanionTable CountCompanions(const SelectedDrawings& drawings, int maxNumber) {
+CompanionTable CountCompanions(const DrawingSelections& drawings, int maxNumber) {
     CompanionTable table(maxNumber);
     for (const auto& drawing : drawings)
         table.add(drawing);
     return table;
 }
 
-PageFieldRows CalcLockedNumberStat(const SelectedDrawings& drawings, int maxNumber) {
-    const CompanionTable table = CountCompanions(drawings, maxNumber);
-    PageFieldRows rows;
-    rows.reserve(static_cast<size_t>(table.maxNumber()));
+StatisticTable CalcLockedNumberStat(const StatisticInput& input) {
+    const CompanionTable table = CountCompanions(input.selections, input.maxNumber);
+    StatisticTable result;
+    result.fields = StatisticFields(4);
+    result.rows.reserve(static_cast<size_t>(table.maxNumber()));
     std::array<std::vector<int>, 5> classes;
     for (int x = 1; x <= table.maxNumber(); ++x) {
         for (auto& members : classes)
@@ -42,10 +44,10 @@ PageFieldRows CalcLockedNumberStat(const SelectedDrawings& drawings, int maxNumb
         for (int y = 1; y <= table.maxNumber(); ++y)
             if (y != x)
                 classes[static_cast<size_t>(std::min(table.count(x, y), 4))].push_back(y);
-        QStringList fields{NumberText(x)};
-        for (const auto& members : classes)
-            fields.push_back(members.empty() ? QString() : NumberListText(members));
-        rows.push_back(std::move(fields));
+        result.rows.push_back({NumberText(x), classes[0].empty() ? QString() : NumberListText(classes[0])});
+        for (size_t k = 1; k < classes.size(); ++k)
+            AddText(result.fields, NumberListText(classes[k]));
+        result.fields.EndRow();
     }
-    return rows;
+    return result;
 }

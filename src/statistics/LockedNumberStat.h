@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistics/PageFields.h"
+#include "statistics/StatisticPage.h"
 
 // The Locked Number page: for every number of the lottery, its companions by how often they were
 // drawn with it.
@@ -23,9 +23,10 @@ private:
     std::vector<int> counts_;
 };
 
-CompanionTable CountCompanions(const SelectedDrawings& drawings, int maxNumber);
+CompanionTable CountCompanions(const DrawingSelections& drawings, int maxNumber);
 
-// One row per number X = 1 to maxNumber, fields 0 to 5: X two-digit, then the numbers drawn with X
-// never, once, twice, three times, and four times or more, each a list text (two-digit, single
-// blanks, ascending); a class without members leaves its field without a value.
-PageFieldRows CalcLockedNumberStat(const SelectedDrawings& drawings, int maxNumber);
+// One row per number X = 1 to maxNumber in place of the range's rows, fields 0 to 5: X two-digit,
+// then the numbers drawn with X at the marked positions never, once, twice, three times, and four
+// times or more, each a list text (two-digit, single blanks, ascending); a class without members
+// leaves its field without a value.
+StatisticTable CalcLockedNumberStat(const StatisticInput& input);

@@ -65,9 +65,11 @@ StatisticFields CalcBaseStat(const StatisticInput& input) {
 
 StatisticFields CalcSuccessiveStat(const StatisticInput& input) {
     const DrawingSelections& s = input.selections;
-    return FieldsOfMetricColumns(
-        {{Selected::CalcSuccessive(s)}, {Selected::CalcSuccessiveGroups(s)}, {Selected::CalcOddSuccessive(s)}, {Selected::CalcEvenSuccessive(s)}},
-        RowsOf(input));
+    return FieldsOfMetricColumns({{Selected::CalcSuccessive(s)},
+                                  {Selected::CalcSuccessiveGroups(s)},
+                                  {Selected::CalcOddSuccessive(s)},
+                                  {Selected::CalcEvenSuccessive(s)}},
+                                 RowsOf(input));
 }
 
 StatisticFields CalcDistanceStat(const StatisticInput& input) {
@@ -92,10 +94,11 @@ StatisticFields CalcUnitsNumberStat(const StatisticInput& input) {
     for (ValueTexts values :
          {Selected::CalcHighUnitsCount(s), Selected::CalcOddUnitsCount(s), Selected::CalcLowest4UnitsCount(s),
           Selected::CalcSuccessivePairedUnitsCount(s), Selected::CalcPairsCountOddAndEvenUnits(s),
-          Selected::CalcInterChangeableUnitsCount(s, input.maxNumber), Selected::CalcCountFor123Units(s), Selected::CalcEvenUnitsCount(s),
-          Selected::CalcPairsCountEvenUnitsOnly(s), Selected::CalcPairsCountFor123Units(s), Selected::CalcSuccessiveEndUnits(s),
-          Selected::CalcPairsCountOddUnitsOnly(s), Selected::CalcUnitNumberSum(s), Selected::CalcUnitNumberDifferentNumbers(s),
-          Selected::CalcUnitNumberGroupCount(s)})
+          Selected::CalcInterChangeableUnitsCount(s, input.maxNumber), Selected::CalcCountFor123Units(s),
+          Selected::CalcEvenUnitsCount(s), Selected::CalcPairsCountEvenUnitsOnly(s),
+          Selected::CalcPairsCountFor123Units(s), Selected::CalcSuccessiveEndUnits(s),
+          Selected::CalcPairsCountOddUnitsOnly(s), Selected::CalcUnitNumberSum(s),
+          Selected::CalcUnitNumberDifferentNumbers(s), Selected::CalcUnitNumberGroupCount(s)})
         columns.push_back({std::move(values)});
     columns.push_back({Selected::CalcSameEndUnitsWithLastDrawn(s), true});
     return FieldsOfMetricColumns(columns, RowsOf(input));

@@ -1,14 +1,16 @@
 #include "statistics/OddEvenLowHighStat.h"
 
 #include "data/LotteryState.h"
+#include "statistics/PageFields.h"
+
+#include <string>
 
 namespace {
 
 template <class InFirst>
-PageFieldRows SplitInTwo(const SelectedDrawings& drawings, InFirst inFirst, char firstDigit,
-                         char secondDigit) {
-    PageFieldRows rows;
-    rows.reserve(drawings.size());
+StatisticFields SplitInTwo(const DrawingSelections& drawings, InFirst inFirst, char firstDigit,
+                           char secondDigit) {
+    StatisticFields fields(7);
     for (const auto& drawing : drawings) {
         QString first, second, pattern;
         int firstCount = 0, secondCount = 0;
@@ -28,23 +30,26 @@ PageFieldRows SplitInTwo(const SelectedDrawings& drawings, InFirst inFirst, char
                 pattern += QLatin1Char(secondDigit);
             }
         }
-        rows.push_back({first.isEmpty() ? QStringLiteral("0") : first,
-                        second.isEmpty() ? QStringLiteral("0") : second, QString::number(firstCount),
-                        QString::number(secondCount), QString::number(firstSum), QString::number(secondSum),
-                        pattern});
+        AddText(fields, first.isEmpty() ? QStringLiteral("0") : first);
+        AddText(fields, second.isEmpty() ? QStringLiteral("0") : second);
+        for (long long value :
+             {static_cast<long long>(firstCount), static_cast<long long>(secondCount), firstSum, secondSum})
+            fields.Add(std::to_string(value));
+        AddText(fields, pattern);
+        fields.EndRow();
     }
-    return rows;
+    return fields;
 }
 
 } // namespace
 
-PageFieldRows CalcOddEvenStat(const SelectedDrawings& drawings) {
+StatisticFields CalcOddEvenStat(const StatisticInput& input) {
     return SplitInTwo(
-        drawings, [](int n) { return n % 2 != 0; }, '1', '0');
+        input.selections, [](int n) { return n % 2 != 0; }, '1', '0');
 }
 
-PageFieldRows CalcLowHighStat(const SelectedDrawings& drawings, int maxNumber) {
-    const int border = maxNumber / 2 + 1;
+StatisticFields CalcLowHighStat(const StatisticInput& input) {
+    const int border = input.maxNumber / 2 + 1;
     return SplitInTwo(
-        drawings, [border](int n) { return n < border; }, '0', '1');
+        input.selections, [border](int n) { return n < border; }, '0', '1');
 }

@@ -1,19 +1,6 @@
 #include "statistics/PageFields.h"
 
-#include "common/ParseRangeList.h"
-#include "filtering/Selection.h"
-#include "platform/StrToInt.h"
-#include "platform/Trim.h"
-
-SelectedDrawings SelectRangeDrawings(const std::vector<DrawingRow>& rows, const std::vector<int>& positions) {
-    SelectedDrawings drawings;
-    drawings.reserve(rows.size());
-    for (const DrawingRow& row : rows) {
-        try {
-            drawings.push_back(SelectByPositions(ParseRangeList(Trim(row.numbersText)), positions));
-        } catch (const EConvertError& error) {
-            throw EConvertError("Drawing " + row.dateKey.toStdString() + ": " + error.what());
-        }
-    }
-    return drawings;
+void AddText(StatisticFields& fields, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    fields.Add(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace {
 
@@ -11,10 +12,10 @@ bool Holds(const std::vector<int>& drawing, int number) {
 
 } // namespace
 
-PageFieldRows CalcPriorDrawingsStat(const SelectedDrawings& drawings) {
+StatisticFields CalcPriorDrawingsStat(const StatisticInput& input) {
+    const DrawingSelections& drawings = input.selections;
     constexpr size_t kBack = 5; // the most drawings looked back at
-    PageFieldRows rows;
-    rows.reserve(drawings.size());
+    StatisticFields fields(8);
     for (size_t j = 0; j < drawings.size(); ++j) {
         // prior[d - 1]: entries found in the drawing d rows earlier; joint[n - 2]: in the n before.
         std::array<int, 4> prior{};
@@ -34,13 +35,11 @@ PageFieldRows CalcPriorDrawingsStat(const SelectedDrawings& drawings) {
                 if (j >= n + 1 && nearest != 0 && nearest <= n)
                     ++joint[n - 2];
         }
-        QStringList fields;
-        fields.reserve(8);
         for (int count : prior)
-            fields.push_back(QString::number(count));
+            fields.Add(std::to_string(count));
         for (int count : joint)
-            fields.push_back(QString::number(count));
-        rows.push_back(std::move(fields));
+            fields.Add(std::to_string(count));
+        fields.EndRow();
     }
-    return rows;
+    return fields;
 }

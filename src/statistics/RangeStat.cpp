@@ -3,6 +3,9 @@
 #include "data/LotteryState.h"
 #include "platform/StrToInt.h"
 
+#include <algorithm>
+#include <string>
+
 std::vector<RangeRun> RangeRuns(int maxNumber, int d) {
     std::vector<RangeRun> runs;
     if (d < 1)
@@ -24,7 +27,9 @@ QString RangeRunTitle(const RangeRun& run) {
     return NumberText(run.low) + QLatin1Char('-') + NumberText(run.high);
 }
 
-PageFieldRows CalcRangeStat(const SelectedDrawings& drawings, const std::vector<RangeRun>& runs) {
+StatisticFields CalcRangeStat(const StatisticInput& input) {
+    const std::vector<RangeRun> runs =
+        RangeRuns(input.maxNumber, std::min(input.rangeCount, kRangeRunFields));
     // The run of every number, or -1; the runs follow each other, so the last one ends highest.
     const int highest = runs.empty() ? 0 : runs.back().high;
     std::vector<int> runOf(static_cast<size_t>(std::max(highest, 0) + 1), -1);
@@ -32,19 +37,16 @@ PageFieldRows CalcRangeStat(const SelectedDrawings& drawings, const std::vector<
         for (int n = std::max(runs[k].low, 1); n <= runs[k].high; ++n)
             runOf[static_cast<size_t>(n)] = static_cast<int>(k);
 
-    PageFieldRows rows;
-    rows.reserve(drawings.size());
+    StatisticFields fields(kRangeRunFields);
     std::vector<int> counts(runs.size());
-    for (const auto& drawing : drawings) {
+    for (const auto& drawing : input.selections) {
         std::fill(counts.begin(), counts.end(), 0);
         for (int n : drawing)
             if (n >= 1 && n <= highest && runOf[static_cast<size_t>(n)] >= 0)
                 ++counts[static_cast<size_t>(runOf[static_cast<size_t>(n)])];
-        QStringList fields;
-        fields.reserve(static_cast<qsizetype>(counts.size()));
         for (int count : counts)
-            fields.push_back(QString::number(count));
-        rows.push_back(std::move(fields));
+            fields.Add(std::to_string(count));
+        fields.EndRow();
     }
-    return rows;
+    return fields;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "statistics/PageFields.h"
+#include "statistics/StatisticPage.h"
+
+#include <QString>
 
 // The Range page: the numbers 1 to maxNumber cut into d runs of consecutive numbers and, per
 // drawing, how many of its numbers fall into each run.
@@ -23,6 +25,10 @@ int RangeRunCount(const QString& text);
 // empty run has no title (a null text), so its column keeps the title it has.
 QString RangeRunTitle(const RangeRun& run);
 
-// Per row, fields 2 to d + 1: the count of the drawing's numbers in each run, in run order. A
-// number outside 1 to maxNumber counts in no run; a number given twice counts twice.
-PageFieldRows CalcRangeStat(const SelectedDrawings& drawings, const std::vector<RangeRun>& runs);
+// Value fields of the page's table: one per run of the largest choice.
+constexpr int kRangeRunFields = 15;
+
+// Per row, fields 2 to d + 1 (d = input.rangeCount): the count of the drawing's numbers at the
+// marked positions in each run, in run order; the other fields stay empty. A number outside 1 to
+// maxNumber counts in no run; a number given twice counts twice.
+StatisticFields CalcRangeStat(const StatisticInput& input);

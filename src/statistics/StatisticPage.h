@@ -59,6 +59,16 @@ using StatisticComputation = StatisticFields (*)(const StatisticInput& input);
 // The computation of a page that writes a text report instead of a table.
 using StatisticReport = std::string (*)(const StatisticInput& input);
 
+// The rows a page writes in place of the range's: fields 0 and 1 of each row (a null text leaves
+// the field empty) and its fields 2, 3, ...
+struct StatisticTable {
+    std::vector<DrawingRow> rows;
+    StatisticFields fields;
+};
+// The computation of a page whose rows are not the range's rows alone (Hot-Cold appends one,
+// Locked Number writes one per number).
+using StatisticRows = StatisticTable (*)(const StatisticInput& input);
+
 struct StatisticPage {
     const char* caption;      // tab caption, as shown
     const char* table;        // result table
@@ -70,6 +80,8 @@ struct StatisticPage {
     StatisticComputation compute;
     // The report page's text (page 16); nullptr on the table pages and until it is built.
     StatisticReport report;
+    // The page's own rows and values, in place of compute; nullptr on the other pages.
+    StatisticRows ownRows;
 };
 
 constexpr int kStatisticPageCount = 17;

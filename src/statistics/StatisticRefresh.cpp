@@ -46,7 +46,7 @@ void WriteStatisticTable(Connection& db, const QString& table, const std::vector
                 step();
             insert.Bind(0, rows[r].dateKey);
             if (width > 1)
-                insert.Bind(1, rows[r].numbersText);
+                insert.Bind(1, rows[r].numbersText.isNull() ? null : QVariant(rows[r].numbersText));
             const int row = static_cast<int>(r);
             for (int f = 2; f < width; ++f) {
                 const std::string_view text =
@@ -70,17 +70,24 @@ StatisticOutcome RefreshStatisticPage(Connection& db, const StatisticPage& page,
             outcome.report = page.report(input);
         return outcome;
     }
+    StatisticTable own;
     StatisticFields fields;
     std::exception_ptr failure;
     try {
         ParseStatisticRange(input);
         if (page.compute != nullptr)
             fields = page.compute(input);
+        else if (page.ownRows != nullptr)
+            own = page.ownRows(input);
     } catch (...) {
         failure = std::current_exception();
         fields = StatisticFields();
+        own = StatisticTable();
     }
-    WriteStatisticTable(db, QString::fromLatin1(page.table), input.rows, fields, step);
+    if (page.ownRows != nullptr && !failure)
+        WriteStatisticTable(db, QString::fromLatin1(page.table), own.rows, own.fields, step);
+    else
+        WriteStatisticTable(db, QString::fromLatin1(page.table), input.rows, fields, step);
     if (failure)
         std::rethrow_exception(failure);
     return outcome;

@@ -2,6 +2,8 @@
 
 #include "filtering/Selection.h"
 
+#include <string>
+
 namespace {
 
 // The sum of the digits of a number's decimal text.
@@ -24,11 +26,10 @@ int UnitDigit(int n) {
 
 } // namespace
 
-PageFieldRows CalcSumStat(const SelectedDrawings& drawings, int maxNumber) {
-    const int border = maxNumber / 2 + 1;
-    PageFieldRows rows;
-    rows.reserve(drawings.size());
-    for (const auto& drawing : drawings) {
+StatisticFields CalcSumStat(const StatisticInput& input) {
+    const int border = input.maxNumber / 2 + 1;
+    StatisticFields fields(9);
+    for (const auto& drawing : input.selections) {
         long long total = 0, high = 0, low = 0, odd = 0, even = 0, prime = 0, units = 0, digits = 0;
         for (int n : drawing) {
             total += n;
@@ -39,9 +40,9 @@ PageFieldRows CalcSumStat(const SelectedDrawings& drawings, int maxNumber) {
             units += UnitDigit(n);
             digits += DigitsSum(n);
         }
-        rows.push_back({QString::number(total), QString::number(high), QString::number(low),
-                        QString::number(odd), QString::number(even), QString::number(prime),
-                        QString::number(units), QString::number(DigitsSum(total)), QString::number(digits)});
+        for (long long value : {total, high, low, odd, even, prime, units, DigitsSum(total), digits})
+            fields.Add(std::to_string(value));
+        fields.EndRow();
     }
-    return rows;
+    return fields;
 }

@@ -10,6 +10,7 @@
 #include "statistics/OddEvenLowHighStat.h"
 #include "statistics/PriorDrawingsStat.h"
 #include "statistics/RangeStat.h"
+#include "statistics/StatisticRefresh.h"
 #include "statistics/SumStat.h"
 #include "support/TestProgramDir.h"
 
@@ -56,26 +57,28 @@ protected:
         const DrawingRangeItems items = GetParam().whole
                                             ? DrawingRangeItems{0, static_cast<int>(rows.size()) - 1}
                                             : DefaultDrawingRange(static_cast<int>(rows.size()));
-        drawings = SelectRangeDrawings(DrawingsBetween(rows, items.from, items.to), {1, 2, 3, 4, 5, 6});
+        input.rows = LoadStatisticRange(SharedDataDir() + "/Lotto649.Txt", items.from, items.to);
+        input.positions = {1, 2, 3, 4, 5, 6};
+        input.maxNumber = 49;
+        ParseStatisticRange(input);
         raw.erase(raw.begin(), raw.begin() + items.from);
-        ASSERT_EQ(drawings.size(), raw.size());
+        ASSERT_EQ(input.rows.size(), raw.size());
     }
     Raw raw;
-    SelectedDrawings drawings;
+    StatisticInput input;
 };
 
 TEST_P(CountingPagesHistory, HitsOfEveryNumber) {
-    const NumberHitsReport report = CalcNumberHitsStat(drawings, 49);
-    EXPECT_EQ(report.drawings, static_cast<int>(raw.size()));
+    const QStringList lines = QString::fromStdString(CalcNumberHitsStat(input)).split(QLatin1Char('\n'));
     std::map<int, int> hits;
     for (const auto& drawing : raw)
         for (int n : drawing)
             ++hits[n];
-    ASSERT_EQ(report.lines.size(), 53);
+    ASSERT_EQ(lines.size(), 53);
     for (int line = 1; line <= 49; ++line) {
-        const QStringList parts = report.lines[line].split(' ', Qt::SkipEmptyParts);
+        const QStringList parts = lines[line].split(' ', Qt::SkipEmptyParts);
         ASSERT_EQ(parts.size(), 2);
-        EXPECT_EQ(parts[1].toInt(), hits[parts[0].toInt()]) << report.lines[line].toStdString();
+        EXPECT_EQ(parts[1].toInt(), hits[parts[0].toInt()]) << lines[line].toStdString();
     }
 }
 
@@ -90,13 +93,16 @@ TEST_P(CountingPagesHistory, LockedNumberRowOfSeven) {
     for (int y = 1; y <= 49; ++y)
         if (y != 7)
             classes[std::min(together[y], 4)].push_back(y);
-    const QStringList row = CalcLockedNumberStat(drawings, 49)[6];
+    const StatisticTable table = CalcLockedNumberStat(input);
+    ASSERT_EQ(table.rows.size(), 49u);
+    const QStringList row =
+        QStringList{table.rows[6].dateKey, table.rows[6].numbersText} + Row(table.fields, 6);
     EXPECT_EQ(row[0], "07");
     for (int k = 0; k < 5; ++k) {
         QStringList numbers;
         for (int y : classes[k])
             numbers.push_back(NumberText(y));
-        EXPECT_EQ(row[k + 1], numbers.isEmpty() ? QString() : numbers.join(' ')) << k;
+        EXPECT_EQ(row[k + 1], numbers.join(' ')) << k;
     }
 }
 
@@ -111,7 +117,8 @@ TEST_P(CountingPagesHistory, LastDrawingPriorDrawings) {
     };
     const QStringList expected{shared(1, 1), shared(2, 2), shared(3, 3), shared(4, 4),
                                shared(1, 2), shared(1, 3), shared(1, 4), shared(1, 5)};
-    EXPECT_EQ(CalcPriorDrawingsStat(drawings).back(), expected);
+    const StatisticFields fields = CalcPriorDrawingsStat(input);
+    EXPECT_EQ(Row(fields, fields.Rows() - 1), expected);
 }
 
 TEST_P(CountingPagesHistory, LastDrawingHotCold) {
@@ -133,15 +140,16 @@ TEST_P(CountingPagesHistory, LastDrawingHotCold) {
         hot += rank < 16;
         cold += rank >= 49 - 16;
     }
-    const HotColdStat stat = CalcHotColdStat(drawings, 49);
-    ASSERT_EQ(stat.rows.size(), raw.size());
-    EXPECT_EQ(stat.rows.back().mid(3),
+    const StatisticTable table = CalcHotColdStat(input);
+    ASSERT_EQ(table.rows.size(), raw.size() + 1);
+    EXPECT_EQ(table.rows.back().dateKey, "Next Drawing");
+    const QStringList row = Row(table.fields, static_cast<int>(last));
+    EXPECT_EQ(row.mid(3),
               (QStringList{QString::number(hot), QString::number(cold), QString::number(6 - hot - cold)}));
     QStringList hotList;
     for (int k = 0; k < 16; ++k)
         hotList.push_back(NumberText(ranking[static_cast<size_t>(k)].second));
-    EXPECT_EQ(stat.rows.back()[0], hotList.join(' '));
-    EXPECT_EQ(stat.nextDrawing.size(), 6);
+    EXPECT_EQ(row[0], hotList.join(' '));
 }
 
 TEST_P(CountingPagesHistory, LastDrawingClassesAndSums) {
@@ -154,12 +162,15 @@ TEST_P(CountingPagesHistory, LastDrawingClassesAndSums) {
         remainderZero += n % 3 == 0;
         ofSeven += n % 7 == 0;
     }
-    EXPECT_EQ(CalcOddEvenStat(drawings).back()[2], QString::number(odd));
-    EXPECT_EQ(CalcSumStat(drawings, 49).back()[0], QString::number(total));
-    EXPECT_EQ(CalcRangeStat(drawings, RangeRuns(49, 5)).back()[0], QString::number(inFirstRun));
-    EXPECT_EQ(CalcDividedStat(drawings, 3).back()[1], QString::number(remainderZero));
-    EXPECT_EQ(CalcMultipleStat(drawings, 49).back()[1], QString::number(ofSeven));
-    EXPECT_EQ(CalcLowHighStat(drawings, 49).size(), raw.size());
+    const int last = static_cast<int>(raw.size()) - 1;
+    input.rangeCount = 5;
+    input.divisor = 3;
+    EXPECT_EQ(Row(CalcOddEvenStat(input), last)[2], QString::number(odd));
+    EXPECT_EQ(Row(CalcLowHighStat(input), last)[2].toInt() + Row(CalcLowHighStat(input), last)[3].toInt(), 6);
+    EXPECT_EQ(Row(CalcSumStat(input), last)[0], QString::number(total));
+    EXPECT_EQ(Row(CalcRangeStat(input), last)[0], QString::number(inFirstRun));
+    EXPECT_EQ(Row(CalcDividedStat(input), last)[1], QString::number(remainderZero));
+    EXPECT_EQ(Row(CalcMultipleStat(input), last)[1], QString::number(ofSeven));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CountingPagesHistory,

@@ -24,11 +24,17 @@ TEST(DividedStat, RemainderCounts) {
                      Texts({"1055", "10", "5", "5"}),
                      3},
          }) {
-        const PageFieldRows rows = CalcDividedStat(Drawings({c.drawing}, c.positions), c.argument);
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0], c.fields) << c.drawing << " / " << c.argument;
+        StatisticInput input = Input({c.drawing}, c.positions);
+        input.divisor = c.argument;
+        const StatisticFields fields = CalcDividedStat(input);
+        ASSERT_EQ(fields.Rows(), 1);
+        ASSERT_EQ(fields.FieldCount(), kDividedFields);
+        const QStringList row = Row(fields, 0);
+        EXPECT_EQ(row.mid(0, c.argument + 1), c.fields) << c.drawing << " / " << c.argument;
+        // The remainders the divisor does not have stay empty.
+        EXPECT_EQ(row.mid(c.argument + 1).join(QString()), "") << c.argument;
     }
-    EXPECT_TRUE(CalcDividedStat({}, 3).empty());
+    EXPECT_EQ(CalcDividedStat(Input({})).Rows(), 0);
 }
 
 TEST(MultipleStat, GroupCounts) {
@@ -39,11 +45,11 @@ TEST(MultipleStat, GroupCounts) {
              // 56 and 50 lie above 49: in no group. 14 twice counts twice.
              RowCase{"56 50 14 14 02 01", {1, 2, 3, 4, 5, 6}, Texts({"20011", "2", "0", "0", "1", "1"})},
          }) {
-        const PageFieldRows rows = CalcMultipleStat(Drawings({c.drawing}, c.positions), 49);
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0], c.fields) << c.drawing;
+        const StatisticFields fields = CalcMultipleStat(Input({c.drawing}, c.positions));
+        ASSERT_EQ(fields.Rows(), 1);
+        EXPECT_EQ(Row(fields, 0), c.fields) << c.drawing;
     }
-    EXPECT_TRUE(CalcMultipleStat({}, 49).empty());
+    EXPECT_EQ(CalcMultipleStat(Input({})).Rows(), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "StatTestSupport.h"
 #include "conditions/HotColdSplit.h"
 #include "conditions/NumberGroups.h"
+#include "data/LotteryState.h"
 #include "metrics/FrequencyRanking.h"
 
 #include <gtest/gtest.h>
@@ -19,23 +20,39 @@ std::vector<int> Span(int from, int to) {
     return numbers;
 }
 
+// Every row's value fields.
+std::vector<QStringList> ValueRows(const StatisticTable& table) {
+    std::vector<QStringList> rows;
+    for (int r = 0; r < table.fields.Rows(); ++r)
+        rows.push_back(Row(table.fields, r));
+    return rows;
+}
+
 TEST(HotColdStat, RowsWithoutHistoryAndTheNextDrawing) {
-    EXPECT_TRUE(CalcHotColdStat({}, 49).rows.empty());
-    EXPECT_TRUE(CalcHotColdStat({}, 49).nextDrawing.isEmpty());
+    const StatisticTable none = CalcHotColdStat(Input({}));
+    EXPECT_TRUE(none.rows.empty());
+    EXPECT_EQ(none.fields.Rows(), 0);
 
-    const HotColdStat one = CalcHotColdStat(Drawings({"01 02 03 04 05 06"}), 49);
-    EXPECT_EQ(one.rows, PageFieldRows{kZeros});
-    EXPECT_TRUE(one.nextDrawing.isEmpty());
+    const StatisticInput oneDrawing = Input({"01 02 03 04 05 06"});
+    const StatisticTable one = CalcHotColdStat(oneDrawing);
+    ASSERT_EQ(one.rows.size(), 1u);
+    EXPECT_EQ(one.rows[0].dateKey, oneDrawing.rows[0].dateKey);
+    EXPECT_EQ(ValueRows(one), std::vector<QStringList>{kZeros});
 
-    // Two drawings: both rows "0", the next row ranked over both. No number repeats, so the drawn
-    // numbers lead in ascending order, then the undrawn ones; cold runs down from the highest.
-    const HotColdStat two = CalcHotColdStat(Drawings({"07 01 13 40 22 30", "02 03 04 05 06 08"}), 49);
-    EXPECT_EQ(two.rows, (PageFieldRows{kZeros, kZeros}));
-    ASSERT_EQ(two.nextDrawing.size(), 6);
-    EXPECT_EQ(two.nextDrawing[0], "01 02 03 04 05 06 07 08 13 22 30 40 09 10 11 12");
-    EXPECT_EQ(two.nextDrawing[1], "49 48 47 46 45 44 43 42 41 39 38 37 36 35 34 33");
-    EXPECT_EQ(two.nextDrawing[2], "14 15 16 17 18 19 20 21 23 24 25 26 27 28 29 31 32");
-    EXPECT_EQ(two.nextDrawing.mid(3), Texts({"0", "0", "0"}));
+    // Two drawings: both rows "0", and the next row ranked over both. No number repeats, so the
+    // drawn numbers lead in ascending order, then the undrawn ones; cold runs down from the highest.
+    const StatisticInput twoDrawings = Input({"07 01 13 40 22 30", "02 03 04 05 06 08"});
+    const StatisticTable two = CalcHotColdStat(twoDrawings);
+    ASSERT_EQ(two.rows.size(), 3u);
+    EXPECT_EQ(two.rows[1].numbersText, twoDrawings.rows[1].numbersText);
+    EXPECT_EQ(two.rows[2].dateKey, "Next Drawing");
+    EXPECT_EQ(two.rows[2].numbersText, " ============== ");
+    EXPECT_EQ(ValueRows(two),
+              (std::vector<QStringList>{
+                  kZeros, kZeros,
+                  Texts({"01 02 03 04 05 06 07 08 13 22 30 40 09 10 11 12",
+                         "49 48 47 46 45 44 43 42 41 39 38 37 36 35 34 33",
+                         "14 15 16 17 18 19 20 21 23 24 25 26 27 28 29 31 32", "0", "0", "0"})}));
 }
 
 TEST(HotColdStat, ListSizes) {
@@ -46,10 +63,11 @@ TEST(HotColdStat, ListSizes) {
     // Row 2 is ranked over 01 to 12; of its 13 to 18 the hot list takes those among the first c.
     for (const Case& c :
          {Case{49, 16, 17, Texts({"4", "0", "2"})}, Case{59, 19, 21, Texts({"6", "0", "0"})}}) {
-        const HotColdStat stat = CalcHotColdStat(
-            Drawings({"01 02 03 04 05 06", "07 08 09 10 11 12", "13 14 15 16 17 18"}), c.maxNumber);
-        ASSERT_EQ(stat.rows.size(), 3u);
-        const QStringList& row = stat.rows[2];
+        const StatisticTable table =
+            CalcHotColdStat(Input({"01 02 03 04 05 06", "07 08 09 10 11 12", "13 14 15 16 17 18"},
+                                  {1, 2, 3, 4, 5, 6}, c.maxNumber));
+        ASSERT_EQ(table.rows.size(), 4u);
+        const QStringList row = Row(table.fields, 2);
         EXPECT_EQ(row[0].split(' ').size(), c.hot);
         EXPECT_EQ(row[1].split(' ').size(), c.hot);
         EXPECT_EQ(row[2].split(' ').size(), c.warm);
@@ -58,26 +76,32 @@ TEST(HotColdStat, ListSizes) {
 }
 
 TEST(HotColdStat, NoPositionMarked) {
-    const HotColdStat stat = CalcHotColdStat(Drawings({"01 02", "03 04", "05 06"}, {}), 49);
-    EXPECT_EQ(stat.rows[2], (QStringList{NumberListText(Span(1, 16)), NumberListText(Span(49, 34)),
-                                         NumberListText(Span(17, 33)), "0", "0", "0"}));
+    const StatisticTable table = CalcHotColdStat(Input({"01 02", "03 04", "05 06"}, {}));
+    EXPECT_EQ(Row(table.fields, 2), (QStringList{NumberListText(Span(1, 16)), NumberListText(Span(49, 34)),
+                                                 NumberListText(Span(17, 33)), "0", "0", "0"}));
 }
 
 // Every row against a ranking of its own window taken afresh: the up to 20 drawings before it.
 TEST(HotColdStat, RunningWindowMatchesAFreshRanking) {
     std::mt19937 random(7);
     std::uniform_int_distribution<int> number(1, 52); // a few above 49: never ranked
-    SelectedDrawings drawings(60);
-    for (auto& drawing : drawings)
+    StatisticInput input;
+    for (int j = 0; j < 60; ++j) {
+        QString text;
         for (int k = 0; k < 6; ++k)
-            drawing.push_back(number(random));
-    const HotColdStat stat = CalcHotColdStat(drawings, 49);
-    ASSERT_EQ(stat.rows.size(), drawings.size());
+            text += (k ? " " : "") + NumberText(number(random));
+        input.rows.push_back({QString::number(j), text});
+    }
+    input.positions = {1, 2, 3, 4, 5, 6};
+    ParseStatisticRange(input);
+    const DrawingSelections& drawings = input.selections;
+    const StatisticTable table = CalcHotColdStat(input);
+    ASSERT_EQ(table.rows.size(), drawings.size() + 1);
     for (size_t j = 2; j <= drawings.size(); ++j) {
-        const SelectedDrawings window(drawings.begin() + static_cast<long>(j > 20 ? j - 20 : 0),
-                                      drawings.begin() + static_cast<long>(j));
+        const DrawingSelections window(drawings.begin() + static_cast<long>(j > 20 ? j - 20 : 0),
+                                       drawings.begin() + static_cast<long>(j));
         const HotColdSplit split = SplitHotCold(RankNumbersByFrequency(window, {1, 2, 3, 4, 5, 6}, 49), 49);
-        const QStringList& row = j < drawings.size() ? stat.rows[j] : stat.nextDrawing;
+        const QStringList row = Row(table.fields, static_cast<int>(j));
         EXPECT_EQ(row.mid(0, 3), (QStringList{NumberListText(split.hot), NumberListText(split.cold),
                                               NumberListText(split.warm)}))
             << j;

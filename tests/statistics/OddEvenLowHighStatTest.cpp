@@ -19,16 +19,16 @@ TEST(OddEvenStat, WorkedExampleAndEdges) {
              // A bonus position takes part like the others, in position order.
              RowCase{"02 04 06 08 10 12 13", {6, 7}, Texts({"13 ", "12 ", "1", "1", "13", "12", "01"})},
          }) {
-        const PageFieldRows rows = CalcOddEvenStat(Drawings({c.drawing}, c.positions));
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0], c.fields) << c.drawing;
+        const StatisticFields fields = CalcOddEvenStat(Input({c.drawing}, c.positions));
+        ASSERT_EQ(fields.Rows(), 1);
+        EXPECT_EQ(Row(fields, 0), c.fields) << c.drawing;
     }
-    EXPECT_TRUE(CalcOddEvenStat({}).empty());
+    EXPECT_EQ(CalcOddEvenStat(Input({})).Rows(), 0);
 }
 
 TEST(LowHighStat, WorkedExampleAndBorders) {
-    EXPECT_EQ(CalcLowHighStat(Drawings({"03 18 22 29 37 44"}), 49),
-              PageFieldRows{Texts({"03 18 22 ", "29 37 44 ", "3", "3", "43", "110", "000111"})});
+    EXPECT_EQ(Row(CalcLowHighStat(Input({"03 18 22 29 37 44"})), 0),
+              Texts({"03 18 22 ", "29 37 44 ", "3", "3", "43", "110", "000111"}));
     struct Case {
         int maxNumber;
         const char* drawing;
@@ -36,11 +36,10 @@ TEST(LowHighStat, WorkedExampleAndBorders) {
     };
     for (const Case& c : {Case{40, "20 21", "01"}, Case{45, "22 23", "01"}, Case{49, "24 25", "01"},
                           Case{80, "40 41", "01"}, Case{20, "10 11", "01"}, Case{19, "09 10", "01"}}) {
-        const PageFieldRows rows = CalcLowHighStat(Drawings({c.drawing}, {1, 2}), c.maxNumber);
-        EXPECT_EQ(rows[0][6], c.pattern) << c.maxNumber;
+        EXPECT_EQ(Row(CalcLowHighStat(Input({c.drawing}, {1, 2}, c.maxNumber)), 0)[6], c.pattern)
+            << c.maxNumber;
     }
-    EXPECT_EQ(CalcLowHighStat(Drawings({"01 02"}, {}), 49),
-              PageFieldRows{Texts({"0", "0", "0", "0", "0", "0", ""})});
+    EXPECT_EQ(Row(CalcLowHighStat(Input({"01 02"}, {})), 0), Texts({"0", "0", "0", "0", "0", "0", ""}));
 }
 
 } // namespace

@@ -30,30 +30,38 @@ TEST(RangeStat, RunsAndTitles) {
         EXPECT_EQ(TitlesOf(c.maxNumber, c.d).join(' '), c.titles) << c.maxNumber << " " << c.d;
 }
 
+// The counts of one drawing with d runs: the first d fields; the others stay empty.
+QStringList CountsOf(const char* drawing, int maxNumber, int d,
+                     std::vector<int> positions = {1, 2, 3, 4, 5, 6}) {
+    StatisticInput input = Input({drawing}, positions, maxNumber);
+    input.rangeCount = d;
+    const StatisticFields fields = CalcRangeStat(input);
+    EXPECT_EQ(fields.FieldCount(), kRangeRunFields);
+    const QStringList row = Row(fields, 0);
+    for (int k = d; k < row.size(); ++k)
+        EXPECT_TRUE(row[k].isEmpty()) << k;
+    return row.mid(0, d);
+}
+
 // More runs than numbers: the empty runs have no title (their columns keep "Tmp" and are hidden),
 // the last run holds every number.
 TEST(RangeStat, MoreRunsThanNumbers) {
-    const std::vector<RangeRun> runs = RangeRuns(10, 15);
-    ASSERT_EQ(runs.size(), 15u);
+    ASSERT_EQ(RangeRuns(10, 15).size(), 15u);
     const QStringList titles = TitlesOf(10, 15);
     for (int k = 0; k < 14; ++k)
         EXPECT_TRUE(titles[k].isNull()) << k;
     EXPECT_EQ(titles[14], "01-10");
-    const PageFieldRows rows = CalcRangeStat(Drawings({"01 05 10 11"}, {1, 2, 3, 4}), runs);
-    EXPECT_EQ(rows[0].mid(13), Texts({"0", "3"}));
-    EXPECT_EQ(rows[0].size(), 15);
+    EXPECT_EQ(CountsOf("01 05 10 11", 10, 15, {1, 2, 3, 4}).mid(13), Texts({"0", "3"}));
 }
 
 TEST(RangeStat, CountsPerRun) {
-    const auto runs49 = RangeRuns(49, 5);
-    EXPECT_EQ(CalcRangeStat(Drawings({"03 18 22 29 37 44"}), runs49),
-              PageFieldRows{Texts({"1", "1", "1", "1", "2"})});
+    EXPECT_EQ(CountsOf("03 18 22 29 37 44", 49, 5), Texts({"1", "1", "1", "1", "2"}));
     // Numbers outside 1 to 49 count nowhere; a number twice counts twice.
-    EXPECT_EQ(CalcRangeStat(Drawings({"00 50 09 09 10 49"}), runs49),
-              PageFieldRows{Texts({"2", "1", "0", "0", "1"})});
-    EXPECT_EQ(CalcRangeStat(Drawings({"03 18 22 29 37 44"}, {}), runs49),
-              PageFieldRows{Texts({"0", "0", "0", "0", "0"})});
-    EXPECT_TRUE(CalcRangeStat({}, runs49).empty());
+    EXPECT_EQ(CountsOf("00 50 09 09 10 49", 49, 5), Texts({"2", "1", "0", "0", "1"}));
+    EXPECT_EQ(CountsOf("03 18 22 29 37 44", 49, 5, {}), Texts({"0", "0", "0", "0", "0"}));
+    EXPECT_EQ(CountsOf("03 18 22 29 37 44", 49, 2), Texts({"3", "3"}));
+    EXPECT_EQ(CountsOf("01 05 06 10 66 80", 80, 15).join(' '), "2 2 0 0 0 0 0 0 0 0 0 0 0 1 1");
+    EXPECT_EQ(CalcRangeStat(Input({})).Rows(), 0);
 }
 
 TEST(RangeStat, RunCountFromTheBox) {

@@ -22,11 +22,11 @@ TEST(SumStat, NineSums) {
                      Texts({"62", "25", "37", "26", "36", "2", "12", "8", "17"})},
              RowCase{"03 18 22 29 37 44", {}, Texts({"0", "0", "0", "0", "0", "0", "0", "0", "0"})},
          }) {
-        const PageFieldRows rows = CalcSumStat(Drawings({c.drawing}, c.positions), 49);
-        ASSERT_EQ(rows.size(), 1u);
-        EXPECT_EQ(rows[0], c.fields) << c.drawing;
+        const StatisticFields fields = CalcSumStat(Input({c.drawing}, c.positions));
+        ASSERT_EQ(fields.Rows(), 1);
+        EXPECT_EQ(Row(fields, 0), c.fields) << c.drawing;
     }
-    EXPECT_TRUE(CalcSumStat({}, 49).empty());
+    EXPECT_EQ(CalcSumStat(Input({})).Rows(), 0);
 }
 
 } // namespace
