@@ -175,11 +175,10 @@ void TfrmMaim::BindCommands() {
     BindProjectCommands();
     BindMenuRouting();
 
-    // Buttons whose windows are not part of the program yet (statistics, winnings check,
-    // printing, ticket statistics, formatted export) stay disabled, like the menu items of the same
-    // commands below.
-    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{
-             BtnInsertImage, BtnOK, gensteRzBitBtn, RzBitBtn[0], RzBitBtn[2], RzBitBtn[6], RzBitBtn[8]})
+    // Buttons whose windows are not part of the program yet (winnings check, printing, ticket
+    // statistics, formatted export) stay disabled, like the menu items of the same commands below.
+    for (QAbstractButton* button :
+         std::initializer_list<QAbstractButton*>{BtnOK, RzBitBtn[0], RzBitBtn[2], RzBitBtn[6], RzBitBtn[8]})
         button->setEnabled(false);
 
     // A menu item without a command is shown disabled until its command exists.

@@ -1,4 +1,8 @@
 // Main-window commands of statistics and reports.
 #include "app/MainWindow.h"
 
-void TfrmMaim::BindStatisticsCommands() {}
+#include "statistics/StatisticWindowCommands.h"
+
+void TfrmMaim::BindStatisticsCommands() {
+    BindStatisticWindowCommands(*this);
+}

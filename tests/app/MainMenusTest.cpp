@@ -80,9 +80,10 @@ TEST(MainMenus, ExitIsBoundAndTheToolBarButtonsStayEnabled) {
 TEST(MainMenus, ButtonsOfWindowsNotInTheProgramYetAreDisabled) {
     MainWindowFixture f;
     TfrmMaim& w = f.create();
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.BtnInsertImage, w.BtnOK, w.gensteRzBitBtn,
-                                                                      w.RzBitBtn[0], w.RzBitBtn[2], w.RzBitBtn[6],
-                                                                      w.RzBitBtn[8]})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{w.BtnOK, w.RzBitBtn[0], w.RzBitBtn[2],
+                                                                      w.RzBitBtn[6], w.RzBitBtn[8]})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     EXPECT_TRUE(w.RzBitBtn[9]->isEnabled()) << "delete 'x' tagged tickets has its command";
+    EXPECT_TRUE(w.BtnInsertImage->isEnabled()) << "the statistics window opens";
+    EXPECT_TRUE(w.gensteRzBitBtn->isEnabled()) << "the statistics window opens";
 }

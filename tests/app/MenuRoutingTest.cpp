@@ -295,44 +295,14 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 }
 
 TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Windows not part of the program yet (statistics, winnings check, printing, ticket statistics,
+    // Windows not part of the program yet (winnings check, printing, ticket statistics,
     // formatted export, filter files and the filter pop-up's own commands), the items that have
     // no command at all, and the update program, which this platform does not have.
     const char* const inert[] = {
-        "ComprehensiveAnalyze1",
-        "DrawingsDistributing1",
-        "DrawingsNumber1",
-        "HotColdAnalyze1",
-        "OddEvenAnalyze1",
-        "BigSmallAnalyze1",
-        "BeJoinedAnalyze1",
-        "SumAnalyze1",
-        "ApartAnalyze1",
-        "IntervalAnalyze1",
-        "ACAnalyze1",
-        "ResidueAnalyze1",
-        "MultipleAnalyze1",
-        "SameTheTimeAppearCountAnalyze1",
-        "DraingsAnalyze1",
-        "UnitsNumber1",
-        "ChartGraph1",
-        "LottoNumberHits1",
-        "CheckWinning1",
-        "PrintTickets2",
-        "PrintTickets1",
-        "FormateExport1",
-        "NumbersStatistics1",
-        "SelectAllFilters2",
-        "UnselectAllFilters2",
-        "SaveFilters2",
-        "LoadFilters2",
-        "ClearFiltersValue2",
-        "SelectAllFilters1",
-        "UnselectAllFilters1",
-        "SaveFilters1",
-        "LoadFilters1",
-        "ClearFiltersValue1",
-        "CheckUpdate1",
+        "CheckWinning1",      "PrintTickets2",      "PrintTickets1",       "FormateExport1",
+        "NumbersStatistics1", "SelectAllFilters2",  "UnselectAllFilters2", "SaveFilters2",
+        "LoadFilters2",       "ClearFiltersValue2", "SelectAllFilters1",   "UnselectAllFilters1",
+        "SaveFilters1",       "LoadFilters1",       "ClearFiltersValue1",  "CheckUpdate1",
     };
     MainWindowFixture f;
     TfrmMaim& w = f.create();

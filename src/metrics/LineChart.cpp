@@ -1,0 +1,138 @@
+#include "LineChart.h"
+
+#include "platform/Colors.h"
+
+#include <QCategoryAxis>
+#include <QChart>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLineSeries>
+#include <QPainter>
+#include <QValueAxis>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace {
+
+constexpr int kMarkerSize = 5;
+
+QImage SquareMarker(const QColor& color) {
+    QImage square(kMarkerSize, kMarkerSize, QImage::Format_ARGB32);
+    square.fill(color);
+    return square;
+}
+
+} // namespace
+
+TLineChart::TLineChart(QWidget* parent)
+    : QChartView(parent), series_(new QLineSeries), labelsAxis_(new QCategoryAxis),
+      valuesAxis_(new QValueAxis) {
+    auto* chart = new QChart;
+    chart->addSeries(series_);
+    chart->addAxis(labelsAxis_, Qt::AlignBottom);
+    chart->addAxis(valuesAxis_, Qt::AlignLeft);
+    series_->attachAxis(labelsAxis_);
+    series_->attachAxis(valuesAxis_);
+    const QColor red = ToQColor(clRed);
+    series_->setColor(red);
+    series_->setMarkerSize(kMarkerSize);
+    series_->setLightMarker(SquareMarker(red));
+    labelsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    labelsAxis_->setLabelsAngle(-90);
+    valuesAxis_->setLabelFormat(QStringLiteral("%d"));
+    chart->legend()->hide();
+    chart->setTitleBrush(ToQColor(clNavy));
+    setChart(chart);
+    setRubberBand(QChartView::HorizontalRubberBand);
+    setRenderHint(QPainter::Antialiasing);
+}
+
+void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& titleLine) {
+    points_ = points;
+    paging_.Reset(static_cast<int>(points_.size()));
+    QList<QPointF> line;
+    line.reserve(static_cast<qsizetype>(points_.size()));
+    int highest = 1;
+    int lowest = 0;
+    for (const Point& point : points_) {
+        line.append(QPointF(point.x, point.y));
+        highest = std::max(highest, point.y);
+        lowest = std::min(lowest, point.y);
+    }
+    series_->replace(line);
+    valuesAxis_->setRange(lowest, highest);
+    chart()->setTitle(titleLine);
+    ShowPage();
+}
+
+void TLineChart::ShowPage() {
+    for (const QString& label : labelsAxis_->categoriesLabels())
+        labelsAxis_->remove(label);
+    chart()->zoomReset();
+    if (points_.empty()) {
+        labelsAxis_->setRange(0, 1);
+        return;
+    }
+    const int first = paging_.First();
+    const int end = paging_.End();
+    for (int i = first; i < end; ++i) {
+        // Category labels must be unique: a repeated date gets an invisible difference.
+        QString label = points_[static_cast<std::size_t>(i)].label;
+        while (labelsAxis_->categoriesLabels().contains(label))
+            label += QChar(0x200B);
+        labelsAxis_->append(label, points_[static_cast<std::size_t>(i)].x);
+    }
+    const int from = points_[static_cast<std::size_t>(first)].x;
+    const int to = points_[static_cast<std::size_t>(end - 1)].x;
+    labelsAxis_->setStartValue(from);
+    labelsAxis_->setRange(from, to > from ? to : from + 1);
+}
+
+bool TLineChart::PagePrior() {
+    if (!paging_.Prior())
+        return false;
+    ShowPage();
+    return true;
+}
+
+bool TLineChart::PageNext() {
+    if (!paging_.Next())
+        return false;
+    ShowPage();
+    return true;
+}
+
+QString TLineChart::TitleText() const {
+    return chart()->title();
+}
+
+QStringList TLineChart::PageLabels() const {
+    QStringList labels;
+    for (int i = paging_.First(); i < paging_.End(); ++i)
+        labels << points_[static_cast<std::size_t>(i)].label;
+    return labels;
+}
+
+void TLineChart::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Left:
+        chart()->scroll(-width() / 10.0, 0);
+        break;
+    case Qt::Key_Right:
+        chart()->scroll(width() / 10.0, 0);
+        break;
+    case Qt::Key_PageUp:
+        PagePrior();
+        break;
+    case Qt::Key_PageDown:
+        PageNext();
+        break;
+    default:
+        QChartView::keyPressEvent(event);
+    }
+}
+
+void TLineChart::wheelEvent(QWheelEvent* event) {
+    chart()->zoom(event->angleDelta().y() > 0 ? 1.25 : 0.8);
+    event->accept();
+}

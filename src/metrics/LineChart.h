@@ -1,0 +1,52 @@
+#pragma once
+
+#include "metrics/ChartPaging.h"
+
+#include <QChartView>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QLineSeries;
+class QCategoryAxis;
+class QValueAxis;
+
+// The line chart of values over the rows of a range: one red line, every point a small square,
+// no legend, a navy title; 50 points a page ("Pre" and "Next" turn it), sideways panning with the
+// arrow keys and zooming with a rubber band or the mouse wheel.
+class TLineChart : public QChartView {
+    Q_OBJECT
+public:
+    struct Point {
+        int x = 0;
+        int y = 0;
+        QString label; // shown on the x axis at the point
+    };
+
+    explicit TLineChart(QWidget* parent = nullptr);
+
+    // Replaces the points and the title line; the chart shows the first page.
+    void ShowPoints(const std::vector<Point>& points, const QString& titleLine);
+
+    bool PagePrior();
+    bool PageNext();
+    const ChartPaging& Paging() const { return paging_; }
+
+    QLineSeries* Series() const { return series_; }
+    QString TitleText() const;
+    // The labels of the page on view, in point order.
+    QStringList PageLabels() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void ShowPage();
+
+    QLineSeries* series_;
+    QCategoryAxis* labelsAxis_;
+    QValueAxis* valuesAxis_;
+    std::vector<Point> points_;
+    ChartPaging paging_;
+};

@@ -1,0 +1,328 @@
+#include "statistics/TstatisticForm.h"
+
+#include "common/TprogresForm.h"
+#include "data/DataMod.h"
+#include "data/DrawingsFile.h"
+#include "data/LotteryState.h"
+#include "metrics/LineChart.h"
+#include "platform/HandlerGuard.h"
+#include "platform/QueryModel.h"
+#include "platform/StrToInt.h"
+#include "statistics/ColumnDistribution.h"
+#include "statistics/StatisticRefresh.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+QPointer<TstatisticForm> statisticForm;
+QString statTableName;
+std::vector<int> statPositions;
+
+namespace {
+
+constexpr int kWidth = 1090;
+constexpr int kHeight = 540;
+constexpr int kWideColumn = 120;
+constexpr char kSelectedColumn[] = "selectedColumn";
+
+// Pages whose grid's cell click runs again after every recomputation.
+bool Redraws(int page) {
+    return page == 0 || (page >= 2 && page <= 12) || page == 14 || page == 15;
+}
+
+} // namespace
+
+TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("statisticForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Statistics"));
+    resize(kWidth, kHeight);
+    DataSource = new QueryModel(DataMod->tmpStatistic, this);
+    DataSource->setReadOnly(true);
+    tmpSource = new QueryModel(DataMod->tmpQuery, this);
+    tmpSource->setReadOnly(true);
+
+    BuildTopBar();
+    BuildPages();
+    auto* bottom = new QWidget(this);
+    BuildBottomBar(bottom);
+    auto* tools = new QWidget(this);
+    BuildToolColumn(tools);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(bottomRzPanel);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(RzPageControl, 1);
+    middle->addWidget(tools);
+    layout->addLayout(middle, 1);
+    layout->addWidget(bottom);
+    BindHandlers();
+    if (owner != nullptr)
+        move(owner->geometry().center() - rect().center());
+}
+
+TstatisticForm::~TstatisticForm() = default;
+
+void TstatisticForm::BindHandlers() {
+    connect(fromComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));
+    connect(toComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));
+    connect(seposCheckList, &QListWidget::itemChanged, this, Guarded([this] { seposCheckListChange(); }));
+    connect(RzPageControl, &QTabWidget::currentChanged, this, Guarded([this] { RzPageControlChange(); }));
+    connect(IntervalRzComboBox, &QComboBox::activated, this, Guarded([this] { IntervalRzComboBoxChange(); }));
+    connect(divRzComboBox, &QComboBox::activated, this, Guarded([this] { IntervalRzComboBoxChange(); }));
+    connect(stayRzCheckBox, &QCheckBox::clicked, this, Guarded([this] { stayRzCheckBoxClick(); }));
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        QTableView* grid = ResultGrids[static_cast<std::size_t>(p)];
+        if (grid == nullptr)
+            continue;
+        connect(grid, &QTableView::clicked, this, [this, grid, p](const QModelIndex& index) {
+            RunGuarded([this, grid, p, column = index.column()] {
+                SelectColumn(grid, column);
+                if (Charts[static_cast<std::size_t>(p)] != nullptr)
+                    CellClick(p);
+            });
+        });
+    }
+    BindCommands();
+}
+
+void TstatisticForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shown_)
+        return;
+    shown_ = true;
+    RunGuarded([this] { FormShow(); });
+}
+
+void TstatisticForm::closeEvent(QCloseEvent* event) {
+    StatisticFormOpen = false;
+    QWidget::closeEvent(event);
+}
+
+void TstatisticForm::FormShow() {
+    {
+        const QSignalBlocker blocker(seposCheckList);
+        seposCheckList->clear();
+        for (int position = 1; position <= DrawnCount + BonusCount; ++position) {
+            auto* item = new QListWidgetItem(QString::number(position), seposCheckList);
+            item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
+            item->setCheckState(position <= DrawnCount ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    fromComboBox->clear();
+    toComboBox->clear();
+    const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+    QStringList dates;
+    dates.reserve(static_cast<qsizetype>(rows.size()));
+    for (const DrawingRow& row : rows)
+        dates << row.dateKey;
+    fromComboBox->addItems(dates);
+    toComboBox->addItems(dates);
+    const DrawingRangeItems items = DefaultDrawingRange(static_cast<int>(rows.size()));
+    fromComboBox->setCurrentIndex(items.from);
+    toComboBox->setCurrentIndex(items.to);
+    fromComboBoxChange();
+}
+
+void TstatisticForm::fromComboBoxChange() {
+    RefreshStatistic();
+}
+
+void TstatisticForm::seposCheckListChange() {
+    statPositions = MarkedPositions();
+    RefreshStatistic();
+}
+
+void TstatisticForm::RzPageControlChange() {
+    RefreshStatistic();
+}
+
+void TstatisticForm::IntervalRzComboBoxChange() {
+    RefreshStatistic();
+}
+
+void TstatisticForm::stayRzCheckBoxClick() {
+    SetStayOnTop(stayRzCheckBox->isChecked());
+}
+
+void TstatisticForm::SetStayOnTop(bool stay) {
+    if (StaysOnTop() == stay)
+        return;
+    const bool visible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, stay);
+    if (visible)
+        show();
+}
+
+bool TstatisticForm::StaysOnTop() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+std::vector<int> TstatisticForm::MarkedPositions() const {
+    std::vector<int> positions;
+    for (int i = 0; i < seposCheckList->count(); ++i)
+        if (seposCheckList->item(i)->checkState() == Qt::Checked)
+            positions.push_back(StrToInt(seposCheckList->item(i)->text()));
+    return positions;
+}
+
+void TstatisticForm::RefreshStatistic() {
+    const int p = RzPageControl->currentIndex();
+    const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
+    statTableName = QString::fromLatin1(page.table);
+    StatisticInput input;
+    input.rows =
+        LoadStatisticRange(DrawingsFilePath, fromComboBox->currentIndex(), toComboBox->currentIndex());
+    statPositions = MarkedPositions();
+    input.positions = statPositions;
+    input.maxNumber = MaxNumber;
+    input.rangeCount = StrToInt(IntervalRzComboBox->currentText());
+    input.divisor = StrToInt(divRzComboBox->currentText());
+    const QString total = QStringLiteral("Total: %1 Drawings").arg(input.rows.size());
+
+    StatisticOutcome outcome;
+    {
+        auto progress = std::make_unique<TprogresForm>(this);
+        progresForm = progress.get();
+        progress->ProgressBar->setRange(0, static_cast<int>(input.rows.size()));
+        progress->show();
+        auto reopen = [&] {
+            if (p == kReportPage)
+                return;
+            Query& q = DataMod->tmpStatistic;
+            q.Close();
+            q.SetSQL(QStringLiteral("select * from %1 order by rowid").arg(statTableName));
+            q.Open();
+            totalLabel->setText(total);
+            AdjustColumns(p);
+        };
+        try {
+            outcome = RefreshStatisticPage(DataMod->daConnect, page, input, [&] { progress->StepIt(); });
+        } catch (...) {
+            progress.reset();
+            reopen();
+            throw;
+        }
+        progress.reset();
+        reopen();
+    }
+    if (p == kReportPage) {
+        if (page.report != nullptr) {
+            totalLabel->setText(total);
+            HitsMemo->setPlainText(QString::fromStdString(outcome.report));
+            HitsMemo->moveCursor(QTextCursor::Start);
+        }
+    } else if (Redraws(p)) {
+        CellClick(p);
+    }
+    // Lays the controls out again at the same width.
+    resize(width() + 1, height());
+    resize(width() - 1, height());
+}
+
+void TstatisticForm::AdjustColumns(int page) {
+    QTableView* grid = ResultGrids[static_cast<std::size_t>(page)];
+    if (grid == nullptr)
+        return;
+    const int columns = DataSource->columnCount();
+    for (int c = 0; c < columns; ++c)
+        grid->setColumnHidden(c, false);
+    const int selected = SelectedColumn(grid);
+    if (selected >= 0 && DataSource->rowCount() > 0 && selected < columns)
+        grid->setCurrentIndex(DataSource->index(0, selected));
+    switch (page) {
+    case 1:
+        for (int c = MaxNumber + 2; c < columns; ++c)
+            grid->setColumnHidden(c, true);
+        break;
+    case 2:
+        for (int k = static_cast<int>(statPositions.size()) + 1; k + 1 < columns; ++k)
+            grid->setColumnHidden(k + 1, true);
+        break;
+    case 3:
+        for (int c = 2; c <= 4; ++c)
+            grid->setColumnWidth(c, kWideColumn);
+        break;
+    case 9:
+        for (int c = 2; c < columns; ++c)
+            if (DataSource->headerData(c, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))
+                grid->setColumnHidden(c, true);
+        break;
+    case 11: {
+        const int divisor = StrToInt(divRzComboBox->currentText());
+        for (int c = divisor + 3; c <= 12 && c < columns; ++c)
+            grid->setColumnHidden(c, true);
+        break;
+    }
+    case 13:
+        grid->setColumnWidth(1, 300);
+        for (int c = 2; c <= 5; ++c)
+            grid->setColumnWidth(c, 200);
+        return;
+    default:
+        break;
+    }
+    grid->setColumnWidth(1, kWideColumn);
+}
+
+int TstatisticForm::SelectedColumn(const QTableView* grid) const {
+    const QVariant column = grid->property(kSelectedColumn);
+    return column.isValid() ? column.toInt() : -1;
+}
+
+void TstatisticForm::SelectColumn(QTableView* grid, int column) {
+    grid->setProperty(kSelectedColumn, column);
+    if (column >= 0 && column < grid->model()->columnCount() && grid->model()->rowCount() > 0) {
+        const int row = grid->currentIndex().isValid() ? grid->currentIndex().row() : 0;
+        grid->setCurrentIndex(grid->model()->index(row, column));
+    }
+}
+
+void TstatisticForm::CellClick(int page) {
+    QTableView* grid = ResultGrids[static_cast<std::size_t>(page)];
+    TLineChart* chart = Charts[static_cast<std::size_t>(page)];
+    if (grid == nullptr || chart == nullptr || SelectedColumn(grid) < 2)
+        return;
+    ShowColumnDistribution(grid, chart,
+                           QString::fromLatin1(StatisticPages()[static_cast<std::size_t>(page)].title));
+}
+
+void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart, const QString& title) {
+    const int column = SelectedColumn(grid);
+    const Query& q = DataMod->tmpStatistic;
+    std::vector<QString> texts;
+    std::vector<QString> dates;
+    if (q.Active() && column >= 0 && column < q.FieldCount()) {
+        texts.reserve(static_cast<std::size_t>(q.RecordCount()));
+        dates.reserve(static_cast<std::size_t>(q.RecordCount()));
+        for (int r = 0; r < q.RecordCount(); ++r) {
+            texts.push_back(q.Value(r, column).toString());
+            dates.push_back(q.Value(r, 0).toString());
+        }
+    }
+    const ColumnDistribution distribution = ComputeColumnDistribution(texts, dates);
+    std::vector<TLineChart::Point> points;
+    points.reserve(distribution.points.size());
+    for (const ColumnPoint& point : distribution.points)
+        points.push_back({point.x, point.y, point.label});
+    const QString caption = DataSource->headerData(column, Qt::Horizontal).toString();
+    chart->ShowPoints(points, title + QStringLiteral(" (") + caption + QStringLiteral(")"));
+    PrepareTmpQuery(DataMod->tmpQuery);
+    AppendDistributionRows(DataMod->tmpQuery, ValueDistribution{{}, distribution.rows});
+}

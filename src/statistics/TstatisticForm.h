@@ -1,0 +1,140 @@
+#pragma once
+
+#include "statistics/StatisticPage.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QTabWidget;
+class QTableView;
+class QToolButton;
+class QueryModel;
+class TLineChart;
+
+// The statistics window: seventeen pages over a range of past drawings (From .. To) and the marked
+// ball positions. Every page but the last shows its result table in a grid, most with a chart of a
+// chosen column and that column's distribution; the last writes the hits report.
+class TstatisticForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TstatisticForm(QWidget* owner);
+    ~TstatisticForm() override;
+
+    QTabWidget* RzPageControl;
+    std::array<QWidget*, kStatisticPageCount> TabSheets{};
+    // Per page: the result grid (none on page 16), its chart and distribution grid (pages with a
+    // chart only); by page index.
+    std::array<QTableView*, kStatisticPageCount> ResultGrids{};
+    std::array<TLineChart*, kStatisticPageCount> Charts{};
+    std::array<QTableView*, kStatisticPageCount> DistributionGrids{};
+    QPlainTextEdit* HitsMemo;
+    QComboBox* IntervalRzComboBox;
+    QComboBox* divRzComboBox;
+
+    QComboBox* fromComboBox;
+    QComboBox* toComboBox;
+    QLabel* totalLabel;
+    QListWidget* seposCheckList;
+    QToolButton* switchMenuButton;
+    QMenu* PopupMenu; // the "Switch" menu
+
+    QToolButton *BtnPrint, *BtnInsertRecord, *BtnDeleteRecord, *BtnUndo, *BtnSave, *BtnHelp, *BtnExit;
+    QComboBox* RzColorComboBox1; // "Default", the sixteen named colours, "Custom"
+    static constexpr int kWhiteColourItem = 16;
+    QMenu* editPopupMenu;
+
+    QWidget* bottomRzPanel; // the hidden top bar
+    QToolButton* BtnInsertImage;
+    QFontComboBox* RzFontComboBox1;
+    QCheckBox* stayRzCheckBox;
+
+    QueryModel* DataSource; // tmpStatistic, behind every result grid
+    QueryModel* tmpSource;  // tmpQuery, behind every distribution grid
+
+    // Every grid, in the order the window creates them.
+    std::vector<QTableView*> Grids() const { return grids_; }
+
+    // The handlers.
+    void FormShow();
+    void fromComboBoxChange();
+    void seposCheckListChange();
+    void RzPageControlChange();
+    void IntervalRzComboBoxChange();
+    void stayRzCheckBoxClick();
+    void RefreshStatistic();
+
+    // The chart and distribution of the selected column of a grid.
+    void ShowColumnDistribution(QTableView* grid, TLineChart* chart, const QString& title);
+    // The cell click of page `page`'s grid: charts its selected column from the third one on.
+    void CellClick(int page);
+    void comDBGridEhCellClick() { CellClick(0); }
+    void drawingsDBGridEhCellClick() { CellClick(2); }
+    void hotcoldDBGridEhCellClick() { CellClick(3); }
+    void oddevenDBGridEhCellClick() { CellClick(4); }
+    void bigsmallDBGridEhCellClick() { CellClick(5); }
+    void bejoinedDBGridEhCellClick() { CellClick(6); }
+    void sumDBGridEhCellClick() { CellClick(7); }
+    void apartDBGridEhCellClick() { CellClick(8); }
+    void intervalDBGridEhCellClick() { CellClick(9); }
+    void acDBGridEhCellClick() { CellClick(10); }
+    void divDBGridEhCellClick() { CellClick(11); }
+    void multipleDBGridEhCellClick() { CellClick(12); }
+    void beforedrawingsDBGridEhCellClick() { CellClick(14); }
+    void unitsnumberDBGridEhCellClick() { CellClick(15); }
+    // The grid's selected column (kept across a refresh); -1 when none.
+    int SelectedColumn(const QTableView* grid) const;
+    void SelectColumn(QTableView* grid, int column);
+
+    // The commands.
+    void BtnInsertImageClick();
+    void SaveGridToHtmlH1Click();
+    void SaveGridToTxtT1Click();
+    void SaveToExcel1Click();
+    void BtnPrintClick();
+    void BtnInsertRecordClick();
+    void BtnDeleteRecordClick();
+    void BtnUndoClick();
+    void RzColorComboBox1Change();
+    void RzFontComboBox1Change();
+    void BtnHelpClick();
+    void BtnExitClick();
+    // The "Switch" menu's items: page 0 .. 16.
+    void SwitchTo(int page);
+
+    void SetStayOnTop(bool stay);
+    bool StaysOnTop() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildPages();
+    void BuildBottomBar(QWidget* bar);
+    void BuildToolColumn(QWidget* column);
+    void BuildTopBar();
+    void BindHandlers();
+    void BindCommands();
+    QTableView* NewGrid(QWidget* parent, const char* name, QueryModel* model);
+    void AdjustColumns(int page);
+    void SaveGrid(int kind);
+    void ZoomGrids(bool in);
+    std::vector<int> MarkedPositions() const;
+
+    std::vector<QTableView*> grids_;
+    bool shown_ = false;
+};
+
+extern QPointer<TstatisticForm> statisticForm;
+// The table and the positions of the last refresh.
+extern QString statTableName;
+extern std::vector<int> statPositions;

@@ -1,0 +1,128 @@
+// The statistics window's commands: cell colours, zoom and undo, background colour, save, print.
+#include "StatisticWindowFixture.h"
+
+#include "statistics/StatisticCellPainter.h"
+#include "statistics/StatisticPrint.h"
+
+#include <QFontComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+TEST_F(StatisticWindowTest, BaseCellsAreColouredByTheirCount) {
+    TstatisticForm& s = Open(0);
+    QTableView* grid = s.ResultGrids[0];
+    auto* painter = qobject_cast<TStatisticCellPainter*>(grid->itemDelegate());
+    ASSERT_NE(painter, nullptr);
+    // Row 0: 12 13 14 15 16 17, 3 odd numbers (teal), 0 high numbers below 25 ... (maroon).
+    EXPECT_EQ(painter->CellTextColour(grid->model()->index(0, 2)), QColor(0, 128, 128));
+    EXPECT_EQ(Cell(0, 4), QStringLiteral("0"));
+    EXPECT_EQ(painter->CellTextColour(grid->model()->index(0, 4)), QColor(128, 0, 0));
+    EXPECT_EQ(painter->CellTextColour(grid->model()->index(0, 1)), QColor(0, 0, 128)) << "the grid's own";
+    grid->setCurrentIndex(grid->model()->index(1, 3));
+    EXPECT_EQ(painter->CellBackground(grid->model()->index(1, 3)), QColor(166, 202, 240));
+    EXPECT_FALSE(painter->CellBackground(grid->model()->index(1, 4)).isValid());
+    EXPECT_EQ(s.ResultGrids[1]->itemDelegate()->metaObject()->className(),
+              QStringLiteral("QStyledItemDelegate"));
+    EXPECT_EQ(s.ResultGrids[2]->itemDelegate()->metaObject()->className(),
+              QStringLiteral("QStyledItemDelegate"));
+}
+
+TEST_F(StatisticWindowTest, ZoomInRunsTo126AndUndoRestoresNine) {
+    TstatisticForm& s = Open(0);
+    std::vector<int> sizes;
+    for (int i = 0; i < 17; ++i) {
+        s.BtnInsertRecord->click();
+        sizes.push_back(s.ResultGrids[0]->font().pointSize());
+    }
+    EXPECT_EQ(sizes,
+              (std::vector<int>{10, 12, 14, 16, 19, 22, 26, 31, 37, 44, 52, 62, 74, 88, 105, 126, 126}));
+    for (QTableView* grid : s.Grids()) {
+        EXPECT_EQ(grid->font().pointSize(), 126) << grid->objectName().toStdString();
+        EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 126);
+    }
+    s.BtnDeleteRecord->click();
+    EXPECT_EQ(s.ResultGrids[5]->font().pointSize(), 126);
+    s.BtnUndo->click();
+    for (QTableView* grid : s.Grids()) {
+        EXPECT_EQ(grid->font().pointSize(), 9);
+        EXPECT_EQ(grid->horizontalHeader()->font().pointSize(), 9);
+        EXPECT_EQ(grid->palette().color(QPalette::Base), QColor(Qt::white));
+    }
+    EXPECT_EQ(s.RzColorComboBox1->currentText(), QStringLiteral("White"));
+    for (int i = 0; i < 10; ++i)
+        s.BtnDeleteRecord->click();
+    EXPECT_EQ(s.ResultGrids[0]->font().pointSize(), 1);
+}
+
+TEST_F(StatisticWindowTest, TheColourBoxColoursEveryGridWithColumns) {
+    TstatisticForm& s = Open(0);
+    EXPECT_EQ(s.ResultGrids[0]->palette().color(QPalette::Base), QColor(255, 255, 217));
+    EXPECT_EQ(s.RzColorComboBox1->count(), 18);
+    ChooseItem(s.RzColorComboBox1, 7); // "Teal"
+    EXPECT_EQ(s.ResultGrids[0]->palette().color(QPalette::Base), QColor(0, 128, 128));
+    EXPECT_EQ(s.DistributionGrids[0]->palette().color(QPalette::Base), QColor(255, 255, 217))
+        << "no distribution yet: a grid without columns keeps its colour";
+    ChooseItem(s.RzColorComboBox1, 0); // "Default" is white
+    EXPECT_EQ(s.ResultGrids[7]->palette().color(QPalette::Base), QColor(Qt::white));
+}
+
+TEST_F(StatisticWindowTest, SaveWritesTheFocusedGridElseThePageGrid) {
+    TstatisticForm& s = Open(10, 3);
+    MessageLog& log = f.messages();
+    const QString unfocused = f.dir().file(QStringLiteral("page.txt"));
+    log.queueFile(unfocused);
+    s.editPopupMenu->actions()[1]->trigger(); // "Save To Txt"
+    const std::string page = ReadBytes(unfocused);
+    EXPECT_EQ(page.substr(0, page.find("\r\n")), "DrawDate\tDrawNumbers\tAC");
+    EXPECT_EQ(std::count(page.begin(), page.end(), '\n'), 3);
+
+    ClickCell(s.ResultGrids[10], 0, 2); // fills the distribution grid
+    QApplication::setActiveWindow(&s);
+    s.DistributionGrids[10]->setFocus();
+    if (!s.DistributionGrids[10]->hasFocus())
+        GTEST_SKIP() << "no keyboard focus on this platform";
+    const QString focused = f.dir().file(QStringLiteral("tmp.html"));
+    log.queueFile(focused);
+    s.editPopupMenu->actions()[0]->trigger(); // "Save To Html"
+    EXPECT_NE(ReadBytes(focused).find("Frequency"), std::string::npos);
+}
+
+TEST_F(StatisticWindowTest, SaveOnTheHitsPageWritesNothing) {
+    TstatisticForm& s = Open(16);
+    s.editPopupMenu->actions()[1]->trigger();
+    EXPECT_TRUE(f.messages().fileDialogs().empty());
+}
+
+TEST_F(StatisticWindowTest, PrintPreviewsTheActivePageGrid) {
+    std::vector<GridPrintJob> jobs;
+    const auto saved = PreviewGridPrint;
+    PreviewGridPrint = [&](const GridPrintJob& job, QWidget*) { jobs.push_back(job); };
+    TstatisticForm& s = Open(3, 4);
+    EXPECT_TRUE(s.StaysOnTop());
+    s.BtnPrint->click();
+    EXPECT_FALSE(s.StaysOnTop());
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].title, QStringLiteral("Test: Hot-Cold  Analysis Report"));
+    EXPECT_TRUE(jobs[0].header.endsWith(QStringLiteral(" - Statistics Report")));
+    EXPECT_EQ(jobs[0].grid.titles.value(0), QStringLiteral("DrawDate"));
+    EXPECT_EQ(jobs[0].grid.rows.size(), 4);
+    s.RzPageControl->setCurrentIndex(16);
+    s.BtnPrint->click();
+    EXPECT_EQ(jobs.size(), 1u) << "nothing on the hits page";
+    PreviewGridPrint = saved;
+}
+
+TEST_F(StatisticWindowTest, TheFontBoxSetsEveryGridsFont) {
+    TstatisticForm& s = Open(0);
+    s.RzFontComboBox1->setCurrentFont(QFont(QStringLiteral("Serif")));
+    const QString family = s.RzFontComboBox1->currentFont().family();
+    for (QTableView* grid : s.Grids()) {
+        EXPECT_EQ(grid->font().family(), family);
+        EXPECT_EQ(grid->horizontalHeader()->font().family(), family);
+    }
+}
+
+} // namespace
