@@ -1,0 +1,101 @@
+// Benchmark of the statistics pages over a history of 100,000 drawings of a 6/49 lottery with one
+// bonus ball (fixed seed), From the first drawing To the last, positions 1 to 6. For every page:
+// a full refresh in the core (the range read, parsed and measured, the page's table written)
+// against a floor of reading the file once, splitting each line into date key and numbers text,
+// and writing as many rows of the page table's width in one transaction. Prints one line
+// "stat-<page>-100k ratio=R time=Ts floor=Fs" per page.
+// Usage: statistics_bench <scratch folder> (created, and removed at the end).
+
+#include "BenchSupport.h"
+#include "data/DatabaseSchema.h"
+#include "data/DrawingsFile.h"
+#include "platform/Database.h"
+#include "statistics/StatisticPage.h"
+#include "statistics/StatisticRefresh.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+using namespace Bench;
+
+namespace {
+
+constexpr int kDrawings = 100000;
+
+void WriteHistory(const std::string& path) {
+    std::mt19937 random(2012);
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < kDrawings; ++i) {
+        std::vector<int> pool(49);
+        for (int n = 0; n < 49; ++n)
+            pool[static_cast<std::size_t>(n)] = n + 1;
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::sort(pool.begin(), pool.begin() + 6);
+        out << (i % 12 + 1) << '/' << (i % 28 + 1) << '/' << (1900 + i / 336);
+        for (int k = 0; k < 7; ++k)
+            out << ' ' << (pool[static_cast<std::size_t>(k)] < 10 ? "0" : "")
+                << pool[static_cast<std::size_t>(k)];
+        out << "\r\n";
+    }
+}
+
+// The page's name in the result line: its caption in lower case, blanks as "-".
+std::string Slug(const char* caption) {
+    std::string slug = QString::fromUtf8(caption).trimmed().toLower().toStdString();
+    std::replace(slug.begin(), slug.end(), ' ', '-');
+    return slug;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const std::filesystem::path folder = ScratchFolder(argc, argv, "statistics_bench");
+    const std::string history = (folder / "Lotto.Txt").string();
+    const QString path = QString::fromStdString(history);
+    try {
+        WriteHistory(history);
+        const QString database = QString::fromStdString((folder / "Numbrella_data.mdb").string());
+        CreateMainDatabase(database);
+        Connection db(QStringLiteral("statistics-bench"));
+        db.Open(database);
+
+        for (int p = 0; p < kStatisticPageCount; ++p) {
+            const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
+            if (p == kReportPage && page.report == nullptr)
+                continue;
+            const QString table = QString::fromLatin1(page.table);
+            const int width = p == kReportPage ? 2 : static_cast<int>(db.TableFields(table).size());
+            StatisticFields filled(width - 2);
+            for (int r = 0; r < kDrawings; ++r) {
+                for (int k = 0; k < width - 2; ++k)
+                    filled.Add("1");
+                filled.EndRow();
+            }
+            const double floor = Best(2, [&] {
+                const auto rows = DrawingRowsOf(LoadDrawingsLines(path));
+                Check(static_cast<int>(rows.size()) == kDrawings, "drawings read");
+                if (p != kReportPage)
+                    WriteStatisticTable(db, table, rows, filled);
+            });
+            int drawings = 0;
+            const double time = Best(2, [&] {
+                StatisticInput input;
+                input.rows = LoadStatisticRange(path, 0, kDrawings - 1);
+                input.positions = {1, 2, 3, 4, 5, 6};
+                drawings = RefreshStatisticPage(db, page, input).drawings;
+            });
+            Check(drawings == kDrawings, "drawings measured");
+            Report(("stat-" + Slug(page.caption) + "-100k").c_str(), time, floor);
+        }
+    } catch (const std::exception& e) {
+        std::filesystem::remove_all(folder);
+        Die(e.what());
+    }
+    std::filesystem::remove_all(folder);
+    return 0;
+}
