@@ -42,6 +42,7 @@ TLineChart::TLineChart(QWidget* parent)
     valuesAxis_->setLabelFormat(QStringLiteral("%d"));
     chart->legend()->hide();
     chart->setTitleBrush(ToQColor(clNavy));
+    chart->setAnimationOptions(QChart::GridAxisAnimations);
     setChart(chart);
     setRubberBand(QChartView::HorizontalRubberBand);
     setRenderHint(QPainter::Antialiasing);

@@ -26,10 +26,10 @@ void AddZeros(StatisticFields& fields, int count) {
 
 } // namespace
 
-StatisticTable CalcHotColdStat(const StatisticInput& input) {
+StatisticFields CalcHotColdStat(const StatisticInput& input) {
     const DrawingSelections& drawings = input.selections;
     const int maxNumber = input.maxNumber;
-    StatisticTable result{input.rows, StatisticFields(6)};
+    StatisticFields fields(8, true);
     NumberCounts counts{}; // over the drawings before row j, at most kWindow of them
     // Group of every number in the current split: 0 hot, 1 cold, 2 warm, -1 none.
     std::vector<int> groupOf(static_cast<size_t>(std::max(maxNumber, 0) + 1), -1);
@@ -38,21 +38,28 @@ StatisticTable CalcHotColdStat(const StatisticInput& input) {
             Tally(counts, drawings[j - 1], 1);
         if (j > kWindow)
             Tally(counts, drawings[j - kWindow - 1], -1);
+        if (j < drawings.size()) {
+            AddText(fields, input.rows[j].dateKey);
+            AddText(fields, input.rows[j].numbersText);
+        }
         if (j < 2) {
             if (j < drawings.size()) {
-                AddZeros(result.fields, 6);
-                result.fields.EndRow();
+                AddZeros(fields, 6);
+                fields.EndRow();
             }
             continue;
         }
         const HotColdSplit split = SplitHotCold(RankNumbersByCounts(counts, maxNumber), maxNumber);
-        AddText(result.fields, NumberListText(split.hot));
-        AddText(result.fields, NumberListText(split.cold));
-        AddText(result.fields, NumberListText(split.warm));
         if (j == drawings.size()) {
-            result.rows.push_back({kNextDrawingDate, kNextDrawingNumbers});
-            AddZeros(result.fields, 3);
-            result.fields.EndRow();
+            AddText(fields, kNextDrawingDate);
+            AddText(fields, kNextDrawingNumbers);
+        }
+        AddText(fields, NumberListText(split.hot));
+        AddText(fields, NumberListText(split.cold));
+        AddText(fields, NumberListText(split.warm));
+        if (j == drawings.size()) {
+            AddZeros(fields, 3);
+            fields.EndRow();
             break;
         }
         std::fill(groupOf.begin(), groupOf.end(), -1);
@@ -67,8 +74,8 @@ StatisticTable CalcHotColdStat(const StatisticInput& input) {
             if (n >= 1 && n <= maxNumber && groupOf[static_cast<size_t>(n)] >= 0)
                 ++inGroup[groupOf[static_cast<size_t>(n)]];
         for (int count : inGroup)
-            result.fields.Add(std::to_string(count));
-        result.fields.EndRow();
+            fields.Add(std::to_string(count));
+        fields.EndRow();
     }
-    return result;
+    return fields;
 }

@@ -12,8 +12,8 @@
 inline const QString kNextDrawingDate = QStringLiteral("Next Drawing");
 inline const QString kNextDrawingNumbers = QStringLiteral(" ============== ");
 
-// The range's rows, fields 2 to 7: the hot, cold and warm lists (list texts, cold least drawn
-// first), then the drawing's counts in them; rows 0 and 1 hold "0" in all six. A range of two
-// drawings or more gets one more row, "Next Drawing", with the lists over its last drawings and
-// "0" counts.
-StatisticTable CalcHotColdStat(const StatisticInput& input);
+// Whole rows: the range's rows with their date key and numbers text, and in fields 2 to 7 the hot,
+// cold and warm lists (list texts, cold least drawn first), then the drawing's counts in them;
+// rows 0 and 1 hold "0" in all six. A range of two drawings or more gets one more row, "Next
+// Drawing", with the lists over its last drawings and "0" counts.
+StatisticFields CalcHotColdStat(const StatisticInput& input);

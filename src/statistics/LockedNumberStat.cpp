@@ -32,11 +32,9 @@ CompanionTable CountCompanions(const DrawingSelections& drawings, int maxNumber)
     return table;
 }
 
-StatisticTable CalcLockedNumberStat(const StatisticInput& input) {
+StatisticFields CalcLockedNumberStat(const StatisticInput& input) {
     const CompanionTable table = CountCompanions(input.selections, input.maxNumber);
-    StatisticTable result;
-    result.fields = StatisticFields(4);
-    result.rows.reserve(static_cast<size_t>(table.maxNumber()));
+    StatisticFields fields(6, true);
     std::array<std::vector<int>, 5> classes;
     for (int x = 1; x <= table.maxNumber(); ++x) {
         for (auto& members : classes)
@@ -44,10 +42,10 @@ StatisticTable CalcLockedNumberStat(const StatisticInput& input) {
         for (int y = 1; y <= table.maxNumber(); ++y)
             if (y != x)
                 classes[static_cast<size_t>(std::min(table.count(x, y), 4))].push_back(y);
-        result.rows.push_back({NumberText(x), classes[0].empty() ? QString() : NumberListText(classes[0])});
-        for (size_t k = 1; k < classes.size(); ++k)
-            AddText(result.fields, NumberListText(classes[k]));
-        result.fields.EndRow();
+        AddText(fields, NumberText(x));
+        for (const auto& members : classes)
+            AddText(fields, NumberListText(members));
+        fields.EndRow();
     }
-    return result;
+    return fields;
 }

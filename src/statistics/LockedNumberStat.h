@@ -25,8 +25,8 @@ private:
 
 CompanionTable CountCompanions(const DrawingSelections& drawings, int maxNumber);
 
-// One row per number X = 1 to maxNumber in place of the range's rows, fields 0 to 5: X two-digit,
-// then the numbers drawn with X at the marked positions never, once, twice, three times, and four
-// times or more, each a list text (two-digit, single blanks, ascending); a class without members
-// leaves its field without a value.
-StatisticTable CalcLockedNumberStat(const StatisticInput& input);
+// Whole rows in place of the range's, one per number X = 1 to maxNumber, fields 0 to 5: X
+// two-digit, then the numbers drawn with X at the marked positions never, once, twice, three times,
+// and four times or more, each a list text (two-digit, single blanks, ascending); a class without
+// members leaves its field without a value.
+StatisticFields CalcLockedNumberStat(const StatisticInput& input);

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-StatisticFields::StatisticFields(int fieldCount) : fieldCount_(fieldCount > 0 ? fieldCount : 0) {}
+StatisticFields::StatisticFields(int fieldCount, bool wholeRows)
+    : fieldCount_(fieldCount > 0 ? fieldCount : 0), wholeRows_(wholeRows) {}
 
 int StatisticFields::Rows() const {
     return rows_;

@@ -5,6 +5,7 @@
 #include "data/DataMod.h"
 #include "metrics/LineChart.h"
 #include "platform/QueryModel.h"
+#include "statistics/FrozenColumns.h"
 #include "statistics/StatisticCellPainter.h"
 
 #include <QCheckBox>
@@ -123,9 +124,13 @@ void TstatisticForm::BuildPages() {
         if (p == 11)
             layout->addWidget(BoxBar(sheet, QStringLiteral("Divided by:"), divRzComboBox));
         RzPageControl->addTab(sheet, QString::fromUtf8(page.caption));
+        QTableView* grid = ResultGrids[static_cast<std::size_t>(p)];
+        if (grid == nullptr)
+            continue;
         if (auto colouring = CountColouringOf(p))
-            ResultGrids[static_cast<std::size_t>(p)]->setItemDelegate(
-                new TStatisticCellPainter(*colouring, ResultGrids[static_cast<std::size_t>(p)]));
+            grid->setItemDelegate(new TStatisticCellPainter(*colouring, grid));
+        // The date and the numbers stay in place when the grid scrolls sideways.
+        new TFrozenColumns(grid, p == 13 ? 1 : 2);
     }
 }
 

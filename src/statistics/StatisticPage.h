@@ -25,13 +25,19 @@ struct StatisticInput {
     int divisor = 3;                       // the Divided page's box ("3" .. "10")
 };
 
-// A page's values: for every row of the range, its fields 2, 3, ... as texts, FieldCount() a row,
-// row after row. An empty text is a field the page leaves empty (written as NULL).
+// A page's values, FieldCount() texts a row, row after row. An empty text is a field the page
+// leaves empty (written as NULL).
+// Most pages give, for every row of the range, its fields 2, 3, ...; the table then holds one row
+// per drawing, its date key and numbers text in fields 0 and 1, and a row the page adds after the
+// range (Hot-Cold's row for the next drawing) has those two fields empty.
+// A page with rows of its own (Locked Number: one row per number) gives whole rows (wholeRows):
+// its texts are fields 0, 1, ... and the table holds exactly its rows.
 class StatisticFields {
 public:
-    explicit StatisticFields(int fieldCount = 0);
+    explicit StatisticFields(int fieldCount = 0, bool wholeRows = false);
 
     int FieldCount() const { return fieldCount_; }
+    bool WholeRows() const { return wholeRows_; }
     int Rows() const;
 
     // Appends the next field of the row being filled; fields past FieldCount() are dropped.
@@ -42,11 +48,13 @@ public:
     // FieldCount() are dropped.
     void AddRow(std::span<const std::string> values);
 
-    // The text of field `field` (0 = field 2 of the table) of row `row`.
+    // The text of the field-th text of row `row` (field 2 + field of the table; field `field` of
+    // whole rows).
     std::string_view Text(int row, int field) const;
 
 private:
     int fieldCount_;
+    bool wholeRows_;
     int rows_ = 0;
     int filled_ = 0; // fields of the row being filled
     std::string text_;
@@ -59,16 +67,6 @@ using StatisticComputation = StatisticFields (*)(const StatisticInput& input);
 // The computation of a page that writes a text report instead of a table.
 using StatisticReport = std::string (*)(const StatisticInput& input);
 
-// The rows a page writes in place of the range's: fields 0 and 1 of each row (a null text leaves
-// the field empty) and its fields 2, 3, ...
-struct StatisticTable {
-    std::vector<DrawingRow> rows;
-    StatisticFields fields;
-};
-// The computation of a page whose rows are not the range's rows alone (Hot-Cold appends one,
-// Locked Number writes one per number).
-using StatisticRows = StatisticTable (*)(const StatisticInput& input);
-
 struct StatisticPage {
     const char* caption;      // tab caption, as shown
     const char* table;        // result table
@@ -80,8 +78,6 @@ struct StatisticPage {
     StatisticComputation compute;
     // The report page's text (page 16); nullptr on the table pages and until it is built.
     StatisticReport report;
-    // The page's own rows and values, in place of compute; nullptr on the other pages.
-    StatisticRows ownRows;
 };
 
 constexpr int kStatisticPageCount = 17;

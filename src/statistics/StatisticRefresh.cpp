@@ -6,6 +6,7 @@
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 
+#include <algorithm>
 #include <exception>
 
 std::vector<DrawingRow> LoadStatisticRange(const QString& drawingsPath, int from, int to) {
@@ -41,16 +42,25 @@ void WriteStatisticTable(Connection& db, const QString& table, const std::vector
         PreparedStatement insert(
             db, QStringLiteral("insert into \"%1\" values (%2)").arg(table, marks.join(QLatin1Char(','))));
         const int pageFields = fields.FieldCount();
-        for (std::size_t r = 0; r < rows.size(); ++r) {
+        // Fields 0 and 1 come from the range unless the page gives whole rows.
+        const int first = fields.WholeRows() ? 0 : 2;
+        const std::size_t count = fields.WholeRows()
+                                      ? static_cast<std::size_t>(fields.Rows())
+                                      : std::max(rows.size(), static_cast<std::size_t>(fields.Rows()));
+        for (std::size_t r = 0; r < count; ++r) {
             if (step)
                 step();
-            insert.Bind(0, rows[r].dateKey);
-            if (width > 1)
-                insert.Bind(1, rows[r].numbersText.isNull() ? null : QVariant(rows[r].numbersText));
+            if (first == 2) {
+                const bool inRange = r < rows.size();
+                insert.Bind(0, inRange ? QVariant(rows[r].dateKey) : null);
+                if (width > 1)
+                    insert.Bind(1, inRange ? QVariant(rows[r].numbersText) : null);
+            }
             const int row = static_cast<int>(r);
-            for (int f = 2; f < width; ++f) {
-                const std::string_view text =
-                    f - 2 < pageFields && row < fields.Rows() ? fields.Text(row, f - 2) : std::string_view();
+            for (int f = first; f < width; ++f) {
+                const std::string_view text = f - first < pageFields && row < fields.Rows()
+                                                  ? fields.Text(row, f - first)
+                                                  : std::string_view();
                 insert.Bind(f, text.empty() ? null
                                             : QVariant(QString::fromUtf8(
                                                   text.data(), static_cast<qsizetype>(text.size()))));
@@ -70,24 +80,17 @@ StatisticOutcome RefreshStatisticPage(Connection& db, const StatisticPage& page,
             outcome.report = page.report(input);
         return outcome;
     }
-    StatisticTable own;
     StatisticFields fields;
     std::exception_ptr failure;
     try {
         ParseStatisticRange(input);
         if (page.compute != nullptr)
             fields = page.compute(input);
-        else if (page.ownRows != nullptr)
-            own = page.ownRows(input);
     } catch (...) {
         failure = std::current_exception();
         fields = StatisticFields();
-        own = StatisticTable();
     }
-    if (page.ownRows != nullptr && !failure)
-        WriteStatisticTable(db, QString::fromLatin1(page.table), own.rows, own.fields, step);
-    else
-        WriteStatisticTable(db, QString::fromLatin1(page.table), input.rows, fields, step);
+    WriteStatisticTable(db, QString::fromLatin1(page.table), input.rows, fields, step);
     if (failure)
         std::rethrow_exception(failure);
     return outcome;

@@ -32,16 +32,15 @@ struct StatisticOutcome {
 };
 
 // Recomputes a page over input.rows: parses the range, runs the page's computation, and writes
-// the page's table anew in one transaction: one row per drawing, its date key, its numbers text
-// and the page's values; `step` runs once per row written. A page with rows of its own writes those
-// instead. The report page writes no table and gives its text instead.
-// When the range cannot be parsed or the computation fails, the rows are written with their date
-// and numbers alone and then the error passes on.
+// the page's table anew in one transaction (WriteStatisticTable); `step` runs once per row written. The
+// report page writes no table and gives its text instead. When the range cannot be parsed or the computation
+// fails, the rows are written with their date and numbers alone and then the error passes on.
 StatisticOutcome RefreshStatisticPage(Connection& db, const StatisticPage& page, StatisticInput& input,
                                       const std::function<void()>& step = {});
 
 // Writes a table anew in one transaction: every row of `rows`, its date key and numbers text in
-// fields 0 and 1 and fields 2 and up from `fields` (an empty text and a missing field are NULL, and
-// so is a null numbers text).
+// fields 0 and 1 and fields 2 and up from `fields`, then the rows `fields` has past the range with
+// fields 0 and 1 empty; or, when `fields` gives whole rows, its rows alone. An empty text and a
+// missing field are NULL.
 void WriteStatisticTable(Connection& db, const QString& table, const std::vector<DrawingRow>& rows,
                          const StatisticFields& fields, const std::function<void()>& step = {});

@@ -140,6 +140,7 @@ void TstatisticForm::FormShow() {
     const DrawingRangeItems items = DefaultDrawingRange(static_cast<int>(rows.size()));
     fromComboBox->setCurrentIndex(items.from);
     toComboBox->setCurrentIndex(items.to);
+    listsFilled_ = true;
     fromComboBoxChange();
 }
 
@@ -186,6 +187,9 @@ std::vector<int> TstatisticForm::MarkedPositions() const {
 }
 
 void TstatisticForm::RefreshStatistic() {
+    // A drawings file that could not be read when the window was shown: nothing to compute.
+    if (!listsFilled_)
+        return;
     const int p = RzPageControl->currentIndex();
     const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
     statTableName = QString::fromLatin1(page.table);
@@ -290,11 +294,11 @@ void TstatisticForm::AdjustColumns(int page) {
         break;
     }
     case 13:
-        for (int c = 6; c <= 8 && c < columns; ++c)
-            grid->setColumnHidden(c, true);
         grid->setColumnWidth(1, 300);
         for (int c = 2; c <= 5; ++c)
             grid->setColumnWidth(c, 200);
+        for (int c = 6; c <= 8 && c < columns; ++c)
+            grid->setColumnHidden(c, true);
         return;
     default:
         break;

@@ -132,6 +132,7 @@ private:
 
     std::vector<QTableView*> grids_;
     bool shown_ = false;
+    bool listsFilled_ = false; // the drawings file was read when the window was shown
 };
 
 extern QPointer<TstatisticForm> statisticForm;

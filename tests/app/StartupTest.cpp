@@ -2,9 +2,9 @@
 // at the first start, and the working state written at close and restored at the next start.
 #include "support/MainWindowFixture.h"
 
-#include "common/Tfrmflash.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "common/Tfrmflash.h"
 #include "platform/IniFile.h"
 
 #include <QAction>
@@ -221,8 +221,7 @@ TEST(Startup, TheSplashStaysUpForASecondBeforeTheWindowsAreCreatedAndClosesAfter
     EXPECT_EQ(slept, 1000);
     EXPECT_TRUE(splashShownDuringSleep);
     EXPECT_FALSE(windowExistedDuringSleep);
-    EXPECT_TRUE(frmflash.isNull() || !frmflash->isVisible())
-        << "the splash is closed before the message loop";
+    EXPECT_TRUE(frmflash.isNull() || !frmflash->isVisible()) << "the splash is closed before the message loop";
     ASSERT_NE(windows->mainWindow, nullptr);
     EXPECT_FALSE(windows->mainWindow->isVisible());
 }

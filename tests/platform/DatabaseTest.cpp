@@ -414,3 +414,30 @@ TEST_F(DatabaseTest, AnObserverMayRemoveOrAddObserversWhileCalled) {
     EXPECT_EQ(steady, 2);
     EXPECT_EQ(later, 1);
 }
+
+namespace {
+
+TEST_F(DatabaseTest, ATransactionWritesEveryRowOrNone) {
+    db.InTransaction([&] {
+        PreparedStatement insert(db, QStringLiteral("insert into T (Name, N) values (?, ?)"));
+        for (int i = 1; i <= 3; ++i) {
+            insert.Bind(0, QStringLiteral("n%1").arg(i));
+            insert.Bind(1, i);
+            insert.Run();
+        }
+    });
+    EXPECT_EQ(Rows(), (QStringList{"n1|1|0", "n2|2|0", "n3|3|0"}));
+    EXPECT_THROW(db.InTransaction([&] {
+        db.Exec(QStringLiteral("delete from T"));
+        PreparedStatement insert(db, QStringLiteral("insert into T (Name) values (?)"));
+        insert.Bind(0, QStringLiteral("x"));
+        insert.Run();
+        insert.Run(); // the name is unique
+    }),
+                 DatabaseError);
+    EXPECT_EQ(Rows(), (QStringList{"n1|1|0", "n2|2|0", "n3|3|0"})) << "rolled back";
+    EXPECT_EQ(db.TableFields(QStringLiteral("T")), (QStringList{"Name", "N", "Flag"}));
+    EXPECT_THROW(db.TableFields(QStringLiteral("Missing")), DatabaseError);
+}
+
+} // namespace

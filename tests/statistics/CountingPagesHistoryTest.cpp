@@ -93,10 +93,9 @@ TEST_P(CountingPagesHistory, LockedNumberRowOfSeven) {
     for (int y = 1; y <= 49; ++y)
         if (y != 7)
             classes[std::min(together[y], 4)].push_back(y);
-    const StatisticTable table = CalcLockedNumberStat(input);
-    ASSERT_EQ(table.rows.size(), 49u);
-    const QStringList row =
-        QStringList{table.rows[6].dateKey, table.rows[6].numbersText} + Row(table.fields, 6);
+    const StatisticFields table = CalcLockedNumberStat(input);
+    ASSERT_EQ(table.Rows(), 49);
+    const QStringList row = Row(table, 6);
     EXPECT_EQ(row[0], "07");
     for (int k = 0; k < 5; ++k) {
         QStringList numbers;
@@ -140,10 +139,10 @@ TEST_P(CountingPagesHistory, LastDrawingHotCold) {
         hot += rank < 16;
         cold += rank >= 49 - 16;
     }
-    const StatisticTable table = CalcHotColdStat(input);
-    ASSERT_EQ(table.rows.size(), raw.size() + 1);
-    EXPECT_EQ(table.rows.back().dateKey, "Next Drawing");
-    const QStringList row = Row(table.fields, static_cast<int>(last));
+    const StatisticFields table = CalcHotColdStat(input);
+    ASSERT_EQ(table.Rows(), static_cast<int>(raw.size()) + 1);
+    EXPECT_EQ(Row(table, table.Rows() - 1)[0], "Next Drawing");
+    const QStringList row = Row(table, static_cast<int>(last)).mid(2);
     EXPECT_EQ(row.mid(3),
               (QStringList{QString::number(hot), QString::number(cold), QString::number(6 - hot - cold)}));
     QStringList hotList;

@@ -21,32 +21,31 @@ std::vector<int> Span(int from, int to) {
 }
 
 // Every row's value fields.
-std::vector<QStringList> ValueRows(const StatisticTable& table) {
+std::vector<QStringList> ValueRows(const StatisticFields& fields) {
     std::vector<QStringList> rows;
-    for (int r = 0; r < table.fields.Rows(); ++r)
-        rows.push_back(Row(table.fields, r));
+    for (int r = 0; r < fields.Rows(); ++r)
+        rows.push_back(Row(fields, r).mid(2));
     return rows;
 }
 
 TEST(HotColdStat, RowsWithoutHistoryAndTheNextDrawing) {
-    const StatisticTable none = CalcHotColdStat(Input({}));
-    EXPECT_TRUE(none.rows.empty());
-    EXPECT_EQ(none.fields.Rows(), 0);
+    EXPECT_EQ(CalcHotColdStat(Input({})).Rows(), 0);
 
     const StatisticInput oneDrawing = Input({"01 02 03 04 05 06"});
-    const StatisticTable one = CalcHotColdStat(oneDrawing);
-    ASSERT_EQ(one.rows.size(), 1u);
-    EXPECT_EQ(one.rows[0].dateKey, oneDrawing.rows[0].dateKey);
+    const StatisticFields one = CalcHotColdStat(oneDrawing);
+    ASSERT_EQ(one.Rows(), 1);
+    EXPECT_TRUE(one.WholeRows());
+    EXPECT_EQ(Row(one, 0)[0], oneDrawing.rows[0].dateKey);
     EXPECT_EQ(ValueRows(one), std::vector<QStringList>{kZeros});
 
     // Two drawings: both rows "0", and the next row ranked over both. No number repeats, so the
     // drawn numbers lead in ascending order, then the undrawn ones; cold runs down from the highest.
     const StatisticInput twoDrawings = Input({"07 01 13 40 22 30", "02 03 04 05 06 08"});
-    const StatisticTable two = CalcHotColdStat(twoDrawings);
-    ASSERT_EQ(two.rows.size(), 3u);
-    EXPECT_EQ(two.rows[1].numbersText, twoDrawings.rows[1].numbersText);
-    EXPECT_EQ(two.rows[2].dateKey, "Next Drawing");
-    EXPECT_EQ(two.rows[2].numbersText, " ============== ");
+    const StatisticFields two = CalcHotColdStat(twoDrawings);
+    ASSERT_EQ(two.Rows(), 3);
+    EXPECT_EQ(Row(two, 1)[1], twoDrawings.rows[1].numbersText);
+    EXPECT_EQ(Row(two, 2)[0], "Next Drawing");
+    EXPECT_EQ(Row(two, 2)[1], " ============== ");
     EXPECT_EQ(ValueRows(two),
               (std::vector<QStringList>{
                   kZeros, kZeros,
@@ -63,11 +62,11 @@ TEST(HotColdStat, ListSizes) {
     // Row 2 is ranked over 01 to 12; of its 13 to 18 the hot list takes those among the first c.
     for (const Case& c :
          {Case{49, 16, 17, Texts({"4", "0", "2"})}, Case{59, 19, 21, Texts({"6", "0", "0"})}}) {
-        const StatisticTable table =
+        const StatisticFields table =
             CalcHotColdStat(Input({"01 02 03 04 05 06", "07 08 09 10 11 12", "13 14 15 16 17 18"},
                                   {1, 2, 3, 4, 5, 6}, c.maxNumber));
-        ASSERT_EQ(table.rows.size(), 4u);
-        const QStringList row = Row(table.fields, 2);
+        ASSERT_EQ(table.Rows(), 4);
+        const QStringList row = Row(table, 2).mid(2);
         EXPECT_EQ(row[0].split(' ').size(), c.hot);
         EXPECT_EQ(row[1].split(' ').size(), c.hot);
         EXPECT_EQ(row[2].split(' ').size(), c.warm);
@@ -76,9 +75,9 @@ TEST(HotColdStat, ListSizes) {
 }
 
 TEST(HotColdStat, NoPositionMarked) {
-    const StatisticTable table = CalcHotColdStat(Input({"01 02", "03 04", "05 06"}, {}));
-    EXPECT_EQ(Row(table.fields, 2), (QStringList{NumberListText(Span(1, 16)), NumberListText(Span(49, 34)),
-                                                 NumberListText(Span(17, 33)), "0", "0", "0"}));
+    EXPECT_EQ(Row(CalcHotColdStat(Input({"01 02", "03 04", "05 06"}, {})), 2).mid(2),
+              (QStringList{NumberListText(Span(1, 16)), NumberListText(Span(49, 34)),
+                           NumberListText(Span(17, 33)), "0", "0", "0"}));
 }
 
 // Every row against a ranking of its own window taken afresh: the up to 20 drawings before it.
@@ -95,13 +94,13 @@ TEST(HotColdStat, RunningWindowMatchesAFreshRanking) {
     input.positions = {1, 2, 3, 4, 5, 6};
     ParseStatisticRange(input);
     const DrawingSelections& drawings = input.selections;
-    const StatisticTable table = CalcHotColdStat(input);
-    ASSERT_EQ(table.rows.size(), drawings.size() + 1);
+    const StatisticFields table = CalcHotColdStat(input);
+    ASSERT_EQ(table.Rows(), static_cast<int>(drawings.size()) + 1);
     for (size_t j = 2; j <= drawings.size(); ++j) {
         const DrawingSelections window(drawings.begin() + static_cast<long>(j > 20 ? j - 20 : 0),
                                        drawings.begin() + static_cast<long>(j));
         const HotColdSplit split = SplitHotCold(RankNumbersByFrequency(window, {1, 2, 3, 4, 5, 6}, 49), 49);
-        const QStringList row = Row(table.fields, static_cast<int>(j));
+        const QStringList row = Row(table, static_cast<int>(j)).mid(2);
         EXPECT_EQ(row.mid(0, 3), (QStringList{NumberListText(split.hot), NumberListText(split.cold),
                                               NumberListText(split.warm)}))
             << j;

@@ -17,22 +17,21 @@ std::vector<int> AllBut(int maxNumber, std::vector<int> left) {
     return numbers;
 }
 
-// Row x of the page: its fields 0 and 1, then the value fields.
-QStringList LockedRow(const StatisticTable& table, int x) {
-    const DrawingRow& row = table.rows[static_cast<size_t>(x - 1)];
-    return QStringList{row.dateKey, row.numbersText} + Row(table.fields, x - 1);
+// Row x of the page.
+QStringList LockedRow(const StatisticFields& table, int x) {
+    return Row(table, x - 1);
 }
 
 TEST(LockedNumberStat, EmptyRangeListsEveryOtherNumberUnderNever) {
     for (const StatisticInput& input : {Input({}), Input({"01 02 03"}, {})}) {
-        const StatisticTable table = CalcLockedNumberStat(input);
-        ASSERT_EQ(table.rows.size(), 49u);
-        ASSERT_EQ(table.fields.Rows(), 49);
+        const StatisticFields table = CalcLockedNumberStat(input);
+        ASSERT_TRUE(table.WholeRows());
+        ASSERT_EQ(table.Rows(), 49);
         for (int x = 1; x <= 49; ++x) {
             EXPECT_EQ(LockedRow(table, x),
                       (QStringList{NumberText(x), NumberListText(AllBut(49, {x})), "", "", "", ""}));
-            for (int k = 0; k < 4; ++k)
-                EXPECT_TRUE(table.fields.Text(x - 1, k).empty()) << x << " " << k;
+            for (int k = 2; k < 6; ++k)
+                EXPECT_TRUE(table.Text(x - 1, k).empty()) << x << " " << k;
         }
     }
 }
@@ -52,17 +51,17 @@ TEST(LockedNumberStat, CompanionsByHowOften) {
     input.positions = {1, 2, 3};
     input.maxNumber = 12;
     ParseStatisticRange(input);
-    const StatisticTable table = CalcLockedNumberStat(input);
-    ASSERT_EQ(table.rows.size(), 12u);
+    const StatisticFields table = CalcLockedNumberStat(input);
+    ASSERT_EQ(table.Rows(), 12);
     // 4 and 40 joint drawings both count as "more times".
     EXPECT_EQ(LockedRow(table, 1), Texts({"01", "04 05 06 07 08 09 10 11 12", "", "", "", "02 03"}));
     EXPECT_EQ(LockedRow(table, 5), Texts({"05", "01 02 03 04 10 11 12", "06 07", "08", "09", ""}));
     // 60 lies above the lottery's highest number: never listed, never counted.
     EXPECT_EQ(LockedRow(table, 11), Texts({"11", "01 02 03 04 05 06 07 08 09 10", "12", "", "", ""}));
     // A number drawn with every other one leaves "Never" without a value.
-    const StatisticTable full = CalcLockedNumberStat(Input({"01 02 03"}, {1, 2, 3}, 3));
-    EXPECT_TRUE(full.rows[0].numbersText.isNull());
-    EXPECT_EQ(Row(full.fields, 0), Texts({"02 03", "", "", ""}));
+    const StatisticFields full = CalcLockedNumberStat(Input({"01 02 03"}, {1, 2, 3}, 3));
+    EXPECT_TRUE(full.Text(0, 1).empty());
+    EXPECT_EQ(Row(full, 0), Texts({"01", "", "02 03", "", "", ""}));
 }
 
 TEST(LockedNumberStat, CountsEveryOccurrenceOfACompanionOnce) {

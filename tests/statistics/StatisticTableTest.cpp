@@ -110,4 +110,27 @@ TEST_F(StatisticTable, AFailedWriteLeavesTheOldRows) {
     EXPECT_EQ(Read(QStringLiteral("ACA"), 3), (std::vector<Row>{{"1/1/2020", "01 02 03", "0"}}));
 }
 
+TEST_F(StatisticTable, ARowAfterTheRangeHasNoDateAndNumbers) {
+    StatisticFields fields(1);
+    fields.AddRow(std::vector<std::string>{"a"});
+    fields.AddRow(std::vector<std::string>{"b"});
+    WriteStatisticTable(db_, QStringLiteral("ACA"), {{"1/1/2020", "01 02"}}, fields);
+    EXPECT_EQ(Read(QStringLiteral("ACA"), 3),
+              (std::vector<Row>{{"1/1/2020", "01 02", "a"}, {std::nullopt, std::nullopt, "b"}}));
+}
+
+TEST_F(StatisticTable, WholeRowsReplaceTheRangesRows) {
+    StatisticFields fields(3, true);
+    fields.AddRow(std::vector<std::string>{"01", "x", "y"});
+    fields.AddRow(std::vector<std::string>{"02"});
+    int steps = 0;
+    WriteStatisticTable(db_, QStringLiteral("AppearCount"),
+                        {{"1/1/2020", "01 02"}, {"1/2/2020", "03"}, {"1/3/2020", "04"}}, fields,
+                        [&] { ++steps; });
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(
+        Read(QStringLiteral("AppearCount"), 4),
+        (std::vector<Row>{{"01", "x", "y", std::nullopt}, {"02", std::nullopt, std::nullopt, std::nullopt}}));
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // page on view, the column chart and distribution, and the window's lifecycle.
 #include "StatisticWindowFixture.h"
 
+#include "common/TprogresForm.h"
 #include "metrics/LineChart.h"
 #include "metrics/ValueDistribution.h"
 #include "platform/QueryModel.h"
@@ -9,6 +10,7 @@
 #include <QMenu>
 
 #include <QAction>
+#include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -230,6 +232,56 @@ TEST_F(StatisticWindowTest, SwitchMenuSelectsThePages) {
     items[8]->trigger();
     EXPECT_EQ(s.RzPageControl->currentIndex(), 8);
     EXPECT_EQ(DataMod->tmpStatistic.TableName(), QStringLiteral("Apart"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StatisticWindowTest, TheDateAndNumbersColumnsStayInPlace) {
+    TstatisticForm& s = Open(0);
+    for (int page : {0, 13}) {
+        s.RzPageControl->setCurrentIndex(page);
+        QTableView* grid = s.ResultGrids[static_cast<std::size_t>(page)];
+        auto* frozen = grid->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+        ASSERT_NE(frozen, nullptr) << page;
+        EXPECT_EQ(frozen->model(), grid->model());
+        const int kept = page == 13 ? 1 : 2;
+        int width = 0;
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            EXPECT_EQ(frozen->isColumnHidden(c), c >= kept) << page << " " << c;
+            if (c < kept)
+                width += grid->columnWidth(c);
+        }
+        EXPECT_EQ(frozen->width(), width) << page;
+    }
+}
+
+TEST_F(StatisticWindowTest, ARejectedDrawingKeepsTheRowsAndNamesTheDrawing) {
+    std::string history = TestHistory(25);
+    history += "2/1/2020 01  02 03 04 05 06 07\r\n";
+    ShowStatisticLottery(f, history);
+    OpenStatisticForm(0);
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_TRUE(f.messages().shown(QStringLiteral("Drawing 2/1/2020: '' is not a valid integer value")))
+        << f.messages().texts().toStdString();
+    EXPECT_EQ(progresForm, nullptr);
+    EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
+    ASSERT_EQ(DataMod->tmpStatistic.RecordCount(), 20);
+    EXPECT_EQ(Cell(19, 1), QStringLiteral("01  02 03 04 05 06 07"));
+    EXPECT_EQ(Cell(19, 2), QString());
+}
+
+TEST_F(StatisticWindowTest, AnUnreadableDrawingsFileIsReportedOnceAndNothingComputed) {
+    ShowStatisticLottery(f, TestHistory(5));
+    QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    f.messages().clear();
+    OpenStatisticForm(4);
+    ASSERT_NE(statisticForm, nullptr);
+    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(statisticForm->RzPageControl->currentIndex(), 4);
+    EXPECT_EQ(statisticForm->fromComboBox->count(), 0);
+    EXPECT_TRUE(statisticForm->totalLabel->text().isEmpty());
 }
 
 } // namespace

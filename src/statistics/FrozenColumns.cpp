@@ -1,0 +1,85 @@
+#include "statistics/FrozenColumns.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+TFrozenColumns::TFrozenColumns(QTableView* grid, int columns)
+    : QObject(grid), grid_(grid), frozen_(new QTableView(grid)), columns_(columns) {
+    frozen_->setObjectName(QStringLiteral("frozenColumns"));
+    frozen_->setModel(grid->model());
+    frozen_->setSelectionModel(grid->selectionModel());
+    frozen_->setItemDelegate(grid->itemDelegate());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    frozen_->setSelectionMode(grid->selectionMode());
+    frozen_->setContextMenuPolicy(Qt::CustomContextMenu);
+    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    frozen_->setVerticalScrollMode(grid->verticalScrollMode());
+    grid->viewport()->stackUnder(frozen_);
+
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(grid->verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { Update(); });
+    connect(grid->verticalHeader(), &QHeaderView::sectionResized, this,
+            [this](int row, int, int size) { frozen_->setRowHeight(row, size); });
+    connect(grid->model(), &QAbstractItemModel::modelReset, this, [this] { Update(); });
+    connect(grid->model(), &QAbstractItemModel::layoutChanged, this, [this] { Update(); });
+    // A click or a shortcut menu on the frozen columns is one on the grid.
+    connect(frozen_, &QTableView::clicked, grid, &QTableView::clicked);
+    connect(frozen_, &QWidget::customContextMenuRequested, grid, [this](const QPoint& at) {
+        emit grid_->customContextMenuRequested(grid_->mapFromGlobal(frozen_->mapToGlobal(at)));
+    });
+    grid->installEventFilter(this);
+    grid->horizontalHeader()->installEventFilter(this);
+    Update();
+}
+
+void TFrozenColumns::Update() {
+    const int count = grid_->model()->columnCount();
+    int width = 0;
+    for (int c = 0; c < count; ++c) {
+        const bool frozen = c < columns_;
+        frozen_->setColumnHidden(c, !frozen || grid_->isColumnHidden(c));
+        if (frozen && !grid_->isColumnHidden(c)) {
+            frozen_->setColumnWidth(c, grid_->columnWidth(c));
+            width += grid_->columnWidth(c);
+        }
+    }
+    frozen_->setFont(grid_->font());
+    frozen_->horizontalHeader()->setFont(grid_->horizontalHeader()->font());
+    frozen_->setPalette(grid_->palette());
+    frozen_->verticalHeader()->setDefaultSectionSize(grid_->verticalHeader()->defaultSectionSize());
+    frozen_->horizontalHeader()->setFixedHeight(grid_->horizontalHeader()->height());
+    frozen_->setVisible(width > 0);
+    frozen_->setGeometry(grid_->verticalHeader()->width() + grid_->frameWidth(), grid_->frameWidth(), width,
+                         grid_->viewport()->height() + grid_->horizontalHeader()->height());
+    frozen_->verticalScrollBar()->setValue(grid_->verticalScrollBar()->value());
+}
+
+bool TFrozenColumns::eventFilter(QObject* watched, QEvent* event) {
+    // A grid being destroyed is no table view any more.
+    if (qobject_cast<QTableView*>(static_cast<QObject*>(grid_)) == nullptr)
+        return false;
+    if (watched == grid_->horizontalHeader() && event->type() == QEvent::FontChange)
+        Update();
+    if (watched == grid_) {
+        switch (event->type()) {
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::Show:
+            Update();
+            break;
+        default:
+            break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

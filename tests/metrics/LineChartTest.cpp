@@ -1,0 +1,41 @@
+// The line chart of the statistics pages: one red series, 50 points a page, date labels.
+#include "metrics/LineChart.h"
+
+#include <QLineSeries>
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<TLineChart::Point> Points(int count) {
+    std::vector<TLineChart::Point> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({i * 2, i % 7, QStringLiteral("d%1").arg(i)});
+    return points;
+}
+
+TEST(LineChart, PagesFiftyPointsAtATime) {
+    TLineChart chart;
+    chart.ShowPoints(Points(120), QStringLiteral("Sum (Total)"));
+    EXPECT_EQ(chart.TitleText(), QStringLiteral("Sum (Total)"));
+    EXPECT_EQ(chart.Series()->count(), 120);
+    EXPECT_EQ(chart.Series()->at(3), QPointF(6, 3));
+    EXPECT_EQ(chart.Series()->color(), QColor(255, 0, 0));
+    EXPECT_EQ(chart.Paging().PageCount(), 3);
+    EXPECT_EQ(chart.PageLabels().size(), 50);
+    EXPECT_EQ(chart.PageLabels().front(), QStringLiteral("d0"));
+    EXPECT_FALSE(chart.PagePrior());
+    EXPECT_TRUE(chart.PageNext());
+    EXPECT_TRUE(chart.PageNext());
+    EXPECT_FALSE(chart.PageNext());
+    EXPECT_EQ(chart.PageLabels(), (QStringList{} << [] {
+                  QStringList labels;
+                  for (int i = 100; i < 120; ++i)
+                      labels << QStringLiteral("d%1").arg(i);
+                  return labels;
+              }()));
+    chart.ShowPoints({}, QStringLiteral("Sum (Total)"));
+    EXPECT_EQ(chart.Paging().PageCount(), 1);
+    EXPECT_TRUE(chart.PageLabels().isEmpty());
+}
+
+} // namespace
