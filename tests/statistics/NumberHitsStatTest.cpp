@@ -28,6 +28,11 @@ TEST(NumberHitsStat, NoDrawingTaken) {
                                                                     "01 02 03 04 05 06 ");
 }
 
+// No position marked: nothing is counted, as when no drawing is taken.
+TEST(NumberHitsStat, NoPositionMarked) {
+    EXPECT_EQ(CalcNumberHitsStat(Input({"01 02 03 04 05 06"}, {}, 6)), CalcNumberHitsStat(Input({}, {}, 6)));
+}
+
 TEST(NumberHitsStat, MostHitsFirstTiesAscending) {
     const QStringList lines = ReportLines(
         Input({"05 03 01 02 07 09", "03 05 10 11 12 13", "05 01 02 03 04 06"}, {1, 2, 3, 4, 5, 6}, 13));
