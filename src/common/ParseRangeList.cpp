@@ -2,6 +2,7 @@
 
 #include "platform/StrToInt.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -43,20 +44,30 @@ std::vector<int> ParseRangeList(std::string text) {
         AppendItem(text, numbers);
         return numbers;
     }
-    // Every item, the last one too, ends at a blank.
-    text += ' ';
     const std::string_view rest(text);
+    numbers.reserve(std::min<std::size_t>(
+        static_cast<std::size_t>(std::count(rest.begin(), rest.end(), ' ')) + 1, kMaxRangeListItems));
     std::size_t start = 0;
     for (int read = 0; read < kMaxRangeListItems; ++read) {
         const auto blank = rest.find(' ', start);
+        AppendItem(
+            rest.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start),
+            numbers);
         if (blank == std::string_view::npos)
             break;
-        AppendItem(rest.substr(start, blank - start), numbers);
         start = blank + 1;
     }
     return numbers;
 }
 
 std::vector<int> ParseRangeList(const QString& text) {
-    return ParseRangeList(text.toStdString());
+    // A number list is plain ASCII: copied as it stands, without a conversion of the whole text.
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(text.size()));
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return ParseRangeList(text.toStdString());
+        bytes += static_cast<char>(c.unicode());
+    }
+    return ParseRangeList(std::move(bytes));
 }

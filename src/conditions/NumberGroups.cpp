@@ -36,10 +36,11 @@ std::vector<int> NumbersInMultipleGroups(const std::vector<int>& groups, int max
 
 QString NumberListText(const std::vector<int>& numbers) {
     QString text;
+    text.reserve(static_cast<qsizetype>(numbers.size() * 3));
     for (int n : numbers) {
         if (!text.isEmpty())
             text += QLatin1Char(' ');
-        text += NumberText(n);
+        AppendNumberText(text, n);
     }
     return text;
 }

@@ -19,5 +19,16 @@ long long TotalTickets = 0;
 bool StatisticFormOpen = false;
 
 QString NumberText(int number) {
-    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    QString text;
+    AppendNumberText(text, number);
+    return text;
+}
+
+void AppendNumberText(QString& text, int number) {
+    if (number >= 0 && number < 100) {
+        text += QLatin1Char(static_cast<char>('0' + number / 10));
+        text += QLatin1Char(static_cast<char>('0' + number % 10));
+    } else {
+        text += QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    }
 }

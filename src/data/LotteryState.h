@@ -29,3 +29,5 @@ extern bool StatisticFormOpen; // the single modeless statistics window exists
 
 // A number as its two-digit text: "01" .. "80".
 QString NumberText(int number);
+// Appends the same text to `text`, for callers that write many numbers into one text.
+void AppendNumberText(QString& text, int number);

@@ -6,19 +6,24 @@
 
 std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& drawings,
                                         const std::vector<int>& positions, int maxNumber) {
-    HitTable tally;
-    const int count = std::clamp(maxNumber, 0, static_cast<int>(tally.size()));
-    for (int k = 0; k < static_cast<int>(tally.size()); ++k)
-        tally[static_cast<std::size_t>(k)] = {0, k + 1};
-
+    NumberCounts counts{};
+    const int count = std::clamp(maxNumber, 0, static_cast<int>(counts.size()));
     for (const auto& drawing : drawings)
         for (int p : positions) {
             if (p < 1 || static_cast<std::size_t>(p) > drawing.size())
                 continue;
             const int x = drawing[static_cast<std::size_t>(p - 1)];
             if (x >= 1 && x <= count)
-                ++tally[static_cast<std::size_t>(x - 1)].Hits;
+                ++counts[static_cast<std::size_t>(x - 1)];
         }
+    return RankNumbersByCounts(counts, maxNumber);
+}
+
+std::vector<int> RankNumbersByCounts(const NumberCounts& counts, int maxNumber) {
+    HitTable tally;
+    const int count = std::clamp(maxNumber, 0, static_cast<int>(tally.size()));
+    for (int k = 0; k < static_cast<int>(tally.size()); ++k)
+        tally[static_cast<std::size_t>(k)] = {counts[static_cast<std::size_t>(k)], k + 1};
 
     // Only the numbers 1 to count take part, so none above the highest number can push one out.
     SortHitsDescending(tally.data(), count);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 // The numbers 1 to maxNumber ordered by how often they stand at the given 1-based positions of the
@@ -10,3 +11,8 @@
 // taken as at most 80, the highest number of any lottery.
 std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& drawings,
                                         const std::vector<int>& positions, int maxNumber);
+
+// The same ranking from counts already taken: counts[k] is how often the number k + 1 was drawn.
+// Callers that slide a window over the drawings keep the counts running and rank them here.
+using NumberCounts = std::array<int, 80>;
+std::vector<int> RankNumbersByCounts(const NumberCounts& counts, int maxNumber);

@@ -16,6 +16,8 @@ public:
 
     Query& query() const { return query_; }
     void setTitle(int field, const QString& title) { titles_[field] = title; }
+    // Every column titled by its field's name again.
+    void clearTitles() { titles_.clear(); }
     void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
     void setCheckField(int field) { checkFields_.insert(field); }
     // Only the check-box fields can be changed in the grid; the other cells are shown, not edited.

@@ -9,6 +9,7 @@
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
 #include "statistics/ColumnDistribution.h"
+#include "statistics/RangeStat.h"
 #include "statistics/StatisticRefresh.h"
 
 #include <QCheckBox>
@@ -27,6 +28,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 QPointer<TstatisticForm> statisticForm;
@@ -39,6 +41,7 @@ constexpr int kWidth = 1090;
 constexpr int kHeight = 540;
 constexpr int kWideColumn = 120;
 constexpr char kSelectedColumn[] = "selectedColumn";
+constexpr int kLockedNumberPage = 13;
 
 // Pages whose grid's cell click runs again after every recomputation.
 bool Redraws(int page) {
@@ -196,7 +199,7 @@ void TstatisticForm::RefreshStatistic() {
     statPositions = MarkedPositions();
     input.positions = statPositions;
     input.maxNumber = MaxNumber;
-    input.rangeCount = StrToInt(IntervalRzComboBox->currentText());
+    input.rangeCount = RangeRunCount(IntervalRzComboBox->currentText());
     input.divisor = StrToInt(divRzComboBox->currentText());
     const QString total = QStringLiteral("Total: %1 Drawings").arg(input.rows.size());
 
@@ -204,7 +207,11 @@ void TstatisticForm::RefreshStatistic() {
     {
         auto progress = std::make_unique<TprogresForm>(this);
         progresForm = progress.get();
-        progress->ProgressBar->setRange(0, static_cast<int>(input.rows.size()));
+        // The report page steps once per number it lists, Locked Number once per number it writes,
+        // the other pages once per row of the range.
+        const int steps = p == kReportPage || p == kLockedNumberPage ? std::clamp(MaxNumber, 0, 80)
+                                                                     : static_cast<int>(input.rows.size());
+        progress->ProgressBar->setRange(0, steps);
         progress->show();
         auto reopen = [&] {
             if (p == kReportPage)
@@ -218,6 +225,9 @@ void TstatisticForm::RefreshStatistic() {
         };
         try {
             outcome = RefreshStatisticPage(DataMod->daConnect, page, input, [&] { progress->StepIt(); });
+            if (p == kReportPage)
+                for (int k = 0; k < steps; ++k)
+                    progress->StepIt();
         } catch (...) {
             progress.reset();
             reopen();
@@ -245,6 +255,7 @@ void TstatisticForm::AdjustColumns(int page) {
     if (grid == nullptr)
         return;
     const int columns = DataSource->columnCount();
+    DataSource->clearTitles();
     for (int c = 0; c < columns; ++c)
         grid->setColumnHidden(c, false);
     const int selected = SelectedColumn(grid);
@@ -263,11 +274,19 @@ void TstatisticForm::AdjustColumns(int page) {
         for (int c = 2; c <= 4; ++c)
             grid->setColumnWidth(c, kWideColumn);
         break;
-    case 9:
+    case 9: {
+        // The run columns are titled by their runs; the columns no run uses keep "Tmp" and hide.
+        const std::vector<RangeRun> runs =
+            RangeRuns(MaxNumber, RangeRunCount(IntervalRzComboBox->currentText()));
+        for (std::size_t k = 0; k < runs.size() && static_cast<int>(k) + 2 < columns; ++k)
+            if (const QString title = RangeRunTitle(runs[k]); !title.isNull())
+                DataSource->setTitle(static_cast<int>(k) + 2, title);
+        emit DataSource->headerDataChanged(Qt::Horizontal, 0, columns - 1);
         for (int c = 2; c < columns; ++c)
             if (DataSource->headerData(c, Qt::Horizontal).toString().startsWith(QLatin1String("Tmp")))
                 grid->setColumnHidden(c, true);
         break;
+    }
     case 11: {
         const int divisor = StrToInt(divRzComboBox->currentText());
         for (int c = divisor + 3; c <= 12 && c < columns; ++c)

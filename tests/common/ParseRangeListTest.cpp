@@ -116,6 +116,14 @@ TEST(ParseRangeList, TakesQtAndLiteralTextAlike) {
     EXPECT_EQ(ParseRangeList(QStringLiteral("01 05-07")), (std::vector<int>{1, 5, 6, 7}));
     EXPECT_TRUE(ParseRangeList(QString()).empty());
     EXPECT_THROW(ParseRangeList(QStringLiteral("1 ")), EConvertError);
+    EXPECT_TRUE(ParseRangeList(QStringLiteral("null")).empty());
+    // A character beyond ASCII is named in the error as it stands.
+    try {
+        ParseRangeList(QString::fromUtf8("01 0\u00e9"));
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_EQ(std::string(error.what()), "'0\u00e9' is not a valid integer value");
+    }
 }
 
 } // namespace

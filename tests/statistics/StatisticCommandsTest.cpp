@@ -108,7 +108,7 @@ TEST_F(StatisticWindowTest, PrintPreviewsTheActivePageGrid) {
     EXPECT_EQ(jobs[0].title, QStringLiteral("Test: Hot-Cold  Analysis Report"));
     EXPECT_TRUE(jobs[0].header.endsWith(QStringLiteral(" - Statistics Report")));
     EXPECT_EQ(jobs[0].grid.titles.value(0), QStringLiteral("DrawDate"));
-    EXPECT_EQ(jobs[0].grid.rows.size(), 4);
+    EXPECT_EQ(jobs[0].grid.rows.size(), 5); // four drawings and the next one
     s.RzPageControl->setCurrentIndex(16);
     s.BtnPrint->click();
     EXPECT_EQ(jobs.size(), 1u) << "nothing on the hits page";

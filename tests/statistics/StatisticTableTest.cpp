@@ -64,12 +64,12 @@ TEST_F(StatisticTable, EmptyFieldsAreNull) {
     EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15", "03", "15", std::nullopt}));
 }
 
-TEST_F(StatisticTable, APageNotComputedShowsDatesAndNumbers) {
+TEST_F(StatisticTable, ThePageValuesFollowTheDatesAndNumbers) {
     auto input = Input({{"1/1/2020", "03 15 22"}});
     RefreshStatisticPage(db_, StatisticPages()[4], input);
     const auto rows = Read(QStringLiteral("OddEven"), 3);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15 22", std::nullopt}));
+    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15 22", "03 15 "}));
 }
 
 TEST_F(StatisticTable, ARejectedDrawingKeepsTheRowsAndNamesIt) {

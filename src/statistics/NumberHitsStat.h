@@ -1,0 +1,13 @@
+#pragma once
+
+#include "statistics/StatisticPage.h"
+
+#include <string>
+
+// The Lotto Number Hits page: how often every number of the lottery stands at the marked
+// positions of the range's drawings, as a text report from the most to the least drawn. Only the
+// numbers 1 to maxNumber (at most 80) are counted. Lines, each ended by "\n" but the last:
+// "Numbers  Hits"; one line per number, most hits first and equal hits ascending: " ", the number
+// two-digit, eleven blanks and the hits; an empty line; "Numbers from hot to cold Sort:"; the
+// numbers in the same order, each followed by one blank.
+std::string CalcNumberHitsStat(const StatisticInput& input);
