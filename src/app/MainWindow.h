@@ -67,6 +67,8 @@ public:
     // The working state.
     void SaveCurrentSettings(); // raises when a file cannot be written
     void RestoreWorkingState();
+    // The store counted and the stored page brought into it, then shown.
+    void RestorePaging(const WorkingState& state);
     void RestoreBonusModes();
 
     // Number selection.
