@@ -72,6 +72,7 @@ void TfrmMaim::AddBonusNumber1Click() {
 void TfrmMaim::bounsselButtonClick() {
     TnumPanelForm& picker = SharedNumberPicker(this);
     picker.PrepareForTarget(false);
+    picker.HighestNumber = CurrentHighestBonusNumber(); // 0 when unknown: the lottery's numbers
     picker.TargetName = bounsLabel->text();
     picker.PresetNumbers = bounsMemo->toPlainText();
     picker.posLabel->setText(bounsLabel->text());
