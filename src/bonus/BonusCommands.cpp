@@ -66,7 +66,9 @@ void TfrmMaim::AddBonusNumber1Click() {
     TotalTickets = counts.Tickets;
     CurrentPage = 1;
     ReloadTicketPage();
-    ShowPagingLabels();
+    // This command's own captions: without the colon of the recount's.
+    LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(TotalPages));
+    LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(TotalTickets));
 }
 
 void TfrmMaim::bounsselButtonClick() {
