@@ -220,6 +220,7 @@ public:
     void playRzBitBtnClick();
     void Notepad1Click();
     void calculatorcounter1Click();
+    void CheckUpdate1Click(); // the hidden "Check Update": starts "update.exe"
     // Starts a desktop program without waiting for it; tests put a stand-in here.
     std::function<bool(const QString& program)> StartProgram;
 

@@ -185,6 +185,7 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"About1", "window:TaboutForm:About"},
         {"Notepad1", "url:" + dir + "Notepad.txt"},
         {"calculatorcounter1", "program:" + calculator.program()},
+        {"CheckUpdate1", "program:update.exe"},
         // Default conditions and the hidden "System Set" show nothing of their own.
         {"Default1", ""},
         {"BuildDefaultValue1", ""},
@@ -235,6 +236,23 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
             did << QStringLiteral("clipboard:") + QApplication::clipboard()->text();
         EXPECT_EQ(did.join(QLatin1Char(';')), c.did) << c.name;
     }
+}
+
+TEST(MenuRouting, CheckUpdateIsHiddenAndAMissingUpdaterIsNotReported) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    QAction* item = w.MenuItem(QStringLiteral("CheckUpdate1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("Check Update"));
+    QStringList started;
+    w.StartProgram = [&started](const QString& program) {
+        started << program;
+        return false; // no such program
+    };
+    item->trigger();
+    EXPECT_EQ(started, QStringList{QStringLiteral("update.exe")});
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
 
 TEST(MenuRouting, OnlyWebAddressesFromTheSettingsAreOpened) {
@@ -332,7 +350,6 @@ TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
         "SaveFilters1",
         "LoadFilters1",
         "ClearFiltersValue1",
-        "CheckUpdate1",
     };
     MainWindowFixture f;
     TfrmMaim& w = f.create();
