@@ -112,14 +112,18 @@ bool Tfrmflash::eventFilter(QObject* watched, QEvent* event) {
 void Tfrmflash::ShowPainted() {
     // The window system maps the window some time after show(); a repaint asked for before the
     // window is exposed paints nothing. Wait for the picture's first paint instead.
+    // A click on the picture closes (and frees) the window meanwhile: the wait then ends.
+    const QPointer<Tfrmflash> self(this);
     Image1->installEventFilter(this);
     show();
     QElapsedTimer waited;
     waited.start();
-    while (!painted_ && waited.elapsed() < 2000) {
+    while (!painted_ && isVisible() && waited.elapsed() < 2000) {
         if (windowHandle() != nullptr && windowHandle()->isExposed())
             repaint();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (self.isNull())
+            return;
         if (!painted_)
             QThread::msleep(5);
     }
