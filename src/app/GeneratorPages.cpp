@@ -5,6 +5,7 @@
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
 #include "tickets/Combinations.h"
+#include "tickets/WheelLines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -23,19 +24,20 @@
 
 namespace {
 
-// The lines of a text file (a last line without its line end counts too); 0 when there is no
-// such file. A file that is there but cannot be read raises.
-long long CountFileLines(const QString& path) {
+// The tickets a wheel design file gives: its lines that hold a ticket, as the writer takes them
+// (empty and blank lines are passed over); 0 when there is no such file. A file that is there but
+// cannot be read raises.
+long long CountWheelTickets(const QString& path) {
     if (!QFileInfo(path).isFile())
         return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\".");
-    const QByteArray bytes = file.readAll();
-    long long lines = bytes.count('\n');
-    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
-        ++lines;
-    return lines;
+    long long tickets = 0;
+    for (const QByteArray& line : file.readAll().split('\n'))
+        if (IsWheelTicketLine(std::string_view(line.constData(), static_cast<std::size_t>(line.size()))))
+            ++tickets;
+    return tickets;
 }
 
 } // namespace
@@ -100,7 +102,7 @@ void TfrmMaim::RadWheelsClick() {
 void TfrmMaim::ComFormulaChange() {
     const QString path =
         WheelFilePath(static_cast<int>(SelectedNumberTexts.size()), ComFormula->currentText());
-    WriteInfoLines(CountFileLines(path) * BonusFactor());
+    WriteInfoLines(CountWheelTickets(path) * BonusFactor());
 }
 
 void TfrmMaim::GenRzPageControlChange() {

@@ -35,14 +35,15 @@ void TfrmMaim::LoadLotteryParams() {
 
     LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + CurrentLotteryName);
 
-    if (QFileInfo::exists(DrawingsFilePath)) {
-        const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
-        ComboDrawndata->clear();
-        for (const QString& line : lines)
-            ComboDrawndata->addItem(DrawingDateLabel(line));
-        ComboDrawndata->setCurrentIndex(lines.size() - 1);
-        ComboDrawndataChange();
-    }
+    // The last-drawn box lists this lottery's drawings only: a lottery without a drawings file
+    // lists none, and nothing of the lottery shown before stays.
+    const QStringList lines =
+        QFileInfo::exists(DrawingsFilePath) ? LoadDrawingsLines(DrawingsFilePath) : QStringList();
+    ComboDrawndata->clear();
+    for (const QString& line : lines)
+        ComboDrawndata->addItem(DrawingDateLabel(line));
+    ComboDrawndata->setCurrentIndex(lines.size() - 1);
+    ComboDrawndataChange();
 
     const QList<QWidget*> bonusControls{bounsLabel,      bounsMemo,      bomclearButton,   bounsselButton,
                                         allbRadioButton, inbRadioButton, randonRadioButton};
@@ -63,13 +64,15 @@ void TfrmMaim::LoadLotteryParams() {
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    if (!QFileInfo::exists(DrawingsFilePath))
-        return;
-    const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
+    const QStringList lines =
+        QFileInfo::exists(DrawingsFilePath) ? LoadDrawingsLines(DrawingsFilePath) : QStringList();
     const int index = ComboDrawndata->currentIndex();
-    // No drawing chosen (an empty file, or a stored choice past the end): nothing to show.
-    if (index < 0 || index >= lines.size())
+    // No drawing chosen (no file, an empty file, or a stored choice past the end): nothing to show.
+    if (index < 0 || index >= lines.size()) {
+        RzGlyphStatus1->clear();
+        LastDrawnNumbers.clear();
         return;
+    }
     const QString numbers = DrawingNumbersText(lines[index]);
     RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + numbers);
     try {

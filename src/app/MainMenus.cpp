@@ -229,10 +229,18 @@ void TfrmMaim::BuildMenus() {
     ticketItems.at(ticketItems.indexOf(MenuItem(QStringLiteral("ConvertTicketstoWheel1"))) + 1)
         ->setObjectName(QStringLiteral("ConvertTicketstoWheel1Split"));
 
+    // The recent-numbers items keep the names they were first given, whatever their count now is.
     PopupMenu4 = Named(new QMenu(this), QStringLiteral("PopupMenu4"));
+    const char* const recentItems[] = {
+        "Before1Numbers1",          "Before3Numbers1",          "Before5Numbers1",
+        "Before10Numbers1",         "Before20Numbers1",         "Before30Numbers1",
+        "Before6Numbers1",          "Before6Numbers2",          "Before6Numbers3",
+        "Before10Numbers2",         "Before11DrawingsNumbers1", "Before12DrawingsNumbers1",
+        "Before13DrawingsNumbers1", "Before14DrawingsNumbers1", "Before15DrawingsNumbers1",
+    };
     for (int n = 1; n <= 15; ++n) {
         QAction* action = PopupMenu4->addAction(QStringLiteral("The Least %1 Drawings Numbers").arg(n));
-        action->setObjectName(QStringLiteral("Before%1Numbers1").arg(n));
+        action->setObjectName(QLatin1String(recentItems[n - 1]));
         SetTag(action, n);
     }
 

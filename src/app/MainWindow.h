@@ -67,6 +67,8 @@ public:
     // The working state.
     void SaveCurrentSettings(); // raises when a file cannot be written
     void RestoreWorkingState();
+    // The store counted and the stored page brought into it, then shown.
+    void RestorePaging(const WorkingState& state);
     void RestoreBonusModes();
 
     // Number selection.
@@ -228,6 +230,7 @@ public:
     void playRzBitBtnClick();
     void Notepad1Click();
     void calculatorcounter1Click();
+    void CheckUpdate1Click(); // the hidden "Check Update": starts "update.exe"
     // Starts a desktop program without waiting for it; tests put a stand-in here.
     std::function<bool(const QString& program)> StartProgram;
 

@@ -77,6 +77,7 @@ void TfrmMaim::BindMenuRouting() {
     bind("VisitUsBlog1", [this] { RzBitBtn13Click(); });
     bind("VisitUsOnFacebook1", [this] { RzBitBtn11Click(); });
     bind("VisitUsOnFacebook2", [this] { RzBitBtn12Click(); });
+    bind("CheckUpdate1", [this] { CheckUpdate1Click(); });
     bind("VisitHomepage1", [this] { VisitHomepage1Click(); });
     bind("ContactUs1", [this] { ContactUs1Click(); });
     bind("SubmitBug1", [this] { SubmitBug1Click(); });
@@ -149,6 +150,11 @@ void TfrmMaim::RzBitBtn14Click() {
 
 void TfrmMaim::playRzBitBtnClick() {
     OpenWebAddress(Websitemylotto);
+}
+
+void TfrmMaim::CheckUpdate1Click() {
+    // The updater is looked up by name alone; a missing one is not reported.
+    StartProgram(QStringLiteral("update.exe"));
 }
 
 void TfrmMaim::Notepad1Click() {

@@ -33,9 +33,7 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows() {
 
 std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep) {
     frmflash = new Tfrmflash;
-    frmflash->show();
-    frmflash->repaint();
-    QApplication::processEvents();
+    frmflash->ShowPainted();
     sleep(1000);
     auto windows = CreateProgramWindows();
     windows->mainWindow->DefaultConditionsPause = sleep;

@@ -84,10 +84,12 @@ void TfrmMaim::BitBtnPriorClick() {
     if (CurrentPage > 1) {
         --CurrentPage;
         ShowTicketPage();
-        return;
+    } else {
+        ShowCurrentPageHint(DBGridEhTickets);
+        MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
     }
-    ShowCurrentPageHint(DBGridEhTickets);
-    MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
+    // The status bar shows the page now on view, not the hint of the last hover over the grid.
+    ShowApplicationHint(DBGridEhTickets->toolTip());
 }
 
 void TfrmMaim::BitBtnNextClick() {
@@ -95,10 +97,11 @@ void TfrmMaim::BitBtnNextClick() {
     if (CurrentPage < TotalPages) {
         ++CurrentPage;
         ShowTicketPage();
-        return;
+    } else {
+        ShowCurrentPageHint(DBGridEhTickets);
+        MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
     }
-    ShowCurrentPageHint(DBGridEhTickets);
-    MoveToFirstRow(DBGridEhTickets, DataMod->QueTickets);
+    ShowApplicationHint(DBGridEhTickets->toolTip());
 }
 
 void TfrmMaim::Goto1Click() {
@@ -114,4 +117,5 @@ void TfrmMaim::Goto1Click() {
         return;
     CurrentPage = StrToInt(form->ComboPage->currentText());
     ShowTicketPage();
+    ShowApplicationHint(DBGridEhTickets->toolTip());
 }

@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 #include "platform/StrToInt.h"
+#include "tickets/TicketsFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -121,14 +122,7 @@ void TfrmMaim::RestoreWorkingState() {
         }
         ComboRight->setCurrentText(s.rightCountValue);
 
-        TotalPages = std::max(0LL, s.totalPages);
-        TotalTickets = std::max(0LL, s.totalTickets);
-        CurrentPage = s.currentPage;
-        if (CurrentPage < 1 || CurrentPage > std::max(1LL, TotalPages)) {
-            // A stored page outside the store: show the nearest page that exists.
-            CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
-            ReloadTicketPage();
-        }
+        RestorePaging(s);
         if (s.width > 0 && s.height > 0)
             resize(s.width, s.height);
         GenRzPageControl->setCurrentIndex(std::clamp(s.pageIndex, 0, GenRzPageControl->count() - 1));
@@ -147,6 +141,23 @@ void TfrmMaim::RestoreWorkingState() {
         randomRzListBox->clear();
         randomRzListBox->addItems(lines);
     }
+}
+
+void TfrmMaim::RestorePaging(const WorkingState& s) {
+    // The stored counters are those of the last clean exit; after a crash or a kill they may
+    // belong to another store. The store itself is counted (one pass, a few hundredths of a
+    // second for the largest) and the stored page brought into it.
+    TotalPages = std::max(0LL, s.totalPages);
+    TotalTickets = std::max(0LL, s.totalTickets);
+    try {
+        const TicketStoreCounts counts = CountTicketStore(TicketsFilePath.toStdString());
+        TotalPages = counts.Pages;
+        TotalTickets = counts.Tickets;
+    } catch (const TicketsError&) {
+        // A store that cannot be read keeps the stored counters; its page shows no rows.
+    }
+    CurrentPage = std::clamp(static_cast<long long>(s.currentPage), 1LL, std::max(1LL, TotalPages));
+    ReloadTicketPage();
 }
 
 void TfrmMaim::RestoreBonusModes() {

@@ -66,12 +66,15 @@ void TfrmMaim::AddBonusNumber1Click() {
     TotalTickets = counts.Tickets;
     CurrentPage = 1;
     ReloadTicketPage();
-    ShowPagingLabels();
+    // This command's own captions: without the colon of the recount's.
+    LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(TotalPages));
+    LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(TotalTickets));
 }
 
 void TfrmMaim::bounsselButtonClick() {
     TnumPanelForm& picker = SharedNumberPicker(this);
     picker.PrepareForTarget(false);
+    picker.HighestNumber = CurrentHighestBonusNumber(); // 0 when unknown: the lottery's numbers
     picker.TargetName = bounsLabel->text();
     picker.PresetNumbers = bounsMemo->toPlainText();
     picker.posLabel->setText(bounsLabel->text());

@@ -188,6 +188,10 @@ std::uint64_t AppendBonusNumbers(const std::string& storePath, std::span<const i
 
     TicketWriter out(storePath);
     if (mode == BonusMode::Random) {
+        // The list is built in this mode too, for whoever reads it afterwards, as long as it fits
+        // the memory budget; the draws themselves do not use it.
+        if (BonusCombinationCount(candidates.size(), count) <= kBonusMemoryBudget / CombinationBytes(count))
+            BuildBonusCombinations(candidates, count, combinations);
         RandomPicks random(candidates, count, draw);
         TicketReader reader(store);
         while (reader.Next()) {

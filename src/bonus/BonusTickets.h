@@ -38,9 +38,10 @@ QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMod
 
 // Rewrites the store at storePath with `count` bonus numbers from the candidates on every ticket,
 // in the given mode, every ticket untagged, page marks by the page rule. The combination list
-// (`combinations`) is emptied first and, in the combination modes, rebuilt from the candidates
-// (BuildBonusCombinations); it is left empty in mode Random, which draws through `draw` (a
-// non-negative pseudo-random integer per call). Returns the number of tickets written.
+// (`combinations`) is emptied first and rebuilt from the candidates (BuildBonusCombinations), in
+// mode Random too, which does not use it and draws through `draw` (a non-negative pseudo-random
+// integer per call); there a list larger than kBonusMemoryBudget is not built and stays empty.
+// Returns the number of tickets written.
 //
 // Before anything is written: a BonusRequestProblem raises BonusRefused; so does an output that
 // would not fit on the disk of the store's folder or that cannot be counted in 64 bits. A store

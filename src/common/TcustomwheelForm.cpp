@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -25,8 +26,10 @@ constexpr TColor kBlue = 0xFF0000;
 constexpr TColor kMemoColor = 14286847;
 constexpr TColor kMemoFont = 17919;
 
-QPushButton* BoldNavyButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+// A bold navy button with the desktop's picture for its role (the OK tick, the Close cross).
+QPushButton* BoldNavyButton(const QString& name, const QString& caption, QStyle::StandardPixmap image,
+                            QWidget* parent) {
+    auto* button = new QPushButton(parent->style()->standardIcon(image), caption, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     QFont font = button->font();
@@ -54,8 +57,10 @@ TcustomwheelForm::TcustomwheelForm(QWidget* owner) : QDialog(owner) {
     palette.setColor(QPalette::Base, ToQColor(kMemoColor));
     MemInfo->setPalette(palette);
     SetFontColor(MemInfo, kMemoFont);
-    BitBtnBuild = BoldNavyButton(QStringLiteral("BitBtnBuild"), QStringLiteral("OK"), this);
-    RzBitBtn1 = BoldNavyButton(QStringLiteral("RzBitBtn1"), QStringLiteral("Close"), this);
+    BitBtnBuild =
+        BoldNavyButton(QStringLiteral("BitBtnBuild"), QStringLiteral("OK"), QStyle::SP_DialogOkButton, this);
+    RzBitBtn1 = BoldNavyButton(QStringLiteral("RzBitBtn1"), QStringLiteral("Close"),
+                               QStyle::SP_DialogCloseButton, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -5,6 +5,8 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGraphicsDropShadowEffect>
@@ -12,6 +14,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 QPointer<Tfrmflash> frmflash;
 
@@ -97,6 +101,33 @@ Tfrmflash::Tfrmflash(QWidget* owner) : QWidget(owner, Qt::SplashScreen | Qt::Fra
 void Tfrmflash::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     RunGuarded([this] { FormShow(); });
+}
+
+bool Tfrmflash::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint)
+        painted_ = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void Tfrmflash::ShowPainted() {
+    // The window system maps the window some time after show(); a repaint asked for before the
+    // window is exposed paints nothing. Wait for the picture's first paint instead.
+    // A click on the picture closes (and frees) the window meanwhile: the wait then ends.
+    const QPointer<Tfrmflash> self(this);
+    Image1->installEventFilter(this);
+    show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!painted_ && isVisible() && waited.elapsed() < 2000) {
+        if (windowHandle() != nullptr && windowHandle()->isExposed())
+            repaint();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (self.isNull())
+            return;
+        if (!painted_)
+            QThread::msleep(5);
+    }
+    Image1->removeEventFilter(this);
 }
 
 void Tfrmflash::FormShow() {

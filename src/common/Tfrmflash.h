@@ -21,11 +21,21 @@ public:
     IniFile RzRegIniFile;
 
     void FormShow();
+    // Shows the window and returns once it has been painted on screen (or after a bound of two
+    // seconds without an expose from the window system), so that it is seen during the wait that
+    // follows, before the message loop runs.
+    void ShowPainted();
+    // Whether the window has been painted since it was shown.
+    bool Painted() const { return painted_; }
     void LMDLabel2Click();
     void Image1Click();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool painted_ = false;
 };
 
 // The splash window while it is on screen; it becomes null once the window has freed itself, so

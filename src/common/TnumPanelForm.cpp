@@ -140,8 +140,9 @@ void TnumPanelForm::showEvent(QShowEvent* event) {
 }
 
 void TnumPanelForm::FormShow() {
+    const int highest = HighestNumber > 0 ? std::min(HighestNumber, 80) : MaxNumber;
     for (QPushButton* button : RzButton) {
-        button->setHidden(Tag(button) > MaxNumber);
+        button->setHidden(Tag(button) > highest);
         SetFontColor(button, 0);
     }
     RzEditSel->clear();
@@ -245,6 +246,7 @@ void TnumPanelForm::done(int result) {
 }
 
 void TnumPanelForm::PrepareForTarget(bool showAnalyse) {
+    HighestNumber = 0;
     RzButton81->hide();
     statRzButton->setVisible(showAnalyse);
     posLabel->show();
@@ -253,6 +255,7 @@ void TnumPanelForm::PrepareForTarget(bool showAnalyse) {
 }
 
 void TnumPanelForm::RestoreUsualFace() {
+    HighestNumber = 0;
     RzButton81->show();
     roboRzButton->hide();
     posLabel->hide();

@@ -45,6 +45,9 @@ public:
     // "Position 1" .. "Position 8": the main window's position field; the caption of its bonus
     // label: its bonus memo.
     QString TargetName;
+    // The highest number offered; 0 offers the lottery's numbers (1 to MaxNumber). The bonus
+    // memo's Pick sets the lottery's highest bonus number.
+    int HighestNumber = 0;
 
     void FormShow();
     void RzButton1Click(QPushButton* button);

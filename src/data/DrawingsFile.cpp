@@ -2,10 +2,12 @@
 
 #include "common/ParseRangeList.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/StrToInt.h"
 #include "platform/Trim.h"
 
 #include <QFile>
 #include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -126,10 +128,36 @@ bool IsDrawingLine(const QString& line) {
     if (!pattern.match(line).hasMatch())
         return false;
     for (const QString& number : DrawingNumbersText(line).split(QLatin1Char(' ')))
-        if (number.toInt() > 80)
+        if (number.toInt() < 1 || number.toInt() > 80)
             return false;
     return true;
 }
+
+bool IsDrawingNumbers(const QString& numbers) {
+    std::vector<int> parsed;
+    try {
+        parsed = ParseRangeList(numbers);
+    } catch (const EConvertError&) {
+        return false;
+    }
+    return !parsed.empty() && std::all_of(parsed.begin(), parsed.end(), [](int n) { return n >= 1 && n <= 80; });
+}
+
+bool IsStorableDrawing(const QString& line) {
+    return line.indexOf(QLatin1Char(' ')) > 0 && IsDrawingNumbers(DrawingNumbersText(line));
+}
+
+namespace {
+
+// Refuses a line that is no storable drawing, naming its text.
+void RequireStorableDrawing(const QString& line) {
+    if (!IsStorableDrawing(line))
+        throw DrawingsFileError("\"" + line.toStdString() +
+                                "\" is not a drawing: give the date, one blank and the drawn numbers from 1 to 80 "
+                                "separated by single blanks (01 05 11 23 45 53).");
+}
+
+} // namespace
 
 QStringList ReadDrawingsOrEmpty(const QString& path) {
     return TryLoad(path).value_or(QStringList());
@@ -139,6 +167,7 @@ DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text) 
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
+    RequireStorableDrawing(text.trimmed());
     QStringList changed = *lines;
     changed[index] = text.trimmed();
     SaveDrawingsLines(path, changed);
@@ -159,6 +188,7 @@ DrawingsEdit AddDrawing(const QString& path, const QString& line) {
     std::optional<QStringList> lines = QFile::exists(path) ? TryLoad(path) : QStringList();
     if (!lines) // a file that is there but cannot be read is never replaced
         return {QStringList(), false};
+    RequireStorableDrawing(line);
     QStringList changed = *lines;
     changed << line;
     SaveDrawingsLines(path, changed);
@@ -169,6 +199,7 @@ DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line) 
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
+    RequireStorableDrawing(line);
     QStringList changed = *lines;
     changed.insert(index, line);
     SaveDrawingsLines(path, changed);
@@ -191,5 +222,12 @@ void ExportDrawings(const QString& path, const QString& target) {
 }
 
 void ImportDrawings(const QString& source, const QString& path) {
-    WriteDrawingsBytes(path, ReadWholeFile(source));
+    const QByteArray bytes = ReadWholeFile(source);
+    const QStringList lines = DrawingsLinesOf(bytes);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!IsStorableDrawing(lines[i]))
+            throw DrawingsFileError("Line " + std::to_string(i + 1) + " of \"" + source.toStdString() +
+                                    "\" is not a drawing: \"" + lines[i].toStdString() +
+                                    "\". Nothing was imported.");
+    WriteDrawingsBytes(path, bytes);
 }

@@ -67,15 +67,20 @@ QString NewLotteryFileName(const QString& name, const QString& match, const QStr
 }
 
 void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
-                   const QString& from, const QString& match, const QString& bouns) {
+                   const QString& from, const QString& match, const QString& bouns, const QString& pbMax) {
     const int fromValue = WholeNumber(from);
     const int matchValue = WholeNumber(match);
     const int bounsValue = WholeNumber(bouns);
+    const QVariant pbMaxValue = pbMax.trimmed().isEmpty() ? QVariant() : QVariant(WholeNumber(pbMax));
     query.Close();
     query.SetSQL(QStringLiteral("select * from lottery"));
     query.Open();
     query.Append(
         {group, state, name, fromValue, matchValue, bounsValue, NewLotteryFileName(name, match, from)});
+    if (!pbMaxValue.isNull()) {
+        query.SetField(query.FieldIndex(QStringLiteral("PB_Max")), pbMaxValue);
+        query.Post();
+    }
     query.Close();
 }
 

@@ -39,9 +39,11 @@ bool LotteryNameExists(Query& query, const QString& name);
 QString LotteryNameError(const QString& name);
 // The drawings file of a new lottery: name + numbers drawn + highest number + ".Txt".
 QString NewLotteryFileName(const QString& name, const QString& match, const QString& from);
-// Appends a lottery; from, match and bouns must be whole numbers (EConvertError otherwise).
+// Appends a lottery; from, match and bouns must be whole numbers (EConvertError otherwise), and so
+// must pbMax, the highest bonus number, unless it is empty (then the lottery has none stored).
 void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
-                   const QString& from, const QString& match, const QString& bouns);
+                   const QString& from, const QString& match, const QString& bouns,
+                   const QString& pbMax = QString());
 // Stores the figures of the named lottery; each text trimmed, each a whole number (EConvertError
 // otherwise, and nothing is stored).
 void SaveLotteryFigures(Query& query, const QString& name, const QString& from, const QString& match,

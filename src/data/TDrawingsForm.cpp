@@ -143,6 +143,7 @@ void TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int rem
     QStringList lines;
     try {
         lines = edit();
+        Changed = true;
     } catch (const DrawingsFileError& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
         lines = ReadDrawingsOrEmpty(DrawingsFilePath);
@@ -211,6 +212,7 @@ void TDrawingsForm::RzBitBtn6Click() {
         return;
     try {
         ImportDrawings(source, DrawingsFilePath);
+        Changed = true;
     } catch (const DrawingsFileError& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
     }
@@ -222,6 +224,7 @@ void TDrawingsForm::RzBitBtn3Click() {
 }
 
 void TDrawingsForm::FormClose() {
-    if (drawsListBox->count() > InitialCount && frmMaim != nullptr)
+    // Any change may have replaced the drawing the main window shows as the last one.
+    if ((Changed || drawsListBox->count() != InitialCount) && frmMaim != nullptr)
         frmMaim->LoadLotteryParams();
 }

@@ -36,6 +36,8 @@ public:
 
     // The number of drawings listed when the dialog was shown.
     int InitialCount = 0;
+    // A command has rewritten the drawings file (the main window reloads the lottery at close).
+    bool Changed = false;
 
     void FormShow();
     void FillDrawingsList(const QStringList& lines);

@@ -92,11 +92,14 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     // Ticking or unticking, by the user or in code, runs the click handler when the state changes.
     connect(multistateCheck, &QCheckBox::toggled, this, Guarded([this] { multistateCheckClick(); }));
     connect(DBGridEhFBase, &QTableView::clicked, this, Guarded([this] { DBGridEhFBaseCellClick(); }));
-    connect(DBGridEhFBase->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [](const QModelIndex& current) {
-                if (current.isValid())
-                    Lotteries().MoveTo(current.row());
-            });
+    // The figures below the grid always show the highlighted lottery, however it became current.
+    connect(DBGridEhFBase->selectionModel(), &QItemSelectionModel::currentRowChanged, this, Guarded([this] {
+                const QModelIndex current = DBGridEhFBase->currentIndex();
+                if (!current.isValid())
+                    return;
+                Lotteries().MoveTo(current.row());
+                DBGridEhFBaseCellClick();
+            }));
     connect(BitBtnBuild, &QPushButton::clicked, this, Guarded([this] { BitBtnBuildClick(); }));
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn2, &QPushButton::clicked, this, Guarded([this] { RzBitBtn2Click(); }));
@@ -135,6 +138,7 @@ void TLotteryForm::SetRecNo(int recNo) {
         return;
     DBGridEhFBase->setCurrentIndex(LotterySource->index(row, colLotteryName));
     query.MoveTo(row);
+    DBGridEhFBaseCellClick();
 }
 
 void TLotteryForm::FillStates() {
@@ -203,6 +207,7 @@ void TLotteryForm::DBGridEhFBaseCellClick() {
     const Query& query = Lotteries();
     if (query.IsEmpty() || query.Eof())
         return;
+    figuresOf_ = query.FieldText(colLotteryName);
     RzComboBox2->setEditText(query.FieldText(colFrom));
     RzComboBox3->setEditText(query.FieldText(colMatch));
     RzComboBox4->setEditText(query.FieldText(colBouns));
@@ -211,9 +216,10 @@ void TLotteryForm::DBGridEhFBaseCellClick() {
 
 void TLotteryForm::BitBtnBuildClick() {
     Query& query = Lotteries();
-    if (query.IsEmpty() || query.Eof())
+    if (query.IsEmpty() || query.Eof() || figuresOf_.isNull())
         return;
-    SaveLotteryFigures(DataMod->QueLotteryEdit, query.FieldText(colLotteryName), RzComboBox2->currentText(),
+    // The figures go to the lottery they were read from.
+    SaveLotteryFigures(DataMod->QueLotteryEdit, figuresOf_, RzComboBox2->currentText(),
                        RzComboBox3->currentText(), RzComboBox4->currentText(), RzComboBox1->currentText());
     ComboBoxStateChange();
 }

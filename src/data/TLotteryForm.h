@@ -62,6 +62,8 @@ private:
     void FillStates();
     void OpenLotteriesOnView();
     bool closed_ = false;
+    // The lottery whose figures the combos were last filled from (null before the first).
+    QString figuresOf_;
 };
 
 extern QPointer<TLotteryForm> LotteryForm;

@@ -79,7 +79,8 @@ void TNewLotteryForm::RzBitBtn2Click() {
         return;
     }
     AppendLottery(DataMod->QueLotteryEdit, ComboGroups->currentText(), ComboBoxState->currentText(), name,
-                  RzComboBox2->currentText(), RzComboBox3->currentText(), RzComboBox4->currentText());
+                  RzComboBox2->currentText(), RzComboBox3->currentText(), RzComboBox4->currentText(),
+                  RzComboBox1->currentText());
     close();
 }
 

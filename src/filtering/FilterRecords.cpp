@@ -88,7 +88,15 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
         }
         r.Condition_Type = StrToInt(type);
         r.Condition_Tag = StrToInt(row.Condition_Tag);
-        r.Positions = ParseRangeList(row.IncludePos);
+        // The positions the test looks at: a filter without them (the shipped rows hold a single
+        // blank) or with a text that is no number list is reported by name and not taken.
+        if (row.IncludePos.trimmed().isEmpty())
+            return FilterMessage(caption, "positions are empty!");
+        try {
+            r.Positions = ParseRangeList(row.IncludePos);
+        } catch (const EConvertError&) {
+            return FilterMessage(caption, "positon formate error!");
+        }
         records.push_back(r);
         for (int p : r.Positions)
             if (p > ticketLength)

@@ -78,7 +78,7 @@ bool TfilteringForm::FormClose() {
         if (aborting_)
             return false; // the run stops at its next ticket end; Timer1 closes the window then
         const int answer = MessageBox(QStringLiteral("Abort filtering?"), QStringLiteral("Tip\uFF01"),
-                                      MsgButtons::YesNo, MsgIcon::Question);
+                                      MsgButtons::YesNo, MsgIcon::Question, mrNo);
         if (answer != mrYes)
             return false;
         AbortFilteringFlag = true;

@@ -55,6 +55,21 @@ int FromQt(int button) {
     }
 }
 
+QMessageBox::StandardButton ToQtButton(int result) {
+    switch (result) {
+    case mrOk:
+        return QMessageBox::Ok;
+    case mrCancel:
+        return QMessageBox::Cancel;
+    case mrYes:
+        return QMessageBox::Yes;
+    case mrNo:
+        return QMessageBox::No;
+    default:
+        return QMessageBox::NoButton;
+    }
+}
+
 QString Ask(const FileDialogRequest& request) {
     if (g_fileResponder)
         return g_fileResponder(request);
@@ -72,11 +87,13 @@ QString ApplicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) {
-    MessageRecord record{text, caption, buttons, icon};
+int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon, int defaultButton) {
+    MessageRecord record{text, caption, buttons, icon, defaultButton};
     if (g_messageResponder)
         return g_messageResponder(record);
     QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
+    if (const QMessageBox::StandardButton button = ToQtButton(defaultButton); button != QMessageBox::NoButton)
+        box.setDefaultButton(button);
     return FromQt(box.exec());
 }
 

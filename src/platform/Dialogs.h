@@ -18,11 +18,14 @@ struct MessageRecord {
     QString caption;
     MsgButtons buttons = MsgButtons::OK;
     MsgIcon icon = MsgIcon::None;
+    // The button that Return presses (mrNone: the platform's choice, the first button).
+    int defaultButton = mrNone;
 };
 
-// Shows a modal box and returns the button pressed.
+// Shows a modal box and returns the button pressed. defaultButton (mrYes, mrNo, ...) is the button
+// that Return presses; mrNone leaves the platform's choice.
 int MessageBox(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::OK,
-               MsgIcon icon = MsgIcon::None);
+               MsgIcon icon = MsgIcon::None, int defaultButton = mrNone);
 // The platform's plain box: captioned with the application's title, one OK button.
 void ShowMessage(const QString& text);
 // The application's title ("Ballcaster XP 2012" once start-up has set it).

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -47,6 +48,26 @@ void AppendTicket(const std::string& path, const std::vector<int>& numbers, int 
         writer.WriteTicket(reader.Numbers(), reader.Tag());
     writer.WriteTicket(numbers);
     writer.Commit();
+}
+
+std::string NewTicketProblem(const std::vector<int>& numbers, const TicketMake& make) {
+    std::string text;
+    for (int number : numbers)
+        text += (text.empty() ? "" : " ") + TwoDigitText(number);
+    const int count = static_cast<int>(numbers.size());
+    if (count != make.drawn && (make.bonus <= 0 || count != make.drawn + make.bonus)) {
+        std::string counts = std::to_string(make.drawn) + " numbers";
+        if (make.bonus > 0)
+            counts += " (" + std::to_string(make.drawn + make.bonus) + " with its bonus numbers)";
+        return "A ticket of this lottery holds " + counts + "; \"" + text + "\" holds " +
+               std::to_string(count) + ".";
+    }
+    const auto drawnEnd = numbers.begin() + std::min(count, make.drawn);
+    for (auto [from, to] : {std::pair(numbers.begin(), drawnEnd), std::pair(drawnEnd, numbers.end())})
+        for (auto it = from; it != to; ++it)
+            if (std::find(from, it, *it) != it)
+                return "The number " + TwoDigitText(*it) + " stands twice in \"" + text + "\".";
+    return {};
 }
 
 void DeleteTicket(const std::string& path, std::int64_t ordinal) {

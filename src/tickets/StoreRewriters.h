@@ -14,6 +14,17 @@
 // store gives a store of the new ticket alone.
 void AppendTicket(const std::string& path, const std::vector<int>& numbers, int maxNumber);
 
+// The make of a ticket of a lottery: `drawn` numbers, then, on tickets that carry them, `bonus`
+// bonus numbers, which are drawn apart and may repeat a number of the first part.
+struct TicketMake {
+    int drawn = 0;
+    int bonus = 0;
+};
+// Why the numbers, in the order typed, cannot be a ticket of that make ("" when they can): a count
+// that is neither drawn nor drawn + bonus, or a number that stands twice among the drawn part or
+// twice among the bonus part. The message quotes the numbers as two-digit texts.
+std::string NewTicketProblem(const std::vector<int>& numbers, const TicketMake& make);
+
 // The store without its ordinal-th ticket (from 1); an ordinal that matches no ticket rewrites
 // the store unchanged.
 void DeleteTicket(const std::string& path, std::int64_t ordinal);

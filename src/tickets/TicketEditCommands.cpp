@@ -70,6 +70,9 @@ void TfrmMaim::AddaTicket1Click() {
         return;
     // The numbers in the order typed, ranges expanded, repeats kept.
     const std::vector<int> numbers = ParseRangeList(text.trimmed());
+    // Only a ticket this lottery can have goes into the store.
+    if (const std::string problem = NewTicketProblem(numbers, {DrawnCount, BonusCount}); !problem.empty())
+        throw TicketsError(problem);
     AppendTicket(StorePath(), numbers, TicketNumberLimit());
     // Counted again, so that a ticket added after a full last page lies on a page that paging
     // reaches.

@@ -73,15 +73,21 @@ std::vector<int> ParseLine(std::string_view line, std::size_t lineNumber, int n)
 
 } // namespace
 
+bool IsWheelTicketLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line.find_first_not_of(' ') != std::string_view::npos;
+}
+
 std::vector<std::vector<int>> ParseWheelLines(const std::vector<std::string>& lines, int n) {
     std::vector<std::vector<int>> design;
     design.reserve(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::string_view line = lines[i];
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        if (line.find_first_not_of(' ') == std::string_view::npos)
+        if (!IsWheelTicketLine(lines[i]))
             continue; // an empty or blank line holds no ticket
+        std::string_view line = lines[i];
+        if (line.back() == '\r')
+            line.remove_suffix(1);
         design.push_back(ParseLine(line, i + 1, n));
     }
     return design;

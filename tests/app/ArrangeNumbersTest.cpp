@@ -4,7 +4,10 @@
 
 #include "common/TcustomwheelForm.h"
 
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,6 +42,10 @@ TEST(ArrangeNumbers, TheDialogsDesign) {
               QStringLiteral("Arrange Your Chosen Numbers:  formate: 09 02 20 11 33 35 40 "));
     EXPECT_EQ(form.BitBtnBuild->text(), QStringLiteral("OK"));
     EXPECT_EQ(form.RzBitBtn1->text(), QStringLiteral("Close"));
+    // Both buttons show a picture, and not the same one.
+    EXPECT_FALSE(form.BitBtnBuild->icon().isNull());
+    EXPECT_FALSE(form.RzBitBtn1->icon().isNull());
+    EXPECT_NE(form.BitBtnBuild->icon().pixmap(16).toImage(), form.RzBitBtn1->icon().pixmap(16).toImage());
     EXPECT_EQ(form.MemInfo->toolTip(), QStringLiteral("Selected Numbers Information"));
 }
 

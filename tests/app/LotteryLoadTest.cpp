@@ -3,12 +3,14 @@
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "data/TDrawingsForm.h"
 #include "platform/Controls.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -83,6 +85,40 @@ TEST(LotteryLoad, ALineThatIsNoNumberListKeepsTheLastDrawnNumbers) {
     ASSERT_EQ(f.messages().boxes().size(), 1u);
     EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("\"noblank\"")))
         << f.messages().texts().toStdString();
+}
+
+TEST(LotteryLoad, TheLastDrawingShownIsAlwaysOneOfTheCurrentLottery) {
+    MainWindowFixture f;
+    WriteLotterySet(f, "LotteryName=Five\r\nFrom=49\r\nMatch=5\r\nBouns=0\r\nLotteryFile=Five.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Five.Txt")),
+               "1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n");
+    TfrmMaim& w = f.show();
+    ASSERT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/7/2012 - 02 09 11 30 41"));
+
+    // The editor deletes the last drawing: the one before it is now the last.
+    {
+        TDrawingsForm editor(&w);
+        editor.show();
+        editor.drawsListBox->setCurrentRow(1);
+        editor.RzBitBtn4->click(); // answered Yes
+        editor.close();
+    }
+    EXPECT_EQ(w.ComboDrawndata->count(), 1);
+    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/3/2012 - 01 05 17 23 44"));
+    EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{1, 5, 17, 23, 44}));
+
+    // A lottery whose drawings file is empty, then one without a drawings file: nothing is shown.
+    for (const char* file : {"Empty.Txt", "None.Txt"}) {
+        if (std::string(file) == "Empty.Txt")
+            WriteBytes(f.dir().file(QStringLiteral("Drawings/Empty.Txt")), "");
+        WriteLotterySet(f, std::string("LotteryName=Six\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\nLotteryFile=") +
+                               file + "\r\n");
+        w.LoadLotteryParams();
+        EXPECT_EQ(w.ComboDrawndata->count(), 0) << file;
+        EXPECT_EQ(w.RzGlyphStatus1->text(), QString()) << file;
+        EXPECT_TRUE(LastDrawnNumbers.empty()) << file;
+    }
+    EXPECT_EQ(f.messages().texts(), QStringLiteral("Delete this line?"));
 }
 
 TEST(LotteryLoad, TheFolderIsPreparedOnlyAtTheFirstLoad) {

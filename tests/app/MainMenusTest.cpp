@@ -35,7 +35,8 @@ TEST(MainMenus, ItemsStandWithTheirCaptionsShortcutsAndVisibility) {
         {"FiltersReport1", "Filtering Report", "", true},
         {"Goto1", "Goto Specify Page", "", false},
         {"ShowLastFilteringReport1", "Filters Report", "", true},
-        {"Before15Numbers1", "The Least 15 Drawings Numbers", "", true},
+        {"Before15DrawingsNumbers1", "The Least 15 Drawings Numbers", "", true},
+        {"Before6Numbers2", "The Least 8 Drawings Numbers", "", true},
     };
     MainWindowFixture f;
     TfrmMaim& w = f.create();
@@ -67,6 +68,15 @@ TEST(MainMenus, TheMenuButtonsDropDownTheirPopupMenus) {
     EXPECT_EQ(w.pickRzMenuButton->menu(), w.PopupMenu4);
     EXPECT_EQ(w.PopupMenu1->actions().size(), 14);
     EXPECT_EQ(w.PopupMenu4->actions().size(), 15);
+    QStringList recent;
+    for (QAction* item : w.PopupMenu4->actions())
+        recent << item->objectName();
+    EXPECT_EQ(recent,
+              QStringList({"Before1Numbers1", "Before3Numbers1", "Before5Numbers1", "Before10Numbers1",
+                           "Before20Numbers1", "Before30Numbers1", "Before6Numbers1", "Before6Numbers2",
+                           "Before6Numbers3", "Before10Numbers2", "Before11DrawingsNumbers1",
+                           "Before12DrawingsNumbers1", "Before13DrawingsNumbers1", "Before14DrawingsNumbers1",
+                           "Before15DrawingsNumbers1"}));
 }
 
 TEST(MainMenus, ExitIsBoundAndTheToolBarButtonsStayEnabled) {

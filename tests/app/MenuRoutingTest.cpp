@@ -185,6 +185,7 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
         {"About1", "window:TaboutForm:About"},
         {"Notepad1", "url:" + dir + "Notepad.txt"},
         {"calculatorcounter1", "program:" + calculator.program()},
+        {"CheckUpdate1", "program:update.exe"},
         // Default conditions and the hidden "System Set" show nothing of their own.
         {"Default1", ""},
         {"BuildDefaultValue1", ""},
@@ -247,6 +248,23 @@ TEST(MenuRouting, EveryBoundItemAndButtonReachesItsCommand) {
     }
 }
 
+TEST(MenuRouting, CheckUpdateIsHiddenAndAMissingUpdaterIsNotReported) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    QAction* item = w.MenuItem(QStringLiteral("CheckUpdate1"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->isVisible());
+    EXPECT_EQ(item->text(), QStringLiteral("Check Update"));
+    QStringList started;
+    w.StartProgram = [&started](const QString& program) {
+        started << program;
+        return false; // no such program
+    };
+    item->trigger();
+    EXPECT_EQ(started, QStringList{QStringLiteral("update.exe")});
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
 TEST(MenuRouting, OnlyWebAddressesFromTheSettingsAreOpened) {
     const struct {
         const char* address;
@@ -304,18 +322,14 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
     EXPECT_NE(manual.find("<title>Ballcaster XP 2012"), std::string::npos);
 }
 
-TEST(MenuRouting, ItemsWithoutACommandStayDisabled) {
-    // Items that have no command at all, and the update program, which this platform does not have.
-    const char* const inert[] = {
-        "CheckUpdate1",
-    };
+TEST(MenuRouting, EveryItemHasItsCommand) {
+    // An item without a command would be shown disabled: every window of the program is built.
     MainWindowFixture f;
     TfrmMaim& w = f.create();
-    for (const char* name : inert) {
-        QAction* item = w.MenuItem(QLatin1String(name));
-        ASSERT_NE(item, nullptr) << name;
-        EXPECT_FALSE(item->isEnabled()) << name;
-    }
+    for (QMenu* menu : w.findChildren<QMenu*>())
+        for (QAction* item : menu->actions())
+            if (!item->isSeparator() && item->menu() == nullptr)
+                EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
 }
 
 TEST(MenuRouting, TheGridsOpenTheirPopupMenus) {

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/IniFile.h"
 
+#include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -19,7 +20,9 @@
 #include <QRadioButton>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -57,6 +60,8 @@ TEST(Startup, FirstStartLoadsTheDefaultLotteryAndLaysOutItsFolder) {
         EXPECT_EQ(b->isHidden(), Tag(b) > 55) << b->objectName().toStdString();
     EXPECT_FALSE(w.bounsMemo->isHidden());
     EXPECT_EQ(w.bounsLabel->text(), QStringLiteral("Poweball:"));
+    EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("AND"))
+        << "a new lottery opens with a logic text that Start Filtering reads";
     EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
 
@@ -145,6 +150,10 @@ TEST(Startup, StoredCountersOutOfRangeAreClampedWithoutAnError) {
     QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
     WriteBytes(f.dir().file(QStringLiteral("Drawings/PowerballPB553.Txt")),
                "1/3/2012 01 05 17 23 44 10\r\n1/7/2012 02 09 11 30 41 12\r\n");
+    std::string store;
+    for (int i = 0; i < 150; ++i)
+        store += std::string("01k02k03k04k05k06ktw") + (i == 99 || i == 149 ? "p" : "");
+    WriteBytes(f.dir().file(QStringLiteral("Data/Tickets.Txt")), store);
     WriteBytes(LotteryIni(f), "[LotteryParam]\r\nDraingsIndex=99\r\ni_TotalPage=2\r\ng_iCurrentPage=50\r\n"
                               "iz_Count=150\r\n[GenActivePageIndex]\r\nPageIndex=7\r\n"
                               "[randomComboBox]\r\nranComboBox=40\r\n");
@@ -158,6 +167,44 @@ TEST(Startup, StoredCountersOutOfRangeAreClampedWithoutAnError) {
     EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 2 Pages."));
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
     EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/7/2012 - 02 09 11 30 41 12"));
+}
+
+// After an unclean exit the stored counters may describe another store: the store is counted and
+// the stored page brought into it.
+TEST(Startup, StaleCountersAreReplacedByTheCountOfTheStore) {
+    struct Case {
+        const char* counters;
+        long long page;
+    } cases[] = {
+        {"i_TotalPage=0\r\ng_iCurrentPage=139840\r\niz_Count=0\r\n", 3},
+        {"i_TotalPage=139840\r\ng_iCurrentPage=2\r\niz_Count=13983816\r\n", 2},
+        {"i_TotalPage=1\r\ng_iCurrentPage=0\r\niz_Count=5\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        MainWindowFixture f;
+        QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
+        std::string store;
+        for (int i = 0; i < 250; ++i) {
+            store += (i % 40 < 9 ? "0" : "") + std::to_string(i % 40 + 1) + "k50k55ktw";
+            if (i % 100 == 99 || i == 249)
+                store += 'p';
+        }
+        WriteBytes(f.dir().file(QStringLiteral("Data/Tickets.Txt")), store);
+        WriteBytes(LotteryIni(f), std::string("[LotteryParam]\r\n") + c.counters);
+        TfrmMaim& w = f.show();
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+        EXPECT_EQ(TotalPages, 3) << c.counters;
+        EXPECT_EQ(TotalTickets, 250) << c.counters;
+        EXPECT_EQ(CurrentPage, c.page) << c.counters;
+        EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 3 Pages.")) << c.counters;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 250 Tickets.")) << c.counters;
+        const QAbstractItemModel* grid = w.DBGridEhTickets->model();
+        ASSERT_GT(grid->rowCount(), 0) << c.counters;
+        EXPECT_EQ(grid->index(0, 0).data().toString(), QString::number((c.page - 1) * 100 + 1)) << c.counters;
+
+        w.BitBtnNext->click();
+        EXPECT_EQ(CurrentPage, std::min(c.page + 1, 3LL)) << "paging moves within the counted store";
+    }
 }
 
 TEST(Startup, AWorkingStateThatCannotBeWrittenIsReportedAndTheWindowStillCloses) {
@@ -210,16 +257,19 @@ TEST(Startup, TheSplashStaysUpForASecondBeforeTheWindowsAreCreatedAndClosesAfter
     TestProgramDir dir;
     MessageLog messages;
     bool splashShownDuringSleep = false;
+    bool splashPaintedBeforeSleep = false;
     bool windowExistedDuringSleep = true;
     int slept = 0;
     auto windows = StartUp([&](int ms) {
         slept += ms;
         splashShownDuringSleep = frmflash && frmflash->isVisible();
+        splashPaintedBeforeSleep = frmflash && frmflash->Painted() && frmflash->windowHandle()->isExposed();
         windowExistedDuringSleep = frmMaim != nullptr;
     });
     QApplication::processEvents();
     EXPECT_EQ(slept, 1000);
     EXPECT_TRUE(splashShownDuringSleep);
+    EXPECT_TRUE(splashPaintedBeforeSleep) << "the splash is painted before the wait, not after it";
     EXPECT_FALSE(windowExistedDuringSleep);
     EXPECT_TRUE(frmflash.isNull() || !frmflash->isVisible())
         << "the splash is closed before the message loop";

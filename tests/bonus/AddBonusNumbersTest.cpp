@@ -251,8 +251,8 @@ TEST_F(AddBonusCommand, AllCombinationsRewriteTheStoreAndShowPageOne) {
     EXPECT_EQ(TotalTickets, 300);
     EXPECT_EQ(TotalPages, 3);
     EXPECT_EQ(CurrentPage, 1);
-    EXPECT_EQ(w_->LabelTotal->text(), QStringLiteral("Total: 300 Tickets."));
-    EXPECT_EQ(w_->LabelPage->text(), QStringLiteral("Total: 3 Pages."));
+    EXPECT_EQ(w_->LabelTotal->text(), QStringLiteral("Total 300 Tickets."));
+    EXPECT_EQ(w_->LabelPage->text(), QStringLiteral("Total 3 Pages."));
     EXPECT_EQ(w_->DBGridEhTickets->toolTip(), QStringLiteral("Current Page: 1"));
     Query& page = DataMod->QueTickets;
     ASSERT_EQ(page.RecordCount(), 100);
@@ -276,6 +276,8 @@ TEST_F(AddBonusCommand, RandomPicksFromThePopupMenu) {
     EXPECT_EQ(Store(), "01k02k03k09ktw03k04k03k09ktwp");
     EXPECT_EQ(TotalTickets, 2);
     EXPECT_EQ(TotalPages, 1);
+    EXPECT_EQ(w_->LabelTotal->text(), QStringLiteral("Total 2 Tickets."));
+    EXPECT_EQ(w_->LabelPage->text(), QStringLiteral("Total 1 Pages."));
     EXPECT_EQ(DataMod->QueTickets.RecordCount(), 2);
 }
 

@@ -260,7 +260,7 @@ TEST(BonusTickets, RandomPicksFromTheSharedGeneratorAreDifferentAndAscending) {
     WriteBytes(QString::fromStdString(path), StoreBytes(input));
     Lists list{{1}};
     EXPECT_EQ(AddBonusNumbersToTickets(path, QStringLiteral("1-10"), 5, BonusMode::Random, 0, &list), 1000u);
-    EXPECT_TRUE(list.empty()) << "random picks build no combination list";
+    EXPECT_EQ(list.size(), 252u) << "the combination list is built in mode Random too";
     const std::string bytes = ReadBytes(QString::fromStdString(path));
     std::set<std::vector<int>> seen;
     std::size_t pos = 0;
@@ -333,9 +333,26 @@ TEST(BonusTickets, RequestsThatCannotBeServedLeaveTheStoreAsItWas) {
 }
 
 TEST(BonusTickets, ManyCandidatesServeRandomPicksWithoutCombinations) {
-    const Outcome run = Rewrite("01ktwp", "1-80", 10, BonusMode::Random, DrawsOf({}), 0);
+    ScratchDir dir;
+    const std::string path = dir.file("Tickets.Txt");
+    WriteBytes(QString::fromStdString(path), "01ktwp");
+    Lists list{{1, 2}};
+    AppendBonusNumbers(path, ReadBonusCandidates(QStringLiteral("1-80")), 10, BonusMode::Random, 0, list,
+                       DrawsOf({}));
     // Draws of 0 always take the lowest number left.
-    EXPECT_EQ(run.bytes, "01k01k02k03k04k05k06k07k08k09k10ktwp");
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), "01k01k02k03k04k05k06k07k08k09k10ktwp");
+    EXPECT_TRUE(list.empty()) << "a list beyond the memory budget is not built";
+}
+
+TEST(BonusTickets, RandomModeBuildsTheCombinationListToo) {
+    ScratchDir dir;
+    const std::string path = dir.file("Tickets.Txt");
+    WriteBytes(QString::fromStdString(path), "01k02ktwp");
+    Lists list{{7}};
+    AppendBonusNumbers(path, ReadBonusCandidates(QStringLiteral("09 03 05")), 2, BonusMode::Random, 0, list,
+                       DrawsOf({0, 1}));
+    EXPECT_EQ(list, (Lists{{9, 3}, {9, 5}, {3, 5}}));
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)).size(), std::string("01k02k03k09ktwp").size());
 }
 
 TEST(BonusTickets, AnOutputLargerThanTheDiskIsRefusedBeforeWriting) {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,7 +103,10 @@ TEST(DrawingsFile, WhatCountsAsADrawingLine) {
     } cases[] = {
         {"1/5/2012 01 05 11 23 45 53", true},
         {"12/25/2012 80", true},
-        {"1/5/2012 0 1 2", true},
+        {"1/5/2012 1 2", true},
+        {"1/5/2012 0 1 2", false},
+        {"1/5/2012 00", false},
+        {"1/5/2012 01 00 05", false},
         {"1/5/2012 01 81", false},
         {"1/5/2012 01  05", false},
         {"1/5/2012 01 05 ", false},
@@ -132,16 +136,15 @@ TEST(DrawingsFile, EditorChanges) {
     } cases[] = {
         {"modify the middle", true, Modify, 1, "  9/9/2012 09 ", true,
          "1/1/2012 01\r\n9/9/2012 09\r\n1/3/2012 03\r\n"},
-        {"modify to empty", true, Modify, 0, "", true, "\r\n1/2/2012 02\r\n1/3/2012 03\r\n"},
         {"modify nothing selected", true, Modify, -1, "x", false, three},
         {"modify past the end", true, Modify, 3, "x", false, three},
         {"delete the last", true, Delete, 2, "", true, "1/1/2012 01\r\n1/2/2012 02\r\n"},
         {"delete nothing selected", true, Delete, -1, "", false, three},
         {"add", true, Add, -1, "1/4/2012 04", true, three + "1/4/2012 04\r\n"},
         {"add to no file", false, Add, -1, "1/4/2012 04", true, "1/4/2012 04\r\n"},
-        {"insert before the first", true, Insert, 0, "1/0/2012 00", true, "1/0/2012 00\r\n" + three},
-        {"insert nothing selected", true, Insert, -1, "1/0/2012 00", false, three},
-        {"insert into no file", false, Insert, 0, "1/0/2012 00", false, ""},
+        {"insert before the first", true, Insert, 0, "1/9/2012 09 07", true, "1/9/2012 09 07\r\n" + three},
+        {"insert nothing selected", true, Insert, -1, "1/9/2012 09", false, three},
+        {"insert into no file", false, Insert, 0, "1/9/2012 09", false, ""},
         {"modify no file", false, Modify, 0, "x", false, ""},
     };
     for (const auto& c : cases) {
@@ -241,9 +244,68 @@ TEST(DrawingsFile, ImportCopiesTheFileAsItStands) {
     const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
     WriteBytes(drawings, "1/1/2012 01\r\n");
     const QString source = dir.file(QStringLiteral("source.txt"));
-    WriteBytes(source, "not checked\nat all");
+    WriteBytes(source, "1/2/2012 05 01 80 07 07 33\n1/9/2012 1-3\n1/16/2012 02");
     ImportDrawings(source, drawings);
-    EXPECT_EQ(ReadBytes(drawings), "not checked\nat all");
+    EXPECT_EQ(ReadBytes(drawings), "1/2/2012 05 01 80 07 07 33\n1/9/2012 1-3\n1/16/2012 02");
+}
+
+// Texts no reader of the file could take; the editor and the import refuse them.
+const char* const kNotDrawings[] = {
+    "1/5/2012 aa bb cc 1 2", "aa bb cc 1 2", "1/5/2012 01 02 03 04 05 81 07", "1/5/2012 00", "1/5/2012 01  05",
+    "1/5/2012", "1/5/2012 ", "", "1/5/2012 01,02", "1/5/2012 5-90", "1/5/2012 -3",
+};
+
+TEST(DrawingsFile, WhatTheEditorStores) {
+    for (const char* line : kNotDrawings)
+        EXPECT_FALSE(IsStorableDrawing(QString::fromLatin1(line))) << line;
+    // The editor trims what it stores; untrimmed these are no drawings.
+    for (const char* line : {"1/5/2012 01 05 ", " 01 02"})
+        EXPECT_FALSE(IsStorableDrawing(QString::fromLatin1(line))) << line;
+    for (const char* line : {"1/5/2012 01 05 11 23 45 53", "1/5/2012 53 45 01", "1/5/2012 07 07", "1/5/2012 1-5",
+                             "12/31/2012 80 01 02 03 04 05 06 07 08 09"})
+        EXPECT_TRUE(IsStorableDrawing(QString::fromLatin1(line))) << line;
+}
+
+TEST(DrawingsFile, TheEditorRefusesANumbersTextNoReaderTakesAndWritesNothing) {
+    const std::string three = "1/1/2012 01\r\n1/2/2012 02\r\n1/3/2012 03\r\n";
+    for (const char* text : kNotDrawings) {
+        TestProgramDir dir;
+        const QString path = dir.file(QStringLiteral("Own.Txt"));
+        WriteBytes(path, three);
+        const QString line = QString::fromLatin1(text);
+        for (const auto& edit : std::initializer_list<std::function<void()>>{
+                 [&] { ModifyDrawing(path, 1, line); },
+                 [&] { AddDrawing(path, line); },
+                 [&] { InsertDrawing(path, 0, line); },
+             }) {
+            try {
+                edit();
+                ADD_FAILURE() << "stored: " << text;
+            } catch (const DrawingsFileError& e) {
+                EXPECT_NE(std::string(e.what()).find("\"" + line.trimmed().toStdString()), std::string::npos)
+                    << e.what();
+            }
+            EXPECT_EQ(ReadBytes(path), three) << text;
+        }
+    }
+}
+
+TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
+    TestProgramDir dir;
+    const QString drawings = dir.file(QStringLiteral("Five.Txt"));
+    const QString source = dir.file(QStringLiteral("source.txt"));
+    WriteBytes(drawings, "1/1/2012 01\r\n");
+    for (const char* bad : kNotDrawings) {
+        WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03 04\r\n") + bad + "\r\n1/4/2012 05\r\n");
+        try {
+            ImportDrawings(source, drawings);
+            ADD_FAILURE() << "imported: " << bad;
+        } catch (const DrawingsFileError& e) {
+            EXPECT_NE(std::string(e.what()).find("Line 3 of"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01\r\n") << bad;
+    }
 }
 
 TEST(DrawingsFile, AFileThatCannotBeWrittenRaises) {

@@ -115,7 +115,6 @@ TEST(DrawingsEditor, ModifyStoresTheTrimmedTextInPlaceOfTheSelectedDrawing) {
     } cases[] = {
         {"middle", 1, "  2/2/2012 09 10  ", "1/1/2012 01 02\r\n2/2/2012 09 10\r\n12/25/2012 05 06\r\n",
          "2/2/2012 09 10"},
-        {"empty text", 0, "", "\r\n1/2/2012 03 04\r\n12/25/2012 05 06\r\n", ""},
         {"nothing selected", -1, "2/2/2012 09 10", kThree, "12/25/2012 05 06"},
     };
     for (const auto& c : cases) {
@@ -181,7 +180,6 @@ TEST(DrawingsEditor, AddAndInsertTakeTheDrawingFromTheAddDialog) {
         QString shown;
     } cases[] = {
         {"add", kThree.c_str(), false, 1, " 07 08 ", kThree + "3/4/2013 07 08\r\n", 1, "1/2/2012 03 04"},
-        {"add blanks only", kThree.c_str(), false, 2, "  ", kThree + "3/4/2013 \r\n", 2, "12/25/2012 05 06"},
         {"add to no file", nullptr, false, -2, "07 08", "3/4/2013 07 08\r\n", -1, "3/4/2013 07 08"},
         {"insert before the first", kThree.c_str(), true, 0, "07 08", "3/4/2013 07 08\r\n" + kThree, 0,
          "3/4/2013 07 08"},
@@ -268,6 +266,52 @@ TEST(DrawingsEditor, ImportReplacesTheDrawingsOrReportsWhyNot) {
     ASSERT_EQ(e.messages.boxes().size(), 1u);
     EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
+}
+
+TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
+    enum Command { Modify, Add, Insert, Import };
+    const struct {
+        Command command;
+        const char* text;
+    } cases[] = {
+        {Modify, "1/5/2012 aa bb cc 1 2"}, {Modify, ""}, {Modify, "1/5/2012 01 02 03 04 05 81 07"},
+        {Add, "aa bb cc 1 2"},             {Add, "  "},  {Add, "01 00 03"},
+        {Insert, "01 02 03 04 05 6O 07"},  {Insert, "01 - 05"},
+        {Import, "1/5/2012 aa bb cc 1 2"}, {Import, "1/5/2012 01 02 03 04 05 99"},
+    };
+    for (const auto& c : cases) {
+        Editor e(kThree.c_str());
+        e.form.drawsListBox->setCurrentRow(1);
+        e.form.drawsListBoxClick();
+        QString named = QString::fromLatin1(c.text).trimmed();
+        switch (c.command) {
+        case Modify:
+            e.form.RzEdit1->setText(QString::fromLatin1(c.text));
+            e.form.RzBitBtn1->click();
+            break;
+        case Add:
+        case Insert:
+            AnswerAddDialog(&e.form, QDate(2013, 3, 4), c.text);
+            (c.command == Insert ? e.form.RzBitBtn7 : e.form.RzBitBtn2)->click();
+            named = QStringLiteral("3/4/2013 ") + named;
+            break;
+        case Import: {
+            const QString source = e.dir.file(QStringLiteral("new.txt"));
+            WriteBytes(source, std::string("5/5/2015 01\r\n") + c.text + "\r\n6/6/2016 02\r\n");
+            e.messages.queueFile(source);
+            e.form.RzBitBtn6->click();
+            break;
+        }
+        }
+        EXPECT_EQ(e.File(), kThree) << c.text;
+        ASSERT_EQ(e.messages.boxes().size(), 1u) << c.text;
+        EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
+        EXPECT_TRUE(e.messages.boxes()[0].text.contains(QLatin1Char('"') + named)) << e.messages.texts().toStdString();
+        if (c.command == Import) {
+            EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("Line 2 of"))) << e.messages.texts().toStdString();
+        }
+        EXPECT_EQ(e.form.drawsListBox->count(), 3) << c.text;
+    }
 }
 
 TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {

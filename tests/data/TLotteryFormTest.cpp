@@ -2,6 +2,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "ModalDriver.h"
+#include "common/TnumPanelForm.h"
 #include "data/DataMod.h"
 #include "data/DatabaseSchema.h"
 #include "data/LotteryState.h"
@@ -216,6 +217,97 @@ TEST(LotteryDialog, NewCreatesALotteryAndRefusesNamesItCannotUse) {
     EXPECT_FALSE(LotteryNameExists(DataMod->QueLotteryEdit, QStringLiteral("..")));
 }
 
+// Creates a lottery of the state on view through the New button of the open dialog.
+void CreateLottery(TLotteryForm& form, const QString& name, int from, const QString& match,
+                   const QString& bonus, const QString& highestBonus) {
+    WhenModal(
+        [=](QWidget* modal) {
+            auto* create = qobject_cast<TNewLotteryForm*>(modal);
+            ASSERT_NE(create, nullptr);
+            create->RzComboBox2->setCurrentIndex(from - 10);
+            create->RzComboBox3->setEditText(match);
+            create->RzComboBox4->setEditText(bonus);
+            create->RzComboBox1->setCurrentIndex(create->RzComboBox1->findText(highestBonus));
+            create->Edit1->setText(name);
+            create->RzBitBtn2->click();
+        },
+        &form);
+    form.RzBitBtn1->click();
+}
+
+TEST(LotteryDialog, ANewLotteryKeepsItsHighestBonusNumberAndItsBonusPickerOffersThatRange) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 2); // California
+        CreateLottery(form, QStringLiteral("Quinto"), 69, QStringLiteral("5"), QStringLiteral("1"),
+                      QStringLiteral("26"));
+        ChooseRow(form, form.LotterySource->rowCount() - 1);
+        EXPECT_EQ(DataMod->QueLottery.FieldText(colLotteryName), QStringLiteral("Quinto"));
+        EXPECT_EQ(Figures(form), (QStringList{"69", "5", "1", "26"}));
+        form.RzBitBtn2->click();
+    });
+    ASSERT_EQ(CurrentLotteryName, QStringLiteral("Quinto"));
+    WhenModal([](QWidget* modal) {
+        auto* picker = qobject_cast<TnumPanelForm*>(modal);
+        ASSERT_NE(picker, nullptr);
+        int highestShown = 0;
+        for (QPushButton* b : picker->RzButton)
+            if (!b->isHidden())
+                highestShown = std::max(highestShown, b->text().toInt());
+        EXPECT_EQ(highestShown, 26);
+        picker->BitBtnCnacel->click();
+    });
+    w.bounsselButton->click();
+    // The number picker of the regular numbers still offers all 69.
+    WhenModal([](QWidget* modal) {
+        auto* picker = qobject_cast<TnumPanelForm*>(modal);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_FALSE(picker->RzButton[68]->isHidden());
+        EXPECT_TRUE(picker->RzButton[69]->isHidden());
+        picker->BitBtnCnacel->click();
+    });
+    w.selRzButton[0]->click();
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
+TEST(LotteryDialog, TheFiguresAlwaysShowTheHighlightedLotteryAndSaveWritesThatOne) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 23); // Multi-State
+        ChooseRow(form, 1);
+        CreateLottery(form, QStringLiteral("Quinto"), 40, QStringLiteral("5"), QStringLiteral("0"),
+                      QStringLiteral("0"));
+        // Whatever row is highlighted now, the figures below are that row's.
+        const int row = form.DBGridEhFBase->currentIndex().row();
+        ASSERT_GE(row, 0);
+        const QString name = form.LotterySource->index(row, colLotteryName).data().toString();
+        OpenLotteryNamed(DataMod->QueLotteryEdit, name);
+        const QStringList stored{
+            DataMod->QueLotteryEdit.FieldText(colFrom), DataMod->QueLotteryEdit.FieldText(colMatch),
+            DataMod->QueLotteryEdit.FieldText(colBouns),
+            DataMod->QueLotteryEdit.FieldText(DataMod->QueLotteryEdit.FieldIndex("PB_Max"))};
+        DataMod->QueLotteryEdit.Close();
+        EXPECT_EQ(Figures(form), stored) << name.toStdString();
+
+        // Moving the highlight with the keys brings that row's figures too.
+        form.DBGridEhFBase->setCurrentIndex(form.LotterySource->index(0, colLotteryName));
+        EXPECT_EQ(Figures(form), (QStringList{"55", "5", "1", "42"}));
+        form.DBGridEhFBase->setCurrentIndex(form.LotterySource->index(1, colLotteryName));
+        EXPECT_EQ(Figures(form), (QStringList{"69", "5", "1", "26"}));
+        form.RzComboBox1->setEditText(QStringLiteral("27"));
+        form.BitBtnBuild->click();
+    });
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Powerball"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(DataMod->QueLotteryEdit.FieldIndex("PB_Max")).toInt(), 27);
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Powerball-PB553"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(DataMod->QueLotteryEdit.FieldIndex("PB_Max")).toInt(), 42);
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Quinto"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colFrom).toInt(), 40);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+}
+
 TEST(LotterySwitch, SavesTheFilterSetEvenWhenTheDialogIsClosed) {
     MainWindowFixture f;
     TfrmMaim& w = f.show();
@@ -268,7 +360,8 @@ TEST(LotteryDialog, AStoredChoiceOutsideTheListsLeavesTheDialogUsable) {
     } cases[] = {
         {"Group=0\r\nState=23\r\nRecNo=99\r\n", "Multi-State", {"55", "5", "1", "42"}},
         {"Group=0\r\nState=0\r\nRecNo=0\r\n", "Arizona", {"44", "6", "0", "0"}},
-        {"Group=7\r\nState=99\r\nRecNo=3\r\n", "", {"40", "5", "0", "0"}},
+        // An empty list: the figures keep the texts of the list shown before it.
+        {"Group=7\r\nState=99\r\nRecNo=3\r\n", "", {"44", "6", "0", "0"}},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;

@@ -35,9 +35,29 @@ TEST(FilterRecords, BaseFiltersReadTheirConditionAndPositions) {
               QStringLiteral("Filter Name: [Odd] positon formate error!"));
     EXPECT_EQ(records.size(), 2u);
     EXPECT_EQ(AddFilterRecord(Row("1", "1", "Odd", "3", "", "0 6"), 6, records), QString());
-    // Kinds and positions that are no numbers are not condition errors.
+    // A kind that is no number is not a condition error.
     EXPECT_THROW(AddFilterRecord(Row("1", "x", "Odd", "3", ""), 6, records), EConvertError);
-    EXPECT_THROW(AddFilterRecord(Row("1", "1", "Odd", "3", "", " "), 6, records), EConvertError);
+}
+
+TEST(FilterRecords, PositionsThatAreEmptyOrNoNumberListNameTheFilterAndAddNothing) {
+    const struct {
+        const char* positions;
+        const char* message;
+    } cases[] = {
+        {" ", "Filter Name: [Odd] positions are empty!"},
+        {"", "Filter Name: [Odd] positions are empty!"},
+        {"   ", "Filter Name: [Odd] positions are empty!"},
+        {"1  2", "Filter Name: [Odd] positon formate error!"},
+        {"1 2 ", "Filter Name: [Odd] positon formate error!"},
+        {"1 x", "Filter Name: [Odd] positon formate error!"},
+    };
+    for (const auto& c : cases) {
+        std::vector<TFilters_Structure> records;
+        EXPECT_EQ(AddFilterRecord(Row("1", "1", "Odd", "3", "", c.positions), 6, records),
+                  QString::fromLatin1(c.message))
+            << '"' << c.positions << '"';
+        EXPECT_TRUE(records.empty()) << '"' << c.positions << '"';
+    }
 }
 
 TEST(FilterRecords, TheParserIsChosenByTheKindNotByTheCaption) {

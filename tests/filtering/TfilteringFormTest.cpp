@@ -91,6 +91,7 @@ TEST(TfilteringForm, AnsweringNoKeepsTheRunGoingAndAsksAgainNextTime) {
     EXPECT_EQ(log.boxes()[0].caption, QStringLiteral("Tip\uFF01"));
     EXPECT_EQ(log.boxes()[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(log.boxes()[0].icon, MsgIcon::Question);
+    EXPECT_EQ(log.boxes()[0].defaultButton, mrNo) << "Return must not abort a long run";
     EXPECT_TRUE(w.form.isVisible());
     EXPECT_TRUE(w.form.Timer1->isActive());
     EXPECT_TRUE(w.form.Timer2->isActive());

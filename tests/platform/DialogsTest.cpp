@@ -5,7 +5,11 @@
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <vector>
@@ -70,6 +74,31 @@ TEST_F(DialogsTest, AMessageBoxReturnsTheAnswerAndRecordsWhatItShowed) {
     EXPECT_EQ(int(mrCancel), 2);
     EXPECT_EQ(int(mrYes), 6);
     EXPECT_EQ(int(mrNo), 7);
+}
+
+// The real box, answered with Return as a hurried user would: the default button answers.
+TEST(RealMessageBox, ReturnPressesTheDefaultButton) {
+    const struct {
+        MsgButtons buttons;
+        int defaultButton;
+        int answer;
+    } cases[] = {
+        {MsgButtons::YesNo, mrNo, mrNo},
+        {MsgButtons::YesNo, mrYes, mrYes},
+        {MsgButtons::YesNoCancel, mrCancel, mrCancel},
+        {MsgButtons::OKCancel, mrCancel, mrCancel},
+    };
+    for (const auto& c : cases) {
+        QTimer::singleShot(0, [] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(box, &press);
+        });
+        EXPECT_EQ(MessageBox(QStringLiteral("Abort filtering?"), QStringLiteral("Tip"), c.buttons,
+                             MsgIcon::Question, c.defaultButton),
+                  c.answer);
+    }
 }
 
 TEST_F(DialogsTest, ShowMessageIsAPlainBoxCaptionedWithTheApplicationsTitle) {

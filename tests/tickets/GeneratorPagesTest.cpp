@@ -94,4 +94,28 @@ TEST(GeneratorPages, TheCountIncludesTheBonusFactorOfModeAll) {
     }
 }
 
+TEST(GeneratorPages, TheWheelCountIsTheCountOfTicketsWritten) {
+    const struct {
+        const char* design;
+        const char* line;
+    } cases[] = {
+        {"01 02 03 04 05\r\n\r\n   \r\n01 02 03 04 06\r\n", "Total: 2 Lines."},
+        {"\n01 02 03 04 05\n\n01 02 03 04 06\n01 02 03 05 06", "Total: 3 Lines."},
+        {"01 02 03 04 05\r\n\r\n", "Total: 1 Lines."},
+        {"\r\n \r\n", "Total: 0 Lines."},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        ClearWheelDesigns(f);
+        WriteDesign(f, QStringLiteral("05-07-Alpha.Wheels"), c.design);
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        Pick(w, {1, 2, 3, 4, 5, 6, 7});
+        w.RadWheels->setChecked(true);
+        EXPECT_EQ(CountLine(w), QString::fromLatin1(c.line)) << c.design;
+        w.BitBtnBuild->click();
+        EXPECT_EQ(QStringLiteral("Total: %1 Lines.").arg(TotalTickets), QString::fromLatin1(c.line))
+            << c.design;
+    }
+}
+
 } // namespace

@@ -52,12 +52,12 @@ TEST(TicketEdits, AddATicketAppendsTheTypedNumbersAsTypedAndCountsAgain) {
         const char* shown;
     } cases[] = {
         {"5 12 33 40 41 2", "05 12 33 40 41 02"},
-        {"1-3 7", "01 02 03 07"},
-        {"  9 9 1  ", "09 09 01"},
+        {"1-3 7 8", "01 02 03 07 08"},
+        {"  9 10 1 2 3 9  ", "09 10 01 02 03 09"}, // the bonus number may repeat a drawn one
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
-        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        TfrmMaim& w = ShowTestLottery(f, 49, 5, 1);
         ShowStoreBytes(f, w, StoreBytes(SampleTickets(2)));
         AnswerInput(QLatin1String(c.typed));
         w.RzBitBtn[7]->click(); // "Add Ticket"
@@ -86,7 +86,7 @@ TEST(TicketEdits, AddATicketRemembersTheTextAndRefusesWhatIsNoTicket) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 5);
     ShowStoreBytes(f, w, kThree);
-    AnswerInput(QStringLiteral("4 8 15"));
+    AnswerInput(QStringLiteral("4 8 15 16 23"));
     w.MenuItem(QStringLiteral("AddaTicket1"))->trigger();
 
     // The next dialog opens with the text typed last; a number outside the pool changes nothing.
@@ -94,12 +94,12 @@ TEST(TicketEdits, AddATicketRemembersTheTextAndRefusesWhatIsNoTicket) {
     WhenModal(
         [&](QWidget* dialog) {
             preset = Child<QLineEdit>(dialog, "Edit1")->text();
-            TypeAndClick(dialog, "Edit1", QStringLiteral("4 50"), "BitBtnOk");
+            TypeAndClick(dialog, "Edit1", QStringLiteral("4 50 1 2 3"), "BitBtnOk");
         },
         "the input line");
     const std::string before = ReadBytes(StorePath(f));
     w.MenuItem(QStringLiteral("AddaTicket1"))->trigger();
-    EXPECT_EQ(preset, QStringLiteral("4 8 15"));
+    EXPECT_EQ(preset, QStringLiteral("4 8 15 16 23"));
     EXPECT_EQ(ReadBytes(StorePath(f)), before);
     ASSERT_EQ(f.messages().boxes().size(), 1u);
     EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("50")))
@@ -109,6 +109,36 @@ TEST(TicketEdits, AddATicketRemembersTheTextAndRefusesWhatIsNoTicket) {
     AnswerInput(QStringLiteral("1 2"), "BitBtnCnacel");
     w.MenuItem(QStringLiteral("AddaTicket1"))->trigger();
     EXPECT_EQ(ReadBytes(StorePath(f)), before);
+}
+
+TEST(TicketEdits, AddATicketRefusesATicketThisLotteryCannotHave) {
+    const struct {
+        int bonus;
+        const char* typed;
+        const char* message;
+    } cases[] = {
+        {0, "07 03 03", "A ticket of this lottery holds 5 numbers; \"07 03 03\" holds 3."},
+        {0, "1 2 3 4 5 6", "A ticket of this lottery holds 5 numbers; \"01 02 03 04 05 06\" holds 6."},
+        {1, "1 2 3 4",
+         "A ticket of this lottery holds 5 numbers (6 with its bonus numbers); \"01 02 03 04\" holds 4."},
+        {1, "1 2 3 4 5 6 7",
+         "A ticket of this lottery holds 5 numbers (6 with its bonus numbers); "
+         "\"01 02 03 04 05 06 07\" holds 7."},
+        {0, "07 03 03 04 05", "The number 03 stands twice in \"07 03 03 04 05\"."},
+        {1, "1 2 3 4 1 9", "The number 01 stands twice in \"01 02 03 04 01 09\"."},
+        {2, "1 2 3 4 5 9 9", "The number 09 stands twice in \"01 02 03 04 05 09 09\"."},
+        {0, "null", "A ticket of this lottery holds 5 numbers; \"\" holds 0."},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5, c.bonus);
+        ShowStoreBytes(f, w, kThree);
+        AnswerInput(QLatin1String(c.typed));
+        w.MenuItem(QStringLiteral("AddaTicket1"))->trigger();
+        EXPECT_EQ(ReadBytes(StorePath(f)), kThree) << c.typed;
+        EXPECT_EQ(f.messages().texts(), QLatin1String(c.message)) << c.typed;
+        EXPECT_EQ(GridRows(w).size(), 3u) << c.typed;
+    }
 }
 
 TEST(TicketEdits, DeleteATicketRemovesTheTicketOfTheChosenRow) {

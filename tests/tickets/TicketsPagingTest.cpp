@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QStatusTipEvent>
 
 namespace {
 
@@ -66,7 +67,11 @@ TEST(TicketsPaging, PriorAndNextStopAtTheEnds) {
         {"BitBtnPrior", 2}, {"BitBtnPrior", 1}, {"BitBtnPrior", 1},
     };
     for (const auto& step : steps) {
+        // A hover over the grid left the page then on view in the status bar.
+        QStatusTipEvent hover(w.DBGridEhTickets->statusTip());
+        QApplication::sendEvent(&w, &hover);
         f.find<QPushButton>(QLatin1String(step.button))->click();
+        EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Current Page: %1").arg(step.page)) << step.button;
         EXPECT_EQ(CurrentPage, step.page) << step.button;
         EXPECT_EQ(GridRows(w), SamplePage(250, static_cast<int>(step.page)))
             << step.button << " " << step.page;
@@ -118,6 +123,9 @@ TEST(TicketsPaging, GotoListsThePagesAndShowsTheChosenOne) {
         EXPECT_EQ(CurrentPage, c.page) << c.button;
         EXPECT_EQ(GridRows(w), SamplePage(250, static_cast<int>(c.page))) << c.button;
         EXPECT_EQ(w.DBGridEhTickets->toolTip(), QStringLiteral("Current Page: %1").arg(c.page));
+        if (c.page != 1) {
+            EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Current Page: %1").arg(c.page));
+        }
     }
 }
 
