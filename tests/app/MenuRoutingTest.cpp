@@ -324,12 +324,14 @@ TEST(MenuRouting, TheManualShipsWithTheProgram) {
 
 TEST(MenuRouting, EveryItemHasItsCommand) {
     // An item without a command would be shown disabled: every window of the program is built.
+    // (Qt reads a hidden item as disabled; the hidden ones are reached by their commands.)
     MainWindowFixture f;
     TfrmMaim& w = f.create();
     for (QMenu* menu : w.findChildren<QMenu*>())
         for (QAction* item : menu->actions())
-            if (!item->isSeparator() && item->menu() == nullptr)
+            if (!item->isSeparator() && item->menu() == nullptr && item->isVisible()) {
                 EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+            }
 }
 
 TEST(MenuRouting, TheGridsOpenTheirPopupMenus) {
