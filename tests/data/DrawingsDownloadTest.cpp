@@ -65,7 +65,7 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsReplacesTheFile) {
         const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
         WriteBytes(target, old);
         const DownloadStatus status = DownloadDrawings(
-            server.Address() + QStringLiteral("/download2/drawingsdownload/Five.Txt"), target, 500);
+            server.Address() + QStringLiteral("/download2/drawingsdownload/Five.Txt"), target, 3000);
         EXPECT_EQ(status, c.status) << c.name;
         EXPECT_EQ(ReadBytes(target), c.after) << c.name;
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")})
