@@ -83,13 +83,17 @@ void TfilterrepForm::FormShow() {
 // the columns, within the screen.
 void TfilterrepForm::FitColumns() {
     QHeaderView* titles = DBGridEhFBase->horizontalHeader();
+    const QFontMetrics metrics(DBGridEhFBase->font());
+    const int padding = 3 * metrics.averageCharWidth();
     int columns = 0;
     for (int c = 0; c < tmpSource->columnCount(); ++c) {
-        int width = titles->sectionSizeHint(c);
+        int width = std::max(titles->sectionSizeHint(c),
+                             metrics.horizontalAdvance(tmpSource->headerData(c, Qt::Horizontal).toString()) +
+                                 padding);
         for (int r = 0; r < tmpSource->rowCount(); ++r) {
-            const QModelIndex cell = tmpSource->index(r, c);
-            if (!IsRule(cell.data().toString()))
-                width = std::max(width, DBGridEhFBase->sizeHintForIndex(cell).width());
+            const QString text = tmpSource->index(r, c).data().toString();
+            if (!IsRule(text))
+                width = std::max(width, metrics.horizontalAdvance(text) + padding);
         }
         DBGridEhFBase->setColumnWidth(c, width);
         columns += width;

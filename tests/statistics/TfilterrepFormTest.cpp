@@ -111,7 +111,9 @@ TEST(FilterReportWindow, EveryTextButTheRulesIsShownWhole) {
     for (int r : {0, 2, 3})
         for (int c = 0; c < 3; ++c) {
             const QString text = grid->model()->index(r, c).data().toString();
-            EXPECT_GT(grid->columnWidth(c), metrics.horizontalAdvance(text)) << text.toStdString();
+            // The text and the cell's margins of at least a character on each side.
+            EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth())
+                << text.toStdString();
         }
     int columns = grid->verticalHeader()->width();
     for (int c = 0; c < 3; ++c)
