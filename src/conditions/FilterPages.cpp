@@ -82,11 +82,16 @@ void TfrmMaim::ConnectFilterPages() {
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
         grid->viewport()->installEventFilter(new ResizeWatcher(grid, place));
         connect(grid, &QAbstractItemView::clicked, this, [this, grid](const QModelIndex& index) {
+            // A click that ticked a mark has posted it, and the rows were read again: the clicked
+            // cell is gone then, and there is no name to show.
+            if (!index.isValid())
+                return;
+            const int column = index.column();
             RunGuarded([&] {
                 if (grid == DBGridEhAdv2)
-                    DBGridEhAdv2CellClick(index.column());
+                    DBGridEhAdv2CellClick(column);
                 else
-                    DBGridEhFBaseCellClick(grid, index.column());
+                    DBGridEhFBaseCellClick(grid, column);
             });
         });
     }

@@ -123,7 +123,7 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RzPanel1);
     layout->addWidget(RzPageControl, 1);
-    setFixedSize(std::max(699, sizeHint().width()), 401);
+    FitDrawingEdit();
 
     connect(fromComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));
     connect(BtnPost, &QToolButton::clicked, this, Guarded([this] { BtnPostClick(); }));
@@ -154,8 +154,24 @@ void TcheckForm::FormShow() {
     for (int count = DrawnCount; count >= 0; --count)
         winRzComboBox->addItem(QString::number(count));
     winRzComboBox->setCurrentIndex(0);
+    FitDrawingEdit();
     ShowRows();
     fromComboBox->setFocus();
+}
+
+// The drawing's numbers (bonus balls with them) are shown whole: the edit is as wide as the longest
+// drawing of this lottery, and the window as wide as its tool bar.
+void TcheckForm::FitDrawingEdit() {
+    const int numbers = std::max(6, DrawnCount + BonusCount);
+    const QString widest = QStringLiteral("00 ").repeated(numbers).trimmed();
+    const QFontMetrics metrics(winRzEdit->font());
+    const int text =
+        std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(winRzEdit->text()));
+    const QMargins margins = winRzEdit->textMargins() + winRzEdit->contentsMargins();
+    winRzEdit->setMinimumWidth(text + margins.left() + margins.right() + 4 * metrics.averageCharWidth());
+    RzToolbar1->layout()->activate();
+    layout()->activate();
+    setFixedSize(std::max(699, sizeHint().width()), 401);
 }
 
 void TcheckForm::fromComboBoxChange() {

@@ -61,6 +61,7 @@ protected:
 private:
     // Reads the rows of CheckWinning again and puts the grid on the first.
     void ShowRows();
+    void FitDrawingEdit();
 };
 
 extern QPointer<TcheckForm> checkForm;

@@ -7,13 +7,26 @@
 #include "platform/QueryModel.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 QPointer<TfilterrepForm> filterrepForm;
+
+namespace {
+
+// A row of "=" only rules the totals off from the filters' rows; it may be cut at any width.
+bool IsRule(const QString& text) {
+    return !text.isEmpty() && text.count(QLatin1Char('=')) == text.size();
+}
+
+} // namespace
 
 TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("filterrepForm"));
@@ -63,6 +76,33 @@ void TfilterrepForm::FormShow() {
     query.First();
     if (tmpSource->rowCount() > 0)
         DBGridEhFBase->setCurrentIndex(tmpSource->index(0, 0));
+    FitColumns();
+}
+
+// Every column is as wide as its title and its texts (the rules aside), and the window as wide as
+// the columns, within the screen.
+void TfilterrepForm::FitColumns() {
+    QHeaderView* titles = DBGridEhFBase->horizontalHeader();
+    const QFontMetrics metrics(DBGridEhFBase->font());
+    const int padding = 3 * metrics.averageCharWidth();
+    int columns = 0;
+    for (int c = 0; c < tmpSource->columnCount(); ++c) {
+        int width = std::max(titles->sectionSizeHint(c),
+                             metrics.horizontalAdvance(tmpSource->headerData(c, Qt::Horizontal).toString()) +
+                                 padding);
+        for (int r = 0; r < tmpSource->rowCount(); ++r) {
+            const QString text = tmpSource->index(r, c).data().toString();
+            if (!IsRule(text))
+                width = std::max(width, metrics.horizontalAdvance(text) + padding);
+        }
+        DBGridEhFBase->setColumnWidth(c, width);
+        columns += width;
+    }
+    const int frame = 2 * DBGridEhFBase->frameWidth() + DBGridEhFBase->verticalHeader()->sizeHint().width() +
+                      DBGridEhFBase->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    const QScreen* screen = this->screen();
+    const int widest = screen != nullptr ? screen->availableGeometry().width() : 1024;
+    setFixedSize(std::clamp(columns + frame, 369, std::max(369, widest)), 382);
 }
 
 void TfilterrepForm::BitBtnCnacelClick() {

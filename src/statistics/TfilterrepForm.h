@@ -29,6 +29,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void FitColumns();
 };
 
 extern QPointer<TfilterrepForm> filterrepForm;

@@ -189,9 +189,16 @@ void TnumstatForm::OpenRows() {
                      ? QStringLiteral("select * from nsStat where AppearCount > 0 order by rowid")
                      : QStringLiteral("select * from nsStat order by rowid"));
     query.Open();
+    // The design's widths, widened where a title or the highest row number needs more.
     const int widths[] = {40, 110, 110, 110};
+    const int padding = 3 * nsDBGridEh->fontMetrics().averageCharWidth();
+    const QString lastRow =
+        query.RecordCount() > 0 ? query.Value(query.RecordCount() - 1, 0).toString() : QString();
+    const int rowNumbers = nsDBGridEh->fontMetrics().horizontalAdvance(lastRow) + padding;
     for (int column = 0; column < 4; ++column)
-        nsDBGridEh->setColumnWidth(column, widths[column]);
+        nsDBGridEh->setColumnWidth(
+            column, std::max({widths[column], nsDBGridEh->horizontalHeader()->sectionSizeHint(column),
+                              column == 0 ? rowNumbers : 0}));
 }
 
 void TnumstatForm::onlyCheckBoxClick() {

@@ -28,6 +28,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -217,6 +218,9 @@ void TprintForm::RzBitBtn1Click() {
     QPrintPreviewDialog preview(printer.get(), this);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this](QPrinter* target) { RunGuarded([this, target] { DrawPrintFile(target); }); });
+    // The whole screen also where no window manager maximises the window.
+    if (const QScreen* shown = screen())
+        preview.setGeometry(shown->availableGeometry());
     preview.setWindowState(Qt::WindowMaximized);
     preview.exec();
 }

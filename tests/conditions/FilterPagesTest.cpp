@@ -24,6 +24,19 @@ void Tick(QTableView* grid, int row, bool ticked) {
 
 } // namespace
 
+TEST(FilterPages, AClickThatTicksAMarkShowsNoNameHint) {
+    // A click on a check box posts the mark, the rows are read again, and the view then reports
+    // the click with the cell it has lost: an invalid index.
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    for (QTableView* grid : {w.DBGridEhFBase, w.DBGridEhAdv2}) {
+        const QString before = grid->toolTip();
+        emit grid->clicked(QModelIndex());
+        EXPECT_EQ(grid->toolTip(), before);
+        EXPECT_FALSE(grid->model()->headerData(-1, Qt::Horizontal).isValid());
+    }
+}
+
 TEST(FilterPages, TickingAFilterCountsTheMarkedRowsOfEveryPageIntoTheHintOfThePageOnView) {
     MainWindowFixture f;
     TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));

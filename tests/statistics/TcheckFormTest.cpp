@@ -21,11 +21,12 @@ const std::string kStore =
                 TicketBytes({7, 8, 9, 10, 11, 12})});
 
 struct CheckWindow {
-    explicit CheckWindow(const std::string& drawings = kDrawings, const std::string& store = kStore) {
+    explicit CheckWindow(const std::string& drawings = kDrawings, const std::string& store = kStore,
+                         int bonus = 0) {
         if (!drawings.empty())
             WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
         WriteBytes(StorePath(f), store);
-        ShowTestLottery(f, 49, 6);
+        ShowTestLottery(f, 49, 6, bonus);
         f.window().ShowNewTicketStore();
     }
     // Opens the window through the named item or button and runs `step` on it.
@@ -89,6 +90,22 @@ TEST(CheckForm, OpensOnTheNewestDrawingAndListsTheMatchingTickets) {
         EXPECT_TRUE(Rows(form).isEmpty());
     });
     EXPECT_TRUE(w.f.messages().boxes().empty());
+}
+
+TEST(CheckForm, TheDrawingWithItsBonusBallIsShownWhole) {
+    CheckWindow w("11/19/2025 44 47 48 38 40 41 45\r\n", kStore, 1);
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        const QString text = form.winRzEdit->text();
+        EXPECT_EQ(text, QStringLiteral("44 47 48 38 40 41 45"));
+        // The text needs its width plus the edit's two-pixel margins on each side.
+        const QFontMetrics metrics(form.winRzEdit->font());
+        EXPECT_GE(form.winRzEdit->contentsRect().width() - form.winRzEdit->textMargins().left() -
+                      form.winRzEdit->textMargins().right(),
+                  metrics.horizontalAdvance(text) + 4);
+        EXPECT_LE(form.width(), 1024);
+        for (QWidget* w : {static_cast<QWidget*>(form.BtnPost), static_cast<QWidget*>(form.BtnHelp)})
+            EXPECT_TRUE(form.rect().contains(QRect(w->mapTo(&form, QPoint(0, 0)), w->size())));
+    });
 }
 
 TEST(CheckForm, ABadWinningTextKeepsTheOldRows) {

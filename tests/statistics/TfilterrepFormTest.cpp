@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
@@ -92,6 +93,33 @@ TEST(FilterReportWindow, TheMenuItemsShowItModelesslyOnItsFirstRowReloadingEachT
     FillReport(0);
     w.MenuItem(QStringLiteral("FiltersReport1"))->trigger();
     EXPECT_TRUE(ShownRows().isEmpty());
+    filterrepForm->close();
+}
+
+TEST(FilterReportWindow, EveryTextButTheRulesIsShownWhole) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    Exec(QStringLiteral("delete from FilterReport"));
+    for (const auto& row :
+         {QStringList{"1", "The Unit Number Sum Of Every Ticket", "0"},
+          QStringList{"======", QString(42, QLatin1Char('=')), QString(18, QLatin1Char('='))},
+          QStringList{"", "Total Selected Filters", "1"}, QStringList{"", "Total Tickets", "13983816"}})
+        Exec(QStringLiteral("insert into FilterReport values (?, ?, ?)"), {row[0], row[1], row[2]});
+    w.MenuItem(QStringLiteral("FiltersReport1"))->trigger();
+    QTableView* grid = filterrepForm->DBGridEhFBase;
+    const QFontMetrics metrics(grid->font());
+    for (int r : {0, 2, 3})
+        for (int c = 0; c < 3; ++c) {
+            const QString text = grid->model()->index(r, c).data().toString();
+            // The text and the cell's margins of at least a character on each side.
+            EXPECT_GE(grid->columnWidth(c), metrics.horizontalAdvance(text) + 2 * metrics.averageCharWidth())
+                << text.toStdString();
+        }
+    int columns = grid->verticalHeader()->width();
+    for (int c = 0; c < 3; ++c)
+        columns += grid->columnWidth(c);
+    EXPECT_LE(columns, grid->viewport()->width() + grid->verticalHeader()->width());
+    EXPECT_LE(filterrepForm->width(), 1024);
     filterrepForm->close();
 }
 

@@ -77,6 +77,14 @@ TEST(NumstatForm, ARunCountsThePairsAndTheCheckBoxHidesTheZeros) {
         EXPECT_EQ(rows[273], QStringLiteral("274|07 08|1|3.33%"));
         EXPECT_EQ(rows[274], QStringLiteral("275|07 09|1|3.33%"));
         EXPECT_EQ(rows[1175], QStringLiteral("1176|48 49|0|0.00%"));
+        // Every title and the highest row number are shown whole.
+        const QFontMetrics metrics(form.nsDBGridEh->font());
+        for (int c = 0; c < 4; ++c)
+            EXPECT_GT(
+                form.nsDBGridEh->columnWidth(c),
+                metrics.horizontalAdvance(form.nsDBGridEh->model()->headerData(c, Qt::Horizontal).toString()))
+                << c;
+        EXPECT_GT(form.nsDBGridEh->columnWidth(0), metrics.horizontalAdvance(QStringLiteral("1176")));
     });
     EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
 }

@@ -15,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 
 namespace {
 
@@ -119,6 +120,7 @@ TEST(PrintForm, PreviewBuildsTheFileAndShowsItMaximised) {
             auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
             ASSERT_NE(preview, nullptr);
             EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
+            EXPECT_EQ(preview->size(), form.screen()->availableGeometry().size());
             const std::string bytes = ReadBytes(w.Lottery("Tickets_Print.Txt"));
             EXPECT_EQ(bytes.substr(0, 22), "\r\n           Week 50\r\n");
             EXPECT_NE(bytes.find(std::string(24, ' ') + "Print datetime\xA3\xBA"), std::string::npos);
