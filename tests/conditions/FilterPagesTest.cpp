@@ -118,7 +118,11 @@ TEST(FilterPages, TheConditionEditorLiesExactlyOverTheSelectedConditionCell) {
     QLineEdit* editor = w.condDBEditEh;
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_EQ(editor->toolTip(), QStringLiteral("Set Condition"));
-    EXPECT_TRUE(editor->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0")) != nullptr);
+    const auto* ellipsis = editor->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0"));
+    ASSERT_TRUE(ellipsis != nullptr);
+    // A line edit draws its buttons from their icons alone: without one the button is not seen.
+    EXPECT_FALSE(ellipsis->icon().isNull());
+    EXPECT_TRUE(ellipsis->isVisible());
 
     auto expectOverCell = [&](QTableView* grid, int row) {
         const QModelIndex cell = grid->model()->index(row, kCondition);
