@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <map>
 
 namespace {
@@ -113,6 +114,22 @@ TEST(AssistantWindow, TheRangeOpensOnTheLastTwentyDrawings) {
     EXPECT_EQ(seen.percentWidth, 90);
     EXPECT_EQ(seen.numbersWidth, 120);
     EXPECT_TRUE(assistantfilterForm.isNull());
+}
+
+TEST(AssistantWindow, DrawingsWithTheirBonusShowTheirNumbersWhole) {
+    MainWindowFixture f;
+    std::vector<std::vector<int>> drawings(3, std::vector<int>{24, 29, 31, 33, 36, 37, 48});
+    TfrmMaim& w = ShowFilterLottery(f, DrawingLines(drawings));
+    int needed = 0, width = 0;
+    OpenAndDrive([&] { OpenFiltersAssistant(Opening(1, &w)); },
+                 [&](TassistantfilterForm& form) {
+                     QTableView* grid = form.DBGridEhdrawings;
+                     const QString text = grid->model()->index(0, 1).data().toString();
+                     needed = grid->fontMetrics().horizontalAdvance(text);
+                     width = grid->columnWidth(1);
+                 });
+    EXPECT_GT(needed, 0);
+    EXPECT_GT(width, needed);
 }
 
 TEST(AssistantWindow, FewerThanTwentyDrawingsStartAtTheFirstAndBlankLinesAreNoDrawings) {
