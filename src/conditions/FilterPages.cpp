@@ -82,6 +82,9 @@ void TfrmMaim::ConnectFilterPages() {
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, place);
         grid->viewport()->installEventFilter(new ResizeWatcher(grid, place));
         connect(grid, &QAbstractItemView::clicked, this, [this, grid](const QModelIndex& index) {
+            // A click on a tick box reloads the rows: the clicked cell is no longer there.
+            if (!index.isValid())
+                return;
             RunGuarded([&] {
                 if (grid == DBGridEhAdv2)
                     DBGridEhAdv2CellClick(index.column());

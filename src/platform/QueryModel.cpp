@@ -42,7 +42,8 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
         return section + 1;
     if (titles_.contains(section))
         return titles_.value(section);
-    return section < query_.FieldCount() ? QVariant(query_.FieldNames().at(section)) : QVariant();
+    return section >= 0 && section < query_.FieldCount() ? QVariant(query_.FieldNames().at(section))
+                                                         : QVariant();
 }
 
 bool QueryModel::editable() const {

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -22,7 +25,39 @@ void Tick(QTableView* grid, int row, bool ticked) {
                            Qt::CheckStateRole);
 }
 
+// A press and a release of the left button over the tick box of the row's Checked cell.
+void ClickTickBox(QTableView* grid, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, kChecked));
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = cell;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint at =
+        grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
+    const QPointF global = grid->viewport()->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+}
+
 } // namespace
+
+TEST(FilterPages, AMouseClickOnATickBoxMarksTheFilterOnEitherPage) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    ClickTickBox(w.DBGridEhFBase, 2);
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1' and ID = 3")), 1);
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    QApplication::processEvents();
+    ClickTickBox(w.DBGridEhAdv1, 0);
+    ClickTickBox(w.DBGridEhAdv1, 1);
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 3);
+    EXPECT_EQ(w.DBGridEhAdv1->toolTip(), QStringLiteral("Total Selected: 3 Filters"));
+}
 
 TEST(FilterPages, TickingAFilterCountsTheMarkedRowsOfEveryPageIntoTheHintOfThePageOnView) {
     MainWindowFixture f;
