@@ -9,6 +9,7 @@
 #include "platform/TextLines.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -130,6 +131,23 @@ TEST(AssistantWindow, DrawingsWithTheirBonusShowTheirNumbersWhole) {
                  });
     EXPECT_GT(needed, 0);
     EXPECT_GT(width, needed);
+}
+
+TEST(AssistantWindow, TheFrequencyTableShowsItsLongTitleWhole) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    int needed = 0, width = 0;
+    QString title;
+    OpenAndDrive([&] { OpenFiltersAssistant(Opening(8, &w)); },
+                 [&](TassistantfilterForm& form) {
+                     QHeaderView* header = form.DBGridEhFBase->horizontalHeader();
+                     title = form.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString();
+                     needed = header->sectionSizeHint(0);
+                     width = form.DBGridEhFBase->columnWidth(0);
+                 });
+    EXPECT_EQ(title, QStringLiteral("The Unit Number Sum"));
+    EXPECT_GT(needed, 100); // wider than a column's usual width
+    EXPECT_GE(width, needed);
 }
 
 TEST(AssistantWindow, FewerThanTwentyDrawingsStartAtTheFirstAndBlankLinesAreNoDrawings) {
