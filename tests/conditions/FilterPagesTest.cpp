@@ -2,6 +2,9 @@
 // clearing, and the condition editor floating over the selected Condition cell.
 #include "FilterWindow.h"
 
+#include "common/DriveModal.h"
+#include "platform/HandlerGuard.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -9,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 
@@ -201,4 +205,26 @@ TEST(FilterPages, TheFocusedCellIsPaintedSkyBlue) {
     EXPECT_EQ(image.pixelColor(rect.right() - 4, rect.center().y()), QColor(0xA6, 0xCA, 0xF0));
     const QRect other = grid->visualRect(grid->model()->index(2, 0));
     EXPECT_NE(image.pixelColor(other.right() - 4, other.center().y()), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST(FilterPages, AfterAConditionIsStoredTheEditorFloatsOverTheSameCellAgain) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    QApplication::processEvents();
+    QTableView* grid = w.DBGridEhAdv1;
+    grid->setCurrentIndex(grid->model()->index(1, kCondition));
+    WhenModal(
+        [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "fconditionEdit")->setText(QStringLiteral("1-2"));
+            Child<QPushButton>(dialog, "addBitBtn")->click();
+            Child<QPushButton>(dialog, "BitBtnOk")->click();
+        },
+        "the condition list editor");
+    RunGuarded([&w] { w.condDBEditEhEditButtons0Click(); });
+    EXPECT_EQ(CountRows(QStringLiteral("ID = 23 and Condition = '......'")), 1);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, kCondition));
+    EXPECT_TRUE(w.condDBEditEh->isVisible());
+    EXPECT_EQ(w.condDBEditEh->text(), QStringLiteral("......"));
 }
