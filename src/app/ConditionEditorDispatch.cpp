@@ -6,9 +6,13 @@
 #include "conditions/Tadv1Form.h"
 #include "conditions/Tadv2Form.h"
 #include "conditions/TbasefiltersForm.h"
+#include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 
 #include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableView>
 #include <memory>
 
 namespace {
@@ -34,11 +38,38 @@ void RefreshCellEditor(QWidget* window) {
     }
 }
 
+// Storing a condition reloads the grid's rows, which loses its current cell: the cell is put back
+// afterwards, so the editor floats over it again and the user keeps their place.
+class KeepCurrentCell {
+public:
+    explicit KeepCurrentCell(QTableView* grid)
+        : grid_(grid), row_(grid ? grid->currentIndex().row() : -1),
+          column_(grid ? grid->currentIndex().column() : -1) {}
+    ~KeepCurrentCell() {
+        if (grid_ == nullptr || row_ < 0 || grid_->currentIndex().isValid())
+            return;
+        const QModelIndex cell = grid_->model()->index(row_, column_);
+        if (cell.isValid())
+            RunGuarded([&] { grid_->setCurrentIndex(cell); });
+    }
+    KeepCurrentCell(const KeepCurrentCell&) = delete;
+    KeepCurrentCell& operator=(const KeepCurrentCell&) = delete;
+
+private:
+    QPointer<QTableView> grid_;
+    int row_, column_;
+};
+
 } // namespace
 
 void TfrmMaim::condDBEditEhEditButtons0Click() {
     if (!HasCurrentFilter())
         return;
+    QWidget* page = RzPageControl2->currentWidget();
+    const KeepCurrentCell keep(page == TabSheet4   ? DBGridEhFBase
+                               : page == TabSheet5 ? DBGridEhAdv1
+                               : page == TabSheet6 ? DBGridEhAdv2
+                                                   : nullptr);
     const QString caption = CurrentFilterText(QStringLiteral("Condition_Caption"));
     if (CurrentFilterText(QStringLiteral("Condition_Type")) == QLatin1String("1")) {
         auto dialog = std::make_unique<TbasefiltersForm>(this);

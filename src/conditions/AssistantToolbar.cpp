@@ -20,6 +20,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -102,6 +103,8 @@ void TassistantfilterForm::BtnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintPreviewDialog preview(&printer, this);
     preview.setObjectName(QStringLiteral("PrintPreview"));
+    // Its own size shows the page as a stamp: it takes most of the screen instead.
+    preview.resize(screen()->availableGeometry().size() * 4 / 5);
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [chart](QPrinter* target) {
         const WaitCursor wait;
         QPainter painter(target);

@@ -8,7 +8,9 @@
 #include "metrics/ValueDistribution.h"
 #include "platform/Trim.h"
 
+#include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 
 void ShowFilterAnalysis(TassistantfilterForm& form) {
     PrepareTmpQuery(DataMod->tmpQuery);
@@ -22,6 +24,14 @@ void ShowFilterAnalysis(TassistantfilterForm& form) {
             AnalyseKind(form.AnalysisTag, drawings, AssistantPositions, form.DialogSettings, MaxNumber))
         ShowValueDistribution(*form.Chart, form.FrequencySource, DataMod->tmpQuery, analysis->values,
                               analysis->title, positions);
-    form.DBGridEhFBase->setColumnWidth(2, 90);
-    form.DBGridEhdrawings->setColumnWidth(1, 120);
+    // At least the usual widths, wider where the texts (a drawing's numbers with its bonus, the
+    // analysis title over the values) need it.
+    auto fit = [](QTableView* grid, int column, int width) {
+        const QAbstractItemView* view = grid; // where sizeHintForColumn is public
+        grid->setColumnWidth(column, std::max({width, view->sizeHintForColumn(column),
+                                               grid->horizontalHeader()->sectionSizeHint(column)}));
+    };
+    fit(form.DBGridEhFBase, 0, form.DBGridEhFBase->horizontalHeader()->defaultSectionSize());
+    fit(form.DBGridEhFBase, 2, 90);
+    fit(form.DBGridEhdrawings, 1, 120);
 }

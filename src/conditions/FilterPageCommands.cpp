@@ -14,7 +14,11 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <stdexcept>
@@ -32,6 +36,18 @@ QString PageRows(const TfrmMaim& window) {
     if (page == window.TabSheet5)
         return QStringLiteral("(Condition_Type = '2' or Condition_Type = '3')");
     return {};
+}
+
+// The "..." of the condition editor's button, in the editor's own font and text colour.
+QIcon EllipsisIcon(const QLineEdit& editor) {
+    const int side = editor.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &editor);
+    QPixmap pixmap(side, side);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setFont(editor.font());
+    painter.setPen(editor.palette().color(QPalette::Text));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, QStringLiteral("..."));
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -69,7 +85,8 @@ void TfrmMaim::BindFilterPageCommands() {
                 else if (page == TabSheet6)
                     TabSheet6Enter();
             }));
-    auto* ellipsis = condDBEditEh->addAction(QStringLiteral("..."), QLineEdit::TrailingPosition);
+    // A line edit shows its actions by their icons only: the button draws its "..." itself.
+    auto* ellipsis = condDBEditEh->addAction(EllipsisIcon(*condDBEditEh), QLineEdit::TrailingPosition);
     ellipsis->setObjectName(QStringLiteral("condDBEditEhEditButtons0"));
     ellipsis->setText(QStringLiteral("..."));
     connect(ellipsis, &QAction::triggered, this, Guarded([this] { condDBEditEhEditButtons0Click(); }));

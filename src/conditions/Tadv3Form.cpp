@@ -30,6 +30,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <stdexcept>
+#include <utility>
 
 QPointer<Tadv3Form> adv3Form;
 
@@ -145,7 +146,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     for (QPushButton* button : {delBitBtn, delallBitBtn, editBitBtn, StatisticBitBtn, saveBitBtn, loadBitBtn})
         listButtons->addWidget(button);
     grid->addLayout(listButtons, 9, 0, 1, 4);
-    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(1, 3); // the hot and cold lists hold a third of the numbers each
     grid->setColumnStretch(3, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -277,8 +278,11 @@ void Tadv3Form::CalcHotColdNumbers() {
     for (const QString& text : MarkedPositions())
         positions.push_back(text.toInt());
     const HotColdTexts texts = CalcHotColdTexts(Rows(), positions, MaxNumber);
-    RzEdit1->setText(texts.hot);
-    RzEdit2->setText(texts.cold);
+    // The lists are longer than their boxes: each shows from its first number.
+    for (auto [edit, text] : {std::pair{RzEdit1, texts.hot}, std::pair{RzEdit2, texts.cold}}) {
+        edit->setText(text);
+        edit->setCursorPosition(0);
+    }
 }
 
 void Tadv3Form::delBitBtnClick() {

@@ -89,7 +89,11 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     chartLayout->addWidget(Chart2);
     DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), FrequencySource, charts);
     chartLayout->addWidget(DBGridEhFBase, 1);
+    // The position list and the drawings keep their own widths; the charts take the rest.
+    body->setStretchFactor(0, 0);
+    body->setStretchFactor(1, 0);
     body->setStretchFactor(2, 1);
+    body->setSizes({seposCheckList->maximumWidth(), 260, 570});
     layout->addWidget(body, 1);
 
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));

@@ -16,6 +16,15 @@ QBarCategoryAxis* CategoryAxis(QChart* chart) {
     return axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.front());
 }
 
+// The smallest of 1, 2, 5, 10, 20, 50, ... that marks the counts up to `highest` in at most
+// eight steps.
+long long CountStep(long long highest) {
+    for (long long power = 1;; power *= 10)
+        for (long long factor : {1, 2, 5})
+            if (highest <= 8 * factor * power)
+                return factor * power;
+}
+
 } // namespace
 
 // The view is made with its chart: a view made without one makes a chart of its own, which
@@ -75,8 +84,21 @@ void TDistributionChart::ShowPage() {
         axis->append(labels);
     }
     const auto vertical = chart()->axes(Qt::Vertical);
-    if (!vertical.isEmpty())
-        vertical.front()->setRange(0, static_cast<qreal>(std::max<long long>(highest, 1)));
+    if (auto* counts = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.front())) {
+        // Counts are whole: ticks at whole steps of 1, 2 or 5 times a power of ten, so no
+        // label stands at a fraction that its whole-number text would misstate.
+        const long long step = CountStep(highest);
+        counts->setTickType(QValueAxis::TicksDynamic);
+        counts->setTickAnchor(0);
+        counts->setTickInterval(static_cast<qreal>(step));
+        counts->setRange(0, static_cast<qreal>((std::max<long long>(highest, 1) + step - 1) / step * step));
+    }
+}
+
+std::pair<double, double> TDistributionChart::CountTicks() const {
+    const auto vertical = chart()->axes(Qt::Vertical);
+    auto* counts = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.front());
+    return counts ? std::pair{counts->tickInterval(), counts->max()} : std::pair{0.0, 0.0};
 }
 
 QString TDistributionChart::TitleText() const {

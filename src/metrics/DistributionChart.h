@@ -5,6 +5,7 @@
 
 #include <QChartView>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class QBarSeries;
@@ -28,6 +29,8 @@ public:
     // The bars of the page on view.
     QStringList BarLabels() const;
     std::vector<double> BarHeights() const;
+    // The count axis: its tick step and its top, both whole counts.
+    std::pair<double, double> CountTicks() const;
 
 private:
     void ShowPage();

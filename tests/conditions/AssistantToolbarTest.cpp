@@ -14,6 +14,7 @@
 #include <QLineSeries>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -143,14 +144,22 @@ TEST(AssistantToolbar, PrintShowsThePreviewAndLeavesNoWaitCursor) {
     TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
     TassistantfilterForm form(&w);
     bool previewed = false;
+    QSize size, screen;
     WhenModal(
         [&](QWidget* dialog) {
             previewed = dialog->objectName() == QLatin1String("PrintPreview");
+            size = dialog->size();
+            screen = dialog->screen()->availableGeometry().size();
             qobject_cast<QDialog*>(dialog)->reject();
         },
         "the print preview");
     form.BtnPrint->click();
     EXPECT_TRUE(previewed);
+    // A page large enough to read, on the screen.
+    EXPECT_GE(size.width(), screen.width() * 3 / 4);
+    EXPECT_GE(size.height(), screen.height() * 3 / 4);
+    EXPECT_LE(size.width(), screen.width());
+    EXPECT_LE(size.height(), screen.height());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

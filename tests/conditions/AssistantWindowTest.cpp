@@ -9,9 +9,11 @@
 #include "platform/TextLines.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableView>
 #include <map>
 
 namespace {
@@ -113,6 +115,39 @@ TEST(AssistantWindow, TheRangeOpensOnTheLastTwentyDrawings) {
     EXPECT_EQ(seen.percentWidth, 90);
     EXPECT_EQ(seen.numbersWidth, 120);
     EXPECT_TRUE(assistantfilterForm.isNull());
+}
+
+TEST(AssistantWindow, DrawingsWithTheirBonusShowTheirNumbersWhole) {
+    MainWindowFixture f;
+    std::vector<std::vector<int>> drawings(3, std::vector<int>{24, 29, 31, 33, 36, 37, 48});
+    TfrmMaim& w = ShowFilterLottery(f, DrawingLines(drawings));
+    int needed = 0, width = 0;
+    OpenAndDrive([&] { OpenFiltersAssistant(Opening(1, &w)); },
+                 [&](TassistantfilterForm& form) {
+                     QTableView* grid = form.DBGridEhdrawings;
+                     const QString text = grid->model()->index(0, 1).data().toString();
+                     needed = grid->fontMetrics().horizontalAdvance(text);
+                     width = grid->columnWidth(1);
+                 });
+    EXPECT_GT(needed, 0);
+    EXPECT_GT(width, needed);
+}
+
+TEST(AssistantWindow, TheFrequencyTableShowsItsLongTitleWhole) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    int needed = 0, width = 0;
+    QString title;
+    OpenAndDrive([&] { OpenFiltersAssistant(Opening(8, &w)); },
+                 [&](TassistantfilterForm& form) {
+                     QHeaderView* header = form.DBGridEhFBase->horizontalHeader();
+                     title = form.DBGridEhFBase->model()->headerData(0, Qt::Horizontal).toString();
+                     needed = header->sectionSizeHint(0);
+                     width = form.DBGridEhFBase->columnWidth(0);
+                 });
+    EXPECT_EQ(title, QStringLiteral("The Unit Number Sum"));
+    EXPECT_GT(needed, 100); // wider than a column's usual width
+    EXPECT_GE(width, needed);
 }
 
 TEST(AssistantWindow, FewerThanTwentyDrawingsStartAtTheFirstAndBlankLinesAreNoDrawings) {

@@ -2,12 +2,19 @@
 // clearing, and the condition editor floating over the selected Condition cell.
 #include "FilterWindow.h"
 
+#include "common/DriveModal.h"
+#include "platform/HandlerGuard.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 
 namespace {
 
@@ -20,6 +27,23 @@ QAction* Item(TfrmMaim& w, const char* name) {
 void Tick(QTableView* grid, int row, bool ticked) {
     grid->model()->setData(grid->model()->index(row, kChecked), ticked ? Qt::Checked : Qt::Unchecked,
                            Qt::CheckStateRole);
+}
+
+// A press and a release of the left button over the tick box of the row's Checked cell.
+void ClickTickBox(QTableView* grid, int row) {
+    const QRect cell = grid->visualRect(grid->model()->index(row, kChecked));
+    QStyleOptionViewItem option;
+    option.initFrom(grid);
+    option.rect = cell;
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint at =
+        grid->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, grid).center();
+    const QPointF global = grid->viewport()->mapToGlobal(QPointF(at));
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(at), global, Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
 }
 
 } // namespace
@@ -35,6 +59,21 @@ TEST(FilterPages, AClickThatTicksAMarkShowsNoNameHint) {
         EXPECT_EQ(grid->toolTip(), before);
         EXPECT_FALSE(grid->model()->headerData(-1, Qt::Horizontal).isValid());
     }
+}
+
+TEST(FilterPages, AMouseClickOnATickBoxMarksTheFilterOnEitherPage) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    ClickTickBox(w.DBGridEhFBase, 2);
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1' and ID = 3")), 1);
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    QApplication::processEvents();
+    ClickTickBox(w.DBGridEhAdv1, 0);
+    ClickTickBox(w.DBGridEhAdv1, 1);
+    EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 3);
+    EXPECT_EQ(w.DBGridEhAdv1->toolTip(), QStringLiteral("Total Selected: 3 Filters"));
 }
 
 TEST(FilterPages, TickingAFilterCountsTheMarkedRowsOfEveryPageIntoTheHintOfThePageOnView) {
@@ -131,7 +170,11 @@ TEST(FilterPages, TheConditionEditorLiesExactlyOverTheSelectedConditionCell) {
     QLineEdit* editor = w.condDBEditEh;
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_EQ(editor->toolTip(), QStringLiteral("Set Condition"));
-    EXPECT_TRUE(editor->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0")) != nullptr);
+    const auto* ellipsis = editor->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0"));
+    ASSERT_TRUE(ellipsis != nullptr);
+    // A line edit draws its buttons from their icons alone: without one the button is not seen.
+    EXPECT_FALSE(ellipsis->icon().isNull());
+    EXPECT_TRUE(ellipsis->isVisible());
 
     auto expectOverCell = [&](QTableView* grid, int row) {
         const QModelIndex cell = grid->model()->index(row, kCondition);
@@ -175,4 +218,26 @@ TEST(FilterPages, TheFocusedCellIsPaintedSkyBlue) {
     EXPECT_EQ(image.pixelColor(rect.right() - 4, rect.center().y()), QColor(0xA6, 0xCA, 0xF0));
     const QRect other = grid->visualRect(grid->model()->index(2, 0));
     EXPECT_NE(image.pixelColor(other.right() - 4, other.center().y()), QColor(0xA6, 0xCA, 0xF0));
+}
+
+TEST(FilterPages, AfterAConditionIsStoredTheEditorFloatsOverTheSameCellAgain) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    QApplication::processEvents();
+    QTableView* grid = w.DBGridEhAdv1;
+    grid->setCurrentIndex(grid->model()->index(1, kCondition));
+    WhenModal(
+        [](QWidget* dialog) {
+            Child<QLineEdit>(dialog, "fconditionEdit")->setText(QStringLiteral("1-2"));
+            Child<QPushButton>(dialog, "addBitBtn")->click();
+            Child<QPushButton>(dialog, "BitBtnOk")->click();
+        },
+        "the condition list editor");
+    RunGuarded([&w] { w.condDBEditEhEditButtons0Click(); });
+    EXPECT_EQ(CountRows(QStringLiteral("ID = 23 and Condition = '......'")), 1);
+    EXPECT_EQ(grid->currentIndex(), grid->model()->index(1, kCondition));
+    EXPECT_TRUE(w.condDBEditEh->isVisible());
+    EXPECT_EQ(w.condDBEditEh->text(), QStringLiteral("......"));
 }

@@ -244,6 +244,9 @@ TEST(Tadv3Form, AnEmptyHotColdConditionShowsComputedListsAndOkRefusesEmptyCondit
         EXPECT_EQ(w.RzEdit1->text(), expected.hot);
         EXPECT_EQ(w.RzEdit2->text(), expected.cold);
         EXPECT_EQ(w.RzEdit1->text().split(QLatin1Char(' ')).size(), 6);
+        // Longer than their boxes, the lists show from their first numbers.
+        EXPECT_EQ(w.RzEdit1->cursorPosition(), 0);
+        EXPECT_EQ(w.RzEdit2->cursorPosition(), 0);
 
         w.BitBtnOk->click();
         EXPECT_EQ(d.messages().texts(), QStringLiteral("[Condition] can't empty!"));
