@@ -54,51 +54,64 @@ private:
     std::uint32_t part_[3][kMostNumber + 1] = {};
 };
 
-// The distinct numbers of a ticket within 1..maxNumber, ascending; returns how many.
-inline int HeldNumbers(std::span<const int> numbers, int maxNumber, int* held) {
-    // The two words stay in registers: a word picked by index would go through memory, each
-    // number waiting on the one before.
+// A set of numbers 0..127 as two words, kept in registers: each number read from memory would wait
+// on the counters stored just before.
+struct NumberSet {
     std::uint64_t low = 0;
     std::uint64_t high = 0;
+
+    // The numbers of the set below n.
+    NumberSet Below(int n) const {
+        if (n >= 64)
+            return {low, high & ((std::uint64_t(1) << (n - 64)) - 1)};
+        return {low & ((std::uint64_t(1) << n) - 1), 0};
+    }
+    // Calls f with every number of the set, ascending.
+    template <class F> void ForEach(F&& f) const {
+        for (std::uint64_t bits = low; bits != 0; bits &= bits - 1)
+            f(std::countr_zero(bits));
+        for (std::uint64_t bits = high; bits != 0; bits &= bits - 1)
+            f(64 + std::countr_zero(bits));
+    }
+};
+
+// The distinct numbers of a ticket within 1..maxNumber.
+inline NumberSet HeldNumbers(std::span<const int> numbers, int maxNumber) {
+    NumberSet held;
     for (int n : numbers) {
         if (n < 1 || n > maxNumber)
             continue;
         const std::uint64_t bit = std::uint64_t(1) << (n & 63);
         if (n < 64)
-            low |= bit;
+            held.low |= bit;
         else
-            high |= bit;
+            held.high |= bit;
     }
-    int m = 0;
-    for (; low != 0; low &= low - 1)
-        held[m++] = std::countr_zero(low);
-    for (; high != 0; high &= high - 1)
-        held[m++] = 64 + std::countr_zero(high);
-    return m;
+    return held;
 }
 
 // Adds 1 to every k-combination of the ticket's distinct numbers within 1..maxNumber.
 template <int K>
 void CountTicket(std::span<const int> numbers, int maxNumber, const CombinationRanks& ranks,
                  std::uint64_t* counters) {
-    int held[kMostNumber + 1];
-    const int m = HeldNumbers(numbers, maxNumber, held);
+    const NumberSet held = HeldNumbers(numbers, maxNumber);
+    // The combination a < b < c is counted at row[a] of the row of (b, c), one before its rank.
     if constexpr (K == 1) {
-        for (int i = 0; i < m; ++i)
-            ++counters[held[i] - 1];
+        std::uint64_t* row = counters - 1;
+        held.ForEach([&](int a) { ++row[a]; });
     } else if constexpr (K == 2) {
-        for (int j = 1; j < m; ++j) {
-            std::uint64_t* row = counters + ranks.Part(1, held[j]);
-            for (int i = 0; i < j; ++i)
-                ++row[held[i] - 1];
-        }
+        held.ForEach([&](int b) {
+            std::uint64_t* row = counters + ranks.Part(1, b) - 1;
+            held.Below(b).ForEach([&](int a) { ++row[a]; });
+        });
     } else {
-        for (int l = 2; l < m; ++l)
-            for (int j = 1; j < l; ++j) {
-                std::uint64_t* row = counters + ranks.Part(2, held[l]) + ranks.Part(1, held[j]);
-                for (int i = 0; i < j; ++i)
-                    ++row[held[i] - 1];
-            }
+        held.ForEach([&](int c) {
+            const NumberSet belowC = held.Below(c);
+            belowC.ForEach([&](int b) {
+                std::uint64_t* row = counters + ranks.Part(2, c) + ranks.Part(1, b) - 1;
+                belowC.Below(b).ForEach([&](int a) { ++row[a]; });
+            });
+        });
     }
 }
 
@@ -144,21 +157,18 @@ CombinationCounts CountTicketCombinations(const char* begin, const char* end, in
     const std::size_t size = Binomial(maxNumber, k);
     // One set of counters per thread, summed at the end.
     std::vector<std::vector<std::uint64_t>> dense(threads);
-    ScanStoreChunks(
-        begin, end, threads,
-        [&](const TicketChunk& chunk, const ChunkWork& where) {
-            std::vector<std::uint64_t>& counters = dense[where.worker];
-            if (counters.empty())
-                counters.assign(size + 2 * kPadding, 0);
-            std::uint64_t* at = counters.data() + kPadding;
-            if (k == 1)
-                CountChunk<1>(chunk, maxNumber, ranks, at);
-            else if (k == 2)
-                CountChunk<2>(chunk, maxNumber, ranks, at);
-            else
-                CountChunk<3>(chunk, maxNumber, ranks, at);
-        },
-        [](unsigned) {}, 1 << 19, false);
+    ScanStoreChunksUnordered(begin, end, threads, [&](const TicketChunk& chunk, unsigned worker) {
+        std::vector<std::uint64_t>& counters = dense[worker];
+        if (counters.empty())
+            counters.assign(size + 2 * kPadding, 0);
+        std::uint64_t* at = counters.data() + kPadding;
+        if (k == 1)
+            CountChunk<1>(chunk, maxNumber, ranks, at);
+        else if (k == 2)
+            CountChunk<2>(chunk, maxNumber, ranks, at);
+        else
+            CountChunk<3>(chunk, maxNumber, ranks, at);
+    });
     result.counts.reserve(size);
     ForEachCombination(maxNumber, k, [&](std::span<const int> combination) {
         const std::size_t rank = ranks.Rank(combination);
