@@ -55,7 +55,7 @@ unsigned StoreScanThreads() {
 }
 
 unsigned StoreScanSlots(unsigned threads) {
-    return 2 * std::max(threads, 1U);
+    return 4 * std::max(threads, 1U);
 }
 
 void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
