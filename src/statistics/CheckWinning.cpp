@@ -224,6 +224,10 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
     std::uint64_t listed = 0;
     ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](QSqlQuery& insert) {
         std::uint64_t hitNo = 0;
+        // The few matched texts are made once each and shared by the rows: each count is at most
+        // the length of the winning list.
+        const std::size_t side = check.winning.size() + 1;
+        std::vector<QString> matchedTexts(side * side);
         listed = ScanWinningTickets(
             store.begin(), store.end(), check,
             [&](const CheckHit& hit) {
@@ -231,7 +235,11 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
                 insert.bindValue(1, QString::number(hit.ticketNo));
                 insert.bindValue(
                     2, QString::fromLatin1(hit.numbers.data(), static_cast<qsizetype>(hit.numbers.size())));
-                insert.bindValue(3, QString::fromStdString(MatchedText(hit.match, check.bonusCount)));
+                QString& matched = matchedTexts[static_cast<std::size_t>(hit.match.main) * side +
+                                                static_cast<std::size_t>(hit.match.bonus)];
+                if (matched.isEmpty())
+                    matched = QString::fromStdString(MatchedText(hit.match, check.bonusCount));
+                insert.bindValue(3, matched);
                 ExecInsert(insert);
             },
             progress);

@@ -127,9 +127,11 @@ const char* TicketReader::TakePlainNumbers(const char* p) {
         for (int g = 0; g < groups; ++g)
             out[g] = lanes[3 * g];
         count_ += static_cast<std::size_t>(groups);
-        p += 3 * groups;
-        if (groups < 5)
-            return p;
+        // A whole block moves on by a constant, so that the next block's bytes are loaded on the
+        // predicted branch without waiting for this block's groups to be counted.
+        if (fitting != 0x7FFF)
+            return p + 3 * groups;
+        p += 15;
     }
 #endif
     while (end - p >= 3 && IsDigit(p[0]) && IsDigit(p[1]) && p[2] == TicketsFile::NumberEnd) {
