@@ -14,6 +14,16 @@
 
 namespace {
 
+// The bits set in x, counted in the register: the program is built for processors without a
+// population count instruction, where std::popcount becomes a call.
+constexpr int BitCount(std::uint64_t x) {
+    x -= (x >> 1) & 0x5555555555555555U;
+    x = (x & 0x3333333333333333U) + ((x >> 2) & 0x3333333333333333U);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FU;
+    return static_cast<int>((x * 0x0101010101010101U) >> 56);
+}
+static_assert(BitCount(0) == 0 && BitCount(~std::uint64_t(0)) == 64 && BitCount(0x8000000000000401U) == 3);
+
 // How often each number stands in one part of the winning list: a table for the numbers a ticket
 // can hold, a list for any other number written.
 class PartCounts {
@@ -25,10 +35,28 @@ public:
             else
                 others_.push_back(n);
         }
+        distinct_ =
+            others_.empty() && std::all_of(table_.begin(), table_.end(), [](int c) { return c <= 1; });
+        for (int n = 0; n < kTable; ++n)
+            if (table_[static_cast<std::size_t>(n)] != 0)
+                (n < 64 ? low_ : high_) |= std::uint64_t(1) << (n & 63);
     }
 
     // The entries that the distinct numbers of a ticket part find.
     int Matches(std::span<const int> part) const {
+        if (distinct_) {
+            // Each entry found once at most: the numbers both hold, as bits of two register words.
+            std::uint64_t low = 0;
+            std::uint64_t high = 0;
+            for (int n : part) {
+                const std::uint64_t bit = std::uint64_t(1) << (n & 63);
+                if (n >= 0 && n < 64)
+                    low |= bit;
+                else if (n >= 64 && n < kTable)
+                    high |= bit;
+            }
+            return BitCount(low & low_) + BitCount(high & high_);
+        }
         std::uint64_t seen[kTable / 64] = {};
         int total = 0;
         for (std::size_t i = 0; i < part.size(); ++i) {
@@ -52,6 +80,9 @@ private:
     static constexpr int kTable = 128;
     std::array<int, kTable> table_{};
     std::vector<int> others_;
+    bool distinct_ = false; // every entry a different number of the table
+    std::uint64_t low_ = 0; // the entries as bits
+    std::uint64_t high_ = 0;
 };
 
 // The winning list split into its parts, ready for many tickets.
@@ -84,7 +115,7 @@ void AppendNumbersText(std::string& text, std::span<const int> numbers) {
 // The listed tickets of one chunk; kept by its slot from batch to batch, so its room is reused.
 struct ChunkHits {
     struct Hit {
-        std::uint64_t ticketNo;
+        std::uint64_t ticketInChunk; // from 0
         std::size_t textEnd;
         TicketMatch match;
     };
@@ -148,34 +179,36 @@ std::uint64_t ScanWinningTickets(const char* begin, const char* end, const Winni
     ScanStoreChunks(
         begin, end, threads,
         [&](const TicketChunk& chunk, const ChunkWork& where) {
-            const std::uint64_t firstTicket = where.firstTicket;
             ChunkHits& out = results[where.slot];
             out.texts.clear();
             out.hits.clear();
             TicketReader reader(chunk.begin, chunk.end);
-            std::uint64_t ticketNo = firstTicket;
-            for (; reader.Next(); ++ticketNo) {
+            std::uint64_t ticket = 0;
+            for (; reader.Next(); ++ticket) {
                 const TicketMatch match = parts.Match(reader.Numbers());
                 if (!RelationHolds(check.relation, match.main, check.target))
                     continue;
                 AppendNumbersText(out.texts, reader.Numbers());
-                out.hits.push_back({ticketNo, out.texts.size(), match});
+                out.hits.push_back({ticket, out.texts.size(), match});
             }
-            out.tickets = ticketNo - firstTicket;
+            out.tickets = ticket;
         },
+        // The chunks come in store order, so the tickets before a chunk are those of the chunks
+        // taken before it.
         [&](unsigned slot) {
             const ChunkHits& in = results[slot];
             std::size_t textBegin = 0;
             for (const ChunkHits::Hit& hit : in.hits) {
-                onHit({hit.ticketNo, std::string_view(in.texts).substr(textBegin, hit.textEnd - textBegin),
-                       hit.match});
+                onHit({checked + hit.ticketInChunk + 1,
+                       std::string_view(in.texts).substr(textBegin, hit.textEnd - textBegin), hit.match});
                 textBegin = hit.textEnd;
             }
             listed += in.hits.size();
             checked += in.tickets;
             if (progress)
                 progress(checked);
-        });
+        },
+        1 << 19, false);
     return listed;
 }
 
@@ -191,6 +224,10 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
     std::uint64_t listed = 0;
     ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](QSqlQuery& insert) {
         std::uint64_t hitNo = 0;
+        // The few matched texts are made once each and shared by the rows: each count is at most
+        // the length of the winning list.
+        const std::size_t side = check.winning.size() + 1;
+        std::vector<QString> matchedTexts(side * side);
         listed = ScanWinningTickets(
             store.begin(), store.end(), check,
             [&](const CheckHit& hit) {
@@ -198,7 +235,11 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
                 insert.bindValue(1, QString::number(hit.ticketNo));
                 insert.bindValue(
                     2, QString::fromLatin1(hit.numbers.data(), static_cast<qsizetype>(hit.numbers.size())));
-                insert.bindValue(3, QString::fromStdString(MatchedText(hit.match, check.bonusCount)));
+                QString& matched = matchedTexts[static_cast<std::size_t>(hit.match.main) * side +
+                                                static_cast<std::size_t>(hit.match.bonus)];
+                if (matched.isEmpty())
+                    matched = QString::fromStdString(MatchedText(hit.match, check.bonusCount));
+                insert.bindValue(3, matched);
                 ExecInsert(insert);
             },
             progress);

@@ -17,56 +17,110 @@
 
 namespace {
 
-// Counters indexed by the numbers themselves: (a, b, c) at (a * 81 + b) * 81 + c.
-constexpr int kSide = 81;
+constexpr int kMostNumber = 80;
+// Room on both sides of a thread's counters keeps them off the cache lines of another thread's.
 constexpr std::size_t kPadding = 16;
 
-std::size_t DenseSize(int k) {
-    std::size_t size = 1;
-    for (int i = 0; i < k; ++i)
-        size *= kSide;
-    return size;
+std::uint64_t Binomial(int n, int k) {
+    if (k < 0 || n < k)
+        return 0;
+    std::uint64_t result = 1;
+    for (int i = 1; i <= k; ++i)
+        result = result * static_cast<std::uint64_t>(n - k + i) / static_cast<std::uint64_t>(i);
+    return result;
+}
+
+// Dense counters, one per combination, at the combination's rank in co-lexicographic order: the
+// combination a < b < c is at C(a-1, 1) + C(b-1, 2) + C(c-1, 3), so that a ticket's combinations
+// are found by adding a table entry per number.
+class CombinationRanks {
+public:
+    CombinationRanks() {
+        for (int place = 0; place < 3; ++place)
+            for (int n = 1; n <= kMostNumber; ++n)
+                part_[place][n] = static_cast<std::uint32_t>(Binomial(n - 1, place + 1));
+    }
+
+    std::uint32_t Part(int place, int number) const { return part_[place][number]; }
+
+    std::size_t Rank(std::span<const int> ascending) const {
+        std::size_t rank = 0;
+        for (std::size_t place = 0; place < ascending.size(); ++place)
+            rank += part_[place][ascending[place]];
+        return rank;
+    }
+
+private:
+    std::uint32_t part_[3][kMostNumber + 1] = {};
+};
+
+// A set of numbers 0..127 as two words, kept in registers: each number read from memory would wait
+// on the counters stored just before.
+struct NumberSet {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+
+    // The numbers of the set below n.
+    NumberSet Below(int n) const {
+        if (n >= 64)
+            return {low, high & ((std::uint64_t(1) << (n - 64)) - 1)};
+        return {low & ((std::uint64_t(1) << n) - 1), 0};
+    }
+    // Calls f with every number of the set, ascending.
+    template <class F> void ForEach(F&& f) const {
+        for (std::uint64_t bits = low; bits != 0; bits &= bits - 1)
+            f(std::countr_zero(bits));
+        for (std::uint64_t bits = high; bits != 0; bits &= bits - 1)
+            f(64 + std::countr_zero(bits));
+    }
+};
+
+// The distinct numbers of a ticket within 1..maxNumber.
+inline NumberSet HeldNumbers(std::span<const int> numbers, int maxNumber) {
+    NumberSet held;
+    for (int n : numbers) {
+        if (n < 1 || n > maxNumber)
+            continue;
+        const std::uint64_t bit = std::uint64_t(1) << (n & 63);
+        if (n < 64)
+            held.low |= bit;
+        else
+            held.high |= bit;
+    }
+    return held;
 }
 
 // Adds 1 to every k-combination of the ticket's distinct numbers within 1..maxNumber.
-void CountTicket(std::span<const int> numbers, int maxNumber, int k, std::uint64_t* dense) {
-    std::uint64_t words[2] = {0, 0};
-    for (int n : numbers)
-        if (n >= 1 && n <= maxNumber)
-            words[n >> 6] |= std::uint64_t(1) << (n & 63);
-    int held[kSide];
-    int m = 0;
-    for (int w = 0; w < 2; ++w)
-        for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-            held[m++] = w * 64 + std::countr_zero(bits);
-    switch (k) {
-    case 1:
-        for (int i = 0; i < m; ++i)
-            ++dense[held[i]];
-        break;
-    case 2:
-        for (int i = 0; i < m; ++i)
-            for (int j = i + 1; j < m; ++j)
-                ++dense[held[i] * kSide + held[j]];
-        break;
-    case 3:
-        for (int i = 0; i < m; ++i)
-            for (int j = i + 1; j < m; ++j) {
-                std::uint64_t* row = dense + (held[i] * kSide + held[j]) * kSide;
-                for (int l = j + 1; l < m; ++l)
-                    ++row[held[l]];
-            }
-        break;
-    default:
-        break;
+template <int K>
+void CountTicket(std::span<const int> numbers, int maxNumber, const CombinationRanks& ranks,
+                 std::uint64_t* counters) {
+    const NumberSet held = HeldNumbers(numbers, maxNumber);
+    // The combination a < b < c is counted at row[a] of the row of (b, c), one before its rank.
+    if constexpr (K == 1) {
+        std::uint64_t* row = counters - 1;
+        held.ForEach([&](int a) { ++row[a]; });
+    } else if constexpr (K == 2) {
+        held.ForEach([&](int b) {
+            std::uint64_t* row = counters + ranks.Part(1, b) - 1;
+            held.Below(b).ForEach([&](int a) { ++row[a]; });
+        });
+    } else {
+        held.ForEach([&](int c) {
+            const NumberSet belowC = held.Below(c);
+            belowC.ForEach([&](int b) {
+                std::uint64_t* row = counters + ranks.Part(2, c) + ranks.Part(1, b) - 1;
+                belowC.Below(b).ForEach([&](int a) { ++row[a]; });
+            });
+        });
     }
 }
 
-std::size_t DenseIndex(std::span<const int> numbers) {
-    std::size_t index = 0;
-    for (int n : numbers)
-        index = index * kSide + static_cast<std::size_t>(n);
-    return index;
+template <int K>
+void CountChunk(const TicketChunk& chunk, int maxNumber, const CombinationRanks& ranks,
+                std::uint64_t* counters) {
+    TicketReader reader(chunk.begin, chunk.end);
+    while (reader.Next())
+        CountTicket<K>(reader.Numbers(), maxNumber, ranks, counters);
 }
 
 } // namespace
@@ -95,30 +149,33 @@ CombinationCounts CountTicketCombinations(const char* begin, const char* end, in
     CombinationCounts result;
     result.k = k;
     result.maxNumber = maxNumber;
-    if (k < 1 || k > 3 || maxNumber < k || maxNumber >= kSide)
+    if (k < 1 || k > 3 || maxNumber < k || maxNumber > kMostNumber)
         return result;
     if (threads == 0)
         threads = StoreScanThreads();
+    const CombinationRanks ranks;
+    const std::size_t size = Binomial(maxNumber, k);
     // One set of counters per thread, summed at the end.
     std::vector<std::vector<std::uint64_t>> dense(threads);
-    ScanStoreChunks(
-        begin, end, threads,
-        [&](const TicketChunk& chunk, const ChunkWork& where) {
-            std::vector<std::uint64_t>& counters = dense[where.worker];
-            // Room on both sides keeps the counters of two threads off each other's cache lines.
-            if (counters.empty())
-                counters.assign(DenseSize(k) + 2 * kPadding, 0);
-            TicketReader reader(chunk.begin, chunk.end);
-            while (reader.Next())
-                CountTicket(reader.Numbers(), maxNumber, k, counters.data() + kPadding);
-        },
-        [](unsigned) {}, 1 << 19, false);
+    ScanStoreChunksUnordered(begin, end, threads, [&](const TicketChunk& chunk, unsigned worker) {
+        std::vector<std::uint64_t>& counters = dense[worker];
+        if (counters.empty())
+            counters.assign(size + 2 * kPadding, 0);
+        std::uint64_t* at = counters.data() + kPadding;
+        if (k == 1)
+            CountChunk<1>(chunk, maxNumber, ranks, at);
+        else if (k == 2)
+            CountChunk<2>(chunk, maxNumber, ranks, at);
+        else
+            CountChunk<3>(chunk, maxNumber, ranks, at);
+    });
+    result.counts.reserve(size);
     ForEachCombination(maxNumber, k, [&](std::span<const int> combination) {
-        const std::size_t index = DenseIndex(combination);
+        const std::size_t rank = ranks.Rank(combination);
         std::uint64_t count = 0;
         for (const std::vector<std::uint64_t>& counters : dense)
             if (!counters.empty())
-                count += counters[kPadding + index];
+                count += counters[kPadding + rank];
         result.counts.push_back(count);
         result.total += count;
     });

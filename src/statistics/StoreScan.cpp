@@ -38,6 +38,16 @@ void MapPagesAhead(const char* begin, const char* end) {
 #endif
 }
 
+// The store cut for `threads` workers: the chunks, and the workers that many chunks can keep busy.
+std::vector<TicketChunk> PrepareScan(const char* begin, const char* end, std::size_t chunkBytes,
+                                     unsigned& threads) {
+    MapPagesAhead(begin, end);
+    std::vector<TicketChunk> chunks = SplitAtTickets(begin, end, chunkBytes);
+    threads =
+        std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::min<std::size_t>(chunks.size(), 64)));
+    return chunks;
+}
+
 } // namespace
 
 unsigned StoreScanThreads() {
@@ -45,7 +55,7 @@ unsigned StoreScanThreads() {
 }
 
 unsigned StoreScanSlots(unsigned threads) {
-    return 2 * std::max(threads, 1U);
+    return 4 * std::max(threads, 1U);
 }
 
 void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
@@ -53,10 +63,8 @@ void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
                      const std::function<void(unsigned)>& consume, std::size_t chunkBytes, bool ordinals) {
     if (begin == end)
         return;
-    MapPagesAhead(begin, end);
-    const std::vector<TicketChunk> chunks = SplitAtTickets(begin, end, chunkBytes);
+    const std::vector<TicketChunk> chunks = PrepareScan(begin, end, chunkBytes, threads);
     const std::size_t count = chunks.size();
-    threads = std::clamp<unsigned>(threads, 1, static_cast<unsigned>(std::min<std::size_t>(count, 64)));
     const unsigned slots = StoreScanSlots(threads);
 
     // Every ticket ends with its own 'w', so a chunk's tickets are its 'w' bytes: counted first, they
@@ -139,4 +147,30 @@ void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
         std::rethrow_exception(error);
     if (consumeError)
         std::rethrow_exception(consumeError);
+}
+
+void ScanStoreChunksUnordered(const char* begin, const char* end, unsigned threads,
+                              const std::function<void(const TicketChunk&, unsigned)>& work,
+                              std::size_t chunkBytes) {
+    if (begin == end)
+        return;
+    const std::vector<TicketChunk> chunks = PrepareScan(begin, end, chunkBytes, threads);
+    const std::size_t count = chunks.size();
+    std::atomic<std::size_t> next{0};
+    std::mutex mutex;
+    std::exception_ptr error;
+    RunWorkers(threads, [&](unsigned worker) {
+        for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < count;) {
+            try {
+                work(chunks[i], worker);
+            } catch (...) {
+                std::lock_guard lock(mutex);
+                if (!error)
+                    error = std::current_exception();
+                next = count; // the others take no further chunk
+            }
+        }
+    });
+    if (error)
+        std::rethrow_exception(error);
 }

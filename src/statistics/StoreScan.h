@@ -32,3 +32,11 @@ void ScanStoreChunks(const char* begin, const char* end, unsigned threads,
                      const std::function<void(const TicketChunk& chunk, const ChunkWork& where)>& work,
                      const std::function<void(unsigned slot)>& consume, std::size_t chunkBytes = 1 << 19,
                      bool ordinals = true);
+
+// Goes over the store held in [begin, end) when the chunks' order does not matter: work(chunk,
+// worker) runs on a worker for each chunk, the workers taking chunks as they become free, without
+// waiting on each other or on the calling thread. An exception of a worker stops the scan and is
+// raised again on the calling thread.
+void ScanStoreChunksUnordered(const char* begin, const char* end, unsigned threads,
+                              const std::function<void(const TicketChunk& chunk, unsigned worker)>& work,
+                              std::size_t chunkBytes = 1 << 19);

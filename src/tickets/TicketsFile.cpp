@@ -3,6 +3,7 @@
 #include "platform/MappedFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <filesystem>
@@ -90,19 +91,77 @@ TicketStoreCounts CountTicketMarks(const char* begin, const char* end) {
     return CountMarks(begin, static_cast<std::uint64_t>(end - begin));
 }
 
-TicketReader::TicketReader(const char* begin, const char* end) : pos_(begin), end_(end) {
-    numbers_.reserve(64);
-}
+TicketReader::TicketReader(const char* begin, const char* end) : pos_(begin), end_(end), numbers_(64) {}
 
 TicketReader::TicketReader(const MappedFile& file) : TicketReader(file.begin(), file.end()) {}
 
+const char* TicketReader::TakePlainNumbers(const char* p) {
+    const char* const end = end_;
+#if defined(__SSE2__)
+    // Sixteen bytes at a time: the leading groups of two digits and 'k' among the first fifteen
+    // are taken together, their values formed in the byte lanes (ten times the first digit plus
+    // the second).
+    constexpr unsigned DigitLanes = 0x36DB; // lanes 0, 1, 3, 4, ..., 12, 13
+    constexpr unsigned EndLanes = 0x4924;   // lanes 2, 5, 8, 11, 14
+    const __m128i zeroChar = _mm_set1_epi8('0');
+    const __m128i belowZero = _mm_set1_epi8('0' - 1);
+    const __m128i aboveNine = _mm_set1_epi8('9' + 1);
+    const __m128i numberEnd = _mm_set1_epi8(TicketsFile::NumberEnd);
+    while (end - p >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const auto digits = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpgt_epi8(v, belowZero), _mm_cmplt_epi8(v, aboveNine))));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, numberEnd)));
+        const unsigned fitting = ~((digits ^ DigitLanes) | (ends ^ EndLanes)) & 0x7FFF;
+        const int groups = std::countr_one(fitting) / 3;
+        if (groups == 0)
+            return p;
+        const __m128i d = _mm_sub_epi8(v, zeroChar);
+        const __m128i twice = _mm_add_epi8(d, d);
+        const __m128i eightTimes = _mm_add_epi8(_mm_add_epi8(twice, twice), _mm_add_epi8(twice, twice));
+        const __m128i values = _mm_add_epi8(_mm_add_epi8(eightTimes, twice), _mm_srli_si128(d, 1));
+        alignas(16) unsigned char lanes[16];
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes), values);
+        Reserve(5);
+        int* out = numbers_.data() + count_;
+        for (int g = 0; g < groups; ++g)
+            out[g] = lanes[3 * g];
+        count_ += static_cast<std::size_t>(groups);
+        // A whole block moves on by a constant, so that the next block's bytes are loaded on the
+        // predicted branch without waiting for this block's groups to be counted.
+        if (fitting != 0x7FFF)
+            return p + 3 * groups;
+        p += 15;
+    }
+#endif
+    while (end - p >= 3 && IsDigit(p[0]) && IsDigit(p[1]) && p[2] == TicketsFile::NumberEnd) {
+        Push((p[0] - '0') * 10 + (p[1] - '0'));
+        p += 3;
+    }
+    return p;
+}
+
 bool TicketReader::Next() {
-    numbers_.clear();
+    count_ = 0;
     tag_ = TicketsFile::Untagged;
-    int value = 0;
-    bool leading = true; // still in the leading digits of the number being read
     const char* p = pos_;
     const char* const end = end_;
+    if (p != end && *p == TicketsFile::PageMark) {
+        ++pageMarks_;
+        ++p;
+    }
+    // The usual ticket: plain numbers, its tag and 'w'.
+    p = TakePlainNumbers(p);
+    if (end - p >= 2 && (p[0] == TicketsFile::Untagged || p[0] == TicketsFile::Tagged) &&
+        p[1] == TicketsFile::TicketEnd) {
+        tag_ = p[0];
+        pos_ = p + 2;
+        ++tickets_;
+        return true;
+    }
+    // Anything else, byte by byte; the plain numbers taken leave no number unfinished.
+    int value = 0;
+    bool leading = true; // still in the leading digits of the number being read
     while (p != end) {
         const char c = *p++;
         switch (c) {
@@ -116,10 +175,10 @@ bool TicketReader::Next() {
         case '7':
         case '8':
         case '9':
-            // The usual case, a fresh number of two digits and 'k', taken in one step.
-            // Leading zeros read before it do not change its value.
+            // A fresh number of two digits and 'k', taken in one step. Leading zeros read before
+            // it do not change its value.
             if (leading && value == 0 && end - p >= 2 && IsDigit(p[0]) && p[1] == TicketsFile::NumberEnd) {
-                numbers_.push_back((c - '0') * 10 + (p[0] - '0'));
+                Push((c - '0') * 10 + (p[0] - '0'));
                 p += 2;
                 break;
             }
@@ -129,7 +188,7 @@ bool TicketReader::Next() {
         case TicketsFile::NumberEnd:
         case ' ':
         case '\r':
-            numbers_.push_back(value);
+            Push(value);
             value = 0;
             leading = true;
             break;
@@ -155,7 +214,7 @@ bool TicketReader::Next() {
         }
     }
     pos_ = p;
-    numbers_.clear();
+    count_ = 0;
     return false;
 }
 

@@ -66,7 +66,7 @@ public:
     // Moves to the next ticket; false when the bytes hold no further complete ticket.
     bool Next();
 
-    std::span<const int> Numbers() const { return {numbers_.data(), numbers_.size()}; }
+    std::span<const int> Numbers() const { return {numbers_.data(), count_}; }
     char Tag() const { return tag_; }
     bool IsTagged() const { return tag_ == TicketsFile::Tagged; }
     // Page marks passed since the reader started, up to the end of the current ticket.
@@ -75,9 +75,22 @@ public:
     std::uint64_t TicketCount() const { return tickets_; }
 
 private:
+    // Room for `more` numbers past the count_ held.
+    void Reserve(std::size_t more) {
+        if (numbers_.size() - count_ < more)
+            numbers_.resize(2 * numbers_.size() + more);
+    }
+    void Push(int number) {
+        Reserve(1);
+        numbers_[count_++] = number;
+    }
+    // Takes the run of plain numbers (two digits and 'k' each) that starts at p; returns its end.
+    const char* TakePlainNumbers(const char* p);
+
     const char* pos_;
     const char* end_;
-    std::vector<int> numbers_;
+    std::vector<int> numbers_; // the first count_ are the current ticket's
+    std::size_t count_ = 0;
     char tag_ = TicketsFile::Untagged;
     std::uint64_t pageMarks_ = 0;
     std::uint64_t tickets_ = 0;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -101,6 +102,41 @@ TEST(NumbersStatistics, ThreadsGiveTheSameCounts) {
         EXPECT_EQ(Count(store, 80, k, 5).counts, one.counts) << k;
         EXPECT_GT(one.total, 0u) << k;
     }
+}
+
+TEST(NumbersStatistics, CountsMatchATicketByTicketCountUpToEighty) {
+    // Numbers on both sides of 64 and at the ends of the pool, a repeat and numbers past it.
+    const std::vector<std::vector<int>> tickets = {{1, 2, 3, 63, 64, 65},
+                                                   {80, 79, 64, 63, 1},
+                                                   {5, 5, 64, 80, 81, 0},
+                                                   {40, 41, 42, 43, 44, 45, 46},
+                                                   {2, 64},
+                                                   {},
+                                                   {63, 64, 65, 80},
+                                                   {10, 20, 30, 40, 50, 60, 70, 80}};
+    std::vector<std::string> bytes;
+    for (const std::vector<int>& ticket : tickets)
+        bytes.push_back(TicketBytes(ticket));
+    const std::string store = StoreBytes(bytes);
+    for (int maxNumber : {64, 80})
+        for (int k : {1, 2, 3}) {
+            const CombinationCounts counts = Count(store, maxNumber, k);
+            std::size_t row = 0;
+            std::uint64_t total = 0;
+            ForEachCombination(maxNumber, k, [&](std::span<const int> c) {
+                std::uint64_t expected = 0;
+                for (const std::vector<int>& ticket : tickets)
+                    expected += std::all_of(c.begin(), c.end(), [&](int n) {
+                        return std::find(ticket.begin(), ticket.end(), n) != ticket.end();
+                    });
+                ASSERT_LT(row, counts.counts.size());
+                EXPECT_EQ(counts.counts[row], expected) << CombinationText(c) << " of " << maxNumber;
+                total += expected;
+                ++row;
+            });
+            EXPECT_EQ(row, counts.counts.size()) << k << " of " << maxNumber;
+            EXPECT_EQ(counts.total, total) << k << " of " << maxNumber;
+        }
 }
 
 class NsStatDatabase : public ::testing::Test {

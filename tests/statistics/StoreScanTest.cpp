@@ -80,4 +80,35 @@ TEST(StoreScan, AWorkersErrorReachesTheCaller) {
     EXPECT_EQ(taken, 3);
 }
 
+TEST(StoreScan, UnorderedScanTakesEveryTicketOnceAndPassesErrorsOn) {
+    const std::string store = StoreBytes(SampleTickets(250));
+    for (unsigned threads : {1U, 3U, 8U}) {
+        std::atomic<std::uint64_t> tickets{0};
+        std::atomic<int> chunks{0};
+        ScanStoreChunksUnordered(
+            store.data(), store.data() + store.size(), threads,
+            [&](const TicketChunk& chunk, unsigned worker) {
+                EXPECT_LT(worker, threads);
+                TicketReader reader(chunk.begin, chunk.end);
+                while (reader.Next())
+                    ++tickets;
+                ++chunks;
+            },
+            300);
+        EXPECT_EQ(tickets, 250u) << threads;
+        EXPECT_GT(chunks, 5) << threads;
+    }
+    std::atomic<int> started{0};
+    EXPECT_THROW(ScanStoreChunksUnordered(
+                     store.data(), store.data() + store.size(), 2,
+                     [&](const TicketChunk&, unsigned) {
+                         ++started;
+                         throw TicketsError("stop");
+                     },
+                     20),
+                 TicketsError);
+    // A failed chunk stops the others: each worker fails on its first.
+    EXPECT_LE(started, 2);
+}
+
 } // namespace

@@ -70,6 +70,70 @@ TEST(TicketsFile, ReaderFollowsTheScanConvention) {
         EXPECT_EQ(ReadAll(c.bytes), c.tickets) << c.name;
 }
 
+// Plain numbers are taken many at a time; whatever breaks a run of them must read as it does alone,
+// wherever it stands in the run.
+TEST(TicketsFile, ReaderReadsIrregularBytesAtEveryPlaceOfARun) {
+    const struct {
+        const char* name;
+        std::string text; // stands after `before` plain numbers
+        std::vector<int> numbers;
+        bool endsNumbers; // whether plain numbers after it are read
+    } breaks[] = {
+        {"three digits", "100k", {100}, true},
+        {"leading zero", "007k", {7}, true},
+        {"blank", "08 ", {8}, true},
+        {"non-digit", "5ak", {5}, true},
+        {"high byte",
+         "\xB3"
+         "4k",
+         {0},
+         true},
+        {"empty number", "k", {0}, true},
+        {"NUL inside",
+         std::string("0\0"
+                     "9k",
+                     4),
+         {9},
+         true},
+        {"unfinished before the tag", "9", {}, false},
+    };
+    for (const auto& b : breaks)
+        for (int before = 0; before <= 12; ++before) {
+            std::string bytes;
+            std::vector<int> numbers;
+            for (int i = 0; i < before; ++i) {
+                bytes += TwoDigitText(10 + i) + "k";
+                numbers.push_back(10 + i);
+            }
+            bytes += b.text;
+            numbers.insert(numbers.end(), b.numbers.begin(), b.numbers.end());
+            if (b.endsNumbers)
+                for (int i = 0; i < 7; ++i) {
+                    bytes += TwoDigitText(40 + i) + "k";
+                    numbers.push_back(40 + i);
+                }
+            bytes += "yw01k02ktw";
+            EXPECT_EQ(ReadAll(bytes), (std::vector<ReadTicket>{{numbers, 'y'}, {{1, 2}, 't'}}))
+                << b.name << " after " << before;
+        }
+}
+
+TEST(TicketsFile, ReaderTakesTicketsOfAnyLength) {
+    for (int count : {0, 1, 5, 6, 64, 65, 300}) {
+        std::string bytes;
+        std::vector<int> numbers;
+        for (int i = 0; i < count; ++i) {
+            bytes += TwoDigitText(i % 100) + "k";
+            numbers.push_back(i % 100);
+        }
+        bytes += "twp" + bytes + "yw";
+        EXPECT_EQ(ReadAll(bytes), (std::vector<ReadTicket>{{numbers, 't'}, {numbers, 'y'}})) << count;
+        // Cut short anywhere, the last ticket is dropped.
+        bytes.pop_back();
+        EXPECT_EQ(ReadAll(bytes), (std::vector<ReadTicket>{{numbers, 't'}})) << count;
+    }
+}
+
 TEST(TicketsFile, ReaderCountsPageMarksAndTickets) {
     const std::string bytes = StoreBytes(SampleTickets(250));
     TicketReader reader(bytes.data(), bytes.data() + bytes.size());
