@@ -376,7 +376,8 @@ void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart,
     chart->ShowPoints(points, title + QStringLiteral(" (") + caption + QStringLiteral(")"));
     PrepareTmpQuery(DataMod->tmpQuery);
     AppendDistributionRows(DataMod->tmpQuery, ValueDistribution{{}, distribution.rows});
-    for (std::size_t p = 0; p < Charts.size(); ++p)
-        if (Charts[p] == chart && DistributionGrids[p] != nullptr)
-            DistributionGrids[p]->resizeColumnsToContents();
+    // Every page's distribution grid shows these rows: each fits its columns to them.
+    for (QTableView* distribution : DistributionGrids)
+        if (distribution != nullptr)
+            distribution->resizeColumnsToContents();
 }

@@ -1,12 +1,14 @@
 // The statistics window's commands: cell colours, zoom and undo, background colour, save, print.
 #include "StatisticWindowFixture.h"
 
+#include "metrics/LineChart.h"
 #include "statistics/StatisticCellPainter.h"
 #include "statistics/StatisticPrint.h"
 
 #include <QFontComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineSeries>
 #include <QMenu>
 #include <QScreen>
 #include <QToolButton>
@@ -191,6 +193,10 @@ TEST_F(StatisticWindowTest, TheDistributionGridShowsItsColumnsWhole) {
         width += distribution->columnWidth(c);
     }
     EXPECT_LE(width, distribution->viewport()->width());
+    for (QTableView* other : s.DistributionGrids)
+        if (other != nullptr)
+            EXPECT_EQ(other->columnWidth(2), distribution->columnWidth(2))
+                << "every page's grid fits the rows";
 }
 
 } // namespace
