@@ -42,10 +42,6 @@ TLineChart::TLineChart(QWidget* parent)
     valuesAxis_->setLabelFormat(QStringLiteral("%d"));
     valuesAxis_->setTickType(QValueAxis::TicksDynamic);
     valuesAxis_->setTickInterval(1);
-    // Small enough that a page of 50 dates stays readable.
-    QFont dates = labelsAxis_->labelsFont();
-    dates.setPointSize(7);
-    labelsAxis_->setLabelsFont(dates);
     chart->legend()->hide();
     chart->setTitleBrush(ToQColor(clNavy));
     chart->setAnimationOptions(QChart::GridAxisAnimations);
