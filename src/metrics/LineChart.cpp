@@ -40,6 +40,8 @@ TLineChart::TLineChart(QWidget* parent)
     labelsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     labelsAxis_->setLabelsAngle(-90);
     valuesAxis_->setLabelFormat(QStringLiteral("%d"));
+    valuesAxis_->setTickType(QValueAxis::TicksDynamic);
+    valuesAxis_->setTickInterval(1);
     chart->legend()->hide();
     chart->setTitleBrush(ToQColor(clNavy));
     chart->setAnimationOptions(QChart::GridAxisAnimations);
@@ -61,7 +63,12 @@ void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& tit
         lowest = std::min(lowest, point.y);
     }
     series_->replace(line);
-    valuesAxis_->setRange(lowest, highest);
+    // Whole-number ticks: at most ten steps, each a whole number, from the lowest value up.
+    const int step = std::max(1, (highest - lowest + 9) / 10);
+    const int steps = (highest - lowest + step - 1) / step;
+    valuesAxis_->setTickAnchor(lowest);
+    valuesAxis_->setTickInterval(step);
+    valuesAxis_->setRange(lowest, lowest + std::max(1, steps) * step);
     chart()->setTitle(titleLine);
     ShowPage();
 }

@@ -18,7 +18,8 @@ TFrozenColumns::TFrozenColumns(QTableView* grid, int columns)
     frozen_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     frozen_->setSelectionMode(grid->selectionMode());
     frozen_->setContextMenuPolicy(Qt::CustomContextMenu);
-    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    // No style sheet: it would keep the overlay on its first palette when the grid is recoloured.
+    frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setVerticalScrollMode(grid->verticalScrollMode());
     grid->viewport()->stackUnder(frozen_);
 

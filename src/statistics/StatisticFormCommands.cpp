@@ -14,19 +14,39 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QFontComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
 constexpr int kGridFontSize = 9;
+constexpr int kGridRowHeight = 20;
 const char kGridFont[] = "MS Sans Serif";
 // The page header's product suffix.
 const char kReportSuffix[] = " - Statistics Report";
+
+// Gives a grid new fonts; its rows and columns grow or shrink with the cells' font so the texts
+// stay whole.
+void SetGridFonts(QTableView* grid, const QFont& cells, const QFont& titles) {
+    const int before = grid->font().pointSize();
+    const int after = cells.pointSize();
+    grid->setFont(cells);
+    grid->horizontalHeader()->setFont(titles);
+    if (before > 0 && after > 0 && before != after) {
+        QHeaderView* columns = grid->horizontalHeader();
+        for (int c = 0; c < columns->count(); ++c)
+            columns->resizeSection(
+                c, std::max(columns->minimumSectionSize(),
+                            static_cast<int>(columns->sectionSize(c) * double(after) / before + 0.5)));
+    }
+    grid->verticalHeader()->setDefaultSectionSize(std::max(kGridRowHeight, QFontMetrics(cells).height() + 4));
+}
 
 } // namespace
 
@@ -117,10 +137,9 @@ void TstatisticForm::ZoomGrids(bool in) {
         if (font.pointSize() > 105)
             continue;
         font.setPointSize(ZoomedFontSize(font.pointSize(), in));
-        grid->setFont(font);
         QFont titles = grid->horizontalHeader()->font();
         titles.setPointSize(ZoomedFontSize(titles.pointSize(), in));
-        grid->horizontalHeader()->setFont(titles);
+        SetGridFonts(grid, font, titles);
     }
 }
 
@@ -135,8 +154,7 @@ void TstatisticForm::BtnDeleteRecordClick() {
 void TstatisticForm::BtnUndoClick() {
     const QFont font(QLatin1String(kGridFont), kGridFontSize);
     for (QTableView* grid : grids_) {
-        grid->setFont(font);
-        grid->horizontalHeader()->setFont(font);
+        SetGridFonts(grid, font, font);
         QPalette palette = grid->palette();
         palette.setColor(QPalette::Base, Qt::white);
         grid->setPalette(palette);

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int kChartHeight = 296;
-constexpr int kDistributionWidth = 196;
+constexpr int kDistributionWidth = 256;
 
 template <class W> W* Named(W* control, const char* name) {
     control->setObjectName(QLatin1String(name));
@@ -109,6 +109,8 @@ void TstatisticForm::BuildPages() {
             QTableView* grid = NewGrid(tables, page.grid, DataSource);
             if (distribution == nullptr)
                 distribution = NewGrid(tables, page.distribution, tmpSource);
+            // Room for the value, its count and its share without scrolling; row numbers add nothing here.
+            distribution->verticalHeader()->hide();
             distribution->setFixedWidth(kDistributionWidth);
             ResultGrids[static_cast<std::size_t>(p)] = grid;
             DistributionGrids[static_cast<std::size_t>(p)] = distribution;

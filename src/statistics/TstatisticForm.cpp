@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,6 +41,8 @@ namespace {
 
 constexpr int kWidth = 1090;
 constexpr int kHeight = 540;
+constexpr int kFrameReserveWidth = 16;
+constexpr int kFrameReserveHeight = 40;
 constexpr int kWideColumn = 120;
 constexpr char kSelectedColumn[] = "selectedColumn";
 constexpr int kLockedNumberPage = 13;
@@ -76,8 +80,28 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     layout->addLayout(middle, 1);
     layout->addWidget(bottom);
     BindHandlers();
-    if (owner != nullptr)
-        move(owner->geometry().center() - rect().center());
+    FitOnScreen(owner);
+}
+
+// The window keeps its designed size where the screen allows and is never larger than the screen's
+// free area; it opens centred on its owner, wholly on the screen.
+void TstatisticForm::FitOnScreen(QWidget* owner) {
+    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // Before the window is first shown its frame is unknown: room is kept for a usual one.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty())
+        frame = QSize(kFrameReserveWidth, kFrameReserveHeight);
+    resize(QSize(kWidth, kHeight).boundedTo(area.size() - frame));
+    QRect placed(QPoint(), size() + frame);
+    placed.moveCenter(owner != nullptr ? owner->geometry().center() : area.center());
+    placed.moveLeft(
+        std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
+    placed.moveTop(
+        std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 TstatisticForm::~TstatisticForm() = default;
@@ -303,7 +327,9 @@ void TstatisticForm::AdjustColumns(int page) {
     default:
         break;
     }
-    grid->setColumnWidth(1, kWideColumn);
+    // The numbers column is wide enough for a whole drawing.
+    grid->resizeColumnToContents(1);
+    grid->setColumnWidth(1, std::max(kWideColumn, grid->columnWidth(1)));
 }
 
 int TstatisticForm::SelectedColumn(const QTableView* grid) const {
@@ -350,4 +376,8 @@ void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart,
     chart->ShowPoints(points, title + QStringLiteral(" (") + caption + QStringLiteral(")"));
     PrepareTmpQuery(DataMod->tmpQuery);
     AppendDistributionRows(DataMod->tmpQuery, ValueDistribution{{}, distribution.rows});
+    // Every page's distribution grid shows these rows: each fits its columns to them.
+    for (QTableView* distribution : DistributionGrids)
+        if (distribution != nullptr)
+            distribution->resizeColumnsToContents();
 }

@@ -122,6 +122,7 @@ private:
     void BuildBottomBar(QWidget* bar);
     void BuildToolColumn(QWidget* column);
     void BuildTopBar();
+    void FitOnScreen(QWidget* owner);
     void BindHandlers();
     void BindCommands();
     QTableView* NewGrid(QWidget* parent, const char* name, QueryModel* model);

@@ -2,6 +2,7 @@
 #include "metrics/LineChart.h"
 
 #include <QLineSeries>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,6 +37,32 @@ TEST(LineChart, PagesFiftyPointsAtATime) {
     chart.ShowPoints({}, QStringLiteral("Sum (Total)"));
     EXPECT_EQ(chart.Paging().PageCount(), 1);
     EXPECT_TRUE(chart.PageLabels().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// Every tick of the values axis is a whole number, so the "%d" labels name the lines they stand at.
+TEST(LineChart, ValuesAxisTicksAreWholeNumbers) {
+    struct Case {
+        int highest;
+        double top;
+        double interval;
+    } const cases[] = {{0, 1, 1},   {5, 5, 1},      {6, 6, 1},     {10, 10, 1},
+                       {11, 12, 2}, {190, 190, 19}, {245, 250, 25}};
+    for (const Case& c : cases) {
+        TLineChart chart;
+        chart.ShowPoints({{0, 0, QStringLiteral("a")}, {1, c.highest, QStringLiteral("b")}},
+                         QStringLiteral("t"));
+        auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->tickType(), QValueAxis::TicksDynamic) << c.highest;
+        EXPECT_EQ(axis->tickAnchor(), 0) << c.highest;
+        EXPECT_EQ(axis->tickInterval(), c.interval) << c.highest;
+        EXPECT_EQ(axis->min(), 0) << c.highest;
+        EXPECT_EQ(axis->max(), c.top) << c.highest;
+    }
 }
 
 } // namespace

@@ -1,12 +1,16 @@
 // The statistics window's commands: cell colours, zoom and undo, background colour, save, print.
 #include "StatisticWindowFixture.h"
 
+#include "metrics/LineChart.h"
 #include "statistics/StatisticCellPainter.h"
 #include "statistics/StatisticPrint.h"
 
 #include <QFontComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineSeries>
 #include <QMenu>
+#include <QScreen>
 #include <QToolButton>
 
 namespace {
@@ -123,6 +127,76 @@ TEST_F(StatisticWindowTest, TheFontBoxSetsEveryGridsFont) {
         EXPECT_EQ(grid->font().family(), family);
         EXPECT_EQ(grid->horizontalHeader()->font().family(), family);
     }
+}
+
+TEST_F(StatisticWindowTest, ZoomGrowsRowsAndColumnsWithTheirTextsAndUndoShrinksThem) {
+    TstatisticForm& s = Open(0);
+    QTableView* grid = s.ResultGrids[0];
+    const int row = grid->verticalHeader()->defaultSectionSize();
+    const int column = grid->columnWidth(2);
+    for (int i = 0; i < 4; ++i) // 9 to 16 points
+        s.BtnInsertRecord->click();
+    const QFontMetrics zoomed(grid->font());
+    EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), zoomed.height());
+    EXPECT_GT(grid->columnWidth(2), column);
+    EXPECT_GE(grid->columnWidth(1), zoomed.horizontalAdvance(Cell(0, 1)));
+    auto* frozen = grid->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_EQ(frozen->columnWidth(1), grid->columnWidth(1)) << "the frozen columns follow";
+    s.BtnUndo->click();
+    EXPECT_EQ(grid->verticalHeader()->defaultSectionSize(), row);
+    EXPECT_NEAR(grid->columnWidth(2), column, 2);
+}
+
+TEST_F(StatisticWindowTest, TheNumbersColumnHoldsAWholeDrawing) {
+    TstatisticForm& s = Open(0);
+    for (int page : {0, 2, 3}) {
+        s.RzPageControl->setCurrentIndex(page);
+        QTableView* grid = s.ResultGrids[static_cast<std::size_t>(page)];
+        EXPECT_GE(grid->columnWidth(1), QFontMetrics(grid->font()).horizontalAdvance(Cell(0, 1))) << page;
+    }
+}
+
+TEST_F(StatisticWindowTest, TheFrozenColumnsTakeTheGridsNewColour) {
+    TstatisticForm& s = Open(0);
+    QTableView* grid = s.ResultGrids[0];
+    auto* frozen = grid->findChild<QTableView*>(QStringLiteral("frozenColumns"));
+    ASSERT_NE(frozen, nullptr);
+    ChooseItem(s.RzColorComboBox1, 7); // "Teal"
+    // A point near the right end of the date cell of the second row, clear of its text.
+    const QRect cell = frozen->visualRect(frozen->model()->index(1, 0));
+    const QPoint at = frozen->viewport()->mapTo(frozen, QPoint(cell.right() - 3, cell.center().y()));
+    EXPECT_EQ(QColor(frozen->grab().toImage().pixel(at)), QColor(0, 128, 128));
+}
+
+TEST_F(StatisticWindowTest, TheWindowFitsTheScreen) {
+    TstatisticForm& s = Open(0);
+    const QRect area = s.screen()->availableGeometry();
+    const QRect frame = s.frameGeometry();
+    EXPECT_TRUE(area.contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    EXPECT_LE(s.width(), 1090);
+    EXPECT_GE(s.width(), std::min(1090, area.width() - 40));
+    EXPECT_EQ(s.height(), 540) << "the screen has room for the designed height";
+}
+
+TEST_F(StatisticWindowTest, TheDistributionGridShowsItsColumnsWhole) {
+    TstatisticForm& s = Open(0);
+    ClickCell(s.ResultGrids[0], 1, 2);
+    QTableView* distribution = s.DistributionGrids[0];
+    ASSERT_EQ(distribution->model()->columnCount(), 3);
+    int width = 0;
+    for (int c = 0; c < 3; ++c) {
+        EXPECT_GE(distribution->columnWidth(c),
+                  QFontMetrics(distribution->font())
+                      .horizontalAdvance(distribution->model()->index(0, c).data().toString()));
+        width += distribution->columnWidth(c);
+    }
+    EXPECT_LE(width, distribution->viewport()->width());
+    for (QTableView* other : s.DistributionGrids)
+        if (other != nullptr)
+            EXPECT_EQ(other->columnWidth(2), distribution->columnWidth(2))
+                << "every page's grid fits the rows";
 }
 
 } // namespace
