@@ -193,10 +193,12 @@ TEST_F(StatisticWindowTest, TheDistributionGridShowsItsColumnsWhole) {
         width += distribution->columnWidth(c);
     }
     EXPECT_LE(width, distribution->viewport()->width());
-    for (QTableView* other : s.DistributionGrids)
-        if (other != nullptr)
+    for (QTableView* other : s.DistributionGrids) {
+        if (other != nullptr) {
             EXPECT_EQ(other->columnWidth(2), distribution->columnWidth(2))
                 << "every page's grid fits the rows";
+        }
+    }
 }
 
 } // namespace
