@@ -33,7 +33,10 @@ bool IsTemporaryName(const std::string& name, const std::string& prefix) {
 
 // ".<name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
 std::string TemporaryPrefix(const std::string& target) {
-    return "." + NameOf(target).substr(0, 200) + ".tmp-";
+    std::string prefix(1, '.');
+    prefix += NameOf(target).substr(0, 200);
+    prefix += ".tmp-";
+    return prefix;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {

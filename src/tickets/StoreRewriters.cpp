@@ -52,8 +52,11 @@ void AppendTicket(const std::string& path, const std::vector<int>& numbers, int 
 
 std::string NewTicketProblem(const std::vector<int>& numbers, const TicketMake& make) {
     std::string text;
-    for (int number : numbers)
-        text += (text.empty() ? "" : " ") + TwoDigitText(number);
+    for (int number : numbers) {
+        if (!text.empty())
+            text += ' ';
+        text += TwoDigitText(number);
+    }
     const int count = static_cast<int>(numbers.size());
     if (count != make.drawn && (make.bonus <= 0 || count != make.drawn + make.bonus)) {
         std::string counts = std::to_string(make.drawn) + " numbers";

@@ -185,7 +185,10 @@ TEST(Startup, StaleCountersAreReplacedByTheCountOfTheStore) {
         QDir().mkpath(f.dir().file(QStringLiteral("Powerball-PB553")));
         std::string store;
         for (int i = 0; i < 250; ++i) {
-            store += (i % 40 < 9 ? "0" : "") + std::to_string(i % 40 + 1) + "k50k55ktw";
+            if (i % 40 < 9)
+                store += '0';
+            store += std::to_string(i % 40 + 1);
+            store += "k50k55ktw";
             if (i % 100 == 99 || i == 249)
                 store += 'p';
         }

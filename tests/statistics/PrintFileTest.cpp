@@ -24,9 +24,16 @@ std::string Tickets(int n) {
 
 // The entry of ticket i (below 10) of Tickets(), written out.
 std::string Entry(int i) {
-    std::string e = "    " + std::to_string(i) + ". ";
-    for (int n = i; n < i + 6; ++n)
-        e += (n < 10 ? "0" : "") + std::to_string(n) + (n < i + 5 ? " " : "");
+    std::string e = "    ";
+    e += std::to_string(i);
+    e += ". ";
+    for (int n = i; n < i + 6; ++n) {
+        if (n < 10)
+            e += '0';
+        e += std::to_string(n);
+        if (n < i + 5)
+            e += ' ';
+    }
     return e + "   ";
 }
 

@@ -23,10 +23,13 @@
 inline std::string TestHistory(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) {
-        text += "1/" + std::to_string(i) + "/2020";
+        text += "1/";
+        text += std::to_string(i);
+        text += "/2020";
         for (int k = 0; k < 6; ++k) {
             const int n = i % 40 + 1 + k;
-            text += n < 10 ? " 0" + std::to_string(n) : " " + std::to_string(n);
+            text += n < 10 ? " 0" : " ";
+            text += std::to_string(n);
         }
         text += " 49\r\n";
     }
