@@ -20,6 +20,11 @@ std::uint64_t CombinationBytes(int k) {
     return sizeof(std::vector<int>) + block + 3 * static_cast<std::uint64_t>(k);
 }
 
+// The most combinations of k numbers the memory budget holds.
+std::uint64_t MostHeldCombinations(int k) {
+    return kBonusMemoryBudget / CombinationBytes(k);
+}
+
 QString NumberOrMany(std::uint64_t count) {
     return count == UINT64_MAX ? QStringLiteral("more than %1").arg(UINT64_MAX - 1) : QString::number(count);
 }
@@ -151,7 +156,7 @@ QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMod
         return {};
     }
     const std::uint64_t combinations = BonusCombinationCount(candidates.size(), count);
-    const std::uint64_t most = kBonusMemoryBudget / CombinationBytes(count);
+    const std::uint64_t most = MostHeldCombinations(count);
     if (combinations > most)
         return QStringLiteral(
                    "%1 bonus numbers taken %2 at a time make %3 combinations, more than the %4 that "
@@ -190,7 +195,7 @@ std::uint64_t AppendBonusNumbers(const std::string& storePath, std::span<const i
     if (mode == BonusMode::Random) {
         // The list is built in this mode too, for whoever reads it afterwards, as long as it fits
         // the memory budget; the draws themselves do not use it.
-        if (BonusCombinationCount(candidates.size(), count) <= kBonusMemoryBudget / CombinationBytes(count))
+        if (BonusCombinationCount(candidates.size(), count) <= MostHeldCombinations(count))
             BuildBonusCombinations(candidates, count, combinations);
         RandomPicks random(candidates, count, draw);
         TicketReader reader(store);
