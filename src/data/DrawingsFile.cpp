@@ -140,7 +140,8 @@ bool IsDrawingNumbers(const QString& numbers) {
     } catch (const EConvertError&) {
         return false;
     }
-    return !parsed.empty() && std::all_of(parsed.begin(), parsed.end(), [](int n) { return n >= 1 && n <= 80; });
+    return !parsed.empty() &&
+           std::all_of(parsed.begin(), parsed.end(), [](int n) { return n >= 1 && n <= 80; });
 }
 
 bool IsStorableDrawing(const QString& line) {
@@ -152,9 +153,10 @@ namespace {
 // Refuses a line that is no storable drawing, naming its text.
 void RequireStorableDrawing(const QString& line) {
     if (!IsStorableDrawing(line))
-        throw DrawingsFileError("\"" + line.toStdString() +
-                                "\" is not a drawing: give the date, one blank and the drawn numbers from 1 to 80 "
-                                "separated by single blanks (01 05 11 23 45 53).");
+        throw DrawingsFileError(
+            "\"" + line.toStdString() +
+            "\" is not a drawing: give the date, one blank and the drawn numbers from 1 to 80 "
+            "separated by single blanks (01 05 11 23 45 53).");
 }
 
 } // namespace

@@ -251,8 +251,17 @@ TEST(DrawingsFile, ImportCopiesTheFileAsItStands) {
 
 // Texts no reader of the file could take; the editor and the import refuse them.
 const char* const kNotDrawings[] = {
-    "1/5/2012 aa bb cc 1 2", "aa bb cc 1 2", "1/5/2012 01 02 03 04 05 81 07", "1/5/2012 00", "1/5/2012 01  05",
-    "1/5/2012", "1/5/2012 ", "", "1/5/2012 01,02", "1/5/2012 5-90", "1/5/2012 -3",
+    "1/5/2012 aa bb cc 1 2",
+    "aa bb cc 1 2",
+    "1/5/2012 01 02 03 04 05 81 07",
+    "1/5/2012 00",
+    "1/5/2012 01  05",
+    "1/5/2012",
+    "1/5/2012 ",
+    "",
+    "1/5/2012 01,02",
+    "1/5/2012 5-90",
+    "1/5/2012 -3",
 };
 
 TEST(DrawingsFile, WhatTheEditorStores) {
@@ -261,8 +270,8 @@ TEST(DrawingsFile, WhatTheEditorStores) {
     // The editor trims what it stores; untrimmed these are no drawings.
     for (const char* line : {"1/5/2012 01 05 ", " 01 02"})
         EXPECT_FALSE(IsStorableDrawing(QString::fromLatin1(line))) << line;
-    for (const char* line : {"1/5/2012 01 05 11 23 45 53", "1/5/2012 53 45 01", "1/5/2012 07 07", "1/5/2012 1-5",
-                             "12/31/2012 80 01 02 03 04 05 06 07 08 09"})
+    for (const char* line : {"1/5/2012 01 05 11 23 45 53", "1/5/2012 53 45 01", "1/5/2012 07 07",
+                             "1/5/2012 1-5", "12/31/2012 80 01 02 03 04 05 06 07 08 09"})
         EXPECT_TRUE(IsStorableDrawing(QString::fromLatin1(line))) << line;
 }
 
@@ -302,7 +311,8 @@ TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
             ADD_FAILURE() << "imported: " << bad;
         } catch (const DrawingsFileError& e) {
             EXPECT_NE(std::string(e.what()).find("Line 3 of"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos)
+                << e.what();
         }
         EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01\r\n") << bad;
     }

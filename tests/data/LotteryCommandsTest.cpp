@@ -185,7 +185,8 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
                    "[LotteryParam]\r\nProgramName=Ballcaster XP 2012\r\nUpdateHost=" +
                        server.Address().toStdString() + "\r\n");
         TfrmMaim& w = ShowLottery(f, old);
-        w.DrawingsDownloadTimeoutMs = 3000; // a loaded machine still answers in time; "no answer" waits it out
+        // A loaded machine still answers in time; "no answer" waits it out.
+        w.DrawingsDownloadTimeoutMs = 3000;
         WhenModal([](QWidget* modal) {
             auto* form = qobject_cast<TupdateForm*>(modal);
             ASSERT_NE(form, nullptr);

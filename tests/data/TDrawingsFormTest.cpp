@@ -274,10 +274,16 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         Command command;
         const char* text;
     } cases[] = {
-        {Modify, "1/5/2012 aa bb cc 1 2"}, {Modify, ""}, {Modify, "1/5/2012 01 02 03 04 05 81 07"},
-        {Add, "aa bb cc 1 2"},             {Add, "  "},  {Add, "01 00 03"},
-        {Insert, "01 02 03 04 05 6O 07"},  {Insert, "01 - 05"},
-        {Import, "1/5/2012 aa bb cc 1 2"}, {Import, "1/5/2012 01 02 03 04 05 99"},
+        {Modify, "1/5/2012 aa bb cc 1 2"},
+        {Modify, ""},
+        {Modify, "1/5/2012 01 02 03 04 05 81 07"},
+        {Add, "aa bb cc 1 2"},
+        {Add, "  "},
+        {Add, "01 00 03"},
+        {Insert, "01 02 03 04 05 6O 07"},
+        {Insert, "01 - 05"},
+        {Import, "1/5/2012 aa bb cc 1 2"},
+        {Import, "1/5/2012 01 02 03 04 05 99"},
     };
     for (const auto& c : cases) {
         Editor e(kThree.c_str());
@@ -306,9 +312,11 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         EXPECT_EQ(e.File(), kThree) << c.text;
         ASSERT_EQ(e.messages.boxes().size(), 1u) << c.text;
         EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
-        EXPECT_TRUE(e.messages.boxes()[0].text.contains(QLatin1Char('"') + named)) << e.messages.texts().toStdString();
+        EXPECT_TRUE(e.messages.boxes()[0].text.contains(QLatin1Char('"') + named))
+            << e.messages.texts().toStdString();
         if (c.command == Import) {
-            EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("Line 2 of"))) << e.messages.texts().toStdString();
+            EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("Line 2 of")))
+                << e.messages.texts().toStdString();
         }
         EXPECT_EQ(e.form.drawsListBox->count(), 3) << c.text;
     }

@@ -72,9 +72,8 @@ TEST(IsPrime, KnownValuesIncludingSquaresAndTheLargestInts) {
         {25, false},
         {49, false},
         {121, false},
-        {2147483647, true}, // the largest int, a
-                            // prime: the bound must
-                            // not overflow
+        // The largest int, a prime: the bound must not overflow.
+        {2147483647, true},
         {2147483646, false},
         {2147117569, false}, // 46337 * 46337, the square of a prime
         {2147483629, true},
