@@ -32,9 +32,12 @@ namespace {
 constexpr std::uint64_t kThreeUpRows = 260624;
 constexpr std::uint64_t kLayout3Bytes = 394419561;
 
-void Threads(const char* name) {
+// The result lines of one job: its ratio to the floor, the threads it scanned with, its peak heap.
+void Results(const char* name, double time, double floor, const HeapWatch& heap) {
+    Report(name, time, floor);
     std::printf("%s threads=%u\n", name, StoreScanThreads());
     std::fflush(stdout);
+    heap.Report(name);
 }
 
 // One synced sequential write of `size` bytes into a new file, a block at a time.
@@ -99,9 +102,7 @@ int main(int argc, char** argv) {
             const double time = Seconds([&] { counts = CountStoreCombinations(store, 49, s.k); });
             for (std::uint64_t count : counts.counts)
                 Check(count == s.each, std::string(s.name) + ": every count " + std::to_string(s.each));
-            Report(s.name, time, readFloor);
-            Threads(s.name);
-            heap.Report(s.name);
+            Results(s.name, time, readFloor, heap);
         }
 
         const QString database = QString::fromStdString((folder / "Numbrella_data.mdb").string());
@@ -116,9 +117,7 @@ int main(int argc, char** argv) {
                 listed = RunWinningCheck(db, store, {drawing, MatchRelation::Equal, 6, 6, 0});
             });
             Check(listed == 1u, "one ticket holds the drawing");
-            Report("check-winning-6-of-49", time, readFloor);
-            Threads("check-winning-6-of-49");
-            heap.Report("check-winning-6-of-49");
+            Results("check-winning-6-of-49", time, readFloor, heap);
         }
         {
             const double floor = Seconds([&] {
@@ -131,9 +130,7 @@ int main(int argc, char** argv) {
                 listed = RunWinningCheck(db, store, {drawing, MatchRelation::GreaterOrEqual, 3, 6, 0});
             });
             Check(listed == kThreeUpRows, "tickets with 3 or more of the drawing");
-            Report("check-winning-3-up-6-of-49", time, floor);
-            Threads("check-winning-3-up-6-of-49");
-            heap.Report("check-winning-3-up-6-of-49");
+            Results("check-winning-3-up-6-of-49", time, floor, heap);
         }
         db.Close();
 
@@ -145,9 +142,7 @@ int main(int argc, char** argv) {
             const double time = Seconds([&] { lines = WriteFormattedTickets(store, target, 3); });
             Check(lines == static_cast<std::uint64_t>(StoreTickets), "a line per ticket");
             Check(std::filesystem::file_size(target) == kLayout3Bytes, "size of the export");
-            Report("formatted-export-6-of-49", time, floor);
-            Threads("formatted-export-6-of-49");
-            heap.Report("formatted-export-6-of-49");
+            Results("formatted-export-6-of-49", time, floor, heap);
         }
     } catch (const std::exception& e) {
         std::filesystem::remove_all(folder);
