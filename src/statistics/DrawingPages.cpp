@@ -1,21 +1,18 @@
 #include "statistics/DrawingPages.h"
 
+#include "tickets/TicketsFile.h"
+
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 StatisticFields CalcDrawingsStat(const StatisticInput& input) {
     StatisticFields fields(kDrawingsPageBalls);
-    char text[16];
     for (const auto& selection : input.selections) {
         // More marked positions than fields: the numbers past the last field are not shown.
         const std::size_t shown = std::min(selection.size(), static_cast<std::size_t>(kDrawingsPageBalls));
-        for (std::size_t k = 0; k < shown; ++k) {
-            const int n = selection[k];
-            const int length = std::snprintf(text, sizeof text, n >= 0 && n < 10 ? "0%d" : "%d", n);
-            fields.Add(std::string_view(text, static_cast<std::size_t>(length)));
-        }
+        for (std::size_t k = 0; k < shown; ++k)
+            fields.Add(TwoDigitText(selection[k]));
         fields.EndRow();
     }
     return fields;

@@ -1,30 +1,9 @@
 #include "statistics/SumStat.h"
 
+#include "filtering/NumberDigits.h"
 #include "filtering/Selection.h"
 
 #include <string>
-
-namespace {
-
-// The sum of the digits of a number's decimal text.
-long long DigitsSum(long long n) {
-    if (n < 0)
-        n = -n;
-    long long sum = 0;
-    for (; n > 0; n /= 10)
-        sum += n % 10;
-    return sum;
-}
-
-// The unit digit: the number itself below 10, else the second character of its decimal text.
-int UnitDigit(int n) {
-    if (n >= 0 && n < 10)
-        return n;
-    const QString text = QString::number(n);
-    return text.size() > 1 ? text[1].digitValue() : 0;
-}
-
-} // namespace
 
 StatisticFields CalcSumStat(const StatisticInput& input) {
     const int border = input.maxNumber / 2 + 1;
@@ -38,9 +17,10 @@ StatisticFields CalcSumStat(const StatisticInput& input) {
             if (IsPrime(n))
                 prime += n;
             units += UnitDigit(n);
-            digits += DigitsSum(n);
+            digits += DecimalDigitSum(n);
         }
-        for (long long value : {total, high, low, odd, even, prime, units, DigitsSum(total), digits})
+        for (long long value : {total, high, low, odd, even, prime, units,
+                                static_cast<long long>(DecimalDigitSum(total)), digits})
             fields.Add(std::to_string(value));
         fields.EndRow();
     }
