@@ -11,9 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <memory>
 
@@ -22,23 +19,20 @@ namespace {
 // Stores the new texts of every row in one transaction: all rows change, or none.
 void StoreDefaultConditions(const std::vector<DefaultConditionRow>& rows,
                             const std::vector<DefaultConditionTexts>& texts) {
-    QSqlDatabase db = DataMod->daConnect.Handle();
-    db.transaction();
-    QSqlQuery update(db);
-    bool stored = update.prepare(
-        QStringLiteral("update Filters set IncludePos = ?, Condition = coalesce(?, Condition) where ID = ?"));
-    for (std::size_t i = 0; stored && i < rows.size(); ++i) {
-        update.addBindValue(texts[i].includePos);
-        update.addBindValue(texts[i].condition ? QVariant(*texts[i].condition)
-                                               : QVariant(QMetaType::fromType<QString>()));
-        update.addBindValue(rows[i].id);
-        stored = update.exec();
-    }
-    if (!stored || !db.commit()) {
-        const QString message = update.lastError().text();
-        db.rollback();
-        throw DatabaseError(message);
-    }
+    Connection& connection = DataMod->daConnect;
+    connection.InTransaction([&] {
+        PreparedStatement update(
+            connection,
+            QStringLiteral(
+                "update Filters set IncludePos = ?, Condition = coalesce(?, Condition) where ID = ?"));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            update.Bind(0, texts[i].includePos);
+            update.Bind(1, texts[i].condition ? QVariant(*texts[i].condition)
+                                              : QVariant(QMetaType::fromType<QString>()));
+            update.Bind(2, rows[i].id);
+            update.Run();
+        }
+    });
 }
 
 } // namespace

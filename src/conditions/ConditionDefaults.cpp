@@ -2,6 +2,7 @@
 
 #include "common/ParseRangeList.h"
 #include "conditions/KindMetrics.h"
+#include "data/DrawingsFile.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 
@@ -26,8 +27,7 @@ DrawingTexts LastDrawingTexts(const QStringList& lines, int n) {
     DrawingTexts texts;
     for (std::size_t i = first; i < drawings.size(); ++i) {
         const QString& line = *drawings[i];
-        const int blank = line.indexOf(QLatin1Char(' '));
-        const QString numbers = Trim(blank < 0 ? line : line.mid(blank + 1));
+        const QString numbers = Trim(DrawingNumbersText(line));
         try {
             ParseRangeList(numbers);
         } catch (const EConvertError& error) {

@@ -3,13 +3,13 @@
 #include "app/WidgetNaming.h"
 #include "conditions/AssistantRange.h"
 #include "data/DataMod.h"
+#include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/PagedLineChart.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
-#include "platform/TextLines.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -20,7 +20,6 @@
 #include <QSplitter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 std::vector<int> AssistantPositions;
 QPointer<TassistantfilterForm> assistantfilterForm;
@@ -38,11 +37,7 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
 
 // The drawings of the current lottery; a file that cannot be read raises the file error.
 std::vector<DrawingRow> ReadDrawingRows() {
-    bool read = false;
-    const QStringList lines = ReadTextLines(DrawingsFilePath, &read);
-    if (!read)
-        throw std::runtime_error("Cannot open file \"" + DrawingsFilePath.toStdString() + "\".");
-    return DrawingRowsOf(lines);
+    return DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
 }
 
 void OpenTmpDrawings() {
