@@ -74,9 +74,9 @@ struct StatisticPage {
     const char* chart;        // page chart's object name ("" when the page has none)
     const char* distribution; // distribution grid's object name ("" when the page has none)
     const char* title;        // chart title passed on a cell click ("" without a chart)
-    // The page's values; nullptr: the rows show the drawing's date and numbers alone.
+    // The page's values (nullptr on the report page).
     StatisticComputation compute;
-    // The report page's text (page 16); nullptr on the table pages and until it is built.
+    // The report page's text (page 16); nullptr on the table pages.
     StatisticReport report;
 };
 

@@ -76,16 +76,14 @@ StatisticOutcome RefreshStatisticPage(Connection& db, const StatisticPage& page,
     outcome.drawings = static_cast<int>(input.rows.size());
     if (page.grid[0] == '\0') { // the report page has no table
         ParseStatisticRange(input);
-        if (page.report != nullptr)
-            outcome.report = page.report(input);
+        outcome.report = page.report(input);
         return outcome;
     }
     StatisticFields fields;
     std::exception_ptr failure;
     try {
         ParseStatisticRange(input);
-        if (page.compute != nullptr)
-            fields = page.compute(input);
+        fields = page.compute(input);
     } catch (...) {
         failure = std::current_exception();
         fields = StatisticFields();
