@@ -2,7 +2,6 @@
 
 #include "ResultRows.h"
 #include "StoreScan.h"
-#include "TicketTexts.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
