@@ -2,12 +2,10 @@
 
 #include "ResultRows.h"
 #include "StoreScan.h"
-#include "TicketTexts.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
 
-#include <QSqlQuery>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -222,7 +220,7 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
         return std::nullopt;
 
     std::uint64_t listed = 0;
-    ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](QSqlQuery& insert) {
+    ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](PreparedStatement& insert) {
         std::uint64_t hitNo = 0;
         // The few matched texts are made once each and shared by the rows: each count is at most
         // the length of the winning list.
@@ -231,16 +229,16 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
         listed = ScanWinningTickets(
             store.begin(), store.end(), check,
             [&](const CheckHit& hit) {
-                insert.bindValue(0, QString::number(++hitNo));
-                insert.bindValue(1, QString::number(hit.ticketNo));
-                insert.bindValue(
+                insert.Bind(0, QString::number(++hitNo));
+                insert.Bind(1, QString::number(hit.ticketNo));
+                insert.Bind(
                     2, QString::fromLatin1(hit.numbers.data(), static_cast<qsizetype>(hit.numbers.size())));
                 QString& matched = matchedTexts[static_cast<std::size_t>(hit.match.main) * side +
                                                 static_cast<std::size_t>(hit.match.bonus)];
                 if (matched.isEmpty())
                     matched = QString::fromStdString(MatchedText(hit.match, check.bonusCount));
-                insert.bindValue(3, matched);
-                ExecInsert(insert);
+                insert.Bind(3, matched);
+                insert.Run();
             },
             progress);
     });

@@ -1,7 +1,6 @@
 #include "FormattedExport.h"
 
 #include "StoreScan.h"
-#include "TicketTexts.h"
 #include "platform/MappedFile.h"
 #include "platform/SafeFileWriter.h"
 #include "tickets/TicketsFile.h"

@@ -2,12 +2,10 @@
 
 #include "ResultRows.h"
 #include "StoreScan.h"
-#include "TicketTexts.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
 
-#include <QSqlQuery>
 #include <QString>
 #include <algorithm>
 #include <bit>
@@ -213,16 +211,16 @@ std::string PercentText(std::uint64_t count, std::uint64_t total) {
 void WriteCombinationRows(Connection& db, const CombinationCounts& counts,
                           const std::function<void(std::uint64_t)>& progress) {
     std::uint64_t row = 0;
-    ReplaceTableRows(db, QStringLiteral("nsStat"), 4, [&](QSqlQuery& insert) {
+    ReplaceTableRows(db, QStringLiteral("nsStat"), 4, [&](PreparedStatement& insert) {
         ForEachCombination(counts.maxNumber, counts.k, [&](std::span<const int> combination) {
             if (row >= counts.counts.size())
                 return;
             const std::uint64_t count = counts.counts[row];
-            insert.bindValue(0, static_cast<qlonglong>(row + 1));
-            insert.bindValue(1, QString::fromStdString(CombinationText(combination)));
-            insert.bindValue(2, static_cast<qlonglong>(count));
-            insert.bindValue(3, QString::fromStdString(PercentText(count, counts.total)));
-            ExecInsert(insert);
+            insert.Bind(0, static_cast<qlonglong>(row + 1));
+            insert.Bind(1, QString::fromStdString(CombinationText(combination)));
+            insert.Bind(2, static_cast<qlonglong>(count));
+            insert.Bind(3, QString::fromStdString(PercentText(count, counts.total)));
+            insert.Run();
             ++row;
             if (progress && row % 256 == 0)
                 progress(row);

@@ -8,11 +8,9 @@
 #include <functional>
 
 class Connection;
-class QSqlQuery;
+class PreparedStatement;
 
 // Empties `table` and runs fill with the prepared "insert into table values (?, ...)" of `fields`
 // parameters, then commits. Raises DatabaseError on failure, after the rollback.
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
-                      const std::function<void(QSqlQuery& insert)>& fill);
-// Runs the prepared insert with the values bound; raises DatabaseError when it fails.
-void ExecInsert(QSqlQuery& insert);
+                      const std::function<void(PreparedStatement& insert)>& fill);

@@ -349,7 +349,7 @@ void RequireDiskSpace(const std::string& path, std::uint64_t bytes) {
 }
 
 std::string TwoDigitText(int number) {
-    if (number >= 0 && number <= 9)
-        return std::string{'0', static_cast<char>('0' + number)};
-    return std::to_string(number);
+    std::string text;
+    AppendNumberText(text, number);
+    return text;
 }

@@ -13,6 +13,7 @@
 
 #include "platform/SafeFileWriter.h"
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -210,5 +211,16 @@ bool StoreFitsOnDisk(const std::string& path, std::uint64_t bytes);
 // Raises TicketsError when `bytes` more cannot be written in the folder of the file at path.
 void RequireDiskSpace(const std::string& path, std::uint64_t bytes);
 
-// A number as the store and the ticket texts show it: "0" in front of 0..9, decimal otherwise.
+// Appends a number as the store and the ticket texts show it: two digits for 0..99 ("05"),
+// decimal beyond.
+inline void AppendNumberText(std::string& out, long long number) {
+    if (number >= 0 && number < 100) {
+        out += static_cast<char>('0' + number / 10);
+        out += static_cast<char>('0' + number % 10);
+        return;
+    }
+    char digits[24];
+    out.append(digits, std::to_chars(digits, digits + sizeof digits, number).ptr);
+}
+// The number as AppendNumberText writes it.
 std::string TwoDigitText(int number);
