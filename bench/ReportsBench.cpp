@@ -11,10 +11,10 @@
 #include "BenchSupport.h"
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
-#include "statistics/CheckWinning.h"
-#include "statistics/FormattedExport.h"
-#include "statistics/NumbersStatistics.h"
-#include "statistics/StoreScan.h"
+#include "reports/CheckWinning.h"
+#include "reports/FormattedExport.h"
+#include "reports/NumbersStatistics.h"
+#include "reports/StoreScan.h"
 
 #include <QSqlQuery>
 #include <QString>

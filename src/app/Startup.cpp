@@ -9,7 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "statistics/TfilterrepForm.h"
+#include "reports/TfilterrepForm.h"
 
 #include <QApplication>
 #include <QStandardPaths>

@@ -13,7 +13,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
-#include "statistics/TfilterrepForm.h"
+#include "reports/TfilterrepForm.h"
 #include "tickets/TicketPage.h"
 #include "tickets/TicketsFile.h"
 

@@ -4,7 +4,7 @@
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
-#include "statistics/TfilterrepForm.h"
+#include "reports/TfilterrepForm.h"
 #include "tickets/StoreBytes.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "ReportWindows.h"
 #include "common/TprogresForm.h"
 #include "data/DataMod.h"
-#include "statistics/TcheckForm.h"
+#include "reports/TcheckForm.h"
 
 #include <QAction>
 #include <QComboBox>

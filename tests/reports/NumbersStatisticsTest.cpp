@@ -1,5 +1,5 @@
 // The tickets numbers statistics' work: combination counts, the row texts and the nsStat rows.
-#include "statistics/NumbersStatistics.h"
+#include "reports/NumbersStatistics.h"
 
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"

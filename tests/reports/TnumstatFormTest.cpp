@@ -4,7 +4,7 @@
 #include "ReportWindows.h"
 #include "data/DataMod.h"
 #include "platform/IniFile.h"
-#include "statistics/TnumstatForm.h"
+#include "reports/TnumstatForm.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The print file's lines, byte for byte.
-#include "statistics/PrintFile.h"
+#include "reports/PrintFile.h"
 
 #include "support/TestProgramDir.h"
 #include "tickets/StoreBytes.h"

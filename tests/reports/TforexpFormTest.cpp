@@ -2,7 +2,7 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
-#include "statistics/TforexpForm.h"
+#include "reports/TforexpForm.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
 // The formatted export's work: the four layouts, the name rules and the file it writes.
-#include "statistics/FormattedExport.h"
+#include "reports/FormattedExport.h"
 
 #include "support/TestProgramDir.h"
 #include "tickets/StoreBytes.h"

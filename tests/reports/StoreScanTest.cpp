@@ -1,5 +1,5 @@
 // The threaded scan of the store: every chunk once, ordinals of first tickets, results in order.
-#include "statistics/StoreScan.h"
+#include "reports/StoreScan.h"
 
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"

@@ -3,7 +3,7 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "data/DataMod.h"
-#include "statistics/TfilterrepForm.h"
+#include "reports/TfilterrepForm.h"
 
 #include <QAction>
 #include <QApplication>

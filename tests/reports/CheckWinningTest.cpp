@@ -1,6 +1,6 @@
 // The winnings check's work: the matches of a ticket, the relation, the row texts, the scan of a
 // store and the rows it leaves in table CheckWinning.
-#include "statistics/CheckWinning.h"
+#include "reports/CheckWinning.h"
 
 #include "common/ParseRangeList.h"
 #include "data/DatabaseSchema.h"

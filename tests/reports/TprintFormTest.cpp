@@ -3,8 +3,8 @@
 
 #include "ReportWindows.h"
 #include "platform/IniFile.h"
-#include "statistics/PrintFile.h"
-#include "statistics/TprintForm.h"
+#include "reports/PrintFile.h"
+#include "reports/TprintForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>
