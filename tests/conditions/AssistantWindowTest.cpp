@@ -254,9 +254,9 @@ TEST(AssistantWindow, TheNumberSumOverARealHistoryMatchesACountMadeHere) {
     MainWindowFixture f;
     TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(1));
     QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
-    QFile::copy(SharedDataDir() + QStringLiteral("/Lotto649.Txt"),
-                f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    QFile::copy(SharedDataFile("Lotto649.Txt"), f.dir().file(QStringLiteral("Drawings/Test.Txt")));
     QStringList lines = ReadTextLines(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
+    ASSERT_GE(lines.size(), 20);
     std::map<int, int> sums;
     for (int i = lines.size() - 20; i < lines.size(); ++i) {
         const QStringList numbers = lines[i].split(QLatin1Char(' ')).mid(1, 6);

@@ -11,7 +11,7 @@
 namespace {
 
 QString Lotto649() {
-    return SharedDataDir() + QStringLiteral("/Lotto649.Txt");
+    return SharedDataFile("Lotto649.Txt");
 }
 
 // The names in a folder, hidden ones (scratch files) included.

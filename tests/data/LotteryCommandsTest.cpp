@@ -107,7 +107,7 @@ TEST(NumbersFileCommands, LoadingKeepsTheFileOrderAndLeavesOutNumbersBeyondThePo
 
 TEST(RecentNumbersCommand, PicksTheNumbersOfTheLastDrawingsUpToTheChosenOne) {
     MainWindowFixture f;
-    TfrmMaim& w = ShowLottery(f, ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt")));
+    TfrmMaim& w = ShowLottery(f, ReadBytes(SharedDataFile("Lotto649.Txt")));
     ASSERT_EQ(w.ComboDrawndata->count(), 3622);
     const struct {
         int chosen;

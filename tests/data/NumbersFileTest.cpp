@@ -62,7 +62,7 @@ TEST(NumbersFile, RecentNumbersCountBackFromTheChosenDrawing) {
 }
 
 TEST(NumbersFile, RecentNumbersOfTheRealHistory) {
-    const QStringList lines = LoadDrawingsLines(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    const QStringList lines = LoadDrawingsLines(SharedDataFile("Lotto649.Txt"));
     EXPECT_EQ(CollectRecentNumbers(lines, static_cast<int>(lines.size()) - 1, 1),
               (std::vector<int>{5, 14, 17, 28, 31, 42, 48}));
     EXPECT_EQ(CollectRecentNumbers(lines, 0, 3), (std::vector<int>{3, 11, 12, 13, 14, 41, 43}));

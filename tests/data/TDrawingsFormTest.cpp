@@ -63,7 +63,7 @@ TEST(DrawingsEditor, ListsTheRealHistoryAndSavesItUnchanged) {
     TestProgramDir dir;
     MessageLog messages;
     DrawingsFilePath = dir.file(QStringLiteral("Drawings/Lotto649.Txt"));
-    const std::string original = ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    const std::string original = ReadBytes(SharedDataFile("Lotto649.Txt"));
     WriteBytes(DrawingsFilePath, original);
     TDrawingsForm form(nullptr);
     form.show();

@@ -53,7 +53,7 @@ TEST(RankNumbersByFrequency, Cases) {
 // Over the real drawings: every number once, and the hits, counted here independently, never rise
 // along the ranking; equal hits keep ascending order.
 TEST(RankNumbersByFrequency, RealDrawings) {
-    std::ifstream in((SharedDataDir() + "/Lotto649.Txt").toStdString());
+    std::ifstream in(SharedDataFile("Lotto649.Txt").toStdString());
     ASSERT_TRUE(in);
     std::map<int, int> hits;
     for (std::string line; std::getline(in, line);) {
@@ -65,7 +65,7 @@ TEST(RankNumbersByFrequency, RealDrawings) {
             ++hits[number];
     }
     const auto ranking = RankNumbersByFrequency(
-        DrawingNumbers(LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt")), {1, 2, 3, 4, 5, 6}, 49);
+        DrawingNumbers(LoadDrawingsLines(SharedDataFile("Lotto649.Txt"))), {1, 2, 3, 4, 5, 6}, 49);
     auto sorted = ranking;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, OneTo(49));

@@ -94,7 +94,7 @@ const std::vector<Kind>& Kinds() {
 }
 
 QStringList RealDrawingLines() {
-    return LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt");
+    return LoadDrawingsLines(SharedDataFile("Lotto649.Txt"));
 }
 
 const MetricPositions kPositionSets[] = {{1, 2, 3, 4, 5, 6}, {6, 1, 3}, {2, 2, 7}};

@@ -212,7 +212,7 @@ TEST_F(TmpTable, BadValueChangesNothing) {
 // The distribution of the odd count over the first six numbers of every real drawing, against a
 // count made here from the file's lines.
 TEST(ValueDistribution, RealDrawingsOddCount) {
-    std::ifstream in((SharedDataDir() + "/Lotto649.Txt").toStdString());
+    std::ifstream in(SharedDataFile("Lotto649.Txt").toStdString());
     ASSERT_TRUE(in);
     std::vector<std::string> lines;
     std::map<std::string, long long> expected;
@@ -230,7 +230,7 @@ TEST(ValueDistribution, RealDrawingsOddCount) {
     ASSERT_EQ(lines.size(), 3622u);
 
     const auto values =
-        CalcOdd(DrawingNumberTexts(LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt")), {1, 2, 3, 4, 5, 6});
+        CalcOdd(DrawingNumberTexts(LoadDrawingsLines(SharedDataFile("Lotto649.Txt"))), {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(values.size(), 3622u);
     const auto d = ComputeValueDistribution(values);
     ASSERT_EQ(d.bars.size(), expected.size());

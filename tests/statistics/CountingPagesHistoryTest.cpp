@@ -26,7 +26,7 @@ namespace {
 using Raw = std::vector<std::vector<int>>; // the six main numbers of every line
 
 Raw ReadRaw() {
-    std::ifstream in((SharedDataDir() + "/Lotto649.Txt").toStdString());
+    std::ifstream in(SharedDataFile("Lotto649.Txt").toStdString());
     Raw raw;
     for (std::string line; std::getline(in, line);) {
         std::istringstream fields(line);
@@ -49,15 +49,14 @@ struct HistoryRange {
 class CountingPagesHistory : public ::testing::TestWithParam<HistoryRange> {
 protected:
     void SetUp() override {
-        const std::vector<DrawingRow> rows =
-            DrawingRowsOf(LoadDrawingsLines(SharedDataDir() + "/Lotto649.Txt"));
+        const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(SharedDataFile("Lotto649.Txt")));
         raw = ReadRaw();
         ASSERT_EQ(rows.size(), raw.size());
         ASSERT_GT(raw.size(), 1000u);
         const DrawingRangeItems items = GetParam().whole
                                             ? DrawingRangeItems{0, static_cast<int>(rows.size()) - 1}
                                             : DefaultDrawingRange(static_cast<int>(rows.size()));
-        input.rows = LoadStatisticRange(SharedDataDir() + "/Lotto649.Txt", items.from, items.to);
+        input.rows = LoadStatisticRange(SharedDataFile("Lotto649.Txt"), items.from, items.to);
         input.positions = {1, 2, 3, 4, 5, 6};
         input.maxNumber = 49;
         ParseStatisticRange(input);

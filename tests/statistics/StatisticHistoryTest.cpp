@@ -37,7 +37,7 @@ QString Two(int n) {
 }
 
 TEST_F(StatisticWindowTest, EveryComputedPageOverTheWholeHistory) {
-    const std::string file = ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    const std::string file = ReadBytes(SharedDataFile("Lotto649.Txt"));
     const auto drawings = MainNumbers(file);
     const int n = static_cast<int>(drawings.size());
     ASSERT_GT(n, 3000);

@@ -24,7 +24,8 @@ void CopyTree(const QString& from, const QString& to) {
         else if (!QFile::copy(src, dst))
             throw std::runtime_error("cannot copy " + src.toStdString());
         else
-            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile(dst).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther);
     }
 }
 
@@ -46,9 +47,13 @@ TestProgramDir::TestProgramDir(bool withShippedFiles) {
     SetProgramDir(path());
 }
 
-TestProgramDir::~TestProgramDir() { SetProgramDir(QString()); }
+TestProgramDir::~TestProgramDir() {
+    SetProgramDir(QString());
+}
 
-QString TestProgramDir::path() const { return dir_.path() + QLatin1Char('/'); }
+QString TestProgramDir::path() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
 std::string ReadBytes(const QString& path) {
     std::ifstream in(path.toStdString(), std::ios::binary);
@@ -61,4 +66,9 @@ void WriteBytes(const QString& path, const std::string& bytes) {
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-QString SharedDataDir() { return QStringLiteral(LOTTO_SHARED_DATA_DIR); }
+QString SharedDataFile(const QString& name) {
+    const QString path = QStringLiteral(LOTTO_SHARED_DATA_DIR) + QLatin1Char('/') + name;
+    if (!QFileInfo(path).isFile())
+        throw std::runtime_error("The shared test data file \"" + path.toStdString() + "\" is missing.");
+    return path;
+}

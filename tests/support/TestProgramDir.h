@@ -23,5 +23,6 @@ private:
 // Reads or writes a whole file as bytes (writing makes the missing folders of the path).
 std::string ReadBytes(const QString& path);
 void WriteBytes(const QString& path, const std::string& bytes);
-// The folder of the test data shipped beside the project (real draw histories).
-QString SharedDataDir();
+// A file of the test data shipped beside the project (real draw histories). A missing file throws,
+// so the test fails with a message naming it rather than reading an empty history.
+QString SharedDataFile(const QString& name);

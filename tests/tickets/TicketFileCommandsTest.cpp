@@ -251,7 +251,7 @@ TEST(TicketFiles, LoadDrawingsOfTheRealHistoryGivesATicketPerDrawing) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6, 1);
     ShowStoreBytes(f, w, kTwoTickets);
-    const std::string history = ReadBytes(SharedDataDir() + QStringLiteral("/Lotto649.Txt"));
+    const std::string history = ReadBytes(SharedDataFile("Lotto649.Txt"));
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), history);
     w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3622 Tickets."));
