@@ -241,7 +241,8 @@ void TprintForm::RzBitBtn1Click() {
 }
 
 void TprintForm::RzBitBtn2Click() {
-    if (InstalledPrinters().isEmpty()) {
+    // A printer set up to write a file needs no printer installed.
+    if (InstalledPrinters().isEmpty() && printer->outputFileName().isEmpty()) {
         MessageBox(QStringLiteral("Please install the printer!"), QStringLiteral("Error!"), MsgButtons::OK,
                    MsgIcon::Error);
         return;

@@ -107,6 +107,12 @@ TEST(PrintForm, WithoutAPrinterNothingIsBuilt) {
         form.InstalledPrinters = [] { return QStringList(); };
         form.RzBitBtn2->click();
         EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+        // "Select Printer" set to write a file: that is printed, installed printers or not.
+        form.printer->setOutputFormat(QPrinter::PdfFormat);
+        form.printer->setOutputFileName(w.f.dir().file(QStringLiteral("out.pdf")));
+        form.RzBitBtn2->click();
+        EXPECT_TRUE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+        EXPECT_GT(QFileInfo(w.f.dir().file(QStringLiteral("out.pdf"))).size(), 0);
     });
     ASSERT_EQ(w.f.messages().boxes().size(), 1u);
     EXPECT_EQ(w.f.messages().boxes()[0].text, QStringLiteral("Please install the printer!"));
