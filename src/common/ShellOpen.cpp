@@ -54,6 +54,10 @@ bool OpenMailAddress(const QString& address) {
     return QDesktopServices::openUrl(url);
 }
 
+bool OpenDocument(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
 void ConnectClick(QWidget* widget, std::function<void()> handler) {
     new ClickFilter(widget, std::move(handler));
 }

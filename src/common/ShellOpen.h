@@ -14,6 +14,10 @@ bool OpenWebAddress(const QString& text);
 // mail address, so a "?" in it cannot add headers or attachments.
 bool OpenMailAddress(const QString& address);
 
+// Hands a local file to the desktop's program for its kind of file (the shell's "open"). Returns
+// whether the desktop took it: false when the desktop has no way to open files.
+bool OpenDocument(const QString& path);
+
 // Opens the program's manual, ProgramDir() + "Manual.html", when it is there.
 void OpenManual();
 

@@ -2,20 +2,79 @@
 
 #include "common/TprogresForm.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 #include <climits>
 
-JobProgress::JobProgress(QWidget* owner, std::int64_t items, const std::function<void(int)>& sleep)
+namespace {
+
+// The longest time between two rounds of event handling during a job.
+constexpr qint64 kHandleEveryMs = 50;
+
+// Keeps the window up while the job runs: the close box and Escape do not close it; with an
+// "Abort" button Escape presses it.
+class KeepOpen : public QObject {
+public:
+    KeepOpen(QObject* form, QPushButton* abort) : QObject(form), abort_(abort) {
+        form->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (abort_ != nullptr)
+                abort_->click();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPushButton* abort_;
+};
+
+} // namespace
+
+JobProgress::JobProgress(QWidget* owner, std::int64_t items, const std::function<void(int)>& sleep,
+                         Abort abort)
     : form_(new TprogresForm(owner)) {
     progresForm = form_;
-    form_->show();
-    form_->Label->repaint();
+    if (abort == Abort::Offered) {
+        abort_ = new QPushButton(QStringLiteral("Abort"), form_->RzPanel1);
+        abort_->setObjectName(QStringLiteral("BitBtnAbort"));
+        abort_->setAutoDefault(false);
+        const QSize button = abort_->sizeHint();
+        const int width = form_->width();
+        const int height = form_->height() + button.height() + 6;
+        form_->setFixedSize(width, height);
+        form_->RzPanel1->setGeometry(0, 0, width, height);
+        abort_->setGeometry((width - button.width()) / 2, height - button.height() - 8, button.width(),
+                            button.height());
+        QObject::connect(abort_, &QPushButton::clicked, form_, [this] {
+            aborted_ = true;
+            abort_->setEnabled(false);
+        });
+    }
+    new KeepOpen(form_, abort_);
+    form_->setWindowModality(Qt::ApplicationModal);
     form_->ProgressBar->setRange(0, static_cast<int>(std::clamp<std::int64_t>(items, 0, INT_MAX)));
     form_->ProgressBar->setValue(0);
+    form_->show();
+    form_->Label->repaint();
+    HandleEvents();
     if (sleep)
         sleep(200);
+    HandleEvents();
 }
 
 JobProgress::~JobProgress() {
@@ -26,8 +85,15 @@ void JobProgress::Show(std::uint64_t done) {
     QProgressBar* bar = form_->ProgressBar;
     const int position =
         static_cast<int>(std::min<std::uint64_t>(done, static_cast<std::uint64_t>(bar->maximum())));
-    if (position == bar->value())
-        return;
-    bar->setValue(position);
-    bar->repaint();
+    if (position != bar->value())
+        bar->setValue(position);
+    const qint64 step = std::max<qint64>(bar->maximum() / 100, 1);
+    if (position - handledAt_ >= step || sinceHandled_.elapsed() >= kHandleEveryMs)
+        HandleEvents();
+}
+
+void JobProgress::HandleEvents() {
+    QCoreApplication::processEvents();
+    handledAt_ = form_->ProgressBar->value();
+    sinceHandled_.start();
 }

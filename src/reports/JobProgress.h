@@ -1,24 +1,42 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <cstdint>
 #include <functional>
 
+class QPushButton;
 class QWidget;
 class TprogresForm;
 
 // The progress window of a long report job: shown (and kept in progresForm) while the job runs,
-// freed on every way out, the job included when it fails.
+// freed on every way out, the job included when it fails. While it is up it is the one window that
+// takes the user's input (the others are blocked, as under a modal window), and the job's calls to
+// Show let the program handle its events, so the window is drawn, the bar moves, the clock of the
+// status bar goes on and the desktop does not take the program for hung. Neither its close box nor
+// Escape closes it; a job that can be stopped gives it an "Abort" button.
 class JobProgress {
 public:
-    // Shows the window with its bar from 0 to `items`, then pauses `sleep` for 200 ms.
-    JobProgress(QWidget* owner, std::int64_t items, const std::function<void(int)>& sleep);
+    enum class Abort { No, Offered };
+
+    // Shows the window with its bar from 0 to `items`, lets it be drawn, then pauses `sleep` for 200 ms.
+    JobProgress(QWidget* owner, std::int64_t items, const std::function<void(int)>& sleep,
+                Abort abort = Abort::No);
     ~JobProgress();
     JobProgress(const JobProgress&) = delete;
     JobProgress& operator=(const JobProgress&) = delete;
 
-    // Puts the bar at `done` items; it moves, and is repainted, only when its position changes.
+    // Puts the bar at `done` items and, when it has moved by a hundredth of its length or some time
+    // has passed since, handles the events that are waiting.
     void Show(std::uint64_t done);
+    // Whether the user pressed "Abort" (or Escape) in the window.
+    bool Aborted() const { return aborted_; }
 
 private:
+    void HandleEvents();
+
     TprogresForm* form_;
+    QPushButton* abort_ = nullptr;
+    bool aborted_ = false;
+    int handledAt_ = 0; // the bar's position when the events were last handled
+    QElapsedTimer sinceHandled_;
 };

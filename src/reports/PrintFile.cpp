@@ -1,6 +1,5 @@
 #include "PrintFile.h"
 
-#include "platform/MappedFile.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Trim.h"
 #include "tickets/TicketLines.h"
@@ -8,7 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstring>
+#include <vector>
 
 void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_view numbers) {
     char digits[24];
@@ -22,21 +21,48 @@ void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_vie
     line += "   ";
 }
 
-void ForEachTextLine(const std::string& path, const std::function<void(std::string_view)>& visit) {
-    MappedFile file;
-    if (!file.open(path))
+TextLines::TextLines(const std::string& path) : in_(path, std::ios::binary) {
+    if (!in_)
         throw TicketsError("Read File Error!");
-    const char* p = file.begin();
-    const char* const end = file.end();
-    while (p != end) {
-        const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
-        const char* lineEnd = lf != nullptr ? lf : end;
-        std::string_view line(p, static_cast<std::size_t>(lineEnd - p));
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        visit(line);
-        p = lf != nullptr ? lf + 1 : end;
+}
+
+bool TextLines::Next(std::string_view& line) {
+    if (!std::getline(in_, line_)) {
+        if (in_.bad())
+            throw TicketsError("Read File Error!");
+        return false;
     }
+    line = line_;
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return true;
+}
+
+std::uint64_t CountTextLines(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw TicketsError("Read File Error!");
+    std::vector<char> block(1 << 16);
+    std::uint64_t lines = 0;
+    char last = '\n';
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0)
+            break;
+        lines += static_cast<std::uint64_t>(std::count(block.data(), block.data() + got, '\n'));
+        last = block[got - 1];
+    }
+    if (in.bad())
+        throw TicketsError("Read File Error!");
+    return last == '\n' ? lines : lines + 1;
+}
+
+void ForEachTextLine(const std::string& path, const std::function<void(std::string_view)>& visit) {
+    TextLines lines(path);
+    std::string_view line;
+    while (lines.Next(line))
+        visit(line);
 }
 
 void BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,

@@ -11,6 +11,7 @@
 // 3 blanks.
 
 #include <cstdint>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,22 @@ void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_vie
 void BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
                     const PrintLayout& layout);
 
-// Calls visit with every line of the text file at path (LF or CR LF line ends; a last line end adds
-// no empty line); a file that cannot be read raises TicketsError "Read File Error!".
+// The lines of a text file, read one after the other through a buffer (LF or CR LF line ends; a
+// last line end adds no empty line). A file that cannot be read raises TicketsError
+// "Read File Error!".
+class TextLines {
+public:
+    explicit TextLines(const std::string& path);
+    // The next line, valid until the next call; false at the end of the file.
+    bool Next(std::string_view& line);
+
+private:
+    std::ifstream in_;
+    std::string line_;
+};
+
+// The number of lines of the text file at path, as TextLines reads them.
+std::uint64_t CountTextLines(const std::string& path);
+
+// Calls visit with every line of the text file at path, as TextLines reads them.
 void ForEachTextLine(const std::string& path, const std::function<void(std::string_view line)>& visit);

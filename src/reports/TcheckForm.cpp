@@ -230,6 +230,9 @@ void TcheckForm::CheckWinningTickets() {
     if (QFileInfo(TicketsFilePath).size() == 0)
         return;
 
+    // The grid stays empty while the rows are replaced: the progress window lets the program
+    // handle its events during the check, and the grid is not to show a table being rewritten.
+    DataSource->Clear();
     std::optional<std::uint64_t> listed;
     try {
         JobProgress progress(this, TotalTickets, Sleep);

@@ -169,12 +169,12 @@ void TnumstatForm::statBitBtnClick() {
         return;
     const bool none =
         !nsRadioButton1->isChecked() && !nsRadioButton2->isChecked() && !nsRadioButton3->isChecked();
-    // The store is read before anything is shown or written: a store that cannot be read stops here.
+    // The progress window is up while the store is counted (its bar moves only while the rows are
+    // written); a store that cannot be read stops the run before anything is written.
+    JobProgress progress(this, none ? 0 : CountCombinations(MaxNumber, k), Sleep);
     const CombinationCounts counts =
         none ? CombinationCounts{k, 0, {}, 0}
              : CountStoreCombinations(TicketsFilePath.toStdString(), MaxNumber, k);
-
-    JobProgress progress(this, static_cast<std::int64_t>(counts.counts.size()), Sleep);
     Query& query = DataMod->nsADOQuery;
     query.Close();
     WriteCombinationRows(DataMod->daConnect, counts,

@@ -1,7 +1,9 @@
 #include "TprintForm.h"
 
+#include "JobProgress.h"
 #include "PrintFile.h"
 #include "app/WidgetNaming.h"
+#include "common/ShellOpen.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
@@ -24,11 +26,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -84,6 +84,7 @@ TprintForm::TprintForm(QWidget* owner) : QDialog(owner), printer(std::make_uniqu
     setWindowTitle(QStringLiteral("Print to Paper"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     InstalledPrinters = [] { return QPrinterInfo::availablePrinterNames(); };
+    OpenFile = [](const QString& path) { return OpenDocument(path); };
 
     RzPageControl1 = Named(new QTabWidget(this), QStringLiteral("RzPageControl1"));
     TabSheet1 = Named(new QWidget, QStringLiteral("TabSheet1"));
@@ -191,7 +192,10 @@ void TprintForm::BuildPrintFile() {
                      layout);
 }
 
-void TprintForm::DrawPrintFile(QPrinter* target) {
+void TprintForm::PrintPages(QPrinter* target) {
+    const std::string path = PrintPath().toStdString();
+    const std::uint64_t lines = CountTextLines(path);
+    TextLines text(path);
     QPainter painter;
     if (!painter.begin(target))
         throw std::runtime_error("The printer cannot be used.");
@@ -200,39 +204,51 @@ void TprintForm::DrawPrintFile(QPrinter* target) {
     painter.setFont(font);
     const QFontMetrics metrics(font, target);
     const int height = metrics.lineSpacing();
-    const int bottom = painter.viewport().height();
-    int y = metrics.ascent();
-    ForEachTextLine(PrintPath().toStdString(), [&](std::string_view line) {
-        if (y > bottom) {
+    const int room = painter.viewport().height() - metrics.ascent() - metrics.descent();
+    const std::uint64_t perPage = static_cast<std::uint64_t>(std::max(room / height + 1, 1));
+    const std::uint64_t pages = std::max<std::uint64_t>((lines + perPage - 1) / perPage, 1);
+
+    JobProgress progress(this, static_cast<std::int64_t>(pages), nullptr, JobProgress::Abort::Offered);
+    std::uint64_t page = 0;
+    std::uint64_t onPage = 0;
+    std::string_view line;
+    while (text.Next(line)) {
+        if (onPage == perPage) {
+            progress.Show(++page);
+            if (progress.Aborted())
+                break;
             target->newPage();
-            y = metrics.ascent();
+            onPage = 0;
         }
-        painter.drawText(0, y, LineText(line));
-        y += height;
-    });
+        painter.drawText(0, metrics.ascent() + static_cast<int>(onPage) * height, LineText(line));
+        ++onPage;
+    }
+    if (progress.Aborted())
+        target->abort();
+    else
+        progress.Show(pages);
     painter.end();
 }
 
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
-    QPrintPreviewDialog preview(printer.get(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { RunGuarded([this, target] { DrawPrintFile(target); }); });
-    // The whole screen also where no window manager maximises the window.
-    if (const QScreen* shown = screen())
-        preview.setGeometry(shown->availableGeometry());
-    preview.setWindowState(Qt::WindowMaximized);
-    preview.exec();
+    if (!OpenFile(PrintPath()))
+        MessageBox(QStringLiteral("There is no program on this desktop to show text files. The tickets "
+                                  "laid out for printing are in the file \"%1\" until this window is "
+                                  "closed.")
+                       .arg(PrintPath()),
+                   QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
 }
 
 void TprintForm::RzBitBtn2Click() {
-    if (InstalledPrinters().isEmpty()) {
+    // A printer set up to write a file needs no printer installed.
+    if (InstalledPrinters().isEmpty() && printer->outputFileName().isEmpty()) {
         MessageBox(QStringLiteral("Please install the printer!"), QStringLiteral("Error!"), MsgButtons::OK,
                    MsgIcon::Error);
         return;
     }
     BuildPrintFile();
-    DrawPrintFile(printer.get());
+    PrintPages(printer.get());
 }
 
 void TprintForm::BitBtnOkClick() {

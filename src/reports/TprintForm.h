@@ -18,7 +18,8 @@ class QPushButton;
 class QTabWidget;
 
 // "Print to Paper": lays every ticket of the store out as numbered columns under an optional title
-// and print date ("Tickets_Print.Txt" in the lottery folder), shown in a print preview or printed.
+// and print date ("Tickets_Print.Txt" in the lottery folder), shown by the desktop's program for
+// text files or printed.
 // The layout is kept in "Print_Set.ini" in the program folder. Created by its command, shown
 // modally, freed.
 class TprintForm : public QDialog {
@@ -43,10 +44,13 @@ public:
     QPushButton* BitBtnOk;  // "Close"
     IniFile RzRegIniFile;
 
-    // The window's printer, chosen with "Select Printer" and used by Preview and Print.
+    // The window's printer, chosen with "Select Printer" and used by Print.
     std::unique_ptr<QPrinter> printer;
     // The installed printers; tests put a list of their own here.
     std::function<QStringList()> InstalledPrinters;
+    // Hands a file to the desktop's program for text files and says whether it was taken; tests put
+    // a stand-in here.
+    std::function<bool(const QString& path)> OpenFile;
 
     void FormShow();
     void CheckBox1Click();
@@ -58,8 +62,9 @@ public:
     void FormClose();
     // Writes the print file from the store and the window's controls as they stand.
     void BuildPrintFile();
-    // Draws the print file on a printer, line for line in a fixed-pitch font, page after page.
-    void DrawPrintFile(QPrinter* target);
+    // Sends the print file to a printer line for line in a fixed-pitch font, one page after the
+    // other, under a progress window whose "Abort" stops it after the page on hand.
+    void PrintPages(QPrinter* target);
 
     void done(int result) override;
 

@@ -123,4 +123,30 @@ TEST(PrintFile, AStoreWithoutTicketsBuildsNothing) {
     }
 }
 
+// The lines of a text file as the print reads them, and their count, which sizes its progress.
+TEST(PrintFile, TextLinesAndTheirCount) {
+    const struct {
+        std::string bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\n", {"a"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\n\n", {"", ""}},
+        {std::string(100000, 'x') + "\n" + std::string(70000, 'y'),
+         {std::string(100000, 'x'), std::string(70000, 'y')}},
+    };
+    ScratchDir dir;
+    for (const auto& c : cases) {
+        std::ofstream(dir.file("lines.txt"), std::ios::binary) << c.bytes;
+        std::vector<std::string> lines;
+        ForEachTextLine(dir.file("lines.txt"), [&](std::string_view line) { lines.emplace_back(line); });
+        EXPECT_EQ(lines, c.lines) << c.bytes.substr(0, 20);
+        EXPECT_EQ(CountTextLines(dir.file("lines.txt")), c.lines.size()) << c.bytes.substr(0, 20);
+    }
+    EXPECT_THROW(CountTextLines(dir.file("missing.txt")), TicketsError);
+    EXPECT_THROW(TextLines(dir.file("missing.txt")), TicketsError);
+}
+
 } // namespace

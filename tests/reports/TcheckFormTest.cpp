@@ -7,11 +7,15 @@
 #include "reports/TcheckForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -166,6 +170,49 @@ TEST(CheckForm, AFailedWriteKeepsTheOldRowsAndFreesTheProgressWindow) {
     });
     EXPECT_TRUE(w.f.messages().texts().contains(QStringLiteral("disk full")))
         << w.f.messages().texts().toStdString();
+}
+
+// A store of several scan blocks: between the blocks the program handles its events, so timers run,
+// the progress window is painted with its bar part way, and the other windows take no input.
+TEST(CheckForm, TheProgressWindowIsDrawnAndMovesWhileTheStoreIsChecked) {
+    constexpr int kTickets = 120000;
+    CheckWindow w(kDrawings,
+                  StoreBytes(std::vector<std::string>(kTickets, TicketBytes({7, 8, 9, 10, 11, 12}))));
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        std::vector<int> positions; // the bar as the event loop found it during the check
+        int paints = 0;
+        bool blocking = true;
+        struct CountPaints : QObject {
+            int* paints;
+            bool eventFilter(QObject*, QEvent* event) override {
+                if (event->type() == QEvent::Paint)
+                    ++*paints;
+                return false;
+            }
+        } counter;
+        counter.paints = &paints;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (progresForm.isNull())
+                return;
+            if (positions.empty())
+                progresForm->ProgressBar->installEventFilter(&counter);
+            positions.push_back(progresForm->ProgressBar->value());
+            blocking = blocking && QApplication::activeModalWidget() == progresForm.data();
+        });
+        timer.start();
+        form.BtnPost->click(); // "= 6" of 01 02 03 04 05 06: none
+        timer.stop();
+        EXPECT_TRUE(Rows(form).isEmpty());
+        EXPECT_TRUE(std::any_of(positions.begin(), positions.end(), [](int position) {
+            return position > 0 && position < kTickets;
+        })) << "the bar was never seen part way";
+        EXPECT_GT(paints, 0);
+        EXPECT_TRUE(blocking);
+        EXPECT_TRUE(progresForm.isNull());
+    });
+    EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Matching 0 tickets."));
 }
 
 TEST(CheckForm, TheSaveMenuWritesEveryRow) {

@@ -2,12 +2,15 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
+#include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "platform/IniFile.h"
 #include "reports/TnumstatForm.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QTableView>
 
@@ -110,13 +113,24 @@ TEST(NumstatForm, SettingsStayInTheLotteryFolderEvenAfterASwitch) {
     });
 }
 
+// The progress window is up before the store is read: a store that cannot be read fails only after
+// the window has been shown (the pause that follows its showing has run).
 TEST(NumstatForm, AStoreThatCannotBeReadLeavesTheTableAlone) {
     StatWindow w;
     DataMod->daConnect.Exec(QStringLiteral("insert into nsStat values (1, '01', 3, '100.00%')"));
     QFile::remove(StorePath(w.f));
     QDir().mkdir(StorePath(w.f));
     w.Open([&](TnumstatForm& form) {
+        QStringList shown;
+        form.Sleep = [&](int) {
+            ASSERT_FALSE(progresForm.isNull());
+            EXPECT_TRUE(progresForm->isVisible());
+            shown << progresForm->Label->text() +
+                         QStringLiteral(" of %1").arg(progresForm->ProgressBar->maximum());
+        };
         form.statBitBtn->click();
+        EXPECT_EQ(shown, QStringList{QStringLiteral("Please wait ... of 1176")});
+        EXPECT_TRUE(progresForm.isNull());
         EXPECT_TRUE(Rows(form).isEmpty());
     });
     EXPECT_EQ(w.f.messages().texts(), QStringLiteral("File error!"));

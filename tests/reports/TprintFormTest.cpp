@@ -2,6 +2,7 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
+#include "common/TprogresForm.h"
 #include "platform/IniFile.h"
 #include "reports/PrintFile.h"
 #include "reports/TprintForm.h"
@@ -10,12 +11,14 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QScreen>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -104,6 +107,12 @@ TEST(PrintForm, WithoutAPrinterNothingIsBuilt) {
         form.InstalledPrinters = [] { return QStringList(); };
         form.RzBitBtn2->click();
         EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+        // "Select Printer" set to write a file: that is printed, installed printers or not.
+        form.printer->setOutputFormat(QPrinter::PdfFormat);
+        form.printer->setOutputFileName(w.f.dir().file(QStringLiteral("out.pdf")));
+        form.RzBitBtn2->click();
+        EXPECT_TRUE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+        EXPECT_GT(QFileInfo(w.f.dir().file(QStringLiteral("out.pdf"))).size(), 0);
     });
     ASSERT_EQ(w.f.messages().boxes().size(), 1u);
     EXPECT_EQ(w.f.messages().boxes()[0].text, QStringLiteral("Please install the printer!"));
@@ -111,26 +120,92 @@ TEST(PrintForm, WithoutAPrinterNothingIsBuilt) {
     EXPECT_EQ(w.f.messages().boxes()[0].icon, MsgIcon::Error);
 }
 
-TEST(PrintForm, PreviewBuildsTheFileAndShowsItMaximised) {
-    PrintWindow w;
-    w.Open([&](TprintForm& form) {
-        form.RzEdit1->setText(QStringLiteral("Week 50"));
-        bool previewed = false;
-        WhenModal([&](QWidget* dialog) {
-            auto* preview = qobject_cast<QPrintPreviewDialog*>(dialog);
-            ASSERT_NE(preview, nullptr);
-            EXPECT_TRUE(preview->windowState() & Qt::WindowMaximized);
-            EXPECT_EQ(preview->size(), form.screen()->availableGeometry().size());
-            const std::string bytes = ReadBytes(w.Lottery("Tickets_Print.Txt"));
-            EXPECT_EQ(bytes.substr(0, 22), "\r\n           Week 50\r\n");
-            EXPECT_NE(bytes.find(std::string(24, ' ') + "Print datetime\xA3\xBA"), std::string::npos);
-            previewed = true;
-            preview->close();
+// Preview hands the file to the desktop's program for text files; without one a message names it.
+TEST(PrintForm, PreviewHandsTheFileToTheDesktop) {
+    for (const bool taken : {true, false}) {
+        PrintWindow w;
+        w.Open([&](TprintForm& form) {
+            form.RzEdit1->setText(QStringLiteral("Week 50"));
+            QStringList opened;
+            form.OpenFile = [&](const QString& path) {
+                opened << path;
+                const std::string bytes = ReadBytes(path);
+                EXPECT_EQ(bytes.substr(0, 22), "\r\n           Week 50\r\n");
+                EXPECT_NE(bytes.find(std::string(24, ' ') + "Print datetime\xA3\xBA"), std::string::npos);
+                return taken;
+            };
+            form.RzBitBtn1->click();
+            EXPECT_EQ(opened, QStringList{w.Lottery("Tickets_Print.Txt")});
         });
-        form.RzBitBtn1->click();
-        EXPECT_TRUE(previewed);
-    });
-    EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
+        if (taken) {
+            EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
+            continue;
+        }
+        ASSERT_EQ(w.f.messages().boxes().size(), 1u);
+        EXPECT_EQ(w.f.messages().boxes()[0].text,
+                  QStringLiteral("There is no program on this desktop to show text files. The tickets laid "
+                                 "out for printing are in the file \"%1\" until this window is closed.")
+                      .arg(w.Lottery("Tickets_Print.Txt")));
+        EXPECT_EQ(w.f.messages().boxes()[0].caption, QStringLiteral("Information"));
+    }
+}
+
+// The pages of a PDF file.
+int PdfPages(const QString& path) {
+    const std::string bytes = ReadBytes(path);
+    int pages = 0;
+    for (auto at = bytes.find("/Type /Page"); at != std::string::npos; at = bytes.find("/Type /Page", at + 1))
+        if (bytes.compare(at, 12, "/Type /Pages") != 0)
+            ++pages;
+    return pages;
+}
+
+// Print sends the pages one after the other under a progress window that moves with them; its
+// close box does not stop the job, its Abort (or Escape) does, after the page on hand.
+TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
+    std::vector<std::vector<int>> tickets(400, std::vector<int>{1, 2, 3, 4, 5, 6});
+    for (const int stopAt : {0, 2, 3}) {
+        PrintWindow w(StoreOf(tickets));
+        const QString pdf = w.f.dir().file(QStringLiteral("out.pdf"));
+        std::vector<int> seen; // the bar, each time the program handled its events
+        int pages = 0;
+        w.Open([&](TprintForm& form) {
+            form.CheckBox1->setChecked(false);
+            form.CheckBox3->setChecked(false);
+            form.CheckBox4->setChecked(false);
+            form.InstalledPrinters = [] { return QStringList{QStringLiteral("Test")}; };
+            form.printer->setOutputFormat(QPrinter::PdfFormat);
+            form.printer->setOutputFileName(pdf);
+            QTimer timer;
+            timer.setInterval(0);
+            QObject::connect(&timer, &QTimer::timeout, [&] {
+                if (progresForm.isNull())
+                    return;
+                const int position = progresForm->ProgressBar->value();
+                if (!seen.empty() && seen.back() == position)
+                    return;
+                seen.push_back(position);
+                pages = progresForm->ProgressBar->maximum();
+                EXPECT_FALSE(progresForm->close());
+                if (position == stopAt && stopAt == 2)
+                    Child<QPushButton>(progresForm, "BitBtnAbort")->click();
+                if (position == stopAt && stopAt == 3) {
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(progresForm, &escape);
+                }
+            });
+            timer.start();
+            form.RzBitBtn2->click();
+            EXPECT_TRUE(progresForm.isNull());
+        });
+        ASSERT_GE(pages, 5) << "a few pages of 401 lines";
+        std::vector<int> expected;
+        for (int page = 0; page <= (stopAt == 0 ? pages : stopAt); ++page)
+            expected.push_back(page);
+        EXPECT_EQ(seen, expected) << stopAt;
+        EXPECT_EQ(PdfPages(pdf), stopAt == 0 ? pages : stopAt) << stopAt;
+        EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
+    }
 }
 
 TEST(PrintForm, SelectPrinterRunsThePrintDialogOnTheWindowsPrinter) {
