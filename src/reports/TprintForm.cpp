@@ -2,6 +2,7 @@
 
 #include "PrintFile.h"
 #include "app/WidgetNaming.h"
+#include "common/PrintPreview.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
@@ -24,11 +25,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -215,14 +214,8 @@ void TprintForm::DrawPrintFile(QPrinter* target) {
 
 void TprintForm::RzBitBtn1Click() {
     BuildPrintFile();
-    QPrintPreviewDialog preview(printer.get(), this);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-            [this](QPrinter* target) { RunGuarded([this, target] { DrawPrintFile(target); }); });
-    // The whole screen also where no window manager maximises the window.
-    if (const QScreen* shown = screen())
-        preview.setGeometry(shown->availableGeometry());
-    preview.setWindowState(Qt::WindowMaximized);
-    preview.exec();
+    ShowPrintPreview(*printer, this,
+                     [this](QPrinter* target) { RunGuarded([this, target] { DrawPrintFile(target); }); });
 }
 
 void TprintForm::RzBitBtn2Click() {
