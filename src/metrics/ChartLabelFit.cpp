@@ -2,6 +2,8 @@
 
 int AxisLabelStep(int points, double axisWidth, double labelSpan) {
     int step = 1;
+    if (axisWidth <= 0) // not laid out yet
+        return step;
     while (step < points && ((points + step - 1) / step + 1) * labelSpan > axisWidth)
         ++step;
     return step;

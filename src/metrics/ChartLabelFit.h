@@ -4,7 +4,8 @@
 
 // The step between labelled points on a category axis `axisWidth` wide that keeps turned labels,
 // each `labelSpan` wide, whole and apart: 1 labels every point, 2 every second, and so on.
-// The axis gives each label an equal share of its width, one share more than it has labels.
+// The axis gives each label an equal share of its width, one share more than it has labels. An
+// axis not laid out yet (no width) labels every point.
 int AxisLabelStep(int points, double axisWidth, double labelSpan);
 // The width a label turned upright takes on the axis, its text `lineHeight` high: the line and the
 // chart's padding on either side.

@@ -26,10 +26,12 @@ QImage SquareMarker(const QColor& color) {
 
 } // namespace
 
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would release rather than delete.
 TLineChart::TLineChart(QWidget* parent)
-    : QChartView(parent), series_(new QLineSeries), labelsAxis_(new QCategoryAxis),
+    : QChartView(new QChart, parent), series_(new QLineSeries), labelsAxis_(new QCategoryAxis),
       valuesAxis_(new QValueAxis) {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->addSeries(series_);
     chart->addAxis(labelsAxis_, Qt::AlignBottom);
     chart->addAxis(valuesAxis_, Qt::AlignLeft);
@@ -48,7 +50,6 @@ TLineChart::TLineChart(QWidget* parent)
     chart->setTitleBrush(ToQColor(clNavy));
     // The axis animation falls over when the labels change under it.
     chart->setAnimationOptions(QChart::NoAnimation);
-    setChart(chart);
     // Once the chart has laid itself out anew, the labels are fitted to its width.
     connect(chart, &QChart::plotAreaChanged, this, &TLineChart::FitLabels, Qt::QueuedConnection);
     setRubberBand(QChartView::HorizontalRubberBand);

@@ -79,7 +79,7 @@ GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metri
     return layout;
 }
 
-void PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
+GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
     QPainter painter(&printer);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect area(0, 0, page.width(), page.height());
@@ -132,4 +132,5 @@ void PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
         for (int r = sheet.firstRow; r < sheet.endRow; ++r)
             drawRow(job.grid.rows[r], sheet, y += line);
     }
+    return layout;
 }

@@ -47,8 +47,8 @@ std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& wid
 GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metrics, int pageWidth,
                                 int titledRows, int rows);
 
-// Draws the job on the printer's pages.
-void PaintGridPrint(QPrinter& printer, const GridPrintJob& job);
+// Draws the job on the printer's pages, laid out as returned.
+GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job);
 
 // Shows the print preview of a job, from which the user prints; tests put their own in its place.
 extern std::function<void(const GridPrintJob& job, QWidget* owner)> PreviewGridPrint;

@@ -19,7 +19,7 @@ TEST(ChartLabelFit, LabelStepKeepsEveryLabelItsShareOfTheAxis) {
         double width, span;
         int step;
     } cases[] = {{0, 600, 25, 1},   {10, 600, 25, 1},  {23, 600, 25, 1}, {24, 600, 25, 2}, {50, 600, 25, 3},
-                 {50, 1300, 25, 1}, {50, 1274, 25, 2}, {50, 0, 25, 50},  {50, 30, 25, 50}, {7, -1, 25, 7}};
+                 {50, 1300, 25, 1}, {50, 1274, 25, 2}, {50, 0, 25, 1},  {50, 30, 25, 50}, {7, -1, 25, 1}};
     for (const auto& c : cases) {
         const int step = AxisLabelStep(c.points, c.width, c.span);
         EXPECT_EQ(step, c.step) << c.points << " points on " << c.width;
