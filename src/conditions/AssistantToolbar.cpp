@@ -15,6 +15,7 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -98,7 +99,9 @@ void TassistantfilterForm::BtnSaveClick() {
 }
 
 void TassistantfilterForm::BtnPrintClick() {
-    QWidget* chart = VisibleChart();
+    auto* chart = qobject_cast<QGraphicsView*>(VisibleChart());
+    if (chart == nullptr)
+        return;
     QPrinter printer(QPrinter::HighResolution);
     ShowPrintPreview(
         printer, this,

@@ -42,20 +42,10 @@ QRect FittedRect(const QSize& picture, const QRect& within) {
                  fitted);
 }
 
-void PaintChartPage(QPainter& painter, const QSize& page, QWidget* chart) {
-    // A chart view is drawn as its scene, sharp at the printer's resolution; another widget as
-    // its picture.
-    if (auto* view = qobject_cast<QGraphicsView*>(chart)) {
-        const QRect source = view->viewport()->rect();
-        const QRect target = FittedRect(source.size(), ChartPrintRect(page));
-        if (!target.isEmpty())
-            view->render(&painter, QRectF(target), source, Qt::IgnoreAspectRatio);
-        return;
-    }
-    const QPixmap picture = chart->grab();
-    const QRect target = FittedRect(picture.size(), ChartPrintRect(page));
-    if (target.isEmpty())
-        return;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, picture);
+void PaintChartPage(QPainter& painter, const QSize& page, QGraphicsView* chart) {
+    // The chart's scene is drawn, sharp at the printer's resolution.
+    const QRect source = chart->viewport()->rect();
+    const QRect target = FittedRect(source.size(), ChartPrintRect(page));
+    if (!target.isEmpty())
+        chart->render(&painter, QRectF(target), source, Qt::IgnoreAspectRatio);
 }

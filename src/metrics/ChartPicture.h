@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QGraphicsView;
 class QPainter;
 class QRect;
 class QSize;
@@ -17,4 +18,4 @@ QRect ChartPrintRect(const QSize& page);
 // empty picture).
 QRect FittedRect(const QSize& picture, const QRect& within);
 // Draws the chart into that rectangle of the page, its proportions kept; nothing else.
-void PaintChartPage(QPainter& painter, const QSize& page, QWidget* chart);
+void PaintChartPage(QPainter& painter, const QSize& page, QGraphicsView* chart);

@@ -155,7 +155,7 @@ TEST(AssistantToolbar, ThePrintedChartLiesInTheMiddleOfThePageInItsProportions) 
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        PaintChartPage(painter, page, form.VisibleChart());
+        PaintChartPage(painter, page, form.Chart);
     }
     const QRect inside = FittedRect(form.Chart->viewport()->size(), ChartPrintRect(page));
     ASSERT_TRUE(ChartPrintRect(page).contains(inside));
