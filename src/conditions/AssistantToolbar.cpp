@@ -3,6 +3,7 @@
 #include "conditions/TassistantfilterForm.h"
 
 #include "app/WidgetNaming.h"
+#include "common/PrintPreview.h"
 #include "common/ShellOpen.h"
 #include "metrics/ChartPicture.h"
 #include "metrics/DistributionChart.h"
@@ -14,13 +15,12 @@
 #include <QChart>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTableView>
 
 namespace {
@@ -99,18 +99,18 @@ void TassistantfilterForm::BtnSaveClick() {
 }
 
 void TassistantfilterForm::BtnPrintClick() {
-    QWidget* chart = VisibleChart();
+    auto* chart = qobject_cast<QGraphicsView*>(VisibleChart());
+    if (chart == nullptr)
+        return;
     QPrinter printer(QPrinter::HighResolution);
-    QPrintPreviewDialog preview(&printer, this);
-    preview.setObjectName(QStringLiteral("PrintPreview"));
-    // Its own size shows the page as a stamp: it takes most of the screen instead.
-    preview.resize(screen()->availableGeometry().size() * 4 / 5);
-    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [chart](QPrinter* target) {
-        const WaitCursor wait;
-        QPainter painter(target);
-        PaintChartPage(painter, target->pageLayout().paintRectPixels(target->resolution()).size(), chart);
-    });
-    preview.exec();
+    ShowPrintPreview(
+        printer, this,
+        [chart](QPrinter* target) {
+            const WaitCursor wait;
+            QPainter painter(target);
+            PaintChartPage(painter, target->pageLayout().paintRectPixels(target->resolution()).size(), chart);
+        },
+        QStringLiteral("PrintPreview"));
 }
 
 void TassistantfilterForm::BtnHelpClick() {

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
@@ -32,6 +33,19 @@ QRect ChartPrintRect(const QSize& page) {
     return QRect(QPoint(w / 5, h / 3), QSize(w - w / 5 - w / 5, h - h / 5 - h / 3));
 }
 
-void PaintChartPage(QPainter& painter, const QSize& page, QWidget* chart) {
-    painter.drawPixmap(ChartPrintRect(page), chart->grab());
+QRect FittedRect(const QSize& picture, const QRect& within) {
+    if (picture.isEmpty() || within.isEmpty())
+        return QRect();
+    const QSize fitted = picture.scaled(within.size(), Qt::KeepAspectRatio);
+    return QRect(within.topLeft() +
+                     QPoint((within.width() - fitted.width()) / 2, (within.height() - fitted.height()) / 2),
+                 fitted);
+}
+
+void PaintChartPage(QPainter& painter, const QSize& page, QGraphicsView* chart) {
+    // The chart's scene is drawn, sharp at the printer's resolution.
+    const QRect source = chart->viewport()->rect();
+    const QRect target = FittedRect(source.size(), ChartPrintRect(page));
+    if (!target.isEmpty())
+        chart->render(&painter, QRectF(target), source, Qt::IgnoreAspectRatio);
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QGraphicsView;
 class QPainter;
 class QRect;
 class QSize;
@@ -13,5 +14,8 @@ void SaveChartBitmap(QWidget* chart, const QString& path);
 
 // Where a printed chart lies on a page of W x H pixels: (W/5, H/3) to (W - W/5, H - H/5).
 QRect ChartPrintRect(const QSize& page);
-// Draws the chart into that rectangle of the page; nothing else.
-void PaintChartPage(QPainter& painter, const QSize& page, QWidget* chart);
+// The largest rectangle of a picture's proportions inside `within`, centred in it (empty for an
+// empty picture).
+QRect FittedRect(const QSize& picture, const QRect& within);
+// Draws the chart into that rectangle of the page, its proportions kept; nothing else.
+void PaintChartPage(QPainter& painter, const QSize& page, QGraphicsView* chart);

@@ -1,20 +1,17 @@
 #include "DistributionChart.h"
 
+#include "metrics/ChartLabelFit.h"
 #include "platform/Colors.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QValueAxis>
 #include <algorithm>
 
 namespace {
-
-QBarCategoryAxis* CategoryAxis(QChart* chart) {
-    const auto axes = chart->axes(Qt::Horizontal);
-    return axes.isEmpty() ? nullptr : qobject_cast<QBarCategoryAxis*>(axes.front());
-}
 
 // The smallest of 1, 2, 5, 10, 20, 50, ... that marks the counts up to `highest` in at most
 // eight steps.
@@ -30,18 +27,23 @@ long long CountStep(long long highest) {
 // The view is made with its chart: a view made without one makes a chart of its own, which
 // setChart() would release rather than delete.
 TDistributionChart::TDistributionChart(QWidget* parent)
-    : QChartView(new QChart, parent), series_(new QBarSeries) {
+    : QChartView(new QChart, parent), series_(new QBarSeries), labelsAxis_(new QCategoryAxis) {
     QChart* chart = this->chart();
     chart->addSeries(series_);
-    auto* categories = new QBarCategoryAxis;
     auto* counts = new QValueAxis;
     counts->setLabelFormat(QStringLiteral("%d"));
-    chart->addAxis(categories, Qt::AlignBottom);
+    // Bar i stands at i; its value is written under it, upright.
+    labelsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    labelsAxis_->setLabelsAngle(-90);
+    labelsAxis_->setGridLineVisible(false);
+    chart->addAxis(labelsAxis_, Qt::AlignBottom);
     chart->addAxis(counts, Qt::AlignLeft);
-    series_->attachAxis(categories);
+    series_->attachAxis(labelsAxis_);
     series_->attachAxis(counts);
-    series_->setLabelsVisible(true);
     chart->legend()->hide();
+    chart->setAnimationOptions(QChart::NoAnimation);
+    // Once the chart has laid itself out anew, the labels are fitted to its width.
+    connect(chart, &QChart::plotAreaChanged, this, &TDistributionChart::FitLabels, Qt::QueuedConnection);
     setRenderHint(QPainter::Antialiasing);
 }
 
@@ -68,21 +70,18 @@ bool TDistributionChart::NextPage() {
 
 void TDistributionChart::ShowPage() {
     series_->clear();
-    QStringList labels;
     auto* set = new QBarSet(QString());
     set->setColor(ToQColor(clRed));
+    // The counts are written across the bars' edges: dark on the red and on the background alike.
+    set->setLabelColor(Qt::black);
     long long highest = 0;
     for (int i = paging_.First(); i < paging_.End(); ++i) {
         const DistributionBar& bar = bars_[static_cast<std::size_t>(i)];
-        labels << QString::fromStdString(bar.label);
         *set << static_cast<qreal>(bar.count);
         highest = std::max(highest, bar.count);
     }
     series_->append(set);
-    if (QBarCategoryAxis* axis = CategoryAxis(chart())) {
-        axis->clear();
-        axis->append(labels);
-    }
+    labelsAxis_->setRange(-0.5, std::max(1, paging_.End() - paging_.First()) - 0.5);
     const auto vertical = chart()->axes(Qt::Vertical);
     if (auto* counts = vertical.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(vertical.front())) {
         // Counts are whole: ticks at whole steps of 1, 2 or 5 times a power of ten, so no
@@ -93,6 +92,38 @@ void TDistributionChart::ShowPage() {
         counts->setTickInterval(static_cast<qreal>(step));
         counts->setRange(0, static_cast<qreal>((std::max<long long>(highest, 1) + step - 1) / step * step));
     }
+    labelStep_ = 0; // the labels are written anew
+    FitLabels();
+}
+
+void TDistributionChart::WriteAxisLabels() {
+    for (const QString& label : labelsAxis_->categoriesLabels())
+        labelsAxis_->remove(label);
+    labelsAxis_->setStartValue(-0.5);
+    const int first = paging_.First();
+    for (int i = first; i < paging_.End(); i += labelStep_)
+        labelsAxis_->append(QString::fromStdString(bars_[static_cast<std::size_t>(i)].label), i - first);
+}
+
+void TDistributionChart::FitLabels() {
+    const int bars = paging_.End() - paging_.First();
+    const double width = chart()->plotArea().width();
+    const int step =
+        AxisLabelStep(bars, width, TurnedLabelSpan(QFontMetricsF(labelsAxis_->labelsFont()).height()));
+    if (step != labelStep_) {
+        labelStep_ = step;
+        WriteAxisLabels();
+    }
+    const auto sets = series_->barSets();
+    if (sets.isEmpty() || bars == 0)
+        return;
+    const QFontMetricsF metrics(sets.front()->labelFont());
+    double widest = 0;
+    for (int i = 0; i < sets.front()->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(QString::number(sets.front()->at(i))));
+    const BarValueLabels fit = FitBarValueLabels(width / bars, widest, metrics.height());
+    series_->setLabelsVisible(fit != BarValueLabels::Hidden);
+    series_->setLabelsAngle(fit == BarValueLabels::Turned ? -90 : 0);
 }
 
 std::pair<double, double> TDistributionChart::CountTicks() const {
@@ -106,8 +137,10 @@ QString TDistributionChart::TitleText() const {
 }
 
 QStringList TDistributionChart::BarLabels() const {
-    QBarCategoryAxis* axis = CategoryAxis(chart());
-    return axis ? axis->categories() : QStringList();
+    QStringList labels;
+    for (int i = paging_.First(); i < paging_.End(); ++i)
+        labels << QString::fromStdString(bars_[static_cast<std::size_t>(i)].label);
+    return labels;
 }
 
 std::vector<double> TDistributionChart::BarHeights() const {

@@ -9,9 +9,12 @@
 #include <vector>
 
 class QBarSeries;
+class QCategoryAxis;
 
 // The bar chart of a value distribution: one red bar per distinct value, labelled with the value,
 // as high as its count, under a one-line title. It shows 50 bars a page; new bars show page 1.
+// The value labels stand upright, on every bar or every few bars so that each is whole; the counts
+// on the bars are written level or upright where they fit their bars, and left out where not.
 class TDistributionChart : public QChartView {
     Q_OBJECT
 public:
@@ -28,14 +31,21 @@ public:
     QString TitleText() const;
     // The bars of the page on view.
     QStringList BarLabels() const;
+    // Every how many bars the axis writes the value (1: under every bar).
+    int LabelStep() const { return labelStep_; }
     std::vector<double> BarHeights() const;
     // The count axis: its tick step and its top, both whole counts.
     std::pair<double, double> CountTicks() const;
 
 private:
     void ShowPage();
+    // Chooses the label step and the count labels for the chart's present width.
+    void FitLabels();
+    void WriteAxisLabels();
 
     QBarSeries* series_;
+    QCategoryAxis* labelsAxis_;
+    int labelStep_ = 1;
     std::vector<DistributionBar> bars_;
     ChartPaging paging_;
 };

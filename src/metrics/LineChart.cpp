@@ -1,9 +1,11 @@
 #include "LineChart.h"
 
+#include "metrics/ChartLabelFit.h"
 #include "platform/Colors.h"
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineSeries>
@@ -24,10 +26,12 @@ QImage SquareMarker(const QColor& color) {
 
 } // namespace
 
+// The view is made with its chart: a view made without one makes a chart of its own, which
+// setChart() would release rather than delete.
 TLineChart::TLineChart(QWidget* parent)
-    : QChartView(parent), series_(new QLineSeries), labelsAxis_(new QCategoryAxis),
+    : QChartView(new QChart, parent), series_(new QLineSeries), labelsAxis_(new QCategoryAxis),
       valuesAxis_(new QValueAxis) {
-    auto* chart = new QChart;
+    QChart* chart = this->chart();
     chart->addSeries(series_);
     chart->addAxis(labelsAxis_, Qt::AlignBottom);
     chart->addAxis(valuesAxis_, Qt::AlignLeft);
@@ -44,8 +48,10 @@ TLineChart::TLineChart(QWidget* parent)
     valuesAxis_->setTickInterval(1);
     chart->legend()->hide();
     chart->setTitleBrush(ToQColor(clNavy));
-    chart->setAnimationOptions(QChart::GridAxisAnimations);
-    setChart(chart);
+    // The axis animation falls over when the labels change under it.
+    chart->setAnimationOptions(QChart::NoAnimation);
+    // Once the chart has laid itself out anew, the labels are fitted to its width.
+    connect(chart, &QChart::plotAreaChanged, this, &TLineChart::FitLabels, Qt::QueuedConnection);
     setRubberBand(QChartView::HorizontalRubberBand);
     setRenderHint(QPainter::Antialiasing);
 }
@@ -74,26 +80,40 @@ void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& tit
 }
 
 void TLineChart::ShowPage() {
-    for (const QString& label : labelsAxis_->categoriesLabels())
-        labelsAxis_->remove(label);
     chart()->zoomReset();
+    labelStep_ = 0; // the labels are written anew
+    FitLabels();
     if (points_.empty()) {
         labelsAxis_->setRange(0, 1);
         return;
     }
-    const int first = paging_.First();
-    const int end = paging_.End();
-    for (int i = first; i < end; ++i) {
+    const int from = points_[static_cast<std::size_t>(paging_.First())].x;
+    const int to = points_[static_cast<std::size_t>(paging_.End() - 1)].x;
+    labelsAxis_->setRange(from, to > from ? to : from + 1);
+}
+
+void TLineChart::WriteAxisLabels() {
+    for (const QString& label : labelsAxis_->categoriesLabels())
+        labelsAxis_->remove(label);
+    if (points_.empty())
+        return;
+    labelsAxis_->setStartValue(points_[static_cast<std::size_t>(paging_.First())].x);
+    for (int i = paging_.First(); i < paging_.End(); i += labelStep_) {
         // Category labels must be unique: a repeated date gets an invisible difference.
         QString label = points_[static_cast<std::size_t>(i)].label;
         while (labelsAxis_->categoriesLabels().contains(label))
             label += QChar(0x200B);
         labelsAxis_->append(label, points_[static_cast<std::size_t>(i)].x);
     }
-    const int from = points_[static_cast<std::size_t>(first)].x;
-    const int to = points_[static_cast<std::size_t>(end - 1)].x;
-    labelsAxis_->setStartValue(from);
-    labelsAxis_->setRange(from, to > from ? to : from + 1);
+}
+
+void TLineChart::FitLabels() {
+    const int step = AxisLabelStep(paging_.End() - paging_.First(), chart()->plotArea().width(),
+                                   TurnedLabelSpan(QFontMetricsF(labelsAxis_->labelsFont()).height()));
+    if (step == labelStep_)
+        return;
+    labelStep_ = step;
+    WriteAxisLabels();
 }
 
 bool TLineChart::PagePrior() {

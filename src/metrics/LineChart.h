@@ -13,7 +13,8 @@ class QValueAxis;
 
 // The line chart of values over the rows of a range: one red line, every point a small square,
 // no legend, a navy title; 50 points a page ("Pre" and "Next" turn it), sideways panning with the
-// arrow keys and zooming with a rubber band or the mouse wheel.
+// arrow keys and zooming with a rubber band or the mouse wheel. The points' labels stand upright
+// under them, on every point or every few points so that each is whole.
 class TLineChart : public QChartView {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     QString TitleText() const;
     // The labels of the page on view, in point order.
     QStringList PageLabels() const;
+    // Every how many points the axis writes the label (1: under every point).
+    int LabelStep() const { return labelStep_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -43,10 +46,14 @@ protected:
 
 private:
     void ShowPage();
+    // Chooses the label step for the chart's present width.
+    void FitLabels();
+    void WriteAxisLabels();
 
     QLineSeries* series_;
     QCategoryAxis* labelsAxis_;
     QValueAxis* valuesAxis_;
     std::vector<Point> points_;
     ChartPaging paging_;
+    int labelStep_ = 1;
 };

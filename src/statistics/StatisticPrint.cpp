@@ -1,120 +1,136 @@
 #include "statistics/StatisticPrint.h"
 
+#include "common/PrintPreview.h"
+
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
-#include <vector>
 
 namespace {
 
 constexpr double kMarginMm = 2.0;
-constexpr double kLeastPointSize = 5.0;
 
 void ShowPreview(const GridPrintJob& job, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    QPrintPreviewDialog preview(&printer, owner);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                     [&job](QPrinter* target) { PaintGridPrint(*target, job); });
-    preview.exec();
+    ShowPrintPreview(printer, owner, [&job](QPrinter* target) { PaintGridPrint(*target, job); });
 }
 
-// Each column as wide as its widest value and a gap; the room left over is shared out, and columns
-// that need more than the page are narrowed in proportion. A page width of 0 gives the widths the
-// texts need.
-std::vector<int> ColumnWidths(const GridTexts& grid, const QFontMetrics& metrics, int pageWidth) {
-    const int count = std::max<int>(1, static_cast<int>(grid.titles.size()));
-    const int gap = metrics.horizontalAdvance(QStringLiteral("00"));
-    std::vector<int> widths(static_cast<std::size_t>(count), gap);
-    auto measure = [&](const QStringList& cells) {
-        for (int c = 0; c < cells.size() && c < count; ++c)
-            widths[static_cast<std::size_t>(c)] =
-                std::max(widths[static_cast<std::size_t>(c)], metrics.horizontalAdvance(cells[c]) + gap);
-    };
-    // Titles are cut short rather than widen a column of short values.
-    for (const QStringList& row : grid.rows)
-        measure(row);
-    long long total = 0;
-    for (int width : widths)
-        total += width;
-    if (pageWidth <= 0)
-        return widths;
-    for (int& width : widths)
-        width = total > pageWidth ? static_cast<int>(width * static_cast<long long>(pageWidth) / total)
-                                  : width + static_cast<int>((pageWidth - total) / count);
-    return widths;
-}
-
-int NaturalWidth(const GridTexts& grid, const QFontMetrics& metrics) {
-    int total = 0;
-    for (int width : ColumnWidths(grid, metrics, 0))
-        total += width;
-    return total;
+// The gap that keeps a column's text off its neighbour's: half of it stands before the text.
+int ColumnGap(const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(QStringLiteral("00"));
 }
 
 } // namespace
 
 std::function<void(const GridPrintJob& job, QWidget* owner)> PreviewGridPrint = ShowPreview;
 
-void PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
+std::vector<int> GridPrintColumnWidths(const GridTexts& grid, const QFontMetrics& metrics) {
+    qsizetype count = grid.titles.size();
+    for (const QStringList& row : grid.rows)
+        count = std::max(count, row.size());
+    const int gap = ColumnGap(metrics);
+    std::vector<int> widths(static_cast<std::size_t>(count), gap);
+    auto measure = [&](const QStringList& cells) {
+        for (qsizetype c = 0; c < cells.size(); ++c) {
+            int& width = widths[static_cast<std::size_t>(c)];
+            width = std::max(width, metrics.horizontalAdvance(cells[c]) + gap);
+        }
+    };
+    measure(grid.titles);
+    for (const QStringList& row : grid.rows)
+        measure(row);
+    return widths;
+}
+
+std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& widths, int pageWidth) {
+    std::vector<std::pair<int, int>> runs;
+    const int count = static_cast<int>(widths.size());
+    for (int first = 0; first < count;) {
+        int end = first + 1;
+        long long used = widths[static_cast<std::size_t>(first)];
+        while (end < count && used + widths[static_cast<std::size_t>(end)] <= pageWidth)
+            used += widths[static_cast<std::size_t>(end++)];
+        runs.emplace_back(first, end);
+        first = end;
+    }
+    return runs;
+}
+
+GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metrics, int pageWidth,
+                                int titledRows, int rows) {
+    GridPrintLayout layout;
+    layout.widths = GridPrintColumnWidths(grid, metrics);
+    std::vector<std::pair<int, int>> runs = GridPrintColumnRuns(layout.widths, pageWidth);
+    if (runs.empty())
+        runs.emplace_back(0, 0);
+    const int count = static_cast<int>(grid.rows.size());
+    int first = 0;
+    bool titled = true;
+    do {
+        const int end = std::min(count, first + std::max(1, titled ? titledRows : rows));
+        for (const auto& [firstColumn, endColumn] : runs)
+            layout.pages.push_back({firstColumn, endColumn, first, end, titled});
+        first = end;
+        titled = false;
+    } while (first < count);
+    return layout;
+}
+
+GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
     QPainter painter(&printer);
     const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
     const QRect area(0, 0, page.width(), page.height());
-    QFont small(QStringLiteral("MS Sans Serif"), 8);
-    QFont body(QStringLiteral("Arial"), 9);
-    QFont title(QStringLiteral("Arial"), 12, QFont::Bold);
-    const int smallLine = QFontMetrics(small, &printer).height();
-    // A table wider than the page is printed in a smaller type, down to a legible least.
-    const int natural = NaturalWidth(job.grid, QFontMetrics(body, &printer));
-    if (natural > area.width())
-        body.setPointSizeF(std::max(kLeastPointSize, body.pointSizeF() * area.width() / natural));
-    const int line = QFontMetrics(body, &printer).height();
-    const std::vector<int> widths = ColumnWidths(job.grid, QFontMetrics(body, &printer), area.width());
-    const int columns = static_cast<int>(widths.size());
+    const QFont small(QStringLiteral("MS Sans Serif"), 8);
+    const QFont body(QStringLiteral("Arial"), 9);
+    const QFont title(QStringLiteral("Arial"), 12, QFont::Bold);
     const QFontMetrics bodyMetrics(body, &printer);
+    const int smallLine = QFontMetrics(small, &printer).height();
+    const int titleLine = QFontMetrics(title, &printer).height();
+    const int line = bodyMetrics.height();
+    const int gap = ColumnGap(bodyMetrics);
+    // The grid stands between the page header and the page footer, a blank line from each; the
+    // titled pages give two lines of the title's type to it. Each page repeats the column titles.
+    const int top = area.top() + smallLine * 2;
+    const int bottom = area.bottom() - smallLine * 2;
+    const int rows = (bottom - top) / line - 1;
+    const int titledRows = (bottom - top - titleLine * 2) / line - 1;
+    const GridPrintLayout layout = LayOutGridPrint(job.grid, bodyMetrics, area.width(), titledRows, rows);
 
-    auto drawRow = [&](const QStringList& cells, int y) {
+    auto drawRow = [&](const QStringList& cells, const GridPrintPage& sheet, int y) {
         int x = area.left();
-        for (int c = 0; c < cells.size() && c < columns; ++c) {
-            const int width = widths[static_cast<std::size_t>(c)];
-            painter.drawText(QRect(x, y, width, line), Qt::AlignLeft | Qt::AlignVCenter,
-                             bodyMetrics.elidedText(cells[c], Qt::ElideRight, width));
+        for (int c = sheet.firstColumn; c < sheet.endColumn; ++c) {
+            const int width = layout.widths[static_cast<std::size_t>(c)];
+            if (c < cells.size())
+                painter.drawText(QRect(x + gap / 2, y, width - gap / 2, line),
+                                 Qt::AlignLeft | Qt::AlignVCenter, cells[c]);
             x += width;
         }
     };
-    auto startPage = [&](bool first) {
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        const GridPrintPage& sheet = layout.pages[p];
+        if (p > 0)
+            printer.newPage();
         painter.setFont(small);
         painter.setPen(QColor(128, 0, 0));
         painter.drawText(QRect(area.left(), area.top(), area.width(), smallLine), Qt::AlignHCenter,
                          job.header);
         painter.setPen(Qt::black);
-        painter.drawText(QRect(area.left(), area.bottom() - smallLine, area.width(), smallLine),
-                         Qt::AlignLeft, job.footerLeft);
-        painter.drawText(QRect(area.left(), area.bottom() - smallLine, area.width(), smallLine),
-                         Qt::AlignRight, job.footerRight);
-        int y = area.top() + smallLine * 2;
-        if (first) {
+        const QRect footer(area.left(), area.bottom() - smallLine, area.width(), smallLine);
+        painter.drawText(footer, Qt::AlignLeft, job.footerLeft);
+        painter.drawText(footer, Qt::AlignRight, job.footerRight);
+        int y = top;
+        if (sheet.titled) {
             painter.setFont(title);
-            const int height = QFontMetrics(title, &printer).height();
-            painter.drawText(QRect(area.left(), y, area.width(), height), Qt::AlignHCenter, job.title);
-            y += height * 2;
+            painter.drawText(QRect(area.left(), y, area.width(), titleLine), Qt::AlignHCenter, job.title);
+            y += titleLine * 2;
         }
         painter.setFont(body);
-        drawRow(job.grid.titles, y);
-        return y + line;
-    };
-
-    int y = startPage(true);
-    const int last = area.bottom() - smallLine * 2;
-    for (const QStringList& row : job.grid.rows) {
-        if (y + line > last) {
-            printer.newPage();
-            y = startPage(false);
-        }
-        drawRow(row, y);
-        y += line;
+        drawRow(job.grid.titles, sheet, y);
+        for (int r = sheet.firstRow; r < sheet.endRow; ++r)
+            drawRow(job.grid.rows[r], sheet, y += line);
     }
+    return layout;
 }

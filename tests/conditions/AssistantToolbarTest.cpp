@@ -117,26 +117,63 @@ TEST(AssistantToolbar, AFailedSaveIsReportedAndTheOldFileStays) {
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 
-TEST(AssistantToolbar, ThePrintedChartLiesInTheMiddleOfThePage) {
+TEST(AssistantToolbar, APrintedPictureKeepsItsProportionsCentredInItsRectangle) {
+    const QRect within(QPoint(200, 500), QPoint(799, 1199)); // 600 x 700
+    const struct {
+        QSize picture;
+        QRect fitted;
+    } cases[] = {
+        {{800, 600}, QRect(200, 625, 600, 450)}, // wider: the whole width, centred down
+        {{300, 700}, QRect(350, 500, 300, 700)}, // taller: the whole height, centred across
+        {{600, 700}, within},                    // the same proportions: the whole rectangle
+        {{60, 70}, within},                      // smaller: enlarged
+        {{0, 100}, QRect()},                     // nothing to draw
+    };
+    for (const auto& c : cases) {
+        const QRect fitted = FittedRect(c.picture, within);
+        EXPECT_EQ(fitted, c.fitted) << c.picture.width() << "x" << c.picture.height();
+        if (!fitted.isEmpty()) {
+            EXPECT_TRUE(within.contains(fitted));
+            EXPECT_NEAR(double(fitted.width()) / fitted.height(),
+                        double(c.picture.width()) / c.picture.height(), 0.01);
+        }
+    }
+}
+
+TEST(AssistantToolbar, ThePrintedChartLiesInTheMiddleOfThePageInItsProportions) {
     ToolbarWindow t(5);
     TassistantfilterForm& form = t.form;
     form.Chart->chart()->setBackgroundBrush(Qt::black);
+    form.Chart->chart()->setBackgroundRoundness(0);
+    form.Chart->chart()->setDropShadowEnabled(false);
+    form.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
     const QSize page(1000, 1500);
     EXPECT_EQ(ChartPrintRect(page), QRect(QPoint(200, 500), QPoint(799, 1199)));
     QImage image(page, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        PaintChartPage(painter, page, form.VisibleChart());
+        PaintChartPage(painter, page, form.Chart);
     }
-    const QRect inside = ChartPrintRect(page);
+    const QRect inside = FittedRect(form.Chart->viewport()->size(), ChartPrintRect(page));
+    ASSERT_TRUE(ChartPrintRect(page).contains(inside));
     int inkInside = 0, inkOutside = 0;
+    QRect inked;
     for (int y = 0; y < page.height(); y += 3)
         for (int x = 0; x < page.width(); x += 3)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
                 ++(inside.contains(x, y) ? inkInside : inkOutside);
+                inked |= QRect(x, y, 1, 1);
+            }
     EXPECT_GT(inkInside, 0);
     EXPECT_EQ(inkOutside, 0);
+    // The chart's black background is drawn in the chart's own proportions, centred: not
+    // stretched over the page's rectangle.
+    EXPECT_LE((inked.center() - inside.center()).manhattanLength(), 6);
+    EXPECT_NEAR(double(inked.width()) / inked.height(), double(inside.width()) / inside.height(), 0.03);
+    EXPECT_GE(inked.width(), inside.width() * 9 / 10);
 }
 
 TEST(AssistantToolbar, PrintShowsThePreviewAndLeavesNoWaitCursor) {

@@ -1,0 +1,22 @@
+#include "metrics/ChartLabelFit.h"
+
+int AxisLabelStep(int points, double axisWidth, double labelSpan) {
+    int step = 1;
+    if (axisWidth <= 0) // not laid out yet
+        return step;
+    while (step < points && ((points + step - 1) / step + 1) * labelSpan > axisWidth)
+        ++step;
+    return step;
+}
+
+double TurnedLabelSpan(double lineHeight) {
+    // Qt Charts keeps 4 pixels either side of a label and measures it a pixel larger than its line.
+    constexpr double kPadding = 2 * 4 + 4;
+    return lineHeight + kPadding;
+}
+
+BarValueLabels FitBarValueLabels(double barShare, double widestText, double lineHeight) {
+    if (widestText <= barShare)
+        return BarValueLabels::Level;
+    return lineHeight <= barShare ? BarValueLabels::Turned : BarValueLabels::Hidden;
+}

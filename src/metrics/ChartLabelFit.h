@@ -1,0 +1,17 @@
+#pragma once
+
+// How a chart's texts stay readable when a page holds many points or bars.
+
+// The step between labelled points on a category axis `axisWidth` wide that keeps turned labels,
+// each `labelSpan` wide, whole and apart: 1 labels every point, 2 every second, and so on.
+// The axis gives each label an equal share of its width, one share more than it has labels. An
+// axis not laid out yet (no width) labels every point.
+int AxisLabelStep(int points, double axisWidth, double labelSpan);
+// The width a label turned upright takes on the axis, its text `lineHeight` high: the line and the
+// chart's padding on either side.
+double TurnedLabelSpan(double lineHeight);
+
+// The value written on each bar: level when the widest one fits the bar's share of the axis,
+// turned when a line of text does, otherwise not shown.
+enum class BarValueLabels { Level, Turned, Hidden };
+BarValueLabels FitBarValueLabels(double barShare, double widestText, double lineHeight);

@@ -1,0 +1,129 @@
+// Charts of 50 bars or points a page: every label written on them is whole and stands apart.
+#include "metrics/ChartLabelFit.h"
+#include "metrics/DistributionChart.h"
+#include "metrics/LineChart.h"
+
+#include <QApplication>
+#include <QBarSeries>
+#include <QCategoryAxis>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ChartLabelFit, LabelStepKeepsEveryLabelItsShareOfTheAxis) {
+    const struct {
+        int points;
+        double width, span;
+        int step;
+    } cases[] = {{0, 600, 25, 1},   {10, 600, 25, 1},  {23, 600, 25, 1}, {24, 600, 25, 2}, {50, 600, 25, 3},
+                 {50, 1300, 25, 1}, {50, 1274, 25, 2}, {50, 0, 25, 1},  {50, 30, 25, 50}, {7, -1, 25, 1}};
+    for (const auto& c : cases) {
+        const int step = AxisLabelStep(c.points, c.width, c.span);
+        EXPECT_EQ(step, c.step) << c.points << " points on " << c.width;
+        const int labels = (c.points + step - 1) / step;
+        if (step > 1 && step < c.points) {
+            EXPECT_LE((labels + 1) * c.span, c.width) << c.points << " points on " << c.width;
+        }
+    }
+}
+
+TEST(ChartLabelFit, BarValuesAreLevelTurnedOrLeftOut) {
+    EXPECT_EQ(FitBarValueLabels(30, 20, 14), BarValueLabels::Level);
+    EXPECT_EQ(FitBarValueLabels(20, 20, 14), BarValueLabels::Level);
+    EXPECT_EQ(FitBarValueLabels(16, 20, 14), BarValueLabels::Turned);
+    EXPECT_EQ(FitBarValueLabels(13, 20, 14), BarValueLabels::Hidden);
+}
+
+// The texts the chart's scene shows.
+std::vector<QGraphicsTextItem*> ShownTexts(QChartView& view) {
+    std::vector<QGraphicsTextItem*> texts;
+    for (QGraphicsItem* item : view.scene()->items())
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text != nullptr && text->isVisible() && !text->toPlainText().isEmpty())
+            texts.push_back(text);
+    return texts;
+}
+
+// Shows the view at a size and lets the chart lay itself out and fit its labels.
+void ShowAt(QChartView& view, const QSize& size) {
+    view.resize(size);
+    view.show();
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+}
+
+// No shown text is cut, and no two shown texts lie over each other.
+void ExpectWholeAndApart(QChartView& view, const QSize& size) {
+    const std::vector<QGraphicsTextItem*> texts = ShownTexts(view);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const QString text = texts[i]->toPlainText();
+        EXPECT_FALSE(text.contains(QLatin1String("...")) || text.contains(QChar(0x2026)))
+            << text.toStdString() << " at " << size.width();
+        // Level texts among level ones, upright ones among upright ones (the two axes meet at a
+        // corner where their first labels' boxes touch).
+        const QRectF here = texts[i]->sceneBoundingRect().adjusted(1, 1, -1, -1);
+        for (std::size_t j = i + 1; j < texts.size(); ++j)
+            if (texts[j]->rotation() == texts[i]->rotation()) {
+                EXPECT_FALSE(here.intersects(texts[j]->sceneBoundingRect().adjusted(1, 1, -1, -1)))
+                    << text.toStdString() << " and " << texts[j]->toPlainText().toStdString() << " at "
+                    << size.width();
+            }
+    }
+}
+
+// The labels the axis writes under the page's bars or points.
+QStringList AxisTexts(QChartView& view, const QStringList& labels) {
+    QStringList shown;
+    for (QGraphicsTextItem* text : ShownTexts(view))
+        // A repeated label is told apart by a zero-width space.
+        if (const QString label = text->toPlainText().remove(QChar(0x200B));
+            labels.contains(label) && text->rotation() == -90)
+            shown << label;
+    return shown;
+}
+
+const QSize kSizes[] = {{460, 320}, {700, 450}, {1000, 560}, {1400, 700}};
+
+TEST(ChartLabelFit, FiftyBarsShowWholeLabelsAndValues) {
+    std::vector<DistributionBar> bars;
+    for (int i = 0; i < 50; ++i)
+        bars.push_back({std::to_string(100 + i), 20 + i});
+    for (const QSize& size : kSizes) {
+        TDistributionChart chart;
+        chart.ShowBars(bars, QStringLiteral("Sum (Position: 1)"));
+        ShowAt(chart, size);
+        EXPECT_EQ(chart.chart()->animationOptions(), QChart::NoAnimation);
+        auto* axis = qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+        ASSERT_NE(axis, nullptr);
+        EXPECT_EQ(axis->labelsAngle(), -90);
+        const int step = chart.LabelStep();
+        EXPECT_EQ(step, AxisLabelStep(50, chart.chart()->plotArea().width(),
+                                      TurnedLabelSpan(QFontMetricsF(axis->labelsFont()).height())));
+        EXPECT_EQ(AxisTexts(chart, chart.BarLabels()).size(), (50 + step - 1) / step) << size.width();
+        ExpectWholeAndApart(chart, size);
+        // Where the bars leave room, their counts are written (and stand apart, as checked above).
+        if (chart.chart()->plotArea().width() / 50 > 2 * QFontMetricsF(QFont()).height()) {
+            EXPECT_TRUE(chart.Series()->isLabelsVisible()) << size.width();
+        }
+    }
+}
+
+TEST(ChartLabelFit, FiftyDatedPointsShowWholeLabels) {
+    std::vector<TLineChart::Point> points;
+    for (int i = 0; i < 50; ++i)
+        points.push_back({i, i % 9, QStringLiteral("%1/12/2024").arg(i % 28 + 1)});
+    for (const QSize& size : kSizes) {
+        TLineChart chart;
+        chart.ShowPoints(points, QStringLiteral("Sum (Total)"));
+        ShowAt(chart, size);
+        EXPECT_EQ(chart.chart()->animationOptions(), QChart::NoAnimation);
+        const int step = chart.LabelStep();
+        EXPECT_EQ(AxisTexts(chart, chart.PageLabels()).size(), (50 + step - 1) / step) << size.width();
+        ExpectWholeAndApart(chart, size);
+    }
+}
+
+} // namespace
