@@ -2,7 +2,19 @@
 
 #include "platform/Database.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+
+namespace {
+
+qint64 PragmaValue(const QSqlDatabase& db, const char* pragma) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(pragma))) && query.next()
+               ? query.value(0).toLongLong()
+               : 0;
+}
+
+} // namespace
 
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
                       const std::function<void(PreparedStatement& insert)>& fill) {
@@ -16,4 +28,23 @@ void ReplaceTableRows(Connection& db, const QString& table, int fields,
             QStringLiteral("insert into \"%1\" values (%2)").arg(table, marks.join(QStringLiteral(", "))));
         fill(insert);
     });
+    GiveBackFreeSpace(db);
+}
+
+void EmptyResultTable(Connection& db, const QString& table) {
+    db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+    GiveBackFreeSpace(db);
+}
+
+void GiveBackFreeSpace(Connection& db) {
+    try {
+        const QSqlDatabase handle = db.Handle();
+        const qint64 pages = PragmaValue(handle, "page_count");
+        const qint64 free = PragmaValue(handle, "freelist_count");
+        if (free > 0 && free * 4 >= pages)
+            db.Exec(QStringLiteral("VACUUM"));
+        db.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const DatabaseError&) {
+        // The rows are right; only the file stays larger than it need be.
+    }
 }
