@@ -10,6 +10,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <numeric>
 #include <stdexcept>
 
@@ -138,21 +140,29 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
         return;
 
     std::unique_ptr<GridFileWriter> writer = NewGridFileWriter(kind, fileName);
-    if (grid->model() != nullptr) {
-        const std::vector<int> columns = ShownColumns(grid);
+    const std::vector<int> columns = ShownColumns(grid);
+    if (grid->model() != nullptr)
         writer->Titles(TitlesOf(grid->model(), columns));
-        JobProgress progress(grid->window(), RowCountOf(grid, saveAll), nullptr, true);
-        std::uint64_t written = 0;
-        const bool whole = ForEachRow(grid, saveAll, columns, [&](std::span<const QString> cells) {
+    JobProgress progress(grid->window(), RowCountOf(grid, saveAll), nullptr, true);
+    std::uint64_t written = 0;
+    const bool whole =
+        grid->model() == nullptr || ForEachRow(grid, saveAll, columns, [&](std::span<const QString> cells) {
             writer->Row(cells);
             if (++written % kRowsPerStep != 0)
                 return true;
             progress.Show(written);
             return !progress.Aborted();
         });
-        if (!whole)
-            return; // given up: the scratch file goes, an existing file stays as it was
-    }
-    if (!writer->Finish())
+    if (!whole)
+        return; // given up: the scratch file goes, an existing file stays as it was
+    // Packing a workbook of millions of rows takes a while: it runs beside the event loop, so that
+    // the progress window stays drawn and its Abort still answers.
+    std::future<bool> completing = std::async(std::launch::async, [&writer] { return writer->Complete(); });
+    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        progress.Show(written);
+    const bool complete = completing.get();
+    if (progress.Aborted())
+        return;
+    if (!complete || !writer->PutInPlace())
         throw std::runtime_error("Unable to write to " + fileName.toStdString());
 }

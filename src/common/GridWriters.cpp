@@ -103,12 +103,14 @@ public:
         file_.write(line_);
     }
 
-    bool Finish() override {
+    bool Complete() override {
         line_.clear();
         AppendEnd(line_, html_);
         file_.write(line_);
-        return file_.commit();
+        return file_.ok();
     }
+
+    bool PutInPlace() override { return file_.commit(); }
 
 private:
     SafeFileWriter file_;
@@ -150,13 +152,15 @@ public:
         WriteCells(cells, nullptr);
     }
 
-    bool Finish() override {
+    bool Complete() override {
         if (book_ == nullptr)
             return false;
-        const bool closed = workbook_close(book_) == LXW_NO_ERROR;
+        ok_ = workbook_close(book_) == LXW_NO_ERROR && ok_;
         book_ = nullptr;
-        return closed && ok_ && file_.commit();
+        return ok_;
     }
+
+    bool PutInPlace() override { return ok_ && file_.commit(); }
 
 private:
     void NewSheet() {

@@ -21,9 +21,9 @@ enum GridExportKind { GridAsText = 1, GridAsExcel = 2, GridAsHtml = 3 };
 constexpr std::uint32_t kExcelSheetRows = 1048576;
 
 // Writes a grid into a file a row at a time, holding no more than a row: Titles once, then Row
-// for every row, then Finish. The file replaces an existing one only in Finish, once it is
-// complete; a writer dropped before (an aborted export) or a failed write leaves the old file as it
-// was and no scratch file behind.
+// for every row, then Finish (Complete, then PutInPlace). The file replaces an existing one only in
+// PutInPlace, once it is complete; a writer dropped before (an aborted export) or a failed write
+// leaves the old file as it was and no scratch file behind.
 //
 // The layouts:
 // - text: the titles line, then one line per row; cells separated by a tab, lines by CR LF, no line
@@ -37,8 +37,12 @@ public:
     virtual ~GridFileWriter() = default;
     virtual void Titles(std::span<const QString> titles) = 0;
     virtual void Row(std::span<const QString> cells) = 0;
-    // Completes the file and puts it in place; false when it could not be written.
-    virtual bool Finish() = 0;
+    // Completes the scratch file (a workbook is packed here, which takes a while for a long grid);
+    // it may run on another thread. False when the file could not be written.
+    virtual bool Complete() = 0;
+    // Puts the completed file in place of the target; false when it could not.
+    virtual bool PutInPlace() = 0;
+    bool Finish() { return Complete() && PutInPlace(); }
 };
 
 // The writer of a kind (GridExportKind) into path; null for another kind. sheetRows only counts
