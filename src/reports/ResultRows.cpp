@@ -14,12 +14,20 @@ qint64 PragmaValue(const QSqlDatabase& db, const char* pragma) {
                : 0;
 }
 
+// Deletes every row of a table. The freed pages are not overwritten first (SQLite's "fast" secure
+// delete): the room goes back to the file system afterwards, and overwriting millions of rows would
+// only double the log.
+void DeleteRows(Connection& db, const QString& table) {
+    db.Exec(QStringLiteral("PRAGMA secure_delete=FAST"));
+    db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+}
+
 } // namespace
 
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
                       const std::function<void(PreparedStatement& insert)>& fill) {
     db.InTransaction([&] {
-        db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+        DeleteRows(db, table);
         QStringList marks;
         for (int i = 0; i < fields; ++i)
             marks << QStringLiteral("?");
@@ -32,7 +40,7 @@ void ReplaceTableRows(Connection& db, const QString& table, int fields,
 }
 
 void EmptyResultTable(Connection& db, const QString& table) {
-    db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+    DeleteRows(db, table);
     GiveBackFreeSpace(db);
 }
 
