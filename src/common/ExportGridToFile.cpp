@@ -105,6 +105,8 @@ bool ForEachRow(const QTableView* grid, bool saveAll, const std::vector<int>& co
 }
 
 std::int64_t RowCountOf(const QTableView* grid, bool saveAll) {
+    if (grid->model() == nullptr)
+        return 0;
     if (saveAll)
         return grid->model()->rowCount();
     return grid->selectionModel() != nullptr ? grid->selectionModel()->selectedRows().size() : 0;
