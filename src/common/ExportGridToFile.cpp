@@ -1,6 +1,8 @@
 #include "ExportGridToFile.h"
 
 #include "platform/Dialogs.h"
+#include "platform/PagedTableModel.h"
+#include "reports/JobProgress.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>
@@ -8,6 +10,9 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -37,16 +42,8 @@ QString DialogFilter(int kind) {
     }
 }
 
-} // namespace
-
-GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
-    GridTexts texts;
-    QAbstractItemModel* model = grid->model();
-    if (model == nullptr)
-        return texts;
-    while (saveAll && model->canFetchMore({}))
-        model->fetchMore({});
-
+// The shown columns of a grid, in the order shown.
+std::vector<int> ShownColumns(const QTableView* grid) {
     std::vector<int> columns;
     const QHeaderView* header = grid->horizontalHeader();
     for (int visual = 0; visual < header->count(); ++visual) {
@@ -54,24 +51,82 @@ GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
         if (!grid->isColumnHidden(column))
             columns.push_back(column);
     }
-    for (int column : columns)
-        texts.titles << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return columns;
+}
 
+QStringList TitlesOf(const QAbstractItemModel* model, const std::vector<int>& columns) {
+    QStringList titles;
+    for (int column : columns)
+        titles << model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return titles;
+}
+
+// The rows a grid hands out: every row of its model (all fetched) or the selected ones in order;
+// empty for a grid over a table when saveAll is set, whose rows come from the table.
+std::vector<int> ModelRows(const QTableView* grid, bool saveAll) {
+    QAbstractItemModel* model = grid->model();
     std::vector<int> rows;
     if (saveAll) {
-        for (int row = 0; row < model->rowCount(); ++row)
-            rows.push_back(row);
+        if (dynamic_cast<const PagedTableModel*>(model) != nullptr)
+            return rows;
+        while (model->canFetchMore({}))
+            model->fetchMore({});
+        rows.resize(static_cast<std::size_t>(model->rowCount()));
+        std::iota(rows.begin(), rows.end(), 0);
     } else if (grid->selectionModel() != nullptr) {
         for (const QModelIndex& index : grid->selectionModel()->selectedRows())
             rows.push_back(index.row());
         std::sort(rows.begin(), rows.end());
     }
-    for (int row : rows) {
-        QStringList cells;
-        for (int column : columns)
-            cells << CellText(model, row, column);
-        texts.rows << cells;
+    return rows;
+}
+
+// Hands the shown cells of the grid's rows to `take`, one row at a time in one reused row of
+// texts, until take returns false (then false). Every row of a grid over a table is read from the
+// table with one query, so that a table of millions of rows is never held.
+bool ForEachRow(const QTableView* grid, bool saveAll, const std::vector<int>& columns,
+                const std::function<bool(std::span<const QString>)>& take) {
+    const QAbstractItemModel* model = grid->model();
+    std::vector<QString> cells(columns.size());
+    const auto* table = dynamic_cast<const PagedTableModel*>(model);
+    if (saveAll && table != nullptr)
+        return table->ReadEveryRow([&](const QSqlQuery& row) {
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                cells[i] = row.value(columns[i]).toString();
+            return take(cells);
+        });
+    for (int row : ModelRows(grid, saveAll)) {
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            cells[i] = CellText(model, row, columns[i]);
+        if (!take(cells))
+            return false;
     }
+    return true;
+}
+
+std::int64_t RowCountOf(const QTableView* grid, bool saveAll) {
+    if (grid->model() == nullptr)
+        return 0;
+    if (saveAll)
+        return grid->model()->rowCount();
+    return grid->selectionModel() != nullptr ? grid->selectionModel()->selectedRows().size() : 0;
+}
+
+// Rows written between two looks at the progress window.
+constexpr std::uint64_t kRowsPerStep = 4096;
+
+} // namespace
+
+GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
+    GridTexts texts;
+    if (grid->model() == nullptr)
+        return texts;
+    const std::vector<int> columns = ShownColumns(grid);
+    texts.titles = TitlesOf(grid->model(), columns);
+    ForEachRow(grid, saveAll, columns, [&texts](std::span<const QString> cells) {
+        texts.rows << QStringList(cells.begin(), cells.end());
+        return true;
+    });
     return texts;
 }
 
@@ -86,10 +141,30 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
                    QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
 
-    const GridTexts texts = GridTextsOf(grid, saveAll);
-    const bool written = kind == GridAsText    ? WriteGridText(fileName, texts)
-                         : kind == GridAsExcel ? WriteGridXlsx(fileName, texts)
-                                               : WriteGridHtml(fileName, texts);
-    if (!written)
+    std::unique_ptr<GridFileWriter> writer = NewGridFileWriter(kind, fileName);
+    const std::vector<int> columns = ShownColumns(grid);
+    if (grid->model() != nullptr)
+        writer->Titles(TitlesOf(grid->model(), columns));
+    JobProgress progress(grid->window(), RowCountOf(grid, saveAll), nullptr, JobProgress::Abort::Offered);
+    std::uint64_t written = 0;
+    const bool whole =
+        grid->model() == nullptr || ForEachRow(grid, saveAll, columns, [&](std::span<const QString> cells) {
+            writer->Row(cells);
+            if (++written % kRowsPerStep != 0)
+                return true;
+            progress.Show(written);
+            return !progress.Aborted();
+        });
+    if (!whole)
+        return; // given up: the scratch file goes, an existing file stays as it was
+    // Packing a workbook of millions of rows takes a while: it runs beside the event loop, so that
+    // the progress window stays drawn and its Abort still answers.
+    std::future<bool> completing = std::async(std::launch::async, [&writer] { return writer->Complete(); });
+    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        progress.Show(written);
+    const bool complete = completing.get();
+    if (progress.Aborted())
+        return;
+    if (!complete || !writer->PutInPlace())
         throw std::runtime_error("Unable to write to " + fileName.toStdString());
 }

@@ -3,29 +3,48 @@
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
+#include <algorithm>
 #include <xlsxwriter.h>
+
+// The sheet limit is the spreadsheet library's own.
+static_assert(kExcelSheetRows == LXW_ROW_MAX);
 
 namespace {
 
-void AppendLine(std::string& out, const QStringList& cells) {
-    out += cells.join(QLatin1Char('\t')).toStdString();
+constexpr const char* kHtmlHead =
+    "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n"
+    "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
+constexpr const char* kHtmlTail = "</table>\r\n</body>\r\n</html>\r\n";
+
+// Appends a text as UTF-8; the plain ASCII of numbers and dates byte by byte.
+void AppendUtf8(std::string& out, const QString& text) {
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!ascii) {
+        out += text.toStdString();
+        return;
+    }
+    for (QChar c : text)
+        out += static_cast<char>(c.unicode());
 }
 
-std::string Escaped(const QString& text) {
-    return text.toHtmlEscaped().toStdString();
+void AppendTextLine(std::string& out, std::span<const QString> cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            out += '\t';
+        AppendUtf8(out, cells[i]);
+    }
 }
 
-void AppendHtmlRow(std::string& out, const QStringList& cells, const char* cellTag) {
+void AppendHtmlRow(std::string& out, std::span<const QString> cells, const char* cellTag) {
+    static const QString specials = QStringLiteral("<>&\"");
     out += "<tr>";
     for (const QString& cell : cells) {
         out += '<';
         out += cellTag;
         out += '>';
-        out += Escaped(cell);
+        const bool plain =
+            std::none_of(cell.begin(), cell.end(), [](QChar c) { return specials.contains(c); });
+        AppendUtf8(out, plain ? cell : cell.toHtmlEscaped());
         out += "</";
         out += cellTag;
         out += '>';
@@ -33,74 +52,179 @@ void AppendHtmlRow(std::string& out, const QStringList& cells, const char* cellT
     out += "</tr>\r\n";
 }
 
-bool WriteCells(lxw_worksheet* sheet, lxw_row_t row, const QStringList& cells, lxw_format* format) {
-    for (qsizetype column = 0; column < cells.size(); ++column) {
-        const std::string text = cells[column].toStdString();
-        if (worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column), text.c_str(), format) !=
-            LXW_NO_ERROR)
-            return false;
+// The text and HTML layouts, a piece at a time: the titles (with the head of the page), one row
+// (with the line end before it), the end.
+void AppendTitles(std::string& out, bool html, std::span<const QString> titles) {
+    if (html) {
+        out += kHtmlHead;
+        AppendHtmlRow(out, titles, "th");
+    } else {
+        AppendTextLine(out, titles);
     }
-    return true;
 }
+
+void AppendRow(std::string& out, bool html, std::span<const QString> cells) {
+    if (html) {
+        AppendHtmlRow(out, cells, "td");
+    } else {
+        out += "\r\n";
+        AppendTextLine(out, cells);
+    }
+}
+
+void AppendEnd(std::string& out, bool html) {
+    if (html)
+        out += kHtmlTail;
+}
+
+std::string LayoutBytes(const GridTexts& grid, bool html) {
+    std::string out;
+    AppendTitles(out, html, grid.titles);
+    for (const QStringList& row : grid.rows)
+        AppendRow(out, html, row);
+    AppendEnd(out, html);
+    return out;
+}
+
+// Text and HTML: the pieces are made in one reused buffer and go through a SafeFileWriter.
+class TextGridWriter : public GridFileWriter {
+public:
+    TextGridWriter(const QString& path, bool html) : file_(path.toStdString()), html_(html) {}
+
+    void Titles(std::span<const QString> titles) override {
+        line_.clear();
+        AppendTitles(line_, html_, titles);
+        file_.write(line_);
+    }
+
+    void Row(std::span<const QString> cells) override {
+        line_.clear();
+        AppendRow(line_, html_, cells);
+        file_.write(line_);
+    }
+
+    bool Complete() override {
+        line_.clear();
+        AppendEnd(line_, html_);
+        file_.write(line_);
+        return file_.ok();
+    }
+
+    bool PutInPlace() override { return file_.commit(); }
+
+private:
+    SafeFileWriter file_;
+    bool html_;
+    std::string line_;
+};
+
+// Excel: libxlsxwriter in its constant-memory mode (each row goes to its scratch storage as the
+// next begins) writes the workbook into the SafeFileWriter's temporary file.
+class XlsxGridWriter : public GridFileWriter {
+public:
+    XlsxGridWriter(const QString& path, std::uint32_t sheetRows)
+        : file_(path.toStdString()), sheetRows_(std::max<std::uint32_t>(sheetRows, 2)) {
+        if (!file_.ok())
+            return;
+        lxw_workbook_options options{};
+        options.constant_memory = LXW_TRUE;
+        book_ = workbook_new_opt(file_.temporaryPath().c_str(), &options);
+        if (book_ == nullptr)
+            return;
+        bold_ = workbook_add_format(book_);
+        format_set_bold(bold_);
+        ok_ = true;
+    }
+
+    ~XlsxGridWriter() override {
+        if (book_ != nullptr)
+            lxw_workbook_free(book_); // given up: nothing more is written
+    }
+
+    void Titles(std::span<const QString> titles) override {
+        titles_.assign(titles.begin(), titles.end());
+        NewSheet();
+    }
+
+    void Row(std::span<const QString> cells) override {
+        if (row_ >= sheetRows_)
+            NewSheet();
+        WriteCells(cells, nullptr);
+    }
+
+    bool Complete() override {
+        if (book_ == nullptr)
+            return false;
+        ok_ = workbook_close(book_) == LXW_NO_ERROR && ok_;
+        book_ = nullptr;
+        return ok_;
+    }
+
+    bool PutInPlace() override { return ok_ && file_.commit(); }
+
+private:
+    void NewSheet() {
+        if (!ok_)
+            return;
+        sheet_ = workbook_add_worksheet(book_, nullptr);
+        ok_ = sheet_ != nullptr;
+        row_ = 0;
+        WriteCells(titles_, bold_);
+    }
+
+    void WriteCells(std::span<const QString> cells, lxw_format* format) {
+        if (!ok_)
+            return;
+        for (std::size_t column = 0; ok_ && column < cells.size(); ++column) {
+            cell_.clear();
+            AppendUtf8(cell_, cells[column]);
+            ok_ = worksheet_write_string(sheet_, row_, static_cast<lxw_col_t>(column), cell_.c_str(),
+                                         format) == LXW_NO_ERROR;
+        }
+        ++row_;
+    }
+
+    SafeFileWriter file_; // its temporary file is the workbook
+    std::uint32_t sheetRows_;
+    lxw_workbook* book_ = nullptr;
+    lxw_format* bold_ = nullptr;
+    lxw_worksheet* sheet_ = nullptr;
+    lxw_row_t row_ = 0;
+    bool ok_ = false;
+    std::vector<QString> titles_;
+    std::string cell_;
+};
 
 } // namespace
 
-std::string GridTextBytes(const GridTexts& grid) {
-    std::string out;
-    AppendLine(out, grid.titles);
-    for (const QStringList& row : grid.rows) {
-        out += "\r\n";
-        AppendLine(out, row);
+std::unique_ptr<GridFileWriter> NewGridFileWriter(int kind, const QString& path, std::uint32_t sheetRows) {
+    switch (kind) {
+    case GridAsText:
+    case GridAsHtml:
+        return std::make_unique<TextGridWriter>(path, kind == GridAsHtml);
+    case GridAsExcel:
+        return std::make_unique<XlsxGridWriter>(path, sheetRows);
+    default:
+        return nullptr;
     }
-    return out;
+}
+
+bool WriteGridFile(int kind, const QString& path, const GridTexts& grid, std::uint32_t sheetRows) {
+    std::unique_ptr<GridFileWriter> writer = NewGridFileWriter(kind, path, sheetRows);
+    if (writer == nullptr)
+        return false;
+    writer->Titles(grid.titles);
+    for (const QStringList& row : grid.rows)
+        writer->Row(row);
+    return writer->Finish();
+}
+
+std::string GridTextBytes(const GridTexts& grid) {
+    return LayoutBytes(grid, false);
 }
 
 std::string GridHtmlBytes(const GridTexts& grid) {
-    std::string out =
-        "<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta charset=\"utf-8\">\r\n</head>\r\n<body>\r\n"
-        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"2\">\r\n";
-    AppendHtmlRow(out, grid.titles, "th");
-    for (const QStringList& row : grid.rows)
-        AppendHtmlRow(out, row, "td");
-    out += "</table>\r\n</body>\r\n</html>\r\n";
-    return out;
-}
-
-bool WriteGridText(const QString& path, const GridTexts& grid) {
-    return WriteFileSafely(path.toStdString(), GridTextBytes(grid));
-}
-
-bool WriteGridHtml(const QString& path, const GridTexts& grid) {
-    return WriteFileSafely(path.toStdString(), GridHtmlBytes(grid));
-}
-
-bool WriteGridXlsx(const QString& path, const GridTexts& grid) {
-    // The workbook is built in a scratch file beside the target, then put in its place whole.
-    QTemporaryFile scratch(QFileInfo(path).absolutePath() + QStringLiteral("/XXXXXX.xlsx"));
-    if (!scratch.open())
-        return false;
-    const std::string scratchPath = QDir::toNativeSeparators(scratch.fileName()).toStdString();
-    scratch.close();
-
-    lxw_workbook* book = workbook_new(scratchPath.c_str());
-    if (book == nullptr)
-        return false;
-    lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
-    lxw_format* bold = workbook_add_format(book);
-    format_set_bold(bold);
-    bool ok = sheet != nullptr && WriteCells(sheet, 0, grid.titles, bold);
-    for (qsizetype row = 0; ok && row < grid.rows.size(); ++row)
-        ok = WriteCells(sheet, static_cast<lxw_row_t>(row + 1), grid.rows[row], nullptr);
-    ok = workbook_close(book) == LXW_NO_ERROR && ok;
-    if (!ok)
-        return false;
-
-    QFile built(scratch.fileName());
-    if (!built.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = built.readAll();
-    built.close();
-    return WriteFileSafely(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    return LayoutBytes(grid, true);
 }
 
 QString GridExportFileName(const QString& chosen, int kind) {

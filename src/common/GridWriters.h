@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 
 // A grid as texts: the column titles and the rows of cells, as the grid shows them.
@@ -11,23 +14,49 @@ struct GridTexts {
     QList<QStringList> rows;
 };
 
-// The text layout: the titles line, then one line per row; cells separated by a tab, lines by
-// CR LF, no line end after the last line. UTF-8.
-std::string GridTextBytes(const GridTexts& grid);
-
-// An HTML page with the grid as one table: a header row of titles, then the rows; texts escaped.
-std::string GridHtmlBytes(const GridTexts& grid);
-
-// Each writer replaces the file only once the new one is complete (a failure leaves an existing
-// file as it was) and returns false when it could not write it.
-bool WriteGridText(const QString& path, const GridTexts& grid);
-bool WriteGridHtml(const QString& path, const GridTexts& grid);
-// An .xlsx workbook with one sheet: the titles in bold in the first row, the rows below, every
-// cell a text.
-bool WriteGridXlsx(const QString& path, const GridTexts& grid);
-
 // The kinds of grid export.
 enum GridExportKind { GridAsText = 1, GridAsExcel = 2, GridAsHtml = 3 };
+
+// The rows an Excel sheet holds, its title row included; longer grids go on over further sheets.
+constexpr std::uint32_t kExcelSheetRows = 1048576;
+
+// Writes a grid into a file a row at a time, holding no more than a row: Titles once, then Row
+// for every row, then Finish (Complete, then PutInPlace). The file replaces an existing one only in
+// PutInPlace, once it is complete; a writer dropped before (an aborted export) or a failed write
+// leaves the old file as it was and no scratch file behind.
+//
+// The layouts:
+// - text: the titles line, then one line per row; cells separated by a tab, lines by CR LF, no line
+//   end after the last line. UTF-8.
+// - HTML: a page with the grid as one table: a header row of titles, then the rows; texts escaped.
+// - Excel (.xlsx): the titles in bold in the first row of a sheet, the rows below, every cell a
+//   text; when a sheet is full (sheetRows rows, title row included) the rows go on in a new sheet
+//   that starts with the titles again.
+class GridFileWriter {
+public:
+    virtual ~GridFileWriter() = default;
+    virtual void Titles(std::span<const QString> titles) = 0;
+    virtual void Row(std::span<const QString> cells) = 0;
+    // Completes the scratch file (a workbook is packed here, which takes a while for a long grid);
+    // it may run on another thread. False when the file could not be written.
+    virtual bool Complete() = 0;
+    // Puts the completed file in place of the target; false when it could not.
+    virtual bool PutInPlace() = 0;
+    bool Finish() { return Complete() && PutInPlace(); }
+};
+
+// The writer of a kind (GridExportKind) into path; null for another kind. sheetRows only counts
+// for Excel.
+std::unique_ptr<GridFileWriter> NewGridFileWriter(int kind, const QString& path,
+                                                  std::uint32_t sheetRows = kExcelSheetRows);
+
+// Writes a whole grid held in memory through NewGridFileWriter; false when it could not.
+bool WriteGridFile(int kind, const QString& path, const GridTexts& grid,
+                   std::uint32_t sheetRows = kExcelSheetRows);
+
+// The text and HTML layouts as bytes.
+std::string GridTextBytes(const GridTexts& grid);
+std::string GridHtmlBytes(const GridTexts& grid);
 
 // The name the export writes for the path chosen in the save dialog: the path as it stands when
 // the extension of its file name is one of the kind's own (".txt", ".Txt" or ".TXT" for text;

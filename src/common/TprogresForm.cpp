@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 QPointer<TprogresForm> progresForm;
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kWidth = 401;
 constexpr int kHeight = 68;
+constexpr int kAbortWidth = 75;
 
 QLabel* MakeNavyLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(QStringLiteral("Please wait ..."), parent);
@@ -45,6 +47,16 @@ TprogresForm::TprogresForm(QWidget* owner)
     Panel->setAlignment(Qt::AlignCenter);
     Panel->setAutoFillBackground(true);
     Panel->hide();
+
+    BtnAbort = new QPushButton(QStringLiteral("Abort"), RzPanel1);
+    BtnAbort->setObjectName(QStringLiteral("BtnAbort"));
+    BtnAbort->setGeometry(kWidth - 16 - kAbortWidth, 31, kAbortWidth, 26);
+    BtnAbort->hide();
+}
+
+void TprogresForm::OfferAbort() {
+    ProgressBar->setGeometry(16, 34, kWidth - 40 - kAbortWidth, 20);
+    BtnAbort->show();
 }
 
 void TprogresForm::StepIt() {

@@ -56,6 +56,17 @@ void PagedTableModel::Clear() {
     endResetModel();
 }
 
+bool PagedTableModel::ReadEveryRow(const std::function<bool(const QSqlQuery& row)>& take) const {
+    QSqlQuery query =
+        Run(connection_.Handle(), QStringLiteral("select * from \"%1\" order by rowid").arg(table_));
+    while (query.next())
+        if (!take(query))
+            return false;
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError().text());
+    return true;
+}
+
 void PagedTableModel::Forget() {
     blocks_.clear();
     order_.clear();

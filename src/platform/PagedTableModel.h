@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -19,6 +20,10 @@ public:
     void Refresh();
     // Shows no rows, as a closed query would.
     void Clear();
+    // Walks every row of the table as it now stands, in rowid order, with one forward-only query
+    // that holds a row at a time: `take` gets the query on each row in turn (fields by position) and
+    // ends the walk by returning false. False when it was ended so; raises DatabaseError.
+    bool ReadEveryRow(const std::function<bool(const QSqlQuery& row)>& take) const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

@@ -48,6 +48,9 @@ public:
     void discard();
 
     const std::string& targetPath() const { return target_; }
+    // The temporary file, for a library that writes a file by name: it writes there (truncating
+    // it) and closes it before commit(), which then syncs and renames it like bytes written here.
+    const std::string& temporaryPath() const { return temp_; }
 
 private:
     void writeSlow(const char* data, std::size_t size);

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -49,23 +48,16 @@ JobProgress::JobProgress(QWidget* owner, std::int64_t items, const std::function
                          Abort abort)
     : form_(new TprogresForm(owner)) {
     progresForm = form_;
+    QPushButton* abortButton = nullptr;
     if (abort == Abort::Offered) {
-        abort_ = new QPushButton(QStringLiteral("Abort"), form_->RzPanel1);
-        abort_->setObjectName(QStringLiteral("BitBtnAbort"));
-        abort_->setAutoDefault(false);
-        const QSize button = abort_->sizeHint();
-        const int width = form_->width();
-        const int height = form_->height() + button.height() + 6;
-        form_->setFixedSize(width, height);
-        form_->RzPanel1->setGeometry(0, 0, width, height);
-        abort_->setGeometry((width - button.width()) / 2, height - button.height() - 8, button.width(),
-                            button.height());
-        QObject::connect(abort_, &QPushButton::clicked, form_, [this] {
+        form_->OfferAbort();
+        abortButton = form_->BtnAbort;
+        QObject::connect(abortButton, &QPushButton::clicked, form_, [this, abortButton] {
             aborted_ = true;
-            abort_->setEnabled(false);
+            abortButton->setEnabled(false);
         });
     }
-    new KeepOpen(form_, abort_);
+    new KeepOpen(form_, abortButton);
     form_->setWindowModality(Qt::ApplicationModal);
     form_->ProgressBar->setRange(0, static_cast<int>(std::clamp<std::int64_t>(items, 0, INT_MAX)));
     form_->ProgressBar->setValue(0);

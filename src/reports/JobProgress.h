@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 
-class QPushButton;
 class QWidget;
 class TprogresForm;
 
@@ -35,7 +34,6 @@ private:
     void HandleEvents();
 
     TprogresForm* form_;
-    QPushButton* abort_ = nullptr;
     bool aborted_ = false;
     int handledAt_ = 0; // the bar's position when the events were last handled
     QElapsedTimer sinceHandled_;

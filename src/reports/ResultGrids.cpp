@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QStyle>
 #include <QTableView>
 
 QColor ResultBackground() {
@@ -42,6 +43,14 @@ QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text
                                        : QAbstractItemView::SingleSelection);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     return grid;
+}
+
+void FitColumnToText(QTableView* grid, int column, const QString& text) {
+    // A cell's text has the item margins on either side; the grid line takes one pixel more.
+    const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+    const int needed = grid->fontMetrics().horizontalAdvance(text) + 2 * margin + (grid->showGrid() ? 1 : 0);
+    if (grid->columnWidth(column) < needed)
+        grid->setColumnWidth(column, needed);
 }
 
 QMenu* AddGridSaveMenu(QTableView* grid) {

@@ -5,6 +5,7 @@
 #include <QColor>
 
 class QMenu;
+class QString;
 class QTableView;
 class QWidget;
 
@@ -17,6 +18,10 @@ void SetResultBackground(QWidget* widget);
 // whole rows selected (several at once when `multiSelect`).
 QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text, bool bold,
                            bool multiSelect);
+
+// Widens a grid's column, if need be, so that `text` shows whole in its cells: the grid sizes its
+// columns to the rows near those on view only.
+void FitColumnToText(QTableView* grid, int column, const QString& text);
 
 // The grid's shortcut menu `editPopupMenu` with "Save To Html" (SaveGridToHtmlH1), "Save To Txt"
 // (SaveGridToTxtT1) and "Save To Excel" (SaveToExcel1), each saving every row of the grid through

@@ -2,12 +2,32 @@
 
 #include "platform/Database.h"
 
+#include <QSqlQuery>
 #include <QStringList>
+
+namespace {
+
+qint64 PragmaValue(const QSqlDatabase& db, const char* pragma) {
+    QSqlQuery query(db);
+    return query.exec(QStringLiteral("PRAGMA %1").arg(QLatin1String(pragma))) && query.next()
+               ? query.value(0).toLongLong()
+               : 0;
+}
+
+// Deletes every row of a table. The freed pages are not overwritten first (SQLite's "fast" secure
+// delete): the room goes back to the file system afterwards, and overwriting millions of rows would
+// only double the log.
+void DeleteRows(Connection& db, const QString& table) {
+    db.Exec(QStringLiteral("PRAGMA secure_delete=FAST"));
+    db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+}
+
+} // namespace
 
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
                       const std::function<void(PreparedStatement& insert)>& fill) {
     db.InTransaction([&] {
-        db.Exec(QStringLiteral("delete from \"%1\"").arg(table));
+        DeleteRows(db, table);
         QStringList marks;
         for (int i = 0; i < fields; ++i)
             marks << QStringLiteral("?");
@@ -16,4 +36,23 @@ void ReplaceTableRows(Connection& db, const QString& table, int fields,
             QStringLiteral("insert into \"%1\" values (%2)").arg(table, marks.join(QStringLiteral(", "))));
         fill(insert);
     });
+    GiveBackFreeSpace(db);
+}
+
+void EmptyResultTable(Connection& db, const QString& table) {
+    DeleteRows(db, table);
+    GiveBackFreeSpace(db);
+}
+
+void GiveBackFreeSpace(Connection& db) {
+    try {
+        const QSqlDatabase handle = db.Handle();
+        const qint64 pages = PragmaValue(handle, "page_count");
+        const qint64 free = PragmaValue(handle, "freelist_count");
+        if (free > 0 && free * 4 >= pages)
+            db.Exec(QStringLiteral("VACUUM"));
+        db.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    } catch (const DatabaseError&) {
+        // The rows are right; only the file stays larger than it need be.
+    }
 }

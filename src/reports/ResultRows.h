@@ -2,7 +2,8 @@
 
 // Result rows of a report written as one piece: the old rows of the table go and the new ones come
 // in within one transaction, through one prepared insert; a failure rolls everything back, so the
-// table keeps the rows it had.
+// table keeps the rows it had. Emptying or replacing the rows gives their room in the database
+// file back (GiveBackFreeSpace), so that the file stays small once its result tables are empty.
 
 #include <QString>
 #include <functional>
@@ -11,6 +12,16 @@ class Connection;
 class PreparedStatement;
 
 // Empties `table` and runs fill with the prepared "insert into table values (?, ...)" of `fields`
-// parameters, then commits. Raises DatabaseError on failure, after the rollback.
+// parameters, then commits and gives the room of the old rows back. Raises DatabaseError on
+// failure, after the rollback.
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
                       const std::function<void(PreparedStatement& insert)>& fill);
+
+// Deletes every row of `table` and gives their room back. Raises DatabaseError.
+void EmptyResultTable(Connection& db, const QString& table);
+
+// Gives the room of deleted rows back to the file system: when free pages make up a quarter of the
+// database file or more, the file is rebuilt without them (VACUUM); then the write-ahead log is
+// copied into the file and cut to nothing. The rows stay as they are; a database busy with a
+// statement in progress keeps its size until the next time.
+void GiveBackFreeSpace(Connection& db);

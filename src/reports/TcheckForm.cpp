@@ -3,6 +3,7 @@
 #include "CheckWinning.h"
 #include "JobProgress.h"
 #include "ResultGrids.h"
+#include "ResultRows.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
 #include "common/ParseRangeList.h"
@@ -197,13 +198,18 @@ void TcheckForm::BtnCancelClick() {
 }
 
 void TcheckForm::Clear1Click() {
-    DataMod->daConnect.Exec(QStringLiteral("delete from CheckWinning"));
+    EmptyResultTable(DataMod->daConnect, QStringLiteral("CheckWinning"));
     ShowRows();
 }
 
 void TcheckForm::ShowRows() {
     DataSource->Refresh();
     checkDBGridEh->resizeColumnsToContents();
+    // HitNo and TicketNo grow down the rows: the last row holds the longest numbers.
+    const int last = DataSource->rowCount() - 1;
+    for (int column : {0, 1})
+        if (last >= 0)
+            FitColumnToText(checkDBGridEh, column, DataSource->index(last, column).data().toString());
     checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
 }
 

@@ -1,5 +1,7 @@
 // Grid export: the text, HTML and Excel writers, the file name rule and the save dialog flow.
 #include "common/ExportGridToFile.h"
+#include "common/TprogresForm.h"
+#include "platform/PagedTableModel.h"
 #include "support/MessageLog.h"
 #include "support/TestProgramDir.h"
 
@@ -7,8 +9,10 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
@@ -94,20 +98,22 @@ TEST(GridWriters, FileNameTakesTheExtensionOfTheFileItself) {
             << c.chosen << " kind " << c.kind;
 }
 
-// The cells of the first sheet of an .xlsx file by reference ("A1" ...), read back from the
-// archive with unzip.
-QMap<QString, QString> XlsxCells(const QString& path) {
-    auto entry = [&path](const char* name) {
-        QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QLatin1String(name)});
-        EXPECT_TRUE(unzip.waitForFinished(10000)) << "unzip " << name;
-        EXPECT_EQ(unzip.exitCode(), 0) << "unzip " << name;
-        return unzip.readAllStandardOutput();
-    };
+// One entry of an .xlsx archive, read with unzip; empty when the archive lacks it.
+QByteArray XlsxEntry(const QString& path, const QString& name) {
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, name});
+    EXPECT_TRUE(unzip.waitForFinished(60000)) << "unzip " << name.toStdString();
+    return unzip.readAllStandardOutput();
+}
+
+// The cells of one sheet (from 1) of an .xlsx file by reference ("A1" ...), shared or inline
+// strings alike.
+QMap<QString, QString> XlsxCells(const QString& path, int sheetNo = 1) {
     QStringList shared;
-    QXmlStreamReader strings(entry("xl/sharedStrings.xml"));
+    const QByteArray sharedXml = XlsxEntry(path, QStringLiteral("xl/sharedStrings.xml"));
+    QXmlStreamReader strings(sharedXml);
     QString current;
-    while (!strings.atEnd()) {
+    while (!sharedXml.isEmpty() && !strings.atEnd()) {
         strings.readNext();
         if (strings.isStartElement() && strings.name() == QLatin1String("si"))
             current.clear();
@@ -119,7 +125,7 @@ QMap<QString, QString> XlsxCells(const QString& path) {
     EXPECT_FALSE(strings.hasError()) << strings.errorString().toStdString();
 
     QMap<QString, QString> cells;
-    QXmlStreamReader sheet(entry("xl/worksheets/sheet1.xml"));
+    QXmlStreamReader sheet(XlsxEntry(path, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheetNo)));
     QString ref;
     bool sharedString = false;
     while (!sheet.atEnd()) {
@@ -130,16 +136,30 @@ QMap<QString, QString> XlsxCells(const QString& path) {
         } else if (sheet.isStartElement() && sheet.name() == QLatin1String("v")) {
             const QString value = sheet.readElementText();
             cells[ref] = sharedString ? shared.value(value.toInt()) : value;
+        } else if (sheet.isStartElement() && sheet.name() == QLatin1String("t")) {
+            cells[ref] = sheet.readElementText(); // an inline string
         }
     }
     EXPECT_FALSE(sheet.hasError()) << sheet.errorString().toStdString();
     return cells;
 }
 
+// The names of the sheets of an .xlsx file, in order.
+QStringList XlsxSheetNames(const QString& path) {
+    QStringList names;
+    QXmlStreamReader book(XlsxEntry(path, QStringLiteral("xl/workbook.xml")));
+    while (!book.atEnd()) {
+        book.readNext();
+        if (book.isStartElement() && book.name() == QLatin1String("sheet"))
+            names << book.attributes().value(QLatin1String("name")).toString();
+    }
+    return names;
+}
+
 TEST(GridWriters, XlsxSheetHoldsTheTitlesAndCells) {
     TestProgramDir dir(false);
     const QString path = dir.file(QStringLiteral("grid.xlsx"));
-    ASSERT_TRUE(WriteGridXlsx(path, SmallGrid()));
+    ASSERT_TRUE(WriteGridFile(GridAsExcel, path, SmallGrid()));
     EXPECT_EQ(ReadBytes(path).substr(0, 2), "PK");
     QMap<QString, QString> expected;
     const GridTexts grid = SmallGrid();
@@ -154,6 +174,118 @@ TEST(GridWriters, XlsxSheetHoldsTheTitlesAndCells) {
     EXPECT_EQ(cells, expected);
     // Only the workbook is left in the folder: the scratch file is gone.
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("grid.xlsx")});
+}
+
+TEST(GridWriters, XlsxRowsGoOnOverFurtherSheetsEachWithTheTitles) {
+    EXPECT_EQ(kExcelSheetRows, 1048576u) << "the rows of an Excel sheet";
+    const struct {
+        int rows;
+        std::uint32_t sheetRows;
+        int sheets;
+    } cases[] = {{7, 3, 4}, {4, 3, 2}, {2, 3, 1}, {0, 3, 1}, {5, 6, 1}, {6, 6, 2}};
+    for (const auto& c : cases) {
+        TestProgramDir dir(false);
+        GridTexts grid;
+        grid.titles = {QStringLiteral("No."), QStringLiteral("Text")};
+        for (int r = 1; r <= c.rows; ++r)
+            grid.rows << QStringList{QString::number(r), QStringLiteral("row %1").arg(r)};
+        const QString path = dir.file(QStringLiteral("long.xlsx"));
+        ASSERT_TRUE(WriteGridFile(GridAsExcel, path, grid, c.sheetRows));
+        QStringList names;
+        for (int sheet = 1; sheet <= c.sheets; ++sheet)
+            names << QStringLiteral("Sheet%1").arg(sheet);
+        EXPECT_EQ(XlsxSheetNames(path), names) << c.rows << " rows by " << c.sheetRows;
+        int next = 1;
+        for (int sheet = 1; sheet <= c.sheets; ++sheet) {
+            QMap<QString, QString> expected{{QStringLiteral("A1"), QStringLiteral("No.")},
+                                            {QStringLiteral("B1"), QStringLiteral("Text")}};
+            for (std::uint32_t line = 2; line <= c.sheetRows && next <= c.rows; ++line, ++next) {
+                expected[QStringLiteral("A%1").arg(line)] = QString::number(next);
+                expected[QStringLiteral("B%1").arg(line)] = QStringLiteral("row %1").arg(next);
+            }
+            EXPECT_EQ(XlsxCells(path, sheet), expected) << c.rows << " rows, sheet " << sheet;
+        }
+        EXPECT_EQ(next, c.rows + 1) << "every row written once";
+    }
+}
+
+// A grid over table Rows (No, Secret, Text) of a database, with Secret hidden and gaps in the
+// rowids: its rows come from the table.
+struct TableGrid {
+    explicit TableGrid(int rows) {
+        WriteBytes(file, "");
+        db.Open(file);
+        db.Exec(QStringLiteral("create table Rows (No TEXT, Secret TEXT, Text TEXT)"));
+        db.InTransaction([&] {
+            for (int r = 1; r <= rows + rows / 2; ++r)
+                db.Exec(QStringLiteral("insert into Rows values (?, 'x', ?)"),
+                        {QString::number(r), QStringLiteral("<%1>").arg(r)});
+            db.Exec(QStringLiteral("delete from Rows where rowid % 3 = 0"));
+        });
+        model.Refresh();
+        view.setModel(&model);
+        view.setColumnHidden(1, true);
+    }
+    // What the grid shows, read cell by cell through the model.
+    GridTexts Shown() const {
+        GridTexts texts;
+        texts.titles = {QStringLiteral("No"), QStringLiteral("Text")};
+        for (int r = 0; r < model.rowCount(); ++r)
+            texts.rows << QStringList{model.index(r, 0).data().toString(),
+                                      model.index(r, 2).data().toString()};
+        return texts;
+    }
+    TestProgramDir dir{false};
+    QString file = dir.file(QStringLiteral("rows.db"));
+    Connection db{QStringLiteral("GridExportTest")};
+    PagedTableModel model{db, QStringLiteral("Rows")};
+    QTableView view;
+};
+
+TEST(ExportGridToFile, AGridOverATableIsWrittenRowByRowFromTheTable) {
+    MessageLog log;
+    TableGrid grid(5000);
+    ASSERT_EQ(grid.model.rowCount(), 5000);
+    const GridTexts shown = grid.Shown();
+    for (int kind : {GridAsText, GridAsHtml}) {
+        const QString path = grid.dir.file(QStringLiteral("rows%1").arg(kind));
+        log.queueFile(path);
+        ExportGridToFile(&grid.view, true, kind);
+        EXPECT_EQ(ReadBytes(GridExportFileName(path, kind)),
+                  kind == GridAsText ? GridTextBytes(shown) : GridHtmlBytes(shown));
+    }
+    log.queueFile(grid.dir.file(QStringLiteral("rows.xlsx")));
+    ExportGridToFile(&grid.view, true, GridAsExcel);
+    const QMap<QString, QString> cells = XlsxCells(grid.dir.file(QStringLiteral("rows.xlsx")));
+    EXPECT_EQ(cells.size(), 2 * 5001);
+    EXPECT_EQ(cells.value(QStringLiteral("B5001")), shown.rows.last()[1]);
+    EXPECT_TRUE(log.boxes().empty()) << log.texts().toStdString();
+    EXPECT_TRUE(progresForm.isNull()) << "the progress window is freed";
+}
+
+TEST(ExportGridToFile, AbortLeavesAnExistingFileAsItWas) {
+    for (int kind : {GridAsText, GridAsExcel, GridAsHtml}) {
+        MessageLog log;
+        TableGrid grid(10000);
+        const QString path = grid.dir.file(QStringLiteral("old.file"));
+        const QString written = GridExportFileName(path, kind);
+        WriteBytes(written, "old bytes");
+        log.queueFile(written);
+        log.queueAnswer(mrYes);
+        bool offered = false;
+        QTimer::singleShot(0, [&offered] {
+            ASSERT_FALSE(progresForm.isNull());
+            offered = progresForm->BtnAbort->isVisible();
+            progresForm->BtnAbort->click();
+        });
+        ExportGridToFile(&grid.view, true, kind);
+        EXPECT_TRUE(offered) << kind;
+        EXPECT_EQ(ReadBytes(written), "old bytes") << kind;
+        EXPECT_EQ(QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QFileInfo(written).fileName(), QStringLiteral("rows.db")}))
+            << "no scratch file left";
+        EXPECT_TRUE(progresForm.isNull());
+    }
 }
 
 TEST(ExportGridToFile, WritesTheShownColumnsOfEveryRowInTheChosenKind) {

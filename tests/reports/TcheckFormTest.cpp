@@ -4,14 +4,18 @@
 #include "ReportWindows.h"
 #include "common/TprogresForm.h"
 #include "data/DataMod.h"
+#include "platform/Database.h"
+#include "reports/ResultRows.h"
 #include "reports/TcheckForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -227,6 +231,52 @@ TEST(CheckForm, TheSaveMenuWritesEveryRow) {
     });
     EXPECT_EQ(ReadBytes(target), "HitNo\tTicketNo\tNumbers\tMatched\r\n1\t1\t01 02 03 04 05 06 \t6\r\n"
                                  "2\t2\t01 02 03 10 11 12 \t3");
+}
+
+} // namespace
+
+namespace {
+
+// Puts `rows` rows in CheckWinning as a check would: HitNo from 1, TicketNo growing to 13,983,816.
+void ListRows(int rows) {
+    ReplaceTableRows(DataMod->daConnect, QStringLiteral("CheckWinning"), 4,
+                     [rows](PreparedStatement& insert) {
+                         for (int r = 1; r <= rows; ++r) {
+                             insert.Bind(0, QString::number(r));
+                             insert.Bind(1, QString::number(r == rows ? 13983816 : r));
+                             insert.Bind(2, QStringLiteral("01 02 03 04 05 06 "));
+                             insert.Bind(3, QStringLiteral("6"));
+                             insert.Run();
+                         }
+                     });
+}
+
+TEST(CheckForm, ClearGivesTheRoomOfTheRowsBack) {
+    CheckWindow w;
+    const QString file = DataMod->daConnect.Path();
+    const qint64 before = QFileInfo(file).size();
+    ListRows(100000);
+    EXPECT_GT(QFileInfo(file).size(), before + 2'000'000);
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        EXPECT_EQ(form.checkDBGridEh->model()->rowCount(), 100000);
+        form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        EXPECT_TRUE(Rows(form).isEmpty());
+    });
+    EXPECT_LE(QFileInfo(file).size(), before + 64 * 1024);
+    EXPECT_EQ(QFileInfo(file + QStringLiteral("-wal")).size(), 0);
+}
+
+TEST(CheckForm, TheNumberColumnsShowTheLargestNumbersWhole) {
+    CheckWindow w;
+    ListRows(10000); // the last row: HitNo 10000, TicketNo 13983816
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        QTableView* grid = form.checkDBGridEh;
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (const auto& [column, text] : {std::pair{0, "10000"}, std::pair{1, "13983816"}})
+            EXPECT_GE(grid->columnWidth(column),
+                      grid->fontMetrics().horizontalAdvance(QLatin1String(text)) + 2 * margin)
+                << text;
+    });
 }
 
 } // namespace

@@ -188,7 +188,7 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
                 pages = progresForm->ProgressBar->maximum();
                 EXPECT_FALSE(progresForm->close());
                 if (position == stopAt && stopAt == 2)
-                    Child<QPushButton>(progresForm, "BitBtnAbort")->click();
+                    Child<QPushButton>(progresForm, "BtnAbort")->click();
                 if (position == stopAt && stopAt == 3) {
                     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                     QCoreApplication::sendEvent(progresForm, &escape);

@@ -1,0 +1,84 @@
+// Result rows written as one piece, and the room of emptied rows given back to the file system.
+#include "support/TestProgramDir.h"
+
+#include "platform/Database.h"
+#include "reports/ResultRows.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ResultRowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteBytes(file, "");
+        db.Open(file);
+        db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        db.Exec(QStringLiteral("create table Kept (Text TEXT)"));
+        db.Exec(QStringLiteral("insert into Kept values ('kept')"));
+        db.Exec(QStringLiteral("create table Result (No TEXT, Numbers TEXT)"));
+    }
+    void Fill(int rows) {
+        ReplaceTableRows(db, QStringLiteral("Result"), 2, [rows](PreparedStatement& insert) {
+            for (int r = 1; r <= rows; ++r) {
+                insert.Bind(0, QString::number(r));
+                insert.Bind(1, QStringLiteral("01 02 03 04 05 06 %1").arg(r));
+                insert.Run();
+            }
+        });
+    }
+    qint64 Rows(const char* table) {
+        QSqlQuery query(db.Handle());
+        query.exec(QStringLiteral("select count(*) from %1").arg(QLatin1String(table)));
+        return query.next() ? query.value(0).toLongLong() : -1;
+    }
+    qint64 FileSize() const { return QFileInfo(file).size(); }
+    qint64 LogSize() const { return QFileInfo(file + QStringLiteral("-wal")).size(); }
+
+    TestProgramDir dir{false};
+    QString file = dir.file(QStringLiteral("result.db"));
+    Connection db{QStringLiteral("ResultRowsTest")};
+};
+
+TEST_F(ResultRowsTest, EmptyingOrReplacingTheRowsGivesTheirRoomBack) {
+    Fill(100000);
+    EXPECT_EQ(Rows("Result"), 100000);
+    const qint64 full = FileSize();
+    EXPECT_GT(full, 2'000'000);
+    EXPECT_EQ(LogSize(), 0) << "the log is copied into the file and cut";
+
+    // Fewer rows in place of many: the file shrinks to what they need.
+    Fill(10);
+    EXPECT_EQ(Rows("Result"), 10);
+    EXPECT_LT(FileSize(), 64 * 1024);
+    EXPECT_EQ(LogSize(), 0);
+
+    Fill(100000);
+    EmptyResultTable(db, QStringLiteral("Result"));
+    EXPECT_EQ(Rows("Result"), 0);
+    EXPECT_EQ(Rows("Kept"), 1) << "other tables keep their rows";
+    EXPECT_LT(FileSize(), 64 * 1024);
+    EXPECT_EQ(LogSize(), 0);
+
+    // As many rows again reuse the room of the old ones; the file keeps its size.
+    Fill(100000);
+    Fill(100000);
+    EXPECT_LT(FileSize(), full + full / 10);
+}
+
+TEST_F(ResultRowsTest, ABusyDatabaseKeepsItsRowsAndItsSize) {
+    Fill(20000);
+    const qint64 full = FileSize();
+    QSqlQuery reading(db.Handle());
+    ASSERT_TRUE(reading.exec(QStringLiteral("select * from Kept")));
+    ASSERT_TRUE(reading.next()); // a statement in progress: the file cannot be rebuilt now
+    EmptyResultTable(db, QStringLiteral("Result"));
+    EXPECT_EQ(Rows("Result"), 0);
+    EXPECT_EQ(FileSize(), full);
+    reading.finish();
+    GiveBackFreeSpace(db);
+    EXPECT_LT(FileSize(), 64 * 1024);
+}
+
+} // namespace
