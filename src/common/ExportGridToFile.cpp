@@ -1,8 +1,8 @@
 #include "ExportGridToFile.h"
 
+#include "common/JobProgress.h"
 #include "platform/Dialogs.h"
 #include "platform/PagedTableModel.h"
-#include "reports/JobProgress.h"
 
 #include <QAbstractItemModel>
 #include <QFileInfo>

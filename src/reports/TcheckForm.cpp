@@ -1,11 +1,11 @@
 #include "TcheckForm.h"
 
 #include "CheckWinning.h"
-#include "JobProgress.h"
 #include "ResultGrids.h"
 #include "ResultRows.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
+#include "common/JobProgress.h"
 #include "common/ParseRangeList.h"
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"

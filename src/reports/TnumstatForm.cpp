@@ -1,10 +1,10 @@
 #include "TnumstatForm.h"
 
-#include "JobProgress.h"
 #include "NumbersStatistics.h"
 #include "ResultGrids.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
+#include "common/JobProgress.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/HandlerGuard.h"

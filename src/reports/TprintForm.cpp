@@ -1,8 +1,8 @@
 #include "TprintForm.h"
 
-#include "JobProgress.h"
 #include "PrintFile.h"
 #include "app/WidgetNaming.h"
+#include "common/JobProgress.h"
 #include "common/ShellOpen.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"

@@ -1,6 +1,6 @@
 #include "JobProgress.h"
 
-#include "common/TprogresForm.h"
+#include "TprogresForm.h"
 
 #include <QCoreApplication>
 #include <QEvent>
