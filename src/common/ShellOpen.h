@@ -14,7 +14,12 @@ bool OpenWebAddress(const QString& text);
 // mail address, so a "?" in it cannot add headers or attachments.
 bool OpenMailAddress(const QString& address);
 
-// Opens the program's manual, ProgramDir() + "Manual.html", when it is there.
+// Opens a local file with the desktop's program for its kind. When the desktop has no such
+// program, says so in a message box naming the file. Returns whether the desktop took the file.
+bool OpenLocalFile(const QString& path);
+
+// Opens the program's manual, ProgramDir() + "Manual.html"; a manual that is not there, or that no
+// program of the desktop opens, is named in a message box.
 void OpenManual();
 
 // Runs handler whenever widget is clicked with the left mouse button (labels have no click signal).

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -70,15 +71,32 @@ QMessageBox::StandardButton ToQtButton(int result) {
     }
 }
 
+// The extension a typed name gets: the default extension, else that of the filter's one pattern
+// ("Project file(*.prj)" gives "prj"); "" when the filter names no single extension.
+QString SaveSuffix(const FileDialogRequest& request) {
+    if (!request.defaultExt.isEmpty())
+        return request.defaultExt;
+    static const QRegularExpression pattern(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(request.filter.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 QString Ask(const FileDialogRequest& request) {
     if (g_fileResponder)
         return g_fileResponder(request);
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == FileDialogRequest::Open)
         return QFileDialog::getOpenFileName(parent, request.caption, request.fileName, request.filter);
-    // Replacing is asked by GetSaveFileName itself, through the one message-box function.
-    return QFileDialog::getSaveFileName(parent, request.caption, request.fileName, request.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    // A name typed without an extension gets the filter's, so that "week1" saves week1.prj rather
+    // than opening a folder "week1" beside it. Replacing is asked by GetSaveFileName itself,
+    // through the one message-box function.
+    QFileDialog dialog(parent, request.caption, request.fileName, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(SaveSuffix(request));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -87,7 +105,8 @@ QString ApplicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon, int defaultButton) {
+int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon,
+               int defaultButton) {
     MessageRecord record{text, caption, buttons, icon, defaultButton};
     if (g_messageResponder)
         return g_messageResponder(record);
