@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/PagedLineChart.h"
+#include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
@@ -64,7 +65,7 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     toComboBox = Named(new QComboBox(this), QStringLiteral("toComboBox"));
     Label = Named(new QLabel(this), QStringLiteral("Label"));
     for (QComboBox* box : {fromComboBox, toComboBox})
-        box->setMaxVisibleItems(20);
+        SetDropDownRows(box, 20);
     range->addWidget(new QLabel(QStringLiteral("From:"), this));
     range->addWidget(fromComboBox, 1);
     range->addWidget(new QLabel(QStringLiteral("To:"), this));

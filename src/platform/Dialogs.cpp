@@ -1,8 +1,10 @@
 #include "Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 
@@ -81,6 +83,30 @@ QString SaveSuffix(const FileDialogRequest& request) {
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
+// The save dialog of the program: a name typed without an extension gets the default suffix
+// before the dialog looks at it, so that a folder of that name beside it (a project's folder) is
+// not opened instead of the file being saved. Folders are still opened with a double click.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit != nullptr && !defaultSuffix().isEmpty()) {
+            const QString typed = edit->text().trimmed();
+            const QString name = typed.section(QLatin1Char('/'), -1);
+            if (!name.isEmpty() && !name.contains(QLatin1Char('.'))) {
+                edit->setText(typed + QLatin1Char('.') + defaultSuffix());
+                // A folder of the typed name, picked out in the listing, would still be taken.
+                for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+                    if (view->selectionModel() != nullptr)
+                        view->selectionModel()->clearSelection();
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString Ask(const FileDialogRequest& request) {
     if (g_fileResponder)
         return g_fileResponder(request);
@@ -90,7 +116,7 @@ QString Ask(const FileDialogRequest& request) {
     // A name typed without an extension gets the filter's, so that "week1" saves week1.prj rather
     // than opening a folder "week1" beside it. Replacing is asked by GetSaveFileName itself,
     // through the one message-box function.
-    QFileDialog dialog(parent, request.caption, request.fileName, request.filter);
+    SaveDialog dialog(parent, request.caption, request.fileName, request.filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(SaveSuffix(request));

@@ -2,7 +2,6 @@
 #include "statistics/StatisticFormOpener.h"
 
 #include "app/MainWindow.h"
-#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "statistics/TstatisticForm.h"
 
@@ -14,8 +13,6 @@ void OpenStatisticForm(int page, int divisor) {
         statisticForm->raise();
         statisticForm->activateWindow();
     } else {
-        if (!HasDrawingsHistoryOrSay())
-            return;
         statisticForm = new TstatisticForm(frmMaim);
         statisticForm->show();
     }

@@ -111,6 +111,7 @@ TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
         const char* saved;
     } cases[] = {
         {"week1", "Project file(*.prj)", "week1.prj"},
+        {"<dir>week1", "Project file(*.prj)", "week1.prj"}, // the whole path typed
         {"week1.PRJ", "Project file(*.prj)", "week1.PRJ"},
         {"lines", "Txt file(*.Txt)", "lines.Txt"},
     };
@@ -122,7 +123,7 @@ TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
             ASSERT_NE(dialog, nullptr);
             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
             ASSERT_NE(name, nullptr);
-            name->setText(QLatin1String(c.typed));
+            name->setText(QString::fromLatin1(c.typed).replace(QStringLiteral("<dir>"), dir.path()));
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QApplication::sendEvent(name, &press);
             if (QApplication::activeModalWidget() == dialog)
