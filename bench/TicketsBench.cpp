@@ -72,6 +72,15 @@ int main(int argc, char** argv) {
         Check(counts.Tickets == StoreTickets && counts.Pages == (StoreTickets + 99) / 100, "counts");
         Report("count-6-of-49", countTime, readFloor);
 
+        // The check of a chosen file before it replaces the store, against the same read.
+        std::string fault = "not run";
+        const double checkTime = Best(5, [&] {
+            MappedFile mapped(store);
+            fault = TicketStoreFault(mapped.begin(), mapped.end());
+        });
+        Check(fault.empty(), "the store passes its own check: " + fault);
+        Report("check-store-6-of-49", checkTime, readFloor);
+
         {
             const QString db = QString::fromStdString((folder / "Numbrella_data.mdb").string());
             CreateMainDatabase(db);

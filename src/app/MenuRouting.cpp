@@ -11,7 +11,6 @@
 #include "platform/SafeFileWriter.h"
 
 #include <QAction>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
@@ -19,7 +18,6 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
-#include <QUrl>
 #include <memory>
 
 namespace {
@@ -33,10 +31,6 @@ const char* const kCalculators[] = {"gnome-calculator", "kcalc",       "kalk",
 void MailTo(const QString& address) {
     if (!address.trimmed().isEmpty())
         OpenMailAddress(address.trimmed());
-}
-
-void OpenLocalFile(const QString& path) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 } // namespace

@@ -56,6 +56,11 @@ void CopyStore(const QString& source, const QString& target, QStringList& failed
         failed << target;
 }
 
+void LoadStore(const QString& source, const QString& store, QStringList& failed) {
+    if (!ReplaceStoreWithTicketsFile(source.toStdString(), store.toStdString()))
+        failed << store;
+}
+
 QString CannotWriteMessage(const QString& what, const QStringList& failed) {
     return QStringLiteral("%1 could not be written whole. Not written:\n%2")
         .arg(what, failed.join(QLatin1Char('\n')));
@@ -126,12 +131,13 @@ void TfrmMaim::BtnOpenClick() {
     for (const QString& part : {tickets, filters})
         if (!QFileInfo(part).isFile())
             throw std::runtime_error(QStringLiteral("Cannot find file:  %1").arg(part).toStdString());
+    CheckTicketsFile(tickets.toStdString());
 
     // The filters first: their copy is one transaction, so a filter database that cannot be read
     // leaves the current filters, and nothing else has been replaced yet.
     LoadFilterSet(filters);
     QStringList failed;
-    CopyStore(tickets, TicketsFilePath, failed);
+    LoadStore(tickets, TicketsFilePath, failed);
     if (QFileInfo::exists(randomLines)) {
         // The program folder's random lines are the ones the show sequence puts on screen.
         CopyInto(randomLines, RandomLinesPath(), failed);
@@ -139,17 +145,18 @@ void TfrmMaim::BtnOpenClick() {
         randomRzListBox->addItems(LoadRandomLines());
     }
     CopyInto(chosen, LotterySettingsPath(), failed);
+
+    // The window is rebuilt from the lottery's working state, which is now the project's; the
+    // tickets are counted afresh and the restored page is shown from the store as it now is, all
+    // before the message, so that the message stands over the loaded project.
+    FormShow();
+    RecountTickets();
+    CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
+    ReloadTicketPage();
     if (failed.isEmpty())
         MessageBox(QStringLiteral("Project has been open from: ") + chosen, QStringLiteral("Tip!"),
                    MsgButtons::OK, MsgIcon::Information);
     else
         MessageBox(CannotWriteMessage(QStringLiteral("The project"), failed), QStringLiteral("Error"),
                    MsgButtons::OK, MsgIcon::Error);
-
-    // The window is rebuilt from the lottery's working state, which is now the project's; the
-    // tickets are counted afresh and the restored page is shown from the store as it now is.
-    FormShow();
-    RecountTickets();
-    CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
-    ReloadTicketPage();
 }

@@ -122,6 +122,29 @@ private:
 
 } // namespace
 
+bool StoreHoldsTicketOf(const std::string& storePath, std::size_t numbers) {
+    MappedFile store;
+    if (!store.open(storePath))
+        return false;
+    TicketReader reader(store);
+    while (reader.Next())
+        if (reader.Numbers().size() >= numbers)
+            return true;
+    return false;
+}
+
+QString BonusCandidatesProblem(std::span<const int> candidates, int highestBonus) {
+    const int highest =
+        highestBonus > 0 ? std::min(highestBonus, kHighestStorableNumber) : kHighestStorableNumber;
+    for (int value : candidates) {
+        if (value < 1 || value > highest)
+            return QStringLiteral("%1 is not a bonus number: bonus numbers run from 1 to %2.")
+                .arg(value)
+                .arg(highest);
+    }
+    return {};
+}
+
 QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMode mode, int highestBonus) {
     if (count < kMinBonusPerTicket || count > kMaxBonusPerTicket)
         return QStringLiteral("A ticket can take %1 to %2 bonus numbers, not %3.")
@@ -132,14 +155,8 @@ QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMod
         return QStringLiteral("Each ticket takes %1 bonus numbers, but only %2 are given.")
             .arg(count)
             .arg(candidates.size());
-    const int highest =
-        highestBonus > 0 ? std::min(highestBonus, kHighestStorableNumber) : kHighestStorableNumber;
-    for (int value : candidates) {
-        if (value < 1 || value > highest)
-            return QStringLiteral("%1 is not a bonus number: bonus numbers run from 1 to %2.")
-                .arg(value)
-                .arg(highest);
-    }
+    if (QString problem = BonusCandidatesProblem(candidates, highestBonus); !problem.isEmpty())
+        return problem;
     if (mode == BonusMode::Random) {
         std::array<bool, kHighestStorableNumber + 1> seen{};
         int distinct = 0;

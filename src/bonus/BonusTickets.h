@@ -30,11 +30,20 @@ public:
 // Memory the combination list of one request may take; larger requests are refused.
 constexpr std::uint64_t kBonusMemoryBudget = std::uint64_t(128) << 20;
 
+// Why the candidates are not bonus numbers of the current lottery ("" when they are): names the
+// first one outside 1..highestBonus, or outside 1..99 when highestBonus is 0 (not known). Every
+// generator that writes bonus numbers checks its candidates here.
+QString BonusCandidatesProblem(std::span<const int> candidates, int highestBonus);
+
 // Why `count` bonus numbers a ticket cannot be taken from these candidates in that mode ("" when
 // they can): a count outside 1..14; fewer candidates than the count; a candidate outside 1..99,
 // or above highestBonus when that is above 0; in mode Random, fewer different candidates than the
 // count; in the combination modes, more combinations than kBonusMemoryBudget holds.
 QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMode mode, int highestBonus);
+
+// Whether a ticket of the store at storePath holds `numbers` numbers or more: the store is read
+// through a view up to the first such ticket. False for a missing, empty or unreadable store.
+bool StoreHoldsTicketOf(const std::string& storePath, std::size_t numbers);
 
 // Rewrites the store at storePath with `count` bonus numbers from the candidates on every ticket,
 // in the given mode, every ticket untagged, page marks by the page rule. The combination list

@@ -1,9 +1,11 @@
 #include "ShellOpen.h"
 
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -62,8 +64,21 @@ void ConnectClick(QWidget* widget, std::function<void()> handler) {
     new ClickFilter(widget, std::move(handler));
 }
 
+bool OpenLocalFile(const QString& path) {
+    if (OpenDocument(path))
+        return true;
+    MessageBox(
+        QStringLiteral("No program on this computer opens \"%1\".").arg(QDir::toNativeSeparators(path)),
+        QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
+    return false;
+}
+
 void OpenManual() {
     const QString manual = ProgramDir() + QStringLiteral("Manual.html");
-    if (QFileInfo(manual).isFile())
-        QDesktopServices::openUrl(QUrl::fromLocalFile(manual));
+    if (!QFileInfo(manual).isFile()) {
+        MessageBox(QStringLiteral("The manual \"%1\" is missing.").arg(QDir::toNativeSeparators(manual)),
+                   QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    OpenLocalFile(manual);
 }

@@ -18,7 +18,12 @@ bool OpenMailAddress(const QString& address);
 // whether the desktop took it: false when the desktop has no way to open files.
 bool OpenDocument(const QString& path);
 
-// Opens the program's manual, ProgramDir() + "Manual.html", when it is there.
+// Opens a local file with the desktop's program for its kind. When the desktop has no such
+// program, says so in a message box naming the file. Returns whether the desktop took the file.
+bool OpenLocalFile(const QString& path);
+
+// Opens the program's manual, ProgramDir() + "Manual.html"; a manual that is not there, or that no
+// program of the desktop opens, is named in a message box.
 void OpenManual();
 
 // Runs handler whenever widget is clicked with the left mouse button (labels have no click signal).

@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/PagedLineChart.h"
+#include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
@@ -63,6 +64,8 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     fromComboBox = Named(new QComboBox(this), QStringLiteral("fromComboBox"));
     toComboBox = Named(new QComboBox(this), QStringLiteral("toComboBox"));
     Label = Named(new QLabel(this), QStringLiteral("Label"));
+    for (QComboBox* box : {fromComboBox, toComboBox})
+        SetDropDownRows(box, 20);
     range->addWidget(new QLabel(QStringLiteral("From:"), this));
     range->addWidget(fromComboBox, 1);
     range->addWidget(new QLabel(QStringLiteral("To:"), this));
@@ -70,9 +73,26 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     range->addWidget(Label, 1);
     layout->addLayout(range);
 
+    // "Contain Positions:" the ball positions in 9 columns, one row of up to nine positions.
+    auto* positions = new QHBoxLayout;
+    positions->addWidget(new QLabel(QStringLiteral("Contain Positions:"), this));
+    seposCheckList = Named(new QListWidget(this), QStringLiteral("seposCheckList"));
+    seposCheckList->setFlow(QListView::LeftToRight);
+    seposCheckList->setWrapping(true);
+    seposCheckList->setResizeMode(QListView::Adjust);
+    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    constexpr int kPositionColumns = 9;
+    const QSize cell(seposCheckList->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 34,
+                     seposCheckList->fontMetrics().height() + 8);
+    seposCheckList->setGridSize(cell);
+    seposCheckList->setFixedSize(kPositionColumns * cell.width() + 2 * seposCheckList->frameWidth() + 8,
+                                 2 * cell.height() + 2 * seposCheckList->frameWidth() + 4);
+    positions->addWidget(seposCheckList);
+    positions->addStretch(1);
+    layout->addLayout(positions);
+
     auto* body = new QSplitter(Qt::Horizontal, this);
-    seposCheckList = Named(new QListWidget(body), QStringLiteral("seposCheckList"));
-    seposCheckList->setMaximumWidth(70);
     DBGridEhdrawings = Grid(QStringLiteral("DBGridEhdrawings"), DrawingsSource, body);
     auto* charts = new QWidget(body);
     auto* chartLayout = new QVBoxLayout(charts);
@@ -84,11 +104,10 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     chartLayout->addWidget(Chart2);
     DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), FrequencySource, charts);
     chartLayout->addWidget(DBGridEhFBase, 1);
-    // The position list and the drawings keep their own widths; the charts take the rest.
+    // The drawings keep their own width; the charts take the rest.
     body->setStretchFactor(0, 0);
-    body->setStretchFactor(1, 0);
-    body->setStretchFactor(2, 1);
-    body->setSizes({seposCheckList->maximumWidth(), 260, 570});
+    body->setStretchFactor(1, 1);
+    body->setSizes({300, 600});
     layout->addWidget(body, 1);
 
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));

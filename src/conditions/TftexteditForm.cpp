@@ -56,11 +56,15 @@ void TftexteditForm::BitBtnCnacelClick() {
 }
 
 void TftexteditForm::SetLines(const QStringList& lines) {
-    textMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    given_ = lines;
+    shown_ = lines.join(QLatin1Char('\n'));
+    textMemo->setPlainText(shown_);
 }
 
 QStringList TftexteditForm::Lines() const {
     const QString text = textMemo->toPlainText();
+    if (text == shown_)
+        return given_;
     if (text.isEmpty())
         return {};
     QStringList lines = text.split(QLatin1Char('\n'));

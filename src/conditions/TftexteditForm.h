@@ -28,8 +28,13 @@ public:
     void BitBtnCnacelClick();
 
     void SetLines(const QStringList& lines);
-    // The lines of the text; a line break at the very end adds no empty last line.
+    // The lines of the text; a line break at the very end adds no empty last line. A text left as
+    // SetLines showed it gives back exactly the lines it was given, empty last ones included.
     QStringList Lines() const;
+
+private:
+    QStringList given_;
+    QString shown_;
 };
 
 extern QPointer<TftexteditForm> ftexteditForm;

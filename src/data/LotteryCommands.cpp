@@ -4,6 +4,7 @@
 
 #include "DataMod.h"
 #include "DrawingsFile.h"
+#include "DrawingsHistory.h"
 #include "FilterSets.h"
 #include "LotteryState.h"
 #include "NumbersFile.h"
@@ -154,6 +155,8 @@ std::vector<int> TfrmMaim::CollectRecentDrawingNumbers(int n) const {
 }
 
 void TfrmMaim::Before1Numbers1Click(int drawings) {
+    if (!HasDrawingsHistoryOrSay())
+        return;
     const std::vector<int> numbers = CollectRecentDrawingNumbers(drawings); // ascending
     RzButton83Click();
     PickNumbers(numbers, true);

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QComboBox>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -25,4 +26,10 @@ void SetFontColor(QWidget* control, TColor color) {
     palette.setColor(QPalette::WindowText, ToQColor(color));
     palette.setColor(QPalette::Text, ToQColor(color));
     control->setPalette(palette);
+}
+
+void SetDropDownRows(QComboBox* box, int rows) {
+    box->setMaxVisibleItems(rows);
+    // Styles that open the list over the box as a menu ignore the row count; the plain list keeps it.
+    box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
 }

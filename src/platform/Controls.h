@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 
+class QComboBox;
 class QObject;
 class QWidget;
 
@@ -14,3 +15,7 @@ void SetTag(QObject* control, int tag);
 // The control's font colour, which some commands use as state (a picked number button is 17919).
 TColor FontColor(const QWidget* control);
 void SetFontColor(QWidget* control, TColor color);
+
+// A drop-down list that opens `rows` rows high below the box (scrolling beyond), whatever the
+// style would do with a list that does not fit.
+void SetDropDownRows(QComboBox* box, int rows);

@@ -1,9 +1,12 @@
 #include "Dialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -70,15 +73,56 @@ QMessageBox::StandardButton ToQtButton(int result) {
     }
 }
 
+// The extension a typed name gets: the default extension, else that of the filter's one pattern
+// ("Project file(*.prj)" gives "prj"); "" when the filter names no single extension.
+QString SaveSuffix(const FileDialogRequest& request) {
+    if (!request.defaultExt.isEmpty())
+        return request.defaultExt;
+    static const QRegularExpression pattern(QStringLiteral("^[^(]*\\(\\*\\.(\\w+)\\)$"));
+    const QRegularExpressionMatch match = pattern.match(request.filter.trimmed());
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// The save dialog of the program: a name typed without an extension gets the default suffix
+// before the dialog looks at it, so that a folder of that name beside it (a project's folder) is
+// not opened instead of the file being saved. Folders are still opened with a double click.
+class SaveDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override {
+        auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (edit != nullptr && !defaultSuffix().isEmpty()) {
+            const QString typed = edit->text().trimmed();
+            const QString name = typed.section(QLatin1Char('/'), -1);
+            if (!name.isEmpty() && !name.contains(QLatin1Char('.'))) {
+                edit->setText(typed + QLatin1Char('.') + defaultSuffix());
+                // A folder of the typed name, picked out in the listing, would still be taken.
+                for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
+                    if (view->selectionModel() != nullptr)
+                        view->selectionModel()->clearSelection();
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
 QString Ask(const FileDialogRequest& request) {
     if (g_fileResponder)
         return g_fileResponder(request);
     QWidget* parent = QApplication::activeWindow();
     if (request.kind == FileDialogRequest::Open)
         return QFileDialog::getOpenFileName(parent, request.caption, request.fileName, request.filter);
-    // Replacing is asked by GetSaveFileName itself, through the one message-box function.
-    return QFileDialog::getSaveFileName(parent, request.caption, request.fileName, request.filter, nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    // A name typed without an extension gets the filter's, so that "week1" saves week1.prj rather
+    // than opening a folder "week1" beside it. Replacing is asked by GetSaveFileName itself,
+    // through the one message-box function.
+    SaveDialog dialog(parent, request.caption, request.fileName, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setDefaultSuffix(SaveSuffix(request));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
@@ -87,7 +131,8 @@ QString ApplicationTitle() {
     return QCoreApplication::applicationName();
 }
 
-int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon, int defaultButton) {
+int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon,
+               int defaultButton) {
     MessageRecord record{text, caption, buttons, icon, defaultButton};
     if (g_messageResponder)
         return g_messageResponder(record);

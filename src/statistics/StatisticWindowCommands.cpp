@@ -1,6 +1,7 @@
 #include "statistics/StatisticWindowCommands.h"
 
 #include "app/MainWindow.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/HandlerGuard.h"
 #include "statistics/StatisticFormOpener.h"
@@ -32,8 +33,11 @@ void BindStatisticWindowCommands(TfrmMaim& window) {
     window.BindAction(window.MenuItem(QStringLiteral("ChartGraph1")), [] { ChartGraph1Click(); });
     QObject::connect(window.BtnInsertImage, &QToolButton::clicked, &window,
                      Guarded([] { OpenStatisticForm(); }));
-    QObject::connect(window.gensteRzBitBtn, &QPushButton::clicked, &window,
-                     Guarded([] { OpenStatisticForm(1); }));
+    // "Chart" of the Standard page: a lottery without a drawings history has nothing to chart.
+    QObject::connect(window.gensteRzBitBtn, &QPushButton::clicked, &window, Guarded([] {
+                         if (HasDrawingsHistoryOrSay())
+                             OpenStatisticForm(1);
+                     }));
 }
 
 void ChartGraph1Click() {

@@ -10,6 +10,7 @@
 #include "NumberTexts.h"
 #include "PositionPage.h"
 #include "TicketLines.h"
+#include "TicketNumberLimit.h"
 #include "TicketPage.h"
 #include "TicketsFile.h"
 #include "WheelTickets.h"
@@ -105,7 +106,8 @@ void TfrmMaim::BitBtnBuildClick() {
     } else if (page == 1) {
         const QString lines = BuildPositionLines(*this);
         RequireRoomForImport(lines);
-        ImportTicketsText(lines.toStdString(), store, MaxNumber);
+        // Bonus rows may hold numbers above the lottery's highest number.
+        ImportTicketsText(lines.toStdString(), store, TicketNumberLimit());
         generated = true;
     } else if (page == 2) {
         const QString lines = ProgramDir() + QStringLiteral("randomlines.txt");

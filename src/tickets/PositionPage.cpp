@@ -5,6 +5,8 @@
 #include "PositionLines.h"
 #include "TicketsFile.h"
 #include "app/MainWindow.h"
+#include "bonus/BonusPool.h"
+#include "bonus/BonusTickets.h"
 #include "common/ParseRangeList.h"
 #include "common/TnumPanelForm.h"
 #include "data/LotteryState.h"
@@ -80,6 +82,15 @@ QString BuildPositionLines(TfrmMaim& owner) {
             continue;
         }
         std::vector<int> list = ParseRangeList(text);
+        // The rows past the drawn numbers hold bonus numbers, checked as every generator checks
+        // its bonus candidates.
+        if (i > DrawnCount) {
+            if (const QString problem = BonusCandidatesProblem(list, CurrentHighestBonusNumber());
+                !problem.isEmpty())
+                throw BonusRefused(problem.toStdString());
+            lists.push_back(std::move(list));
+            continue;
+        }
         // Each number becomes two characters of a ticket line: only the lottery's numbers fit.
         for (int number : list)
             if (number < 1 || number > MaxNumber)

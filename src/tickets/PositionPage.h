@@ -10,6 +10,7 @@ class TfrmMaim;
 // two rows with numbers give an empty file. Returns the file's path.
 //
 // Before anything is written it raises for a row text that is no number list (EConvertError) or
-// that holds a number outside 1..MaxNumber, and when the lines file and the store made from it
+// that holds a number outside 1..MaxNumber (a bonus row: BonusRefused for a number that is no bonus
+// number of the lottery, BonusCandidatesProblem), and when the lines file and the store made from it
 // would not fit on the disk; a failed write raises and leaves the old file whole.
 QString BuildPositionLines(TfrmMaim& owner);

@@ -2,6 +2,8 @@
 // "randomlines.txt", from which Generate makes the tickets.
 #include "RandomLines.h"
 #include "app/MainWindow.h"
+#include "bonus/BonusPool.h"
+#include "bonus/BonusTickets.h"
 #include "common/SharedRandom.h"
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
@@ -27,6 +29,12 @@ void TfrmMaim::RzButton85Click() {
     if (ranbouRzCheckBox->isChecked() && !ranbouRzCheckBox->isHidden()) {
         request.BonusCount = BonusCount;
         request.BonusMax = StrToInt(bounmaxRzComboBox->currentText());
+        // The bonus numbers are drawn from 1..BonusMax: refused as every generator refuses bonus
+        // candidates that are no bonus numbers of the lottery.
+        const int highest[] = {request.BonusMax};
+        if (const QString problem = BonusCandidatesProblem(highest, CurrentHighestBonusNumber());
+            !problem.isEmpty())
+            throw BonusRefused(problem.toStdString());
     }
     // Seeded with the time in whole seconds at every run: two runs within one second draw alike.
     const auto seed = static_cast<std::uint32_t>(std::time(nullptr));

@@ -143,7 +143,8 @@ void TfrmMaim::LoadTicketsFile1Click() {
     const QString chosen = GetOpenFileName(QString(), QString(), kTicketsFilter);
     if (chosen.isEmpty())
         return;
-    if (!CopyTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString()))
+    // A file that is not a tickets store is refused with the store untouched.
+    if (!ReplaceStoreWithTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString()))
         ReportCopyFailure(chosen, TicketsFilePath);
     ShowNewTicketStore();
 }

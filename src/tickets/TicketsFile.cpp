@@ -87,6 +87,48 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
+std::string TicketStoreFault(const char* begin, const char* end) {
+    std::uint64_t ticket = 1; // the ticket being read, from 1
+    int onPage = 0;           // whole tickets since the last page mark
+    const char* p = begin;
+    auto at = [&] { return "ticket " + std::to_string(ticket); };
+    while (p != end) {
+        if (onPage == TicketsFile::TicketsPerPage || *p == TicketsFile::PageMark) {
+            if (*p != TicketsFile::PageMark)
+                return "no page mark follows ticket " + std::to_string(ticket - 1);
+            if (onPage == 0)
+                return "a page mark stands where no page ends, before " + at();
+            ++p;
+            if (onPage < TicketsFile::TicketsPerPage && p != end)
+                return "a page mark stands where no page ends, before " + at();
+            onPage = 0;
+            continue;
+        }
+        // One ticket: its numbers, its tag and 'w'.
+        for (;;) {
+            if (end - p >= 3 && IsDigit(p[0]) && IsDigit(p[1]) && p[2] == TicketsFile::NumberEnd) {
+                const int number = (p[0] - '0') * 10 + (p[1] - '0');
+                if (number < 1 || number > TicketsFile::HighestNumber)
+                    return at() + " holds the number " + std::string(p, 2) + ", and numbers run from 1 to " +
+                           std::to_string(TicketsFile::HighestNumber);
+                p += 3;
+                continue;
+            }
+            if (end - p >= 2 && (p[0] == TicketsFile::Untagged || p[0] == TicketsFile::Tagged) &&
+                p[1] == TicketsFile::TicketEnd) {
+                p += 2;
+                break;
+            }
+            return at() + " is not written as the tickets store writes tickets";
+        }
+        ++ticket;
+        ++onPage;
+    }
+    if (onPage != 0)
+        return "no page mark follows its last ticket";
+    return {};
+}
+
 TicketStoreCounts CountTicketMarks(const char* begin, const char* end) {
     return CountMarks(begin, static_cast<std::uint64_t>(end - begin));
 }

@@ -37,6 +37,8 @@ constexpr char Tagged = 'y';
 constexpr char TicketEnd = 'w';
 constexpr char PageMark = 'p';
 constexpr int TicketsPerPage = 100;
+// Every number a ticket of any lottery can hold lies in 1..HighestNumber.
+constexpr int HighestNumber = 80;
 // The most bytes one number takes in the store: any int and its 'k'.
 constexpr std::size_t MostNumberBytes = 16;
 } // namespace TicketsFile
@@ -170,6 +172,12 @@ private:
     std::uint64_t tickets_ = 0;
     int onPage_ = 0;
 };
+
+// Why the bytes [begin, end) are not a tickets store as the program writes it, in the user's words
+// ("" when they are one): each ticket is numbers of two digits from 01 to 80, each followed by 'k',
+// then its tag 't' or 'y' and 'w'; a page mark 'p' follows every 100th ticket and a last, incomplete
+// page, and stands nowhere else. Empty bytes are a store without tickets. One pass, nothing held.
+std::string TicketStoreFault(const char* begin, const char* end);
 
 // Both counts of a store, taken in one pass.
 struct TicketStoreCounts {

@@ -1,15 +1,22 @@
 #include "TicketsFileCopy.h"
 
+#include "TicketsFile.h"
 #include "platform/MappedFile.h"
 #include "platform/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cstdint>
 
-bool CopyTicketsFile(const std::string& source, const std::string& target) {
-    MappedFile in;
-    if (!in.open(source))
-        return false;
+namespace {
+
+void RequireTicketStore(const MappedFile& in, const std::string& path) {
+    const std::string fault = TicketStoreFault(in.begin(), in.end());
+    if (!fault.empty())
+        throw TicketsError("\"" + path + "\" is not a tickets file: " + fault +
+                           ". The tickets were not changed.");
+}
+
+bool CopyMapped(const MappedFile& in, const std::string& target) {
     SafeFileWriter out(target);
     // Handed over in blocks, so that the writer passes them straight through to the file.
     constexpr std::uint64_t kBlock = std::uint64_t(8) << 20;
@@ -19,4 +26,25 @@ bool CopyTicketsFile(const std::string& source, const std::string& target) {
         done += size;
     }
     return out.ok() && out.commit();
+}
+
+} // namespace
+
+bool CopyTicketsFile(const std::string& source, const std::string& target) {
+    MappedFile in;
+    return in.open(source) && CopyMapped(in, target);
+}
+
+void CheckTicketsFile(const std::string& path) {
+    MappedFile in;
+    if (in.open(path))
+        RequireTicketStore(in, path);
+}
+
+bool ReplaceStoreWithTicketsFile(const std::string& source, const std::string& store) {
+    MappedFile in;
+    if (!in.open(source))
+        return false;
+    RequireTicketStore(in, source);
+    return CopyMapped(in, store);
 }

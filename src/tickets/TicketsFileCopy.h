@@ -8,3 +8,12 @@
 // in memory, and a failed copy leaves an existing target as it was. False when the source cannot
 // be read or the target cannot be written.
 bool CopyTicketsFile(const std::string& source, const std::string& target);
+
+// Raises TicketsError naming the file at path and saying why when its bytes are not a tickets
+// store (TicketStoreFault). A file that cannot be read passes: the copy that follows reports it.
+void CheckTicketsFile(const std::string& path);
+
+// Puts a tickets file chosen by the user in place of the store: CopyTicketsFile after the check
+// above, both on one read of the source, so a file that is not a tickets store raises TicketsError
+// and leaves the store as it was.
+bool ReplaceStoreWithTicketsFile(const std::string& source, const std::string& store);

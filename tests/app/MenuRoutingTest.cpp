@@ -3,14 +3,18 @@
 // programs started, the tickets grid, the clipboard). Items without a command stay disabled.
 #include "tickets/TicketsWindowFixture.h"
 
+#include "data/LotteryState.h"
 #include "platform/Paths.h"
+#include "statistics/TstatisticForm.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -354,6 +358,47 @@ TEST(MenuRouting, TheGridsOpenTheirPopupMenus) {
         EXPECT_TRUE(opened) << c.grid->objectName().toStdString();
         EXPECT_EQ(c.grid->contextMenuPolicy(), Qt::CustomContextMenu);
     }
+}
+
+// Without a program of the desktop for the file, the Help and Notepad items name the file; a
+// missing manual is named too.
+TEST(MenuRouting, FilesTheDesktopCannotOpenAreNamed) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    const QString manual = QDir::toNativeSeparators(ProgramDir() + QStringLiteral("Manual.html"));
+    const QString notes = QDir::toNativeSeparators(ProgramDir() + QStringLiteral("Notepad.txt"));
+    w.MenuItem(QStringLiteral("Manual1"))->trigger();
+    w.MenuItem(QStringLiteral("Notepad1"))->trigger();
+    QFile::remove(ProgramDir() + QStringLiteral("Manual.html"));
+    w.MenuItem(QStringLiteral("Manual1"))->trigger();
+    QStringList texts;
+    for (const MessageRecord& box : f.messages().boxes())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList({QStringLiteral("No program on this computer opens \"%1\".").arg(manual),
+                                  QStringLiteral("No program on this computer opens \"%1\".").arg(notes),
+                                  QStringLiteral("The manual \"%1\" is missing.").arg(manual)}));
+}
+
+// A lottery without a drawings history: the commands that read past drawings say so.
+TEST(MenuRouting, CommandsOverPastDrawingsNameAMissingHistory) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    QFile::remove(DrawingsFilePath);
+    Pick(w, {4, 5});
+    const QString picks = w.RzEditSel->text();
+    const QString expected =
+        QStringLiteral("The lottery \"Test\" has no drawings history yet (there is no file "
+                       "\"%1\"). Add its drawings with File > Edit Drawings or Drawings "
+                       "Update.")
+            .arg(QDir::toNativeSeparators(DrawingsFilePath));
+    w.gensteRzBitBtn->click(); // "Chart"
+    w.MenuItem(QStringLiteral("Before15DrawingsNumbers1"))->trigger();
+    QStringList texts;
+    for (const MessageRecord& box : f.messages().boxes())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList({expected, expected}));
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_TRUE(statisticForm.isNull() || !statisticForm->isVisible());
 }
 
 #include "MenuRoutingTest.moc"

@@ -234,6 +234,55 @@ TEST(Projects, AnIncompleteProjectReplacesNothing) {
     }
 }
 
+TEST(Projects, AProjectWhoseTicketsAreNoTicketsStoreReplacesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreA);
+    f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
+    w.BtnSave->click();
+    const QString tickets = f.dir().file(QStringLiteral("week1/Tickets.Txt"));
+    WriteBytes(tickets, std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16));
+
+    ShowStoreBytes(f, w, kStoreB);
+    SetFirstFilterCondition(w, QStringLiteral("20-30"));
+    w.SaveCurrentSettings();
+    const Files before = FilesOf(f);
+    f.messages().clear();
+    f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("\"%1\" is not a tickets file: ticket 1 is not written as the tickets store "
+                             "writes tickets. The tickets were not changed.")
+                  .arg(tickets));
+    EXPECT_TRUE(FilesOf(f) == before);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+}
+
+// The message that the project is open stands over the loaded project: counted and on view.
+TEST(Projects, TheLoadedProjectIsOnViewWhenTheMessageShows) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreB);
+    f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
+    w.BtnSave->click();
+    ShowStoreBytes(f, w, "");
+    ASSERT_EQ(w.LabelPage->text(), QStringLiteral("Total: 0 Pages."));
+
+    QStringList seen;
+    f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+    SetMessageResponder([&](const MessageRecord& box) {
+        seen << box.text << w.LabelPage->text() << w.LabelTotal->text()
+             << QString::number(GridRows(w).size());
+        return int(mrOk);
+    });
+    w.BtnOpen->click();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("Project has been open from: ") +
+                                     f.dir().file(QStringLiteral("week1.prj")),
+                                 QStringLiteral("Total: 2 Pages."), QStringLiteral("Total: 150 Tickets."),
+                                 QStringLiteral("100")}));
+}
+
 TEST(Projects, CancellingTheLoadChangesNothing) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);

@@ -421,3 +421,47 @@ TEST_F(AddBonusCommand, PickFillsTheBonusMemoThroughTheSharedPicker) {
 }
 
 } // namespace
+
+// The default lottery's tickets hold 5 numbers and 1 bonus number.
+TEST_F(AddBonusCommand, TicketsThatHoldTheirBonusNumbersTakeNoMore) {
+    const struct {
+        const char* what;
+        std::string store;
+        bool refused;
+    } cases[] = {
+        {"every ticket with its bonus number",
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5, 9}), TicketBytes({6, 7, 8, 9, 10, 3})}), true},
+        {"one ticket with it among others",
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10, 3})}), true},
+        {"tickets without bonus numbers",
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10})}), false},
+    };
+    for (const auto& c : cases) {
+        SetStore(c.store);
+        f_.messages().clear();
+        bool opened = false;
+        if (c.refused) {
+            w_->MenuItem(QStringLiteral("AddBounsNumber1"))->trigger();
+        } else {
+            Open("AddBounsNumber1", [&](TbounsForm& form) {
+                opened = true;
+                Fill(form, {"09", 0, true}), form.RzBitBtn1->click();
+            });
+        }
+        if (c.refused) {
+            EXPECT_EQ(
+                f_.messages().texts(),
+                QStringLiteral("The tickets already hold their bonus numbers: a ticket of Powerball-PB553 "
+                               "holds 5 numbers and 1 bonus number. No bonus numbers were added."))
+                << c.what;
+            EXPECT_EQ(Store(), c.store) << c.what;
+            EXPECT_TRUE(bounsForm.isNull()) << c.what;
+        } else {
+            EXPECT_TRUE(opened) << c.what;
+            EXPECT_EQ(Store(),
+                      StoreBytes({TicketBytes({1, 2, 3, 4, 5, 9}), TicketBytes({6, 7, 8, 9, 10, 9})}))
+                << c.what;
+            EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
+        }
+    }
+}

@@ -117,6 +117,48 @@ TEST(AssistantWindow, TheRangeOpensOnTheLastTwentyDrawings) {
     EXPECT_TRUE(assistantfilterForm.isNull());
 }
 
+// "Contain Positions:" stands before the position list, whose items stand side by side, nine a
+// row, each whole; From and To drop down 20 rows.
+TEST(AssistantWindow, PositionsInNineColumnsAndRangeListsOfTwentyRows) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(25));
+    AssistantOpening opening = Opening(1, &w);
+    for (int k = 7; k <= 10; ++k) {
+        opening.positionItems << QString::number(k);
+        opening.ticked << false;
+    }
+    QList<QRect> cells;
+    QRect viewport;
+    bool captioned = false;
+    int fromRows = 0, toRows = 0;
+    OpenAndDrive([&] { OpenFiltersAssistant(opening); },
+                 [&](TassistantfilterForm& form) {
+                     for (QLabel* label : form.findChildren<QLabel*>())
+                         captioned = captioned || label->text() == QStringLiteral("Contain Positions:");
+                     for (int i = 0; i < form.seposCheckList->count(); ++i)
+                         cells << form.seposCheckList->visualItemRect(form.seposCheckList->item(i));
+                     viewport = form.seposCheckList->viewport()->rect();
+                     fromRows = form.fromComboBox->maxVisibleItems();
+                     toRows = form.toComboBox->maxVisibleItems();
+                 });
+    EXPECT_TRUE(captioned);
+    ASSERT_EQ(cells.size(), 10);
+    for (int i = 0; i < 10; ++i) {
+        if (i < 9) {
+            EXPECT_EQ(cells[i].top(), cells[0].top()) << "item " << i + 1 << " in the first row";
+        } else {
+            EXPECT_GE(cells[i].top(), cells[0].bottom()) << "item " << i + 1 << " in the second row";
+            EXPECT_EQ(cells[i].left(), cells[i - 9].left()) << "item " << i + 1 << " in its column";
+        }
+        EXPECT_TRUE(viewport.contains(cells[i])) << "item " << i + 1 << " whole in view";
+        if (i % 9 > 0) {
+            EXPECT_GT(cells[i].left(), cells[i - 1].left()) << "item " << i + 1;
+        }
+    }
+    EXPECT_EQ(fromRows, 20);
+    EXPECT_EQ(toRows, 20);
+}
+
 TEST(AssistantWindow, DrawingsWithTheirBonusShowTheirNumbersWhole) {
     MainWindowFixture f;
     std::vector<std::vector<int>> drawings(3, std::vector<int>{24, 29, 31, 33, 36, 37, 48});

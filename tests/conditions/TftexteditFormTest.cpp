@@ -22,22 +22,26 @@ TEST(TextEditor, OkHandsBackTheLinesAsTheUserLeftThem) {
         {{"a"}, QStringLiteral("a\nb\n"), "BitBtnOk", QStringList{"a", "b"}},
         {{"a"}, QStringLiteral("changed"), "BitBtnCnacel", std::nullopt},
         {{}, QString(), "BitBtnOk", QStringList{}},
+        // Left as shown, the rows come back as given: empty rows at the end too.
+        {{"a", ""}, QString(), "BitBtnOk", QStringList{"a", ""}},
+        {{""}, QString(), "BitBtnOk", QStringList{""}},
+        {{"a", "", ""}, QString(), "BitBtnOk", QStringList{"a", "", ""}},
     };
     for (const Case& c : cases) {
         QWidget owner;
-        QStringList shown;
+        QString shown;
         int flagBefore = -1;
         WhenModal([&](QWidget* dialog) {
             EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Text Editer"));
             auto* memo = Child<QPlainTextEdit>(dialog, "textMemo");
-            shown = memo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            shown = memo->toPlainText();
             flagBefore = ftexteditForm->OkFlag;
             if (!c.typed.isNull())
                 memo->setPlainText(c.typed);
             Child<QPushButton>(dialog, c.button)->click();
         });
         EXPECT_EQ(EditConditionRows(&owner, c.rows), c.result) << c.typed.toStdString();
-        EXPECT_EQ(shown, c.rows);
+        EXPECT_EQ(shown, c.rows.join(QLatin1Char('\n'))) << "one row a line";
         EXPECT_EQ(flagBefore, 0);
     }
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -98,6 +99,39 @@ TEST(RealMessageBox, ReturnPressesTheDefaultButton) {
         EXPECT_EQ(MessageBox(QStringLiteral("Abort filtering?"), QStringLiteral("Tip"), c.buttons,
                              MsgIcon::Question, c.defaultButton),
                   c.answer);
+    }
+}
+
+// The real save dialog, a name typed and Return pressed: a plain name gets the filter's extension,
+// also when a folder of that name stands beside it (a project's folder), instead of opening it.
+TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
+    const struct {
+        const char* typed;
+        const char* filter;
+        const char* saved;
+    } cases[] = {
+        {"week1", "Project file(*.prj)", "week1.prj"},
+        {"<dir>week1", "Project file(*.prj)", "week1.prj"}, // the whole path typed
+        {"week1.PRJ", "Project file(*.prj)", "week1.PRJ"},
+        {"lines", "Txt file(*.Txt)", "lines.Txt"},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("week1")));
+        QTimer::singleShot(0, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            ASSERT_NE(dialog, nullptr);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(QString::fromLatin1(c.typed).replace(QStringLiteral("<dir>"), dir.path()));
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(name, &press);
+            if (QApplication::activeModalWidget() == dialog)
+                dialog->close(); // still open: the test fails below instead of hanging
+        });
+        EXPECT_EQ(GetSaveFileName(QString(), dir.path(), QLatin1String(c.filter), QString(), false),
+                  dir.file(QLatin1String(c.saved)))
+            << c.typed;
     }
 }
 

@@ -473,3 +473,48 @@ TEST(GenerateCommand, PageChangeSetsTheButtonCaption) {
 }
 
 } // namespace
+
+// The default lottery draws 5 numbers of 55 and a bonus ball from 1 to 42: each generator that
+// writes bonus numbers refuses 43 alike, with the store and the view as they were.
+TEST(GenerateCommand, EveryGeneratorRefusesNumbersOutsideTheBonusPool) {
+    const QString refusal = QStringLiteral("43 is not a bonus number: bonus numbers run from 1 to 42.");
+    const struct {
+        const char* what;
+        std::function<void(TfrmMaim&)> prepare;
+    } cases[] = {
+        {"Standard page, bonus memo",
+         [](TfrmMaim& w) {
+             Pick(w, {1, 2, 3, 4, 5, 6});
+             w.allbRadioButton->click();
+             w.bounsMemo->setPlainText(QStringLiteral("07 43"));
+         }},
+        {"Position page, bonus row",
+         [](TfrmMaim& w) {
+             w.GenRzPageControl->setCurrentIndex(1);
+             w.bounRzCheckBox->setChecked(true);
+             for (int i = 0; i < 5; ++i)
+                 w.posRzEdit[i]->setText(QStringLiteral("%1").arg(10 * i + 1));
+             w.posRzEdit[5]->setText(QStringLiteral("07 43"));
+         }},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = f.show();
+        c.prepare(w);
+        ShowOldStore(f, w);
+        const StoreView before = ViewOf(w);
+        w.BitBtnBuild->click();
+        ExpectRefused(f, w, before, refusal, c.what);
+    }
+
+    // The Random page draws its bonus numbers from 1 to "Bouns Max:".
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    w.GenRzPageControl->setCurrentIndex(2);
+    w.ranbouRzCheckBox->setChecked(true);
+    w.bounmaxRzComboBox->setCurrentIndex(42); // "43"
+    WriteBytes(f.dir().file(QStringLiteral("randomlines.txt")), "old lines\r\n");
+    w.RzButton85->click();
+    EXPECT_EQ(f.messages().texts(), refusal);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), "old lines\r\n");
+}

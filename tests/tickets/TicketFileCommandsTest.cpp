@@ -131,6 +131,40 @@ TEST(TicketFiles, ALoadThatCannotCopyIsReportedAndTheStoreStays) {
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 2 Tickets."));
 }
 
+TEST(TicketFiles, AFileThatIsNotATicketsStoreIsRefusedAndTheStoreStays) {
+    const struct {
+        const char* what;
+        const char* name;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"a picture", "bad.Tck", std::string("\xFF\xD8\xFF\xE0\0\x10JFIFwtk00k\x89PNGp", 22),
+         "ticket 1 is not written as the tickets store writes tickets"},
+        {"a text file", "lines.Tck", "01 02 03 04 05 \r\n06 07 08 09 10 \r\n",
+         "ticket 1 is not written as the tickets store writes tickets"},
+        {"numbers above 80", "wide.Tck", StoreBytes({TicketBytes({1, 2, 3, 4, 99})}),
+         "ticket 1 holds the number 99, and numbers run from 1 to 80"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        ShowStoreBytes(f, w, kTwoTickets);
+        const QString chosen = f.dir().file(QLatin1String(c.name));
+        WriteBytes(chosen, c.bytes);
+        f.messages().queueFile(chosen);
+        w.RzBitBtn[3]->click(); // "Load From Tickets File"
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what;
+        EXPECT_EQ(f.messages().boxes()[0].text,
+                  QStringLiteral("\"%1\" is not a tickets file: %2. The tickets were not changed.")
+                      .arg(chosen, QLatin1String(c.why)))
+            << c.what;
+        EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets) << c.what;
+        EXPECT_EQ(GridRows(w).size(), 2u) << c.what;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 2 Tickets.")) << c.what;
+        EXPECT_TRUE(ScratchFilesIn(f.dir().file(QStringLiteral("Data"))).isEmpty()) << c.what;
+    }
+}
+
 TEST(TicketFiles, SaveToTxtFileWritesOneLinePerTicketWithoutTags) {
     const struct {
         const char* chosen;

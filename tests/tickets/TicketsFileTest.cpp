@@ -397,3 +397,38 @@ TEST(TicketsFile, TwoDigitTexts) {
     for (const Case& c : cases)
         EXPECT_EQ(TwoDigitText(c.number), c.text);
 }
+
+TEST(TicketsFile, StoreFaultNamesWhatIsNotAStore) {
+    const std::string hundred = StoreBytes(SampleTickets(100));
+    const std::string hundredOne = StoreBytes(SampleTickets(101));
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* fault; // "" for a store
+    } cases[] = {
+        {"no tickets", "", ""},
+        {"two tickets, one tagged", "01k05k17k23k40k44ktw03k11k12k30k31k45kywp", ""},
+        {"a ticket without numbers", "tw01k80ktwp", ""},
+        {"a whole page", hundred, ""},
+        {"a page and one ticket", hundredOne, ""},
+        {"a number above 80", "01k81ktwp", "ticket 1 holds the number 81, and numbers run from 1 to 80"},
+        {"the number 00", "01k02ktw00k00ktwp", "ticket 2 holds the number 00, and numbers run from 1 to 80"},
+        {"one digit", "1k02ktwp", "ticket 1 is not written as the tickets store writes tickets"},
+        {"three digits", "001k02ktwp", "ticket 1 is not written as the tickets store writes tickets"},
+        {"a line of text", "01 02 03\r\n", "ticket 1 is not written as the tickets store writes tickets"},
+        {"an unknown tag", "01k02kxwp", "ticket 1 is not written as the tickets store writes tickets"},
+        {"a cut last ticket", "01k02ktw03k04k",
+         "ticket 2 is not written as the tickets store writes tickets"},
+        {"no closing page mark", "01k02ktw", "no page mark follows its last ticket"},
+        {"a page mark inside", "01k02ktwp03k04ktwp",
+         "a page mark stands where no page ends, before ticket 2"},
+        {"a page mark first", "p01ktwp", "a page mark stands where no page ends, before ticket 1"},
+        {"two page marks", "01ktwpp", "a page mark stands where no page ends, before ticket 2"},
+        {"a hundredth ticket without its mark", hundred.substr(0, hundred.size() - 1) + "01ktwp",
+         "no page mark follows ticket 100"},
+        {"bytes of a picture", std::string("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11),
+         "ticket 1 is not written as the tickets store writes tickets"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TicketStoreFault(c.bytes.data(), c.bytes.data() + c.bytes.size()), c.fault) << c.what;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Whether the current lottery has a drawings history (its drawings file is there). When it has
+// none, says so in a message box naming the lottery and the missing file, and returns false:
+// commands that read past drawings check here before they open anything.
+bool HasDrawingsHistoryOrSay();
