@@ -5,6 +5,7 @@
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Paths.h"
 #include "platform/QueryModel.h"
 #include "platform/SafeFileWriter.h"
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -93,8 +95,10 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
-    // A rewrite of the store that was killed left its temporary file, as large as the store.
-    RemoveLeftoverTemporaryFiles(TicketsFilePath.toStdString());
+    // Rewrites that were killed (of the store, an export, a print file, a filter file or set) left
+    // their temporary files; those in the program's own folders go now.
+    for (const QString& folder : {ProgramDir(), ProgramDir() + QStringLiteral("Data"), LotteryDir})
+        RemoveLeftoverTemporaryFilesIn(QFile::encodeName(folder).toStdString());
     RestoreWorkingState();
     PlaceMainWindow(*this);
     RzPageControl2Change();

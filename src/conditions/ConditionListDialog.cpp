@@ -7,6 +7,7 @@
 #include "conditions/CurrentFilter.h"
 #include "conditions/FilterFileDialogs.h"
 #include "conditions/PositionCheckList.h"
+#include "conditions/StorableConditionText.h"
 #include "conditions/TftexteditForm.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
@@ -205,8 +206,8 @@ QStringList ConditionListDialog::Rows() const {
     return rows;
 }
 
-QString ConditionListDialog::MemoText() const {
-    return ListMemoText({Rows(), CheckRight->isChecked(), ComboRight->currentText()});
+ListMemo ConditionListDialog::Memo() const {
+    return {Rows(), CheckRight->isChecked(), ComboRight->currentText()};
 }
 
 void ConditionListDialog::selallBitBtnClick() {
@@ -229,19 +230,26 @@ bool ConditionListDialog::RowInputsReady(bool) {
     return NotEmpty(fconditionEdit, "[Condition] can't empty!");
 }
 
-QString ConditionListDialog::BuildRow() const {
+std::optional<QString> ConditionListDialog::BuildRow() const {
     RowInputs inputs;
     inputs.numbers = RzEdit1->text();
     inputs.positions = TickedPositions(seposCheckList);
     inputs.condition = fconditionEdit->text();
     FillRowInputs(inputs);
+    if (const std::optional<QString> fault = RowInputsFault(inputs)) {
+        ShowMessage(*fault);
+        return std::nullopt;
+    }
     return BuildConditionRow(Kind, inputs);
 }
 
 void ConditionListDialog::addBitBtnClick() {
     if (!RowInputsReady(true))
         return;
-    conListBox->addItem(BuildRow());
+    const std::optional<QString> row = BuildRow();
+    if (!row)
+        return;
+    conListBox->addItem(*row);
     SetTotal();
 }
 
@@ -249,7 +257,8 @@ void ConditionListDialog::repBitBtnClick() {
     QListWidgetItem* selected = conListBox->currentItem();
     if (selected == nullptr || !RowInputsReady(false))
         return;
-    selected->setText(BuildRow());
+    if (const std::optional<QString> row = BuildRow())
+        selected->setText(*row);
 }
 
 void ConditionListDialog::delBitBtnClick() {
@@ -270,6 +279,10 @@ void ConditionListDialog::editBitBtnClick() {
     const std::optional<QStringList> rows = EditConditionRows(this, Rows());
     if (!rows)
         return;
+    if (const std::optional<QString> fault = ConditionRowsFault(*rows)) {
+        ShowMessage(*fault);
+        return;
+    }
     conListBox->clear();
     conListBox->addItems(*rows);
     SetTotal();
@@ -327,7 +340,12 @@ void ConditionListDialog::assitBtnClick() {
 }
 
 void ConditionListDialog::BitBtnOkClick() {
-    StoreCurrentFilter({{QStringLiteral("Condition_Memo"), MemoText()},
+    const ListMemo memo = Memo();
+    if (const std::optional<QString> fault = ListMemoFault(memo)) {
+        ShowMessage(*fault);
+        return;
+    }
+    StoreCurrentFilter({{QStringLiteral("Condition_Memo"), ListMemoText(memo)},
                         {QStringLiteral("Condition"), QStringLiteral("......")},
                         {QStringLiteral("IncludePos"), PositionsText(TickedPositions(seposCheckList))}});
     accept();

@@ -4,6 +4,7 @@
 #include "conditions/ConditionMemo.h"
 
 #include <QDialog>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -85,8 +86,8 @@ public:
     void RzBitBtn2Click();
 
     QStringList Rows() const;
-    // The memo that Ok writes.
-    QString MemoText() const;
+    // The rows and logic that Ok writes as the memo.
+    ListMemo Memo() const;
     // How "Assistant(&A)" opens the filters assistant: the positions as they stand, and for kinds
     // 22 to 26 and 29 to 37 what the assistant reads of this dialog.
     AssistantOpening AssistantOpeningNow();
@@ -111,5 +112,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QString BuildRow() const;
+    // The row of the inputs; nothing, after a message, when a part holds a character that a stored
+    // condition cannot carry.
+    std::optional<QString> BuildRow() const;
 };

@@ -11,6 +11,7 @@ const QString kFilter = QStringLiteral("Filter file(*.Ffl)");
 } // namespace
 
 bool SaveFilterFileAs(const FilterFileContent& content) {
+    CheckFilterFileContent(content);
     const QString chosen = GetSaveFileName(QString(), QString(), kFilter, QString(), false);
     if (chosen.isEmpty())
         return false;

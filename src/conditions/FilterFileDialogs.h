@@ -6,7 +6,8 @@
 
 // The "Save" and "Load" commands of the condition dialogs' filter files.
 
-// Asks for a name ("Filter file(*.Ffl)"), appends ".Ffl" unless the name ends exactly so, asks
+// Refuses content the file cannot carry (CheckFilterFileContent) before anything is asked. Asks for
+// a name ("Filter file(*.Ffl)"), appends ".Ffl" unless the name ends exactly so, asks
 // "File already exists, overwrite？" before replacing a file, and writes the file through a
 // temporary file. False when the user gave up; a file that cannot be written raises
 // FilterFileError.

@@ -25,8 +25,8 @@
 
 namespace {
 
-// Marker files in any letter case of their extension.
-const QString kFilterSetFilter = QStringLiteral("Filters (*.[Ff][Ll][Tt])");
+// Qt's file dialog matches the pattern in any letter case, so ".flt" and ".Flt" markers show too.
+const QString kFilterSetFilter = QStringLiteral("Filters (*.FLT)");
 
 // The rows of the page on view, as a condition on Condition_Type; "" for the hidden third page.
 QString PageRows(const TfrmMaim& window) {
@@ -139,5 +139,9 @@ void TfrmMaim::LoadFilters1Click() {
     const QString chosen = GetOpenFileName(QString(), QString(), kFilterSetFilter);
     if (chosen.isEmpty())
         return;
-    LoadFilterSet(FilterSetDatabase(chosen));
+    try {
+        LoadFilterSet(FilterSetDatabase(chosen));
+    } catch (const FilterSetError& e) {
+        throw e.For(chosen); // the user knows the set by the marker chosen
+    }
 }

@@ -8,6 +8,7 @@
 #include "conditions/DrawingsFilterSettings.h"
 #include "conditions/FilterFileDialogs.h"
 #include "conditions/PositionCheckList.h"
+#include "conditions/StorableConditionText.h"
 #include "conditions/TftexteditForm.h"
 #include "data/DrawingsFile.h"
 #include "data/DrawingsRange.h"
@@ -310,6 +311,10 @@ void Tadv3Form::delallBitBtnClick() {
 
 void Tadv3Form::editBitBtnClick() {
     if (const std::optional<QStringList> rows = EditConditionRows(this, Rows())) {
+        if (const std::optional<QString> fault = ConditionRowsFault(*rows)) {
+            ShowMessage(*fault);
+            return;
+        }
         SetRows(*rows);
         UpdateTotal();
     }
@@ -335,6 +340,14 @@ void Tadv3Form::BitBtnOkClick() {
                 return;
             }
         }
+    }
+    const std::optional<QString> fault = Kind == kHotColdKind
+                                             ? ConditionPartsFault({RzEdit1->text(), fconditionEdit->text(),
+                                                                    RzEdit2->text(), fconditionEdit2->text()})
+                                             : ConditionRowsFault(Rows());
+    if (fault) {
+        ShowMessage(*fault);
+        return;
     }
     DrawingsFilterSettings settings;
     settings.from = fromComboBox->currentIndex();

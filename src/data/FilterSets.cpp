@@ -6,12 +6,66 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtGlobal>
 #include <stdexcept>
 
 namespace {
 
 constexpr int kCopiedFields = 11;
+// SQLite's result code for a file that is not a database.
+const QString kNotADatabase = QStringLiteral("26");
+
+// The database's own text goes to the log; the user is told what is wrong in their words.
+void LogDatabaseText(const QString& file, const QString& text) {
+    qWarning("Filter set %s: %s", qUtf8Printable(file), qUtf8Printable(text));
+}
+
+// Why the filter database open on set cannot be loaded into a table of the given fields; empty
+// when it can. Nothing is changed.
+QString SetFault(const Connection& set, const QStringList& fields) {
+    const QString damaged = QStringLiteral("it is damaged");
+    const QString notASet = QStringLiteral("it is not a filter set");
+    QSqlQuery check(set.Handle());
+    if (!check.exec(QStringLiteral("pragma integrity_check"))) {
+        LogDatabaseText(set.Path(), check.lastError().text());
+        return check.lastError().nativeErrorCode() == kNotADatabase ? notASet : damaged;
+    }
+    QStringList problems;
+    while (check.next())
+        problems << check.value(0).toString();
+    if (problems != QStringList{QStringLiteral("ok")}) {
+        LogDatabaseText(set.Path(), problems.join(u'\n'));
+        return damaged;
+    }
+    const QSqlRecord record = set.Handle().record(QStringLiteral("Filters"));
+    QStringList names;
+    for (int i = 0; i < record.count(); ++i)
+        names << record.fieldName(i);
+    if (names.join(u',').compare(fields.join(u','), Qt::CaseInsensitive) != 0)
+        return notASet;
+    QSqlQuery ids(set.Handle());
+    ids.setForwardOnly(true);
+    QSet<qlonglong> seen;
+    for (bool ok = ids.exec(QStringLiteral("select ID from Filters")); ok && ids.next();) {
+        bool whole = false;
+        const qlonglong id = ids.value(0).toString().toLongLong(&whole);
+        if (!whole)
+            return QStringLiteral("a filter in it has no whole-number ID");
+        if (seen.contains(id))
+            return QStringLiteral("it holds the filter ID %1 more than once").arg(id);
+        seen.insert(id);
+    }
+    if (ids.lastError().isValid()) {
+        LogDatabaseText(set.Path(), ids.lastError().text());
+        return damaged;
+    }
+    return {};
+}
 
 // Appends every row of source to target, field k to field k, as text (an empty field stays empty).
 void CopyRows(Query& source, Query& target) {
@@ -54,6 +108,13 @@ void Execute(Query& query, const QString& sql) {
 
 } // namespace
 
+FilterSetError::FilterSetError(const QString& file, const QString& reason)
+    : std::runtime_error(QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The filters have not "
+                                        "been changed.")
+                             .arg(file, reason)
+                             .toStdString()),
+      reason_(reason) {}
+
 QString FilterTemplatePath() {
     return ProgramDir() + QStringLiteral("Data/Filters_Data.mdb");
 }
@@ -70,8 +131,8 @@ bool CopyFileSafely(const QString& source, const QString& target) {
 }
 
 bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target) {
-    data.ConnectFilters(templatePath);
     try {
+        data.ConnectFilters(templatePath);
         Reopen(data.tmpQuery, QStringLiteral("select * from Filters order by rowid"));
         InTransaction(data.daConnectFilters, [&] {
             Execute(data.QueFilters2, QStringLiteral("delete from Filters"));
@@ -79,9 +140,14 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
             CopyRows(data.tmpQuery, data.QueFilters2);
         });
         data.tmpQuery.Close();
-    } catch (...) {
+    } catch (const DatabaseError& e) {
+        data.tmpQuery.Close();
         data.DisconnectFilters();
-        throw;
+        LogDatabaseText(templatePath, QString::fromUtf8(e.what()));
+        throw std::runtime_error(QStringLiteral("The filters could not be saved: the filter database \"%1\" "
+                                                "could not be written.")
+                                     .arg(templatePath)
+                                     .toStdString());
     }
     data.DisconnectFilters(); // the file is copied only once its connection is closed
     return CopyFileSafely(templatePath, target);
@@ -90,8 +156,15 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
 void LoadFiltersFrom(TDataMod& data, const QString& path) {
     if (!QFileInfo(path).isFile())
         throw std::runtime_error("Cannot find file:  " + path.toStdString());
-    data.ConnectFilters(path);
+    // Nothing changes before the whole set has passed its checks.
     try {
+        data.ConnectFilters(path);
+        if (const QString fault =
+                SetFault(data.daConnectFilters, data.daConnect.TableFields(QStringLiteral("Filters")));
+            !fault.isEmpty()) {
+            data.DisconnectFilters();
+            throw FilterSetError(path, fault);
+        }
         data.QueFilters.Close();
         Reopen(data.QueFilters2, QStringLiteral("select * from Filters order by rowid"));
         InTransaction(data.daConnect, [&] {
@@ -100,9 +173,11 @@ void LoadFiltersFrom(TDataMod& data, const QString& path) {
             CopyRows(data.QueFilters2, data.tmpQuery);
         });
         data.tmpQuery.Close();
-    } catch (...) {
+    } catch (const DatabaseError& e) {
+        data.tmpQuery.Close();
         data.DisconnectFilters();
-        throw;
+        LogDatabaseText(path, QString::fromUtf8(e.what()));
+        throw FilterSetError(path, QStringLiteral("it could not be copied into the filters"));
     }
     data.DisconnectFilters();
 }

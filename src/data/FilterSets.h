@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stdexcept>
 
 class TDataMod;
 
@@ -12,13 +13,29 @@ QString FilterTemplatePath();
 
 // Empties the Filters table of the filter database at templatePath, fills it with the rows of the
 // main database's Filters table and copies the whole file to target (replacing it only once the
-// copy is whole). Raises DatabaseError when a database step fails; returns false when only the
-// final copy failed, in which case target keeps its old content.
+// copy is whole). Raises std::runtime_error naming templatePath when a database step fails (the
+// template keeps its rows; the database's text goes to the log); returns false when only the final copy
+// failed, in which case target keeps its old content.
 bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target);
+
+// A filter set that cannot be loaded; the message names the file and says what is wrong in the
+// user's words (the database's own text goes to the log).
+class FilterSetError : public std::runtime_error {
+public:
+    FilterSetError(const QString& file, const QString& reason);
+    // The same fault told of another file (the ".FLT" marker the user chose for its database).
+    FilterSetError For(const QString& file) const { return FilterSetError(file, reason_); }
+
+private:
+    QString reason_;
+};
 
 // Replaces the rows of the main database's Filters table by those of the filter database at path.
 // Raises std::runtime_error "Cannot find file:  " + path, before touching any table, when there is
-// no file; DatabaseError when a database step fails.
+// no file. The database is checked first, and FilterSetError is raised with the rows unchanged
+// when it is not a database, SQLite's integrity check fails, its Filters table lacks the main
+// table's eleven columns, or an ID is no whole number or is held twice; also when the copy fails
+// (it is one transaction: the rows then stay as they were).
 void LoadFiltersFrom(TDataMod& data, const QString& path);
 
 // Copies a file as a whole: the target is replaced only when the copy is complete.

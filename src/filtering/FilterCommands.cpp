@@ -153,7 +153,8 @@ void TfrmMaim::BitBtnFilteringClick() {
     tickets.First();
 
     ShowFilterReport();
+    // No is the default: Return must not delete the whole store after a run that failed every ticket.
     if (MessageBox(QStringLiteral("Delete all failed lines ?"), QStringLiteral("Tip!"), MsgButtons::YesNo,
-                   MsgIcon::Warning) == mrYes)
+                   MsgIcon::Warning, mrNo) == mrYes)
         RzBitBtn[9]->click(); // "Delete 'x' Tag Tickets"
 }

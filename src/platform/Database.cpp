@@ -200,6 +200,11 @@ void Query::Open() {
         rows_.push_back(std::move(values));
         rowids_.push_back(skip ? q.value(0).toLongLong() : -1);
     }
+    if (q.lastError().isValid()) { // a row that could not be read ends the rows: no snapshot
+        const QString message = q.lastError().text();
+        Close();
+        throw DatabaseError(message);
+    }
     active_ = true;
     row_ = 0;
     Notify();

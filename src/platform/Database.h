@@ -72,7 +72,8 @@ public:
     // Bound positional parameters for the next Open() or ExecSQL().
     void SetParams(QVariantList params) { params_ = std::move(params); }
 
-    void Open();    // runs the SQL and moves to the first row; raises DatabaseError
+    void Open();    // runs the SQL and moves to the first row; raises DatabaseError (also when a
+                    // row cannot be read: no rows are kept then)
     void ExecSQL(); // runs the SQL without a result set; raises DatabaseError
     bool Active() const { return active_; }
 

@@ -4,9 +4,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSpacerItem>
+#include <algorithm>
 
 namespace {
 
@@ -107,6 +112,25 @@ public:
     }
 };
 
+// Room a title bar takes beside its caption: the window's icon, its buttons and their spacing.
+constexpr int kTitleBarExtras = 150;
+
+// A box sized by its text alone can be narrower than its caption, which the title bar then cuts
+// ("Balic... 2012"): a spacer as wide as the caption (in the bold face title bars commonly use)
+// and the title bar's buttons keeps the caption whole, within the screen.
+void FitCaption(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr || box.windowTitle().isEmpty())
+        return;
+    QFont font = box.font();
+    font.setBold(true);
+    int wanted = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
+    if (const QScreen* screen = box.screen())
+        wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
+    grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
+
 QString Ask(const FileDialogRequest& request) {
     if (g_fileResponder)
         return g_fileResponder(request);
@@ -139,6 +163,7 @@ int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, 
     QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
     if (const QMessageBox::StandardButton button = ToQtButton(defaultButton); button != QMessageBox::NoButton)
         box.setDefaultButton(button);
+    FitCaption(box);
     return FromQt(box.exec());
 }
 

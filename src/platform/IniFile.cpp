@@ -10,6 +10,7 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <list>
 #include <stdexcept>
 
@@ -54,13 +55,20 @@ int Utf8Length(unsigned char lead) {
     return 0;
 }
 
+// UTF-8 as it stands: a U+FEFF is a character like any other, also at the start of a name or value
+// (QString::fromUtf8 would drop it there).
+QString FromUtf8(QByteArrayView bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
+
 QString Text(const char* bytes) {
     const std::string_view in(bytes);
     QString out;
     for (std::size_t i = 0; i < in.size();) {
         const std::size_t n = Utf8Length(static_cast<unsigned char>(in[i]));
         if (n > 0 && i + n <= in.size() && QByteArrayView(in.data() + i, n).isValidUtf8()) {
-            out += QString::fromUtf8(in.data() + i, static_cast<qsizetype>(n));
+            out += FromUtf8(QByteArrayView(in.data() + i, static_cast<qsizetype>(n)));
             i += n;
         } else {
             out += QChar(static_cast<char16_t>(kByteEscape + static_cast<unsigned char>(in[i])));
@@ -78,6 +86,8 @@ QStringList NamesInOrder(CSimpleIniA::TNamesDepend names) {
     return out;
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -92,7 +102,7 @@ bool IsLineEnd(char c) {
 // Mirrors how the parser walks the file: blanks and empty lines are skipped, "[" is followed by
 // blanks (line ends included) and the name, ";" and "#" start comment lines, a NUL ends the text.
 void DisarmOpenHeaders(std::string& data) {
-    std::size_t i = data.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+    std::size_t i = std::string_view(data).starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
     const std::size_t end = data.find('\0') == std::string::npos ? data.size() : data.find('\0');
     while (i < end) {
         while (i < end && IsBlank(data[i]))
@@ -105,8 +115,11 @@ void DisarmOpenHeaders(std::string& data) {
                 ++i;
             while (i < end && data[i] != ']' && !IsLineEnd(data[i]))
                 ++i;
-            if (i == end || data[i] != ']')
+            if (i == end || data[i] != ']') {
+                // The line is a comment now; the lines the name was looked for on are read anew.
                 data[open] = ';';
+                i = open;
+            }
         }
         while (i < end && !IsLineEnd(data[i]))
             ++i;
@@ -150,6 +163,13 @@ std::string ValueFault(const std::string& s) {
     return HasLineEndOrNul(s) ? "holds a line end or a NUL character" : std::string();
 }
 
+// A name or value is stored as bytes; one that does not come back from its bytes as the same text
+// (a lone surrogate, byte stand-ins that together form a UTF-8 character) cannot be kept.
+std::string TextFault(const QString& text, const std::string& bytes, bool isName) {
+    const QString back = isName ? Text(bytes.c_str()) : FromUtf8(QByteArrayView(bytes));
+    return back == text ? std::string() : "holds a character that cannot be stored";
+}
+
 void Refuse(const QString& path, const std::string& what, const std::string& fault) {
     throw std::invalid_argument("Cannot write to \"" + path.toStdString() + "\": " + what + " " + fault +
                                 ".");
@@ -183,7 +203,7 @@ void IniFile::SetPath(const QString& path) {
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
     const char* value = impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
-    return value ? QString::fromUtf8(value) : fallback;
+    return value ? FromUtf8(value) : fallback;
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
@@ -206,11 +226,14 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool fallback
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
     const std::string s = Bytes(section), k = Bytes(key), v = Bytes(value);
-    if (std::string fault = SectionFault(s); !fault.empty())
+    auto firstFault = [](std::string fault, const std::string& other) {
+        return fault.empty() ? other : fault;
+    };
+    if (std::string fault = firstFault(SectionFault(s), TextFault(section, s, true)); !fault.empty())
         Refuse(path_, "the section name \"" + s + "\"", fault);
-    if (std::string fault = KeyFault(k); !fault.empty())
+    if (std::string fault = firstFault(KeyFault(k), TextFault(key, k, true)); !fault.empty())
         Refuse(path_, "the key name \"" + k + "\" in [" + s + "]", fault);
-    if (std::string fault = ValueFault(v); !fault.empty())
+    if (std::string fault = firstFault(ValueFault(v), TextFault(value, v, false)); !fault.empty())
         Refuse(path_, "the value of " + k + " in [" + s + "]", fault);
     impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
     modified_ = true;
@@ -273,13 +296,15 @@ bool IniFile::UpdateFile() {
     for (const auto& section : sections) {
         if (!crlf.empty())
             crlf += "\r\n";
-        // The unnamed section needs its "[]" unless it comes first: its keys would join the
-        // section before them.
-        if (*section.pItem != '\0' || !crlf.empty())
-            crlf += std::string("[") + section.pItem + "]\r\n";
         CSimpleIniA::TNamesDepend keys;
         impl_->ini.GetAllKeys(section.pItem, keys);
         keys.sort(CSimpleIniA::Entry::LoadOrder());
+        // The unnamed section needs its "[]" unless it comes first: its keys would join the
+        // section before them. First in the file, a key name beginning with U+FEFF would be read
+        // as the file's UTF-8 mark, so "[]" stands before it then too.
+        const bool markFirst = !keys.empty() && std::string_view(keys.front().pItem).starts_with(kUtf8Mark);
+        if (*section.pItem != '\0' || !crlf.empty() || markFirst)
+            crlf += std::string("[") + section.pItem + "]\r\n";
         for (const auto& key : keys) {
             const char* value = impl_->ini.GetValue(section.pItem, key.pItem, "");
             crlf += std::string(key.pItem) + "=" + value + "\r\n";

@@ -13,13 +13,15 @@
 // names, key names and values are not part of them; a value runs to the end of its line (an "="
 // in it is kept); a line starting with ";" or "#" is a comment; keys before the first section, and
 // keys under "[]", belong to the unnamed section (section name ""); a "[" line without its "]"
-// opens no section, its keys stay in the section before it. Names that are not UTF-8 are listed
-// with each stray byte as the character U+DC80 + byte, and such a name finds its entry again.
+// opens no section, its keys stay in the section before it (also when the next line opens one
+// the same way). Names that are not UTF-8 are listed with each stray byte as the character
+// U+DC80 + byte, and such a name finds its entry again. A U+FEFF inside a name or value is kept.
 //
 // What the file could not give back is refused with std::invalid_argument, and nothing changes:
 // a line end or NUL in a name or value, "]" in a section name, "=" in a key name, a key name that
-// is blank or starts with "[", ";" or "#". Blanks around a name or value are written as given
-// and, as said above, read without them.
+// is blank or starts with "[", ";" or "#", a character that its UTF-8 bytes do not give back (a
+// lone surrogate). Blanks around a name or value are written as given and, as said above, read
+// without them. A file read and saved again therefore reads back the same.
 //
 // The file is read when the path is set; writes change the copy in memory, and UpdateFile()
 // writes it back (through a temporary file and a rename, CRLF line ends, "[]" before the keys

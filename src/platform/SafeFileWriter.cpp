@@ -151,16 +151,18 @@ void SafeFileWriter::discard() {
     ok_ = false;
 }
 
-int RemoveLeftoverTemporaryFiles(const std::string& targetPath) {
-    const std::string folder = FolderOf(targetPath);
-    const std::string prefix = TemporaryPrefix(targetPath);
+namespace {
+
+// Removes the files of folder whose names pass isTemporary and that no living writer holds.
+template <class IsTemporary>
+int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporary) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return 0;
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!IsTemporaryName(name, prefix))
+        if (!isTemporary(name))
             continue;
         const std::string path = folder + "/" + name;
         int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -175,6 +177,25 @@ int RemoveLeftoverTemporaryFiles(const std::string& targetPath) {
     }
     ::closedir(dir);
     return removed;
+}
+
+} // namespace
+
+int RemoveLeftoverTemporaryFiles(const std::string& targetPath) {
+    const std::string prefix = TemporaryPrefix(targetPath);
+    return RemoveUnheldTemporaryFiles(FolderOf(targetPath),
+                                      [&](const std::string& name) { return IsTemporaryName(name, prefix); });
+}
+
+int RemoveLeftoverTemporaryFilesIn(const std::string& folder) {
+    return RemoveUnheldTemporaryFiles(folder, [](const std::string& name) {
+        // ".<name>.tmp-XXXXXX" for a name of at least one character.
+        constexpr std::string_view kMark = ".tmp-";
+        if (name.size() < 2 + kMark.size() + kRandomPart || name[0] != '.')
+            return false;
+        const std::size_t mark = name.size() - kRandomPart - kMark.size();
+        return IsTemporaryName(name.substr(mark), std::string(kMark));
+    });
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {

@@ -69,6 +69,9 @@ private:
 // files of the writers' own name pattern for that target that no living writer holds. Other files
 // are never touched. Returns how many were removed.
 int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
+// The same for every target in folder: removes each file named ".<name>.tmp-XXXXXX" (XXXXXX six
+// letters or digits) that no living writer holds, and nothing else. Returns how many were removed.
+int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
 
 // Replaces a whole file with the given bytes through a SafeFileWriter.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);

@@ -1,21 +1,60 @@
-// At start-up the program removes what a killed rewrite of the tickets store left beside it, and
-// nothing else.
+// At start-up the program removes what killed rewrites left in its own folders (the program folder,
+// Data and the current lottery's folder): files of its temporary-file pattern that no writer holds,
+// and nothing else.
 #include "support/MainWindowFixture.h"
+
+#include "data/LotteryState.h"
+#include "platform/SafeFileWriter.h"
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <map>
 
-TEST(LeftoverFiles, AKilledRewriteOfTheStoreLeavesNothingAfterTheNextStart) {
+TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextStart) {
     MainWindowFixture f;
-    const QString leftover = f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12Cd"));
-    const QStringList kept{f.dir().file(QStringLiteral("Data/.Other.Txt.tmp-Ab12Cd")),
-                           f.dir().file(QStringLiteral("Data/Tickets.Txt.tmp-Ab12Cd")),
-                           f.dir().file(QStringLiteral("Data/Tickets.Txt.bak"))};
-    WriteBytes(leftover, std::string(1 << 16, 'k'));
-    for (const QString& path : kept)
-        WriteBytes(path, "keep");
     f.show();
-    EXPECT_FALSE(QFileInfo::exists(leftover));
+    const QString lottery = LotteryDir; // the folder of the lottery the program starts on
+    ASSERT_TRUE(lottery.startsWith(f.dir().path())) << lottery.toStdString();
+    f.end();
+
+    const QStringList leftovers{
+        f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12Cd")),      // the store
+        f.dir().file(QStringLiteral("Data/.Filters_Data.mdb.tmp-x9Y8z7")), // the filter set template
+        f.dir().file(QStringLiteral(".Export.xlsx.tmp-000000")),           // an export or print file
+        f.dir().file(QStringLiteral(".weekly.FLT.tmp-QwErTy")),            // a filter set's marker
+        f.dir().file(QStringLiteral(".rows.Ffl.tmp-a1b2c3")),              // a filter file
+        lottery + QStringLiteral(".Filters_Data.mdb.tmp-Zz9Zz9"),
+        lottery + QStringLiteral(".Current_Set.ini.tmp-abcdef"),
+    };
+    const QStringList kept{
+        f.dir().file(QStringLiteral("Data/Tickets.Txt.tmp-Ab12Cd")), // no leading dot
+        f.dir().file(QStringLiteral("Data/Tickets.Txt.bak")),
+        f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12C")),    // five characters
+        f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12Cde")),  // seven
+        f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab-2Cd")),   // not a letter or digit
+        f.dir().file(QStringLiteral(".tmp-Ab12Cd")),                    // no name before it
+        f.dir().file(QStringLiteral("Drawings/.Lotto.txt.tmp-Ab12Cd")), // another folder
+        f.dir().file(QStringLiteral("Elsewhere/.Export.txt.tmp-Ab12Cd")),
+        lottery + QStringLiteral("Current_Set.ini"),
+    };
+    for (const QString& path : leftovers)
+        WriteBytes(path, std::string(1 << 12, 'k'));
+    std::map<QString, std::string> keptBytes;
+    for (const QString& path : kept) {
+        if (!QFileInfo::exists(path))
+            WriteBytes(path, "keep");
+        keptBytes[path] = ReadBytes(path);
+    }
+    // A rewrite still under way in the program folder: its temporary file is held and stays.
+    SafeFileWriter running(f.dir().file(QStringLiteral("Data/Running.txt")).toStdString());
+    ASSERT_TRUE(running.ok());
+
+    f.show();
+    for (const QString& path : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
     for (const QString& path : kept)
-        EXPECT_EQ(ReadBytes(path), "keep") << path.toStdString();
+        EXPECT_EQ(ReadBytes(path), keptBytes[path]) << path.toStdString();
+    running.write("done");
+    EXPECT_TRUE(running.commit());
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/Running.txt"))), "done");
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(FilterSetFiles, ASavedSetComesBackWithEveryFieldOfEveryRow) {
     const QString chosen = f.dir().file(QStringLiteral("weekly"));
     SaveAs(f, w, chosen);
     EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
-    EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Filters (*.[Ff][Ll][Tt])"));
+    EXPECT_EQ(f.messages().fileDialogs().back().filter, QStringLiteral("Filters (*.FLT)"));
     EXPECT_TRUE(QFileInfo(chosen + QStringLiteral(".FLT")).isFile());
     EXPECT_EQ(QFileInfo(chosen + QStringLiteral(".FLT")).size(), 0);
     EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/Filters_Data.mdb")).isFile());
@@ -117,13 +118,36 @@ TEST(FilterSetFiles, AMissingSetDatabaseIsReportedAndTheRowsStay) {
     EXPECT_EQ(AllFilterFields(), before);
     EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
 
-    // A set database without the Filters table: the old rows stay and the page shows them.
-    WriteBytes(f.dir().file(QStringLiteral("weekly/Filters_Data.mdb")), "not a database");
-    f.messages().clear();
-    LoadFrom(f, w, marker);
-    EXPECT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_EQ(AllFilterFields(), before);
-    EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
+    // A file that is no database, and a set whose IDs repeat: the message names the marker and
+    // says what is wrong without the database's own text; the old rows stay and the page shows them.
+    const QString database = f.dir().file(QStringLiteral("weekly/Filters_Data.mdb"));
+    const struct {
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {[&] { WriteBytes(database, "not a database"); }, "it is not a filter set"},
+        {[&] {
+             WriteBytes(database, "");
+             Connection set(QStringLiteral("handmade"));
+             set.Open(database);
+             set.ExecScript(QStringLiteral(
+                 "CREATE TABLE Filters (ID, Checked, Condition_Caption, Condition_Name, Condition_Type, "
+                 "Condition_Tag, Condition, Condition_Memo, IncludePos, HoldRemove, Spare);\n"
+                 "INSERT INTO Filters (ID) VALUES (1), (2), (2);\n"));
+         },
+         "it holds the filter ID 2 more than once"},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        f.messages().clear();
+        LoadFrom(f, w, marker);
+        EXPECT_EQ(f.messages().texts(),
+                  QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The filters "
+                                 "have not been changed.")
+                      .arg(marker, QLatin1String(c.reason)));
+        EXPECT_EQ(AllFilterFields(), before);
+        EXPECT_EQ(w.DBGridEhFBase->model()->rowCount(), 50);
+    }
 }
 
 TEST(FilterSetFiles, AnEmptySetEmptiesTheFilterPages) {

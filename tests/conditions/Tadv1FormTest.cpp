@@ -269,6 +269,91 @@ TEST(ConditionListEditor, LoadReadsTheWholeFileBeforeChangingAnything) {
     });
 }
 
+TEST(ConditionListEditor, TextsTheMemoCannotCarryAreRefusedWhereTypedAndNothingChanges) {
+    const QString bar = QStringLiteral(
+        "The character \"|\" cannot be used in a condition: it separates the parts of a stored condition.");
+    auto shown = [](const char* c) {
+        return QStringLiteral("The character \"%1\" cannot be used in a condition: it separates the parts "
+                              "of a stored condition.")
+            .arg(QLatin1String(c));
+    };
+    EditorWindow w;
+    struct Typed {
+        int kind;
+        const char* box; // the object name of the edit or combo typed into
+        const char* text;
+        QString message;
+    };
+    const Typed cases[] = {
+        {22, "fconditionEdit", "2|3", bar},
+        {22, "fconditionEdit", "2]3", shown("]")},
+        {25, "Intervalt1ComboBox", "0[1", shown("[")},
+        {25, "Intervalt2ComboBox", "1|0", bar},
+        {26, "RzEdit1", "03 07]", shown("]")},
+        {27, "RzEdit1", "07|21", bar},
+        {26, "fconditionEdit", "1€",
+         QString::fromUtf8("The character \"€\" cannot be used in a condition: conditions are stored as "
+                           "single-byte text.")},
+    };
+    for (const Typed& c : cases) {
+        WithEditor<Tadv1Form>(w, c.kind, [&](Tadv1Form& f) {
+            f.fconditionEdit->setText(QStringLiteral("1"));
+            f.RzEdit1->setText(QStringLiteral("05"));
+            f.conListBox->addItem(QStringLiteral("kept"));
+            f.conListBox->setCurrentRow(0);
+            if (auto* edit = f.findChild<QLineEdit*>(QLatin1String(c.box)))
+                edit->setText(QString::fromUtf8(c.text));
+            else
+                Child<QComboBox>(&f, c.box)->setEditText(QString::fromUtf8(c.text));
+            for (QPushButton* button : {f.addBitBtn, f.repBitBtn}) {
+                w.messages().clear();
+                button->click();
+                EXPECT_EQ(w.messages().texts(), c.message) << c.box << " " << c.text;
+                EXPECT_EQ(ListRows(f.conListBox), QStringList{"kept"}) << c.box << " " << c.text;
+            }
+        });
+    }
+
+    // The logic box, a row given through the text editor, and Ok: the stored row stays as it was.
+    w.Set(26, QStringLiteral("Condition_Memo"), QStringLiteral("05[1 ][1]|$0AND"));
+    const QStringList before = w.Row(26);
+    WithEditor<Tadv1Form>(w, 26, [&](Tadv1Form& f) {
+        WhenModal([](QWidget* editor) {
+            Child<QPlainTextEdit>(editor, "textMemo")->setPlainText(QStringLiteral("05[1 ][1]\n06[1 ][1]|x"));
+            Child<QPushButton>(editor, "BitBtnOk")->click();
+        });
+        w.messages().clear();
+        f.editBitBtn->click();
+        EXPECT_EQ(w.messages().texts(), bar);
+        EXPECT_EQ(ListRows(f.conListBox), QStringList{"05[1 ][1]"});
+
+        f.CheckRight->click();
+        f.ComboRight->setCurrentText(QStringLiteral("1|2"));
+        w.messages().clear();
+        f.BitBtnOk->click();
+        EXPECT_EQ(w.messages().texts(), bar);
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(w.Row(26), before);
+
+        f.conListBox->addItem(QString::fromUtf8("05 中[1 ][1]"));
+        f.ComboRight->setCurrentText(QStringLiteral("1-2"));
+        w.messages().clear();
+        f.BitBtnOk->click();
+        EXPECT_EQ(
+            w.messages().texts(),
+            QString::fromUtf8("The character \"中\" cannot be used in a condition: conditions are stored as "
+                              "single-byte text."));
+        EXPECT_EQ(w.Row(26), before);
+
+        w.messages().clear();
+        w.messages().queueFile(w.f.dir().path() + QStringLiteral("set.Ffl"));
+        f.saveBitBtn->click();
+        EXPECT_EQ(w.messages().boxes().size(), 1u);
+        EXPECT_TRUE(w.messages().fileDialogs().empty()) << "refused before a name is asked";
+        EXPECT_FALSE(QFile::exists(w.f.dir().path() + QStringLiteral("set.Ffl")));
+    });
+}
+
 TEST(ConditionListEditor, VideoOpensTheTutorialAddress) {
     EditorWindow w;
     OpenedUrls urls;

@@ -272,6 +272,42 @@ TEST(Tadv3Form, AnEmptyHotColdConditionShowsComputedListsAndOkRefusesEmptyCondit
               "pos5=0\r\n");
 }
 
+TEST(Tadv3Form, TextsTheMemoCannotCarryAreRefusedAndNothingIsStored) {
+    const QString bracket = QStringLiteral(
+        "The character \"]\" cannot be used in a condition: it separates the parts of a stored condition.");
+    const QString bar = QStringLiteral(
+        "The character \"|\" cannot be used in a condition: it separates the parts of a stored condition.");
+    DrawingsDialog d;
+    d.SetMemo(39, QString());
+    d.Open(39, [&](Tadv3Form& w) {
+        w.fconditionEdit->setText(QStringLiteral("0-1"));
+        w.fconditionEdit2->setText(QStringLiteral("0]1"));
+        w.BitBtnOk->click();
+        EXPECT_EQ(d.messages().texts(), bracket);
+        w.fconditionEdit2->setText(QStringLiteral("0"));
+        w.RzEdit2->setText(w.RzEdit2->text() + QStringLiteral("|"));
+        d.messages().clear();
+        w.BitBtnOk->click();
+        EXPECT_EQ(d.messages().texts(), bar);
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(d.Ini(39), "<none>");
+        EXPECT_EQ(d.Field(39, "Condition_Memo"), QString());
+    });
+    d.Open(38, [&](Tadv3Form& w) {
+        const QStringList rows = Items(w.conListBox);
+        WhenModal(
+            [&](QWidget* editor) {
+                Child<QPlainTextEdit>(editor, "textMemo")->setPlainText(QStringLiteral("01 02|03"));
+                Child<QPushButton>(editor, "BitBtnOk")->click();
+            },
+            "the text editor");
+        d.messages().clear();
+        w.editBitBtn->click();
+        EXPECT_EQ(d.messages().texts(), bar);
+        EXPECT_EQ(Items(w.conListBox), rows);
+    });
+}
+
 TEST(Tadv3Form, AStoredHotColdConditionOpensOnItsListsAndPositionsAndListEditsRecompute) {
     DrawingsDialog d;
     const QString memo = QStringLiteral("07 23 41[2 4][0-1]|15 30 44[2 4][0]|$1AND");

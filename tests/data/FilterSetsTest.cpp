@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,4 +110,119 @@ TEST(FilterSets, AFolderThatCannotTakeTheCopyKeepsItsOldSet) {
     EXPECT_EQ(QDir(db.dir.file(QStringLiteral("Alpha")))
                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("Filters_Data.mdb")});
+}
+
+namespace {
+
+const char* const kColumns = "ID INTEGER, Checked TEXT, Condition_Caption TEXT, Condition_Name TEXT, "
+                             "Condition_Type TEXT, Condition_Tag TEXT, Condition TEXT, Condition_Memo TEXT, "
+                             "IncludePos TEXT, HoldRemove TEXT, Spare TEXT";
+
+// A set database made by hand: a new SQLite file and the statements of script.
+void MakeSet(const QString& path, const QString& script) {
+    WriteBytes(path, "");
+    Connection handmade(QStringLiteral("handmade"));
+    handmade.Open(path);
+    handmade.ExecScript(script);
+    handmade.Close();
+}
+
+// A set saved by the program whose table page is then damaged the way a broken copy leaves it:
+// SQLite still reads rows from it (a row with ID 0 and every field empty among them).
+void MakeDamagedSet(Database& db, const QString& path) {
+    ASSERT_TRUE(SaveFiltersTo(db.data, FilterTemplatePath(), path));
+    std::string bytes = ReadBytes(path);
+    const std::size_t pageSize =
+        (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    for (std::size_t k = 5; k < 9; ++k)
+        bytes[pageSize + k] = static_cast<char>(~bytes[pageSize + k]);
+    WriteBytes(path, bytes);
+}
+
+} // namespace
+
+TEST(FilterSets, ASetThatIsDamagedOrNoFilterSetIsRefusedAndTheRowsStay) {
+    const QString columns = QString::fromLatin1(kColumns);
+    const struct {
+        const char* name;
+        std::function<void(Database&, const QString&)> make;
+        const char* reason;
+    } cases[] = {
+        {"damaged", MakeDamagedSet, "it is damaged"},
+        {"not a database",
+         [](Database&, const QString& path) { WriteBytes(path, "not a database, 32 bytes long.."); },
+         "it is not a filter set"},
+        {"a picture",
+         [](Database&, const QString& path) {
+             WriteBytes(path, std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) + std::string(200, '\x7f'));
+         },
+         "it is not a filter set"},
+        {"an empty file", [](Database&, const QString& path) { WriteBytes(path, ""); },
+         "it is not a filter set"},
+        {"ten columns",
+         [&](Database&, const QString& path) {
+             MakeSet(
+                 path,
+                 QStringLiteral("CREATE TABLE Filters (%1);\n").arg(columns.section(QLatin1Char(','), 0, 9)));
+         },
+         "it is not a filter set"},
+        {"two rows with one ID",
+         [&](Database&, const QString& path) {
+             MakeSet(path,
+                     QStringLiteral("CREATE TABLE Filters (%1);\nINSERT INTO Filters (ID, Checked) VALUES "
+                                    "(4, '1'), (5, '1'), (4, '0');\n")
+                         .arg(columns));
+         },
+         "it holds the filter ID 4 more than once"},
+        {"an ID that is no number",
+         [&](Database&, const QString& path) {
+             MakeSet(path, QStringLiteral("CREATE TABLE Filters (%1);\nINSERT INTO Filters (ID) VALUES (1), "
+                                          "('x');\n")
+                               .arg(columns));
+         },
+         "a filter in it has no whole-number ID"},
+        {"a row without an ID",
+         [&](Database&, const QString& path) {
+             MakeSet(path, QStringLiteral("CREATE TABLE Filters (%1);\nINSERT INTO Filters (Checked) VALUES "
+                                          "('1');\n")
+                               .arg(columns));
+         },
+         "a filter in it has no whole-number ID"},
+    };
+    for (const auto& c : cases) {
+        Database db;
+        const QString path = db.Target();
+        QDir().mkpath(db.dir.file(QStringLiteral("Alpha")));
+        c.make(db, path);
+        Exec(db.data, QStringLiteral("update Filters set Condition = 'mine' where ID = 2"));
+        const Rows before = ReadRows(db.data.tmpQuery);
+        const std::string bytes = ReadBytes(path);
+        try {
+            LoadFiltersFrom(db.data, path);
+            ADD_FAILURE() << c.name << ": loaded";
+        } catch (const FilterSetError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The "
+                                     "filters have not been changed.")
+                          .arg(path, QLatin1String(c.reason)))
+                << c.name;
+        }
+        EXPECT_EQ(ReadRows(db.data.tmpQuery), before) << c.name;
+        EXPECT_FALSE(db.data.daConnectFilters.IsOpen()) << c.name;
+        EXPECT_EQ(ReadBytes(path), bytes) << c.name << ": the set itself is left as it was";
+    }
+}
+
+TEST(FilterSets, AHandMadeSetWithTheElevenColumnsLoads) {
+    Database db;
+    const QString path = db.Target();
+    MakeSet(path,
+            QStringLiteral("CREATE TABLE Filters (%1);\nINSERT INTO Filters (ID, Checked, Condition) VALUES "
+                           "(7, '1', '1-3'), ('8', '0', '');\n")
+                .arg(QString::fromLatin1(kColumns)));
+    LoadFiltersFrom(db.data, path);
+    const Rows rows = ReadRows(db.data.tmpQuery);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"7", "1", "<null>"}));
+    EXPECT_EQ(rows[1][0], QStringLiteral("8"));
 }

@@ -211,6 +211,7 @@ TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTi
         EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Tip!"));
         EXPECT_EQ(w.messages().boxes()[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(w.messages().boxes()[0].icon, MsgIcon::Warning);
+        EXPECT_EQ(w.messages().boxes()[0].defaultButton, mrNo) << "Return keeps the tickets";
         EXPECT_EQ(deleteFailed, answer == mrYes ? 1 : 0);
     }
 }

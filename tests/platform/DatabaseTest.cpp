@@ -441,3 +441,33 @@ TEST_F(DatabaseTest, ATransactionWritesEveryRowOrNone) {
 }
 
 } // namespace
+
+TEST(Query, ARowThatCannotBeReadFailsTheOpenInsteadOfEndingTheRows) {
+    // Rows over several pages of 1024 bytes; the last page is then broken, so that reading stops
+    // partway with "database disk image is malformed".
+    TestProgramDir dir(false);
+    const QString file = dir.file(QStringLiteral("broken.mdb"));
+    WriteBytes(file, "");
+    {
+        Connection db(QStringLiteral("QueryBrokenWrite"));
+        db.Open(file);
+        db.Exec(QStringLiteral("pragma page_size = 1024"));
+        db.ExecScript(QStringLiteral("create table T (ID INTEGER PRIMARY KEY, V TEXT);\n"));
+        db.InTransaction([&] {
+            for (int id = 1; id < 60; ++id)
+                db.Exec(QStringLiteral("insert into T values (?, ?)"), {id, QString(100, QLatin1Char('x'))});
+        });
+    }
+    std::string bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size() % 1024, 0u);
+    ASSERT_GT(bytes.size(), 4 * 1024u);
+    bytes[bytes.size() - 1024] = 0x55; // not a page type
+    WriteBytes(file, bytes);
+
+    Connection db(QStringLiteral("QueryBrokenRead"));
+    db.Open(file);
+    Query q(db, QStringLiteral("select * from T"));
+    EXPECT_THROW(q.Open(), DatabaseError);
+    EXPECT_FALSE(q.Active());
+    EXPECT_EQ(q.RecordCount(), 0);
+}

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -132,6 +133,24 @@ TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
         EXPECT_EQ(GetSaveFileName(QString(), dir.path(), QLatin1String(c.filter), QString(), false),
                   dir.file(QLatin1String(c.saved)))
             << c.typed;
+    }
+}
+
+// A box whose text is short is still wide enough for its whole caption and the title bar's buttons.
+TEST(RealMessageBox, IsWideEnoughForItsCaption) {
+    for (const char* caption :
+         {"Ballcaster XP 2012", "Tip!", "A caption much longer than the text of its box"}) {
+        int width = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            width = box->width();
+            box->close();
+        });
+        MessageBox(QStringLiteral("Ok"), QString::fromUtf8(caption), MsgButtons::OK, MsgIcon::None);
+        QFont bold = QApplication::font();
+        bold.setBold(true);
+        EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(caption)) + 150) << caption;
     }
 }
 

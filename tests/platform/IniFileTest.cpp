@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <filesystem>
 #include <functional>
@@ -395,6 +396,31 @@ TEST_F(IniFileTest, AFileSavedAgainReadsBackWithTheSameSectionsKeysAndValues) {
          "[a]\r\nk=1\r\n[\r\n\r\nMain\r\nx=2\r\n[b]\r\ny=3\r\n",
          {"[]", "[a]", "k=1", "x=2", "[b]", "y=3", "[Z]", "n=1"},
          "[a]\r\nk=1\r\nx=2\r\n\r\n[b]\r\ny=3\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"two \"[\" lines without \"]\" open no section",
+         "[a]\nk=1\n[\n[0\nt=\n",
+         {"[]", "[a]", "k=1", "t=", "[Z]", "n=1"},
+         "[a]\r\nk=1\r\nt=\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"two \"[\" lines without \"]\" before any section",
+         "[\n[0\nt=\n",
+         {"[]", "t=", "[Z]", "n=1"},
+         "t=\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"U+FEFF inside a section name",
+         "[a\xef\xbb\xbf"
+         "b]\r\nk=1\r\n",
+         {"[]",
+          "[a\xef\xbb\xbf"
+          "b]",
+          "k=1", "[Z]", "n=1"},
+         "[a\xef\xbb\xbf"
+         "b]\r\nk=1\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"U+FEFF at the start of a section name, a key name and a value",
+         "[\xef\xbb\xbfS]\r\n\xef\xbb\xbfk=\xef\xbb\xbf\r\n",
+         {"[]", "[\xef\xbb\xbfS]", "\xef\xbb\xbfk=\xef\xbb\xbf", "[Z]", "n=1"},
+         "[\xef\xbb\xbfS]\r\n\xef\xbb\xbfk=\xef\xbb\xbf\r\n\r\n[Z]\r\nn=1\r\n"},
+        {"a key name beginning with U+FEFF first in the file keeps its \"[]\"",
+         "[]\r\n\xef\xbb\xbfk=1\r\n",
+         {"[]", "\xef\xbb\xbfk=1", "[Z]", "n=1"},
+         "[]\r\n\xef\xbb\xbfk=1\r\n\r\n[Z]\r\nn=1\r\n"},
         {"a key name that is not UTF-8",
          "[S]\r\n\xff\xfeK=v\r\n",
          {"[]", "[S]", "??K=v", "[Z]", "n=1"},
@@ -463,6 +489,10 @@ TEST_F(IniFileTest, ANameOrValueThatCouldNotBeReadBackWholeIsRefusedAndNothingCh
         {"a key read as a comment (#)", "S", "#K", "1"},
         {"\"]\" in a section", "S]x", good, "1"},
         {"LF in a section", "S\n[T", good, "1"},
+        {"a lone surrogate in a value", "S", good, QString(QChar(0xD800))},
+        {"a lone surrogate in a section", QString(QChar(0xDBFF)), good, "1"},
+        {"byte stand-ins that form a UTF-8 character in a key", "S", QString(QChar(0xDCC3)) + QChar(0xDCA9),
+         "1"},
     };
     for (const auto& c : cases) {
         fixture();
@@ -487,4 +517,30 @@ TEST_F(IniFileTest, ANameOrValueThatCouldNotBeReadBackWholeIsRefusedAndNothingCh
     EXPECT_EQ(again.ReadString(QStringLiteral("S"), QStringLiteral("k k"), QString()),
               QStringLiteral("a = b ; c"));
     EXPECT_TRUE(again.ValueExists(QStringLiteral("S"), QStringLiteral("E")));
+}
+
+TEST_F(IniFileTest, NamesAndValuesHoldingUFeffAreWrittenAndReadBackWhole) {
+    const QString mark(QChar(0xFEFF));
+    const struct {
+        QString section, key, value;
+    } cases[] = {
+        {QString(), mark + "k", mark}, // first in the file: not taken for the file's UTF-8 mark
+        {mark + "S", mark, "a" + mark},
+        {"S" + mark, "k" + mark + "k", mark + mark},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(path);
+        {
+            IniFile ini(path);
+            ini.WriteString(c.section, c.key, c.value);
+            ASSERT_TRUE(ini.UpdateFile());
+        }
+        IniFile again(path);
+        const QString shown = (c.section + "/" + c.key).toHtmlEscaped();
+        EXPECT_EQ(again.ReadSection(c.section), QStringList{c.key}) << shown.toStdString();
+        EXPECT_EQ(again.ReadString(c.section, c.key, QStringLiteral("(missing)")), c.value)
+            << shown.toStdString();
+        EXPECT_EQ(again.ReadSections(), c.section.isEmpty() ? QStringList() : QStringList{c.section})
+            << shown.toStdString();
+    }
 }
