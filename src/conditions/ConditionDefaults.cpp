@@ -47,6 +47,23 @@ bool ReadsBackAsCondition(const QString& text) {
     }
 }
 
+// The range of the values, smallest "-" largest (compared as numbers), when the filter can read it
+// back as a condition; nothing when it cannot, or when a value is no whole number.
+std::optional<QString> ReadableRange(const ValueTexts& values) {
+    std::vector<int> numbers;
+    try {
+        for (const std::string& value : values)
+            numbers.push_back(StrToInt(value));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+    const QString range = QString::number(*low) + QLatin1Char('-') + QString::number(*high);
+    if (!ReadsBackAsCondition(range))
+        return std::nullopt;
+    return range;
+}
+
 } // namespace
 
 std::vector<DefaultConditionTexts>
@@ -70,15 +87,8 @@ ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const Dra
                 beforeMeasure(kind);
             const ValueTexts values = *MeasureBaseKind(kind, drawings, positions, maxNumber);
             if (!values.empty()) {
-                std::vector<int> numbers;
-                for (const std::string& value : values)
-                    numbers.push_back(StrToInt(value));
-                const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
-                const QString range = QString::number(*low) + QLatin1Char('-') + QString::number(*high);
-                if (ReadsBackAsCondition(range))
-                    texts.condition = range;
-                else
-                    texts.unreadable = true;
+                texts.condition = ReadableRange(values);
+                texts.unreadable = !texts.condition;
             }
         }
         result.push_back(std::move(texts));
