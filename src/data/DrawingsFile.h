@@ -54,6 +54,7 @@ QString NewDrawingLine(const QDate& date, const QString& numbers);
 // True when the line is a drawing: a date of three whole numbers joined by "/", one blank and a
 // non-empty number list of numbers 1 to 80 separated by single blanks.
 bool IsDrawingLine(const QString& line);
+
 // The editor's changes. Each reads the file, changes one line and writes the file anew. A change
 // that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that
 // cannot be written raises DrawingsFileError and stays as it was. A new or changed line that is no
