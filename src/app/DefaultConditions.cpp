@@ -6,6 +6,7 @@
 #include "conditions/ConditionDefaults.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "platform/Dialogs.h"
 #include "platform/TextLines.h"
 
 #include <QFileInfo>
@@ -45,9 +46,13 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     const QStringList lines = ReadTextLines(DrawingsFilePath, &read);
     if (!read)
         return;
-    const DrawingTexts recent = LastDrawingTexts(lines, drawings);
-    if (recent.empty())
+    const LotteryShape lottery = CurrentLotteryShape();
+    const RecentDrawings recent = LastDrawingTexts(lines, drawings, lottery);
+    if (recent.texts.empty()) {
+        if (!recent.leftOut.isEmpty())
+            ShowMessage(DefaultConditionsReport(recent, {}, lottery));
         return;
+    }
 
     RzPageControl2->setCurrentWidget(TabSheet4);
     Query& filters = DataMod->QueFilters;
@@ -71,7 +76,7 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     progress->Label->repaint();
     progress->ProgressBar->setRange(0, 21);
     pause(200);
-    const auto texts = ComputeDefaultConditions(rows, recent, positions, MaxNumber, [&](int kind) {
+    const auto texts = ComputeDefaultConditions(rows, recent.texts, positions, MaxNumber, [&](int kind) {
         if (kind == 8 || kind == 19)
             pause(200);
         progress->StepIt();
@@ -82,4 +87,11 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     filters.Close();
     filters.Open();
     filters.First();
+
+    QStringList kept;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (texts[i].unreadable)
+            kept << rows[i].caption;
+    if (!recent.leftOut.isEmpty() || !kept.isEmpty())
+        ShowMessage(DefaultConditionsReport(recent, kept, lottery));
 }

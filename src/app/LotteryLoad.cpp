@@ -6,6 +6,7 @@
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
@@ -25,9 +26,15 @@ void TfrmMaim::LoadLotteryParams() {
     ApplyLotterySettings(ReadPlayLottery(RzRegIniFile));
 
     if (!QFileInfo(LotteryDir).isDir()) {
-        QDir().mkpath(LotteryDir);
-        // A drawing that cannot be measured is reported; the lottery is loaded all the same.
-        RunGuarded([this] { GenerateDefaultConditions(20); });
+        if (QDir().mkpath(LotteryDir)) {
+            // A drawing that cannot be measured is reported; the lottery is loaded all the same.
+            RunGuarded([this] { GenerateDefaultConditions(20); });
+        } else {
+            // The lottery is loaded all the same; its settings and filter set cannot be kept.
+            ShowMessage(QStringLiteral("Cannot create the folder \"%1\" of the lottery \"%2\": its settings "
+                                       "and filters cannot be saved.")
+                            .arg(LotteryDir, CurrentLotteryName));
+        }
     }
 
     for (QPushButton* button : NumberButtons())

@@ -17,10 +17,36 @@
 #include <QPushButton>
 #include <algorithm>
 #include <memory>
+#include <stdexcept>
 
 QPointer<TrandomForm> randomForm;
 
 namespace {
+
+// A control character (a tab, a line end) in the text, or a blank.
+bool IsBlankOrControl(QChar c) {
+    return c.unicode() <= 0x20 || c.unicode() == 0x7F;
+}
+
+// The text with every run of blanks and control characters that holds a control character (tabs
+// and line ends of a pasted text) read as one blank; runs of blanks alone stay as typed.
+QString ControlsAsBlanks(const QString& text) {
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (!IsBlankOrControl(text[i])) {
+            result += text[i++];
+            continue;
+        }
+        qsizetype end = i;
+        bool control = false;
+        for (; end < text.size() && IsBlankOrControl(text[end]); ++end)
+            control = control || text[end] != QLatin1Char(' ');
+        result += control ? QString(QLatin1Char(' ')) : text.mid(i, end - i);
+        i = end;
+    }
+    return result;
+}
 
 struct RememberedText {
     const char* caption;
@@ -77,6 +103,15 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     setMinimumWidth(320);
     Edit1->setFocus();
 
+    // A pasted text is one line: its tabs and line ends read as blanks.
+    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString blanks = ControlsAsBlanks(text);
+        if (blanks == text)
+            return;
+        const int cursor = Edit1->cursorPosition() - static_cast<int>(text.size() - blanks.size());
+        Edit1->setText(blanks);
+        Edit1->setCursorPosition(std::max(0, cursor));
+    });
     connect(BitBtnOk, &QPushButton::clicked, this, Guarded([this] { BitBtnOkClick(); }));
     connect(BitBtnCnacel, &QPushButton::clicked, this, Guarded([this] { BitBtnCnacelClick(); }));
 }
@@ -119,9 +154,14 @@ void TrandomForm::FormClose() {
         if (caption != QLatin1String(remembered.caption))
             continue;
         RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
-        RzRegIniFile.WriteString(QLatin1String(remembered.section), QLatin1String(remembered.key),
-                                 Edit1->text());
-        // Remembering is a convenience: a file that cannot be written leaves the old text.
+        // Remembering is a convenience: a text the settings file cannot carry, or a file that
+        // cannot be written, leaves the old text.
+        try {
+            RzRegIniFile.WriteString(QLatin1String(remembered.section), QLatin1String(remembered.key),
+                                     Edit1->text());
+        } catch (const std::invalid_argument&) {
+            return;
+        }
         RzRegIniFile.UpdateFile();
     }
 }

@@ -17,27 +17,54 @@ QString DefaultPositionsText(int drawnCount, const QString& lotteryName) {
     return positions.join(QLatin1Char(' '));
 }
 
-DrawingTexts LastDrawingTexts(const QStringList& lines, int n) {
+RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotteryShape& lottery) {
     std::vector<const QString*> drawings;
     for (const QString& line : lines)
         if (!Trim(line).isEmpty())
             drawings.push_back(&line);
     const std::size_t first =
         n > 0 && drawings.size() > static_cast<std::size_t>(n) ? drawings.size() - n : 0;
-    DrawingTexts texts;
+    RecentDrawings recent;
     for (std::size_t i = first; i < drawings.size(); ++i) {
-        const QString& line = *drawings[i];
-        const QString numbers = Trim(DrawingNumbersText(line));
-        try {
-            ParseRangeList(numbers);
-        } catch (const EConvertError& error) {
-            throw std::runtime_error("The drawing \"" + line.toStdString() +
-                                     "\" cannot be read: " + error.what());
-        }
-        texts.push_back(numbers.toStdString());
+        const QString line = Trim(*drawings[i]);
+        if (DrawingFits(line, lottery, DrawingRules::Today))
+            recent.texts.push_back(DrawingNumbersText(line).toStdString());
+        else
+            recent.leftOut << line;
     }
-    return texts;
+    return recent;
 }
+
+namespace {
+
+// True when the filter reads the text back as the condition it stands for: a number list that
+// ParseRangeList takes, naming at least one value.
+bool ReadsBackAsCondition(const QString& text) {
+    try {
+        return !ParseRangeList(text).empty();
+    } catch (const EConvertError&) {
+        return false;
+    }
+}
+
+// The range of the values, smallest "-" largest (compared as numbers), when the filter can read it
+// back as a condition; nothing when it cannot, or when a value is no whole number.
+std::optional<QString> ReadableRange(const ValueTexts& values) {
+    std::vector<int> numbers;
+    try {
+        for (const std::string& value : values)
+            numbers.push_back(StrToInt(value));
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+    const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
+    const QString range = QString::number(*low) + QLatin1Char('-') + QString::number(*high);
+    if (!ReadsBackAsCondition(range))
+        return std::nullopt;
+    return range;
+}
+
+} // namespace
 
 std::vector<DefaultConditionTexts>
 ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const DrawingTexts& drawings,
@@ -60,14 +87,32 @@ ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const Dra
                 beforeMeasure(kind);
             const ValueTexts values = *MeasureBaseKind(kind, drawings, positions, maxNumber);
             if (!values.empty()) {
-                std::vector<int> numbers;
-                for (const std::string& value : values)
-                    numbers.push_back(StrToInt(value));
-                const auto [low, high] = std::minmax_element(numbers.begin(), numbers.end());
-                texts.condition = QString::number(*low) + QLatin1Char('-') + QString::number(*high);
+                texts.condition = ReadableRange(values);
+                texts.unreadable = !texts.condition;
             }
         }
         result.push_back(std::move(texts));
     }
     return result;
+}
+
+QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList& keptRows,
+                                const LotteryShape& lottery) {
+    QStringList parts;
+    if (!recent.leftOut.isEmpty()) {
+        const QString rule = DrawingRuleText(lottery, DrawingRules::Today);
+        parts << (recent.texts.empty()
+                      ? QStringLiteral(
+                            "No condition was changed: none of these drawings fits this lottery (%1):")
+                            .arg(rule)
+                      : QStringLiteral("These drawings were left out, as they do not fit this lottery (%1):")
+                            .arg(rule)) +
+                     QStringLiteral("\n\"") + recent.leftOut.join(QStringLiteral("\"\n\"")) +
+                     QLatin1Char('"');
+    }
+    if (!keptRows.isEmpty())
+        parts << QStringLiteral("These filters kept their condition, as the range measured cannot be read "
+                                "as a condition:") +
+                     QLatin1Char('\n') + keptRows.join(QLatin1Char('\n'));
+    return parts.join(QStringLiteral("\n\n"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/DrawingFit.h"
 #include "metrics/DrawingMetric.h"
 
 #include <QString>
@@ -14,10 +15,14 @@
 // "1 2 ... k": k is the count of drawn numbers, or 5 for the lottery "Wild Card 2" (exact name).
 QString DefaultPositionsText(int drawnCount, const QString& lotteryName);
 
-// The numbers texts of the last n drawings of a drawings file's lines, oldest first: blank lines
-// are no drawings; a line gives its text after the first blank (the whole line when it has none),
-// trimmed. A line whose numbers cannot be read raises std::runtime_error naming the line.
-DrawingTexts LastDrawingTexts(const QStringList& lines, int n);
+// The drawings a run measures: of the last n non-blank lines of a drawings file, those that are
+// drawings of the lottery as it is played today (DrawingFits, DrawingRules::Today), oldest first,
+// each as its numbers text (the text after the date); the others are left out, named by their line.
+struct RecentDrawings {
+    DrawingTexts texts;
+    QStringList leftOut;
+};
+RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotteryShape& lottery);
 
 // One filter row as the run reads it.
 struct DefaultConditionRow {
@@ -27,10 +32,12 @@ struct DefaultConditionRow {
 };
 
 // What the run writes into one row: the positions text, and the range unless the kind has no
-// metric or its metric gave no value.
+// metric, its metric gave no value, or the range text is no condition the filter can read back
+// (`unreadable` is then set and the row keeps its condition).
 struct DefaultConditionTexts {
     QString includePos;
     std::optional<QString> condition;
+    bool unreadable = false;
 };
 
 // The new texts of every row, in row order, computed before anything is stored. `beforeMeasure`
@@ -40,3 +47,9 @@ std::vector<DefaultConditionTexts>
 ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const DrawingTexts& drawings,
                          const QString& positionsText, int maxNumber,
                          const std::function<void(int kind)>& beforeMeasure);
+
+// The message a run ends with when it left drawings out or rows kept their condition: the drawings
+// left out with the lottery's rule, the captions of the rows kept; when no drawing was measured, it
+// says that no condition changed.
+QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList& keptRows,
+                                const LotteryShape& lottery);

@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QRegularExpression>
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -133,30 +132,13 @@ bool IsDrawingLine(const QString& line) {
     return true;
 }
 
-bool IsDrawingNumbers(const QString& numbers) {
-    std::vector<int> parsed;
-    try {
-        parsed = ParseRangeList(numbers);
-    } catch (const EConvertError&) {
-        return false;
-    }
-    return !parsed.empty() &&
-           std::all_of(parsed.begin(), parsed.end(), [](int n) { return n >= 1 && n <= 80; });
-}
-
-bool IsStorableDrawing(const QString& line) {
-    return line.indexOf(QLatin1Char(' ')) > 0 && IsDrawingNumbers(DrawingNumbersText(line));
-}
-
 namespace {
 
-// Refuses a line that is no storable drawing, naming its text.
-void RequireStorableDrawing(const QString& line) {
-    if (!IsStorableDrawing(line))
-        throw DrawingsFileError(
-            "\"" + line.toStdString() +
-            "\" is not a drawing: give the date, one blank and the drawn numbers from 1 to 80 "
-            "separated by single blanks (01 05 11 23 45 53).");
+// Refuses a line that is no drawing of the lottery as it is played today, saying why.
+void RequireDrawing(const QString& line, const LotteryShape& lottery) {
+    const QString misfit = DrawingMisfit(line, lottery, DrawingRules::Today);
+    if (!misfit.isEmpty())
+        throw DrawingsFileError(misfit.toStdString());
 }
 
 } // namespace
@@ -165,11 +147,11 @@ QStringList ReadDrawingsOrEmpty(const QString& path) {
     return TryLoad(path).value_or(QStringList());
 }
 
-DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text) {
+DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery) {
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
-    RequireStorableDrawing(text.trimmed());
+    RequireDrawing(text.trimmed(), lottery);
     QStringList changed = *lines;
     changed[index] = text.trimmed();
     SaveDrawingsLines(path, changed);
@@ -186,22 +168,22 @@ DrawingsEdit DeleteDrawing(const QString& path, int index) {
     return {changed, true};
 }
 
-DrawingsEdit AddDrawing(const QString& path, const QString& line) {
+DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery) {
     std::optional<QStringList> lines = QFile::exists(path) ? TryLoad(path) : QStringList();
     if (!lines) // a file that is there but cannot be read is never replaced
         return {QStringList(), false};
-    RequireStorableDrawing(line);
+    RequireDrawing(line, lottery);
     QStringList changed = *lines;
     changed << line;
     SaveDrawingsLines(path, changed);
     return {changed, true};
 }
 
-DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line) {
+DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery) {
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
-    RequireStorableDrawing(line);
+    RequireDrawing(line, lottery);
     QStringList changed = *lines;
     changed.insert(index, line);
     SaveDrawingsLines(path, changed);
@@ -223,13 +205,14 @@ void ExportDrawings(const QString& path, const QString& target) {
         SaveDrawingsLines(target, lines);
 }
 
-void ImportDrawings(const QString& source, const QString& path) {
+void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source);
     const QStringList lines = DrawingsLinesOf(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!IsStorableDrawing(lines[i]))
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString misfit = DrawingMisfit(lines[i], lottery, DrawingRules::History);
+        if (!misfit.isEmpty())
             throw DrawingsFileError("Line " + std::to_string(i + 1) + " of \"" + source.toStdString() +
-                                    "\" is not a drawing: \"" + lines[i].toStdString() +
-                                    "\". Nothing was imported.");
+                                    "\": " + misfit.toStdString() + " Nothing was imported.");
+    }
     WriteDrawingsBytes(path, bytes);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawingFit.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QString>
@@ -52,29 +54,23 @@ QString NewDrawingLine(const QDate& date, const QString& numbers);
 // True when the line is a drawing: a date of three whole numbers joined by "/", one blank and a
 // non-empty number list of numbers 1 to 80 separated by single blanks.
 bool IsDrawingLine(const QString& line);
-// True when the numbers text is one that every reader of the file can take: a non-empty number
-// list that ParseRangeList reads, every number from 1 to 80. Count and order are free.
-bool IsDrawingNumbers(const QString& numbers);
-// The test the editor and the import apply to a whole line: a date part (the text before the
-// first blank, not empty) and numbers that pass IsDrawingNumbers.
-bool IsStorableDrawing(const QString& line);
 
 // The editor's changes. Each reads the file, changes one line and writes the file anew. A change
 // that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that
 // cannot be written raises DrawingsFileError and stays as it was. A new or changed line that is no
-// storable drawing (IsStorableDrawing) raises DrawingsFileError naming its text, and nothing is
-// written.
+// drawing of the lottery as it is played today (DrawingMisfit, DrawingRules::Today) raises
+// DrawingsFileError saying why, and nothing is written.
 struct DrawingsEdit {
     QStringList lines;    // the file's lines after the change (as read when nothing was written)
     bool written = false; // the file was rewritten
 };
 // Replaces line `index` by the text trimmed at both ends.
-DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text);
+DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery);
 DrawingsEdit DeleteDrawing(const QString& path, int index);
 // Appends a line; a missing file is an empty history and is created.
-DrawingsEdit AddDrawing(const QString& path, const QString& line);
+DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery);
 // Inserts a line before line `index`, so that it takes that index.
-DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line);
+DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery);
 // The lines of the file, or none when it is missing or cannot be read.
 QStringList ReadDrawingsOrEmpty(const QString& path);
 
@@ -86,6 +82,8 @@ QString DrawingsExportName(const QString& chosen);
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
 // Copies source over the drawings file as it stands. Raises DrawingsFileError when source cannot
-// be read, when one of its lines is no storable drawing (the message names the first such line),
-// or when the drawings file cannot be written; the old file stays until the new one is whole.
-void ImportDrawings(const QString& source, const QString& path);
+// be read, when one of its lines is no drawing the lottery's history can hold (DrawingMisfit,
+// DrawingRules::History: numbers above today's highest number are kept, a line with fewer numbers
+// than a drawing holds is not; the message names the first such line), or when the drawings file
+// cannot be written; the old file stays until the new one is whole.
+void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery);

@@ -3,6 +3,10 @@
 #include "platform/Database.h"
 #include "platform/StrToInt.h"
 
+#include <QFile>
+#include <optional>
+#include <stdexcept>
+
 namespace {
 
 int WholeNumber(const QString& text) {
@@ -52,13 +56,47 @@ bool LotteryNameExists(Query& query, const QString& name) {
     return found;
 }
 
+namespace {
+
+// The longest name the file system gives a folder or a file, in bytes.
+constexpr qsizetype kMaxFileNameBytes = 255;
+// What the drawings file's name adds to the lottery's name: Match and From (two digits each at
+// most) and ".Txt".
+constexpr qsizetype kDrawingsFileNameExtra = 8;
+
+// A character no file name or settings file carries: control and format characters (U+FEFF among
+// them), lone surrogates and unassigned codes.
+bool UnwritableCharacter(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString CharacterName(char32_t c) {
+    return QStringLiteral("U+") +
+           QString::number(static_cast<uint>(c), 16).rightJustified(4, QLatin1Char('0')).toUpper();
+}
+
+} // namespace
+
 QString LotteryNameError(const QString& name) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return QStringLiteral("Lottery Name is empty!");
     if (trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')) || name.contains(QChar(0)))
+        name.contains(QLatin1Char('\\')))
         return QStringLiteral("Lottery Name can't be used as a folder name!");
+    for (const char32_t c : name.toUcs4())
+        if (UnwritableCharacter(c))
+            return QStringLiteral("Lottery Name can't hold the character %1!").arg(CharacterName(c));
+    if (QFile::encodeName(name).size() + kDrawingsFileNameExtra > kMaxFileNameBytes)
+        return QStringLiteral("Lottery Name is too long to be used as a folder name!");
     return QString();
 }
 
@@ -66,8 +104,56 @@ QString NewLotteryFileName(const QString& name, const QString& match, const QStr
     return name + match + from + QStringLiteral(".Txt");
 }
 
+namespace {
+
+// The whole number a figure's text holds, trimmed; nothing when it holds none.
+std::optional<int> Figure(const QString& text) {
+    try {
+        return WholeNumber(text);
+    } catch (const EConvertError&) {
+        return std::nullopt;
+    }
+}
+
+QString FigureRule(const char* figure, int low, int high) {
+    return QStringLiteral("%1 must be a whole number from %2 to %3!")
+        .arg(QLatin1String(figure))
+        .arg(low)
+        .arg(high);
+}
+
+void RequireAgreeingFigures(const QString& from, const QString& match, const QString& bouns,
+                            const QString& pbMax, bool allowEmptyPbMax) {
+    const QString problem = LotteryFiguresError(from, match, bouns, pbMax, allowEmptyPbMax);
+    if (!problem.isEmpty())
+        throw std::invalid_argument(problem.toStdString());
+}
+
+} // namespace
+
+QString LotteryFiguresError(const QString& from, const QString& match, const QString& bouns,
+                            const QString& pbMax, bool allowEmptyPbMax) {
+    const std::optional<int> highest = Figure(from);
+    if (!highest || *highest < 1 || *highest > kLotteryHighestNumber)
+        return FigureRule("From", 1, kLotteryHighestNumber);
+    const std::optional<int> drawn = Figure(match);
+    if (!drawn || *drawn < 1 || *drawn > *highest)
+        return FigureRule("Match", 1, *highest);
+    const std::optional<int> balls = Figure(bouns);
+    if (!balls || *balls < 0 || *balls > kLotteryMostBonusBalls)
+        return FigureRule("Bouns", 0, kLotteryMostBonusBalls);
+    if (allowEmptyPbMax && pbMax.trimmed().isEmpty())
+        return QString();
+    // Bonus balls are drawn from 1 to Bouns-From, so a lottery with bonus balls has at least as many.
+    const std::optional<int> bonusHighest = Figure(pbMax);
+    if (!bonusHighest || *bonusHighest < *balls || *bonusHighest > kLotteryHighestNumber)
+        return FigureRule("Bouns-From", *balls, kLotteryHighestNumber);
+    return QString();
+}
+
 void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
                    const QString& from, const QString& match, const QString& bouns, const QString& pbMax) {
+    RequireAgreeingFigures(from, match, bouns, pbMax, true);
     const int fromValue = WholeNumber(from);
     const int matchValue = WholeNumber(match);
     const int bounsValue = WholeNumber(bouns);
@@ -86,6 +172,7 @@ void AppendLottery(Query& query, const QString& group, const QString& state, con
 
 void SaveLotteryFigures(Query& query, const QString& name, const QString& from, const QString& match,
                         const QString& bouns, const QString& pbMax) {
+    RequireAgreeingFigures(from, match, bouns, pbMax, false);
     const int values[] = {WholeNumber(from), WholeNumber(match), WholeNumber(bouns), WholeNumber(pbMax)};
     OpenLotteryNamed(query, name);
     if (query.IsEmpty())

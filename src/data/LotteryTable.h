@@ -35,17 +35,30 @@ void OpenLotteryNamed(Query& query, const QString& name);
 bool LotteryNameExists(Query& query, const QString& name);
 
 // Why a name cannot be the name of a new lottery ("" when it can): it must not be empty after
-// trimming, and as the name of the lottery's folder it must stay inside the program folder.
+// trimming; as the name of the lottery's folder it must stay inside the program folder and hold no
+// character a file name or a settings file cannot carry (control and format characters); and the
+// folder's name and its drawings file's name must fit the file system (255 bytes).
 QString LotteryNameError(const QString& name);
 // The drawings file of a new lottery: name + numbers drawn + highest number + ".Txt".
 QString NewLotteryFileName(const QString& name, const QString& match, const QString& from);
-// Appends a lottery; from, match and bouns must be whole numbers (EConvertError otherwise), and so
-// must pbMax, the highest bonus number, unless it is empty (then the lottery has none stored).
+
+// The limits a lottery's figures keep.
+constexpr int kLotteryHighestNumber = 80; // highest number, and highest bonus number
+constexpr int kLotteryMostBonusBalls = 3;
+// Why a lottery's figures, as the dialogs hold them (texts, trimmed here), do not agree ("" when
+// they do): From (the highest number) a whole number from 1 to 80; Match (the numbers drawn) from
+// 1 to From; Bouns (bonus balls) from 0 to 3; Bouns-From (the highest bonus number) from Bouns, and
+// at least 1, to 80 when the lottery has bonus balls, else from 0 to 80. An empty pbMax is no
+// figure (the lottery has none stored) when allowEmptyPbMax.
+QString LotteryFiguresError(const QString& from, const QString& match, const QString& bouns,
+                            const QString& pbMax, bool allowEmptyPbMax = false);
+// Appends a lottery. Figures that do not agree (LotteryFiguresError; an empty pbMax stores none)
+// raise std::invalid_argument with that message, and nothing is stored.
 void AppendLottery(Query& query, const QString& group, const QString& state, const QString& name,
                    const QString& from, const QString& match, const QString& bouns,
                    const QString& pbMax = QString());
-// Stores the figures of the named lottery; each text trimmed, each a whole number (EConvertError
-// otherwise, and nothing is stored).
+// Stores the figures of the named lottery; figures that do not agree raise std::invalid_argument
+// with the message of LotteryFiguresError, and nothing is stored.
 void SaveLotteryFigures(Query& query, const QString& name, const QString& from, const QString& match,
                         const QString& bouns, const QString& pbMax);
 

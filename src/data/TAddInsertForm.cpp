@@ -1,6 +1,8 @@
 #include "TAddInsertForm.h"
 
+#include "DrawingsFile.h"
 #include "LotteryFormParts.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
 #include <QDateEdit>
@@ -59,6 +61,15 @@ void TAddInsertForm::FormShow() {
 void TAddInsertForm::RzBitBtn2Click() {
     if (RzEdit1->text().isEmpty())
         return;
+    // A drawing that cannot belong to the lottery is refused here, so the typed text stays for
+    // correction.
+    const QString misfit = DrawingMisfit(NewDrawingLine(RzDateTimePicker1->date(), RzEdit1->text()),
+                                         CurrentLotteryShape(), DrawingRules::Today);
+    if (!misfit.isEmpty()) {
+        MessageBox(misfit, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        RzEdit1->setFocus();
+        return;
+    }
     OkFlag = true;
     accept();
 }

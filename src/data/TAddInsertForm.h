@@ -10,7 +10,9 @@ class QPushButton;
 class QTabWidget;
 
 // The small dialog that asks for the date and the numbers of a new drawing. The opener sets its
-// caption, shows it modally and reads OkFlag, the date and the numbers afterwards.
+// caption, shows it modally and reads OkFlag, the date and the numbers afterwards. Ok refuses,
+// with a message, numbers that cannot be a drawing of the current lottery; the dialog then stays
+// open with the text typed.
 class TAddInsertForm : public QDialog {
     Q_OBJECT
 public:

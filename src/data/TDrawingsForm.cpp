@@ -139,23 +139,29 @@ void TDrawingsForm::RzBitBtn8Click() {
     SelectIndex(drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() - 1 : -2);
 }
 
-void TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered) {
+bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered) {
     QStringList lines;
+    bool done = true;
     try {
         lines = edit();
         Changed = true;
     } catch (const DrawingsFileError& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
         lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+        done = false;
     }
     FillDrawingsList(lines);
     SelectIndex(remembered);
+    return done;
 }
 
 void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
     const QString text = RzEdit1->text();
-    ShowEdited([&] { return ModifyDrawing(DrawingsFilePath, index, text).lines; }, index);
+    // A refused text stays in the edit box for correction.
+    if (!ShowEdited([&] { return ModifyDrawing(DrawingsFilePath, index, text, CurrentLotteryShape()).lines; },
+                    index))
+        RzEdit1->setText(text);
 }
 
 void TDrawingsForm::RzBitBtn4Click() {
@@ -183,7 +189,7 @@ void TDrawingsForm::RzBitBtn2Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line).lines; }, index);
+    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line, CurrentLotteryShape()).lines; }, index);
 }
 
 void TDrawingsForm::RzBitBtn7Click() {
@@ -191,7 +197,8 @@ void TDrawingsForm::RzBitBtn7Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line).lines; }, index);
+    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).lines; },
+               index);
 }
 
 void TDrawingsForm::RzBitBtn5Click() {
@@ -211,7 +218,7 @@ void TDrawingsForm::RzBitBtn6Click() {
     if (source.isEmpty())
         return;
     try {
-        ImportDrawings(source, DrawingsFilePath);
+        ImportDrawings(source, DrawingsFilePath, CurrentLotteryShape());
         Changed = true;
     } catch (const DrawingsFileError& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);

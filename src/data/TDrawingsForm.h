@@ -63,8 +63,9 @@ private:
     // Asks for a new drawing; false when the dialog was not closed by Ok.
     bool AskNewDrawing(QString& line);
     // Runs a change of the file, lists the file's lines afterwards and selects the remembered index
-    // again. A file that could not be written is reported and listed as it stands.
-    void ShowEdited(const std::function<QStringList()>& edit, int remembered);
+    // again. A refused change or a file that could not be written is reported and the file listed
+    // as it stands; false then.
+    bool ShowEdited(const std::function<QStringList()>& edit, int remembered);
     bool closed_ = false;
 };
 

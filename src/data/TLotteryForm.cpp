@@ -6,6 +6,7 @@
 #include "LotteryTable.h"
 #include "TNewLotteryForm.h"
 #include "app/MainWindow.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/QueryModel.h"
@@ -218,6 +219,12 @@ void TLotteryForm::BitBtnBuildClick() {
     Query& query = Lotteries();
     if (query.IsEmpty() || query.Eof() || figuresOf_.isNull())
         return;
+    const QString figures = LotteryFiguresError(RzComboBox2->currentText(), RzComboBox3->currentText(),
+                                                RzComboBox4->currentText(), RzComboBox1->currentText());
+    if (!figures.isEmpty()) {
+        ShowMessage(figures);
+        return;
+    }
     // The figures go to the lottery they were read from.
     SaveLotteryFigures(DataMod->QueLotteryEdit, figuresOf_, RzComboBox2->currentText(),
                        RzComboBox3->currentText(), RzComboBox4->currentText(), RzComboBox1->currentText());
@@ -249,6 +256,16 @@ void TLotteryForm::RzBitBtn2Click() {
         return;
     }
     const LotterySettings lottery = LotteryRowSettings(query);
+    // A row whose figures do not agree (stored before they were checked) is not played.
+    const QString figures =
+        LotteryFiguresError(query.FieldText(colFrom), query.FieldText(colMatch), query.FieldText(colBouns),
+                            query.FieldText(query.FieldIndex(QStringLiteral("PB_Max"))), true);
+    if (!figures.isEmpty()) {
+        ShowMessage(QStringLiteral("The lottery \"%1\" cannot be played with the figures it has: %2 "
+                                   "Correct them and Save.")
+                        .arg(lottery.lotteryName, figures));
+        return;
+    }
     RzRegIniFile.SetPath(LotterySetPath());
     WriteLotterySet(RzRegIniFile, lottery,
                     {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), query.RecNo() + 1});

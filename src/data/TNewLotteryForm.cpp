@@ -78,6 +78,12 @@ void TNewLotteryForm::RzBitBtn2Click() {
         Edit1->setFocus();
         return;
     }
+    const QString figures = LotteryFiguresError(RzComboBox2->currentText(), RzComboBox3->currentText(),
+                                                RzComboBox4->currentText(), RzComboBox1->currentText(), true);
+    if (!figures.isEmpty()) {
+        ShowMessage(figures);
+        return;
+    }
     AppendLottery(DataMod->QueLotteryEdit, ComboGroups->currentText(), ComboBoxState->currentText(), name,
                   RzComboBox2->currentText(), RzComboBox3->currentText(), RzComboBox4->currentText(),
                   RzComboBox1->currentText());

@@ -1,5 +1,6 @@
 // The input line dialog: its Ok check per mode, Enter, Cancel and the remembered texts.
 #include "common/TrandomForm.h"
+#include "DriveModal.h"
 #include "WindowDriving.h"
 #include "support/MessageLog.h"
 #include "support/TestProgramDir.h"
@@ -164,6 +165,56 @@ TEST_F(InputLineTest, RememberingKeepsTheOtherSettingsOfTheFile) {
     ClickWidget(form.BitBtnOk);
     EXPECT_EQ(Remembered("Ramdom", "RamdomNumbers"), QStringLiteral("8"));
     EXPECT_EQ(Remembered("ForWheels", "SelectedNumbers"), QStringLiteral("01 02"));
+}
+
+TEST_F(InputLineTest, TabsAndLineEndsOfAPastedTextReadAsBlanks) {
+    const struct {
+        const char* pasted;
+        const char* shown;
+    } cases[] = {
+        {"05\t10\t15\n20 25", "05 10 15 20 25"},
+        {"05 \r\n 10\r\n", "05 10 "},
+        {"05  10", "05  10"}, // blanks alone stay as typed
+        {"\t7", " 7"},
+    };
+    for (const auto& c : cases) {
+        TrandomForm form(nullptr);
+        form.setWindowTitle(QStringLiteral("Input Numbers"));
+        form.open();
+        form.Edit1->insert(QString::fromLatin1(c.pasted)); // as a paste inserts it
+        EXPECT_EQ(form.Edit1->text(), QString::fromLatin1(c.shown)) << c.pasted;
+        EXPECT_EQ(form.Edit1->cursorPosition(), form.Edit1->text().size()) << c.pasted;
+    }
+}
+
+TEST_F(InputLineTest, APastedListOfNumbersIsReadAndRememberedWithoutAnError) {
+    MaxNumber = 49;
+    WhenModal([](QWidget* modal) {
+        auto* form = qobject_cast<TrandomForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->Edit1->clear();
+        form->Edit1->insert(QStringLiteral("05\t10\t15\n20 25"));
+        ClickWidget(form->BitBtnOk);
+    });
+    IniFile ini;
+    const auto numbers = AskPoolNumbers(nullptr, ini);
+    ASSERT_TRUE(numbers.has_value());
+    EXPECT_EQ(*numbers, (std::vector<int>{5, 10, 15, 20, 25}));
+    EXPECT_TRUE(log_.boxes().empty()) << log_.texts().toStdString();
+    EXPECT_EQ(Remembered("Select", "SelectNumbers"), QStringLiteral("05 10 15 20 25"));
+
+    // A count pasted with its line end is no count: the mode's own message, nothing else.
+    WhenModal([](QWidget* modal) {
+        auto* form = qobject_cast<TrandomForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->Edit1->insert(QStringLiteral("7\r\n"));
+        ClickWidget(form->BitBtnOk);
+        EXPECT_TRUE(form->isVisible());
+        ClickWidget(form->BitBtnCnacel);
+    });
+    EXPECT_FALSE(AskRandomCount(nullptr, ini).has_value());
+    EXPECT_EQ(log_.texts(), QStringLiteral("Formate error!"));
+    EXPECT_EQ(Remembered("Ramdom", "RamdomNumbers"), QStringLiteral("7"));
 }
 
 } // namespace

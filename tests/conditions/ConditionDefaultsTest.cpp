@@ -28,30 +28,72 @@ TEST(ConditionDefaults, PositionsText) {
 }
 
 TEST(ConditionDefaults, TheLastNonBlankLinesAreTheDrawingsWithoutTheirDate) {
-    QStringList hundred;
-    for (int i = 1; i <= 100; ++i)
-        hundred << QStringLiteral("1/%1/2012 %2 45").arg(i).arg(i % 40 + 1, 2, 10, QLatin1Char('0'));
-    const DrawingTexts last20 = LastDrawingTexts(hundred, 20);
-    ASSERT_EQ(last20.size(), 20u);
-    EXPECT_EQ(last20.front(), Trim(hundred[80].mid(hundred[80].indexOf(' ') + 1)).toStdString());
-    EXPECT_EQ(last20.back(), "21 45");
-    EXPECT_EQ(LastDrawingTexts(hundred.mid(0, 12), 30).size(), 12u);
+    const LotteryShape twoOf49{49, 2, 0, 0};
+    const QStringList hundred = DrawingLines([] {
+        std::vector<std::vector<int>> drawings;
+        for (int i = 1; i <= 100; ++i)
+            drawings.push_back({i % 40 + 1, 45});
+        return drawings;
+    }());
+    const RecentDrawings last20 = LastDrawingTexts(hundred, 20, twoOf49);
+    ASSERT_EQ(last20.texts.size(), 20u);
+    EXPECT_TRUE(last20.leftOut.isEmpty());
+    EXPECT_EQ(last20.texts.front(), Trim(hundred[80].mid(hundred[80].indexOf(' ') + 1)).toStdString());
+    EXPECT_EQ(last20.texts.back(), "21 45");
+    EXPECT_EQ(LastDrawingTexts(hundred.mid(0, 12), 30, twoOf49).texts.size(), 12u);
+}
 
+TEST(ConditionDefaults, DrawingsThatDoNotFitTheLotteryAreLeftOutAndNamed) {
+    const LotteryShape fiveOf49{49, 5, 0, 0};
     const QStringList lines = {QStringLiteral("1/1/2012 01 05 11 23 45"),
                                QString(),
+                               QStringLiteral("1/2/2012 01 01 02 03 04"), // a repeated number
                                QStringLiteral("  "),
-                               QStringLiteral(" 07 08 \t"),
+                               QStringLiteral(" 1/3/2012 07 08 09 10 11 \t"),
+                               QStringLiteral("1/4/2012 01 02 03 04 2147483647"), // a huge number
+                               QStringLiteral("1/5/2012 01  05 06 07 08"),
                                QStringLiteral("03"),
                                QString()};
-    EXPECT_EQ(LastDrawingTexts(lines, 3), (DrawingTexts{"01 05 11 23 45", "07 08", "03"}));
-    EXPECT_EQ(LastDrawingTexts(lines, 1), (DrawingTexts{"03"}));
-    try {
-        LastDrawingTexts({QStringLiteral("1/1/2012 01  05")}, 5);
-        FAIL() << "an unreadable line was taken";
-    } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "The drawing \"1/1/2012 01  05\" cannot be read: '' is not a valid integer value");
-    }
+    const RecentDrawings recent = LastDrawingTexts(lines, 6, fiveOf49);
+    EXPECT_EQ(recent.texts, (DrawingTexts{"01 05 11 23 45", "07 08 09 10 11"}));
+    EXPECT_EQ(recent.leftOut,
+              (QStringList{QStringLiteral("1/2/2012 01 01 02 03 04"),
+                           QStringLiteral("1/4/2012 01 02 03 04 2147483647"),
+                           QStringLiteral("1/5/2012 01  05 06 07 08"), QStringLiteral("03")}));
+    const RecentDrawings last = LastDrawingTexts(lines, 1, fiveOf49);
+    EXPECT_TRUE(last.texts.empty());
+    EXPECT_EQ(last.leftOut, QStringList{QStringLiteral("03")});
+}
+
+TEST(ConditionDefaults, ARangeTheFilterCannotReadBackIsNotStored) {
+    // Drawings no check let through: a repeated number gives AC -1, a huge number a Number Sum
+    // range longer than a number list may be.
+    const DrawingTexts repeated = {"05 05 05 05 05 05"};
+    const DefaultConditionTexts ac = Only(20, repeated);
+    EXPECT_EQ(ac.condition, std::nullopt);
+    EXPECT_TRUE(ac.unreadable);
+    const DrawingTexts huge = {"01 02 03 04 05 06", "01 02 03 04 05 1500000"};
+    const DefaultConditionTexts sum = Only(6, huge);
+    EXPECT_EQ(sum.condition, std::nullopt);
+    EXPECT_TRUE(sum.unreadable);
+    EXPECT_EQ(sum.includePos, QStringLiteral("1 2 3 4 5 6"));
+    // The other kinds over the same drawings are stored.
+    EXPECT_EQ(Only(14, huge).condition, QStringLiteral("1-1"));
+    EXPECT_FALSE(Only(14, huge).unreadable);
+}
+
+TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
+    const LotteryShape fiveOf69{69, 5, 1, 26};
+    const QString rule = DrawingRuleText(fiveOf69, DrawingRules::Today);
+    RecentDrawings recent{{"01 02 03 04 05"}, {QStringLiteral("1/2/2012 14 20")}};
+    EXPECT_EQ(DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
+              QStringLiteral("These drawings were left out, as they do not fit this lottery (") + rule +
+                  QStringLiteral("):\n\"1/2/2012 14 20\"\n\nThese filters kept their condition, as the range "
+                                 "measured cannot be read as a condition:\nAC\nNumber Sum"));
+    recent.texts.clear();
+    EXPECT_EQ(DefaultConditionsReport(recent, {}, fiveOf69),
+              QStringLiteral("No condition was changed: none of these drawings fits this lottery (") + rule +
+                  QStringLiteral("):\n\"1/2/2012 14 20\""));
 }
 
 TEST(ConditionDefaults, RangeTextsOfTheKinds) {
@@ -134,21 +176,49 @@ TEST(DefaultConditionsRun, TheMenuMeasuresTheBaseFiltersOverTheLastDrawings) {
     EXPECT_EQ(DataMod->QueFilters.RecNo(), 0);
 }
 
-TEST(DefaultConditionsRun, AnUnreadableDrawingOrABadKindChangesNoRowAndIsReported) {
+TEST(DefaultConditionsRun, DrawingsThatDoNotFitAreLeftOutNamedInOneMessageAndTheRowsStored) {
     MainWindowFixture f;
     QStringList lines = CountedDrawings(10);
     TfrmMaim& w = ShowFilterLottery(f, lines);
-    lines[9] = QStringLiteral("10/01/2012 01 x2 03");
+    // An unreadable drawing, a repeated number (AC -1) and a huge number (a Number Sum range longer
+    // than a condition may be) among the last 20.
+    lines[3] = QStringLiteral("1/4/2012 04 05 06 07 08 x9");
+    lines[6] = QStringLiteral("1/7/2012 07 07 09 10 11 12");
+    lines[8] = QStringLiteral("1/9/2012 09 10 11 12 13 2000000");
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
                lines.join(QStringLiteral("\r\n")).toStdString());
     w.MenuItem(QStringLiteral("Default1"))->trigger();
-    ASSERT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_TRUE(f.messages().boxes()[0].text.contains(lines[9])) << f.messages().texts().toStdString();
-    EXPECT_EQ(CountRows(QStringLiteral("Condition <> '' or IncludePos <> ' '")), 0);
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    const QString message = f.messages().boxes()[0].text;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("These drawings were left out"))) << message.toStdString();
+    for (int i : {3, 6, 8})
+        EXPECT_TRUE(message.contains(lines[i])) << message.toStdString();
+    EXPECT_FALSE(message.contains(lines[9])) << message.toStdString();
+    // Every base row is measured on the seven other drawings, and every condition reads back.
+    EXPECT_EQ(CountRows(QStringLiteral("Condition_Type = '1' and Condition <> ''")), 50);
+    EXPECT_FALSE(FilterField(20, "Condition").startsWith(QLatin1Char('-')));
+    EXPECT_EQ(FilterField(15, "Condition"), QStringLiteral("6-15"));
+    EXPECT_EQ(FilterField(6, "Condition"), QStringLiteral("21-75"));
+    EXPECT_TRUE(progresForm.isNull());
+}
 
-    lines[9] = QStringLiteral("10/01/2012 01 02 03 04 05 06");
-    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
-               lines.join(QStringLiteral("\r\n")).toStdString());
+TEST(DefaultConditionsRun, WhenNoDrawingFitsNothingChangesAndTheMessageSaysSo) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(
+        f, {QStringLiteral("1/1/2012 01 01 02 03 04 05"), QStringLiteral("1/2/2012 14 20")});
+    w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+    w.MenuItem(QStringLiteral("Default1"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("No condition was changed")))
+        << f.messages().texts().toStdString();
+    EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet5);
+    EXPECT_EQ(CountRows(QStringLiteral("Condition <> '' or IncludePos <> ' '")), 0);
+}
+
+TEST(DefaultConditionsRun, ABadKindChangesNoRowAndIsReported) {
+    MainWindowFixture f;
+    QStringList lines = CountedDrawings(10);
+    TfrmMaim& w = ShowFilterLottery(f, lines);
     DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition_Tag = 'six' where ID = 6"));
     w.RzPageControl2Change();
     f.messages().clear();

@@ -6,6 +6,7 @@
 
 #include "data/DataMod.h"
 
+#include <QDate>
 #include <QSqlQuery>
 #include <QTabWidget>
 #include <QVariant>
@@ -44,12 +45,13 @@ inline int CountRows(const QString& where) {
     return SqlValue(QStringLiteral("select count(*) from Filters where ") + where).toInt();
 }
 
-// n drawings "DD/MM/YYYY a b c d e f" with the numbers given per drawing.
+// Drawing lines "M/D/YYYY a b c d e f", one a day from 1/1/2012, with the numbers given per drawing.
 inline QStringList DrawingLines(const std::vector<std::vector<int>>& drawings) {
     QStringList lines;
-    int day = 1;
+    QDate date(2012, 1, 1); // one drawing a day
     for (const auto& numbers : drawings) {
-        QString line = QStringLiteral("%1/01/2012").arg(day++, 2, 10, QLatin1Char('0'));
+        QString line = QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+        date = date.addDays(1);
         for (int n : numbers)
             line += QLatin1Char(' ') + NumberText(n);
         lines << line;

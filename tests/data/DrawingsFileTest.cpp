@@ -14,6 +14,11 @@ QString Lotto649() {
     return SharedDataFile("Lotto649.Txt");
 }
 
+// A lottery of one number from 1 to 49 and one bonus number, as the small files below hold.
+const LotteryShape kOneAndBonus{49, 1, 1, 0};
+// Powerball: 5 numbers from 1 to 69 and 1 bonus number from 1 to 26.
+const LotteryShape kPowerball{69, 5, 1, 26};
+
 // The names in a folder, hidden ones (scratch files) included.
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
@@ -28,8 +33,10 @@ TEST(DrawingsFile, RealHistoryLoadsAndSavesToTheSameBytes) {
     ASSERT_EQ(lines.size(), 3622);
     EXPECT_EQ(lines.first(), QStringLiteral("6/12/1982 03 11 12 14 41 43 13"));
     EXPECT_EQ(lines.last(), QStringLiteral("11/19/2025 14 17 28 31 42 48 05"));
-    for (const QString& line : lines)
+    for (const QString& line : lines) {
         ASSERT_TRUE(IsDrawingLine(line)) << line.toStdString();
+        ASSERT_TRUE(DrawingFits(line, {49, 6, 1, 49}, DrawingRules::Today)) << line.toStdString();
+    }
     const QString copy = dir.file(QStringLiteral("Own/Lotto649.Txt"));
     SaveDrawingsLines(copy, lines);
     EXPECT_EQ(ReadBytes(copy), ReadBytes(Lotto649()));
@@ -156,16 +163,16 @@ TEST(DrawingsFile, EditorChanges) {
         DrawingsEdit edit;
         switch (c.op) {
         case Modify:
-            edit = ModifyDrawing(path, c.index, c.text);
+            edit = ModifyDrawing(path, c.index, c.text, kOneAndBonus);
             break;
         case Delete:
             edit = DeleteDrawing(path, c.index);
             break;
         case Add:
-            edit = AddDrawing(path, c.text);
+            edit = AddDrawing(path, c.text, kOneAndBonus);
             break;
         case Insert:
-            edit = InsertDrawing(path, c.index, c.text);
+            edit = InsertDrawing(path, c.index, c.text, kOneAndBonus);
             break;
         }
         EXPECT_EQ(edit.written, c.written) << c.name;
@@ -182,7 +189,7 @@ TEST(DrawingsFile, AFileThatCannotBeReadIsNeverReplacedByAnAdd) {
     QDir().mkpath(dir.file(QStringLiteral("Own")));
     const QString path = dir.file(QStringLiteral("Own/Folder.Txt"));
     QDir().mkpath(path); // a folder stands where the file should be
-    const DrawingsEdit edit = AddDrawing(path, QStringLiteral("1/4/2012 04"));
+    const DrawingsEdit edit = AddDrawing(path, QStringLiteral("1/4/2012 04"), kOneAndBonus);
     EXPECT_FALSE(edit.written);
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
@@ -222,7 +229,8 @@ TEST(DrawingsFile, FailedExportOrImportLeavesEveryFileAsItWasAndNoScratchFile) {
     QDir().mkpath(folderTarget);
 
     // Import of a file that is not there: the drawings stay.
-    EXPECT_THROW(ImportDrawings(dir.file(QStringLiteral("missing.Txt")), drawings), DrawingsFileError);
+    EXPECT_THROW(ImportDrawings(dir.file(QStringLiteral("missing.Txt")), drawings, kOneAndBonus),
+                 DrawingsFileError);
     EXPECT_EQ(ReadBytes(drawings), bytes);
     // Export onto something that cannot be replaced: reported.
     EXPECT_THROW(ExportDrawings(drawings, folderTarget), DrawingsFileError);
@@ -232,21 +240,26 @@ TEST(DrawingsFile, FailedExportOrImportLeavesEveryFileAsItWasAndNoScratchFile) {
     EXPECT_THROW(ExportDrawings(dir.file(QStringLiteral("Own/None.Txt")), target), DrawingsFileError);
     EXPECT_FALSE(QFileInfo::exists(target));
     // Import over something that cannot be replaced: reported, the source kept.
-    EXPECT_THROW(ImportDrawings(drawings, folderTarget), DrawingsFileError);
+    EXPECT_THROW(ImportDrawings(drawings, folderTarget, kOneAndBonus), DrawingsFileError);
 
     EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))),
               (QStringList{QStringLiteral("Five.Txt"), QStringLiteral("Folder.Txt")}));
 }
 
-TEST(DrawingsFile, ImportCopiesTheFileAsItStands) {
+TEST(DrawingsFile, ImportCopiesTheFileAsItStandsWithDrawingsOfEarlierRules) {
     TestProgramDir dir;
     QDir().mkpath(dir.file(QStringLiteral("Own")));
     const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
-    WriteBytes(drawings, "1/1/2012 01\r\n");
+    WriteBytes(drawings, "1/1/2012 01 02 03 04 05\r\n");
     const QString source = dir.file(QStringLiteral("source.txt"));
-    WriteBytes(source, "1/2/2012 05 01 80 07 07 33\n1/9/2012 1-3\n1/16/2012 02");
-    ImportDrawings(source, drawings);
-    EXPECT_EQ(ReadBytes(drawings), "1/2/2012 05 01 80 07 07 33\n1/9/2012 1-3\n1/16/2012 02");
+    // 75 and 80 above today's highest number, a sixth number beyond the bonus, a bonus that repeats
+    // a main number, a drawing without its bonus number, mixed line ends.
+    const std::string bytes =
+        "1/2/2012 05 01 80 07 33 75\n1/9/2012 14 20 59 60 75 25 03\r\n1/16/2012 02 03 04 05 06 "
+        "02\r\n1/23/2012 10 20 30 40 50";
+    WriteBytes(source, bytes);
+    ImportDrawings(source, drawings, kPowerball);
+    EXPECT_EQ(ReadBytes(drawings), bytes);
 }
 
 // Texts no reader of the file could take; the editor and the import refuse them.
@@ -264,15 +277,123 @@ const char* const kNotDrawings[] = {
     "1/5/2012 -3",
 };
 
-TEST(DrawingsFile, WhatTheEditorStores) {
+TEST(DrawingsFile, NoReaderTakesTheseTextsUnderEitherRule) {
     for (const char* line : kNotDrawings)
-        EXPECT_FALSE(IsStorableDrawing(QString::fromLatin1(line))) << line;
+        for (DrawingRules rules : {DrawingRules::Today, DrawingRules::History})
+            EXPECT_FALSE(DrawingFits(QString::fromLatin1(line), kOneAndBonus, rules)) << line;
     // The editor trims what it stores; untrimmed these are no drawings.
     for (const char* line : {"1/5/2012 01 05 ", " 01 02"})
-        EXPECT_FALSE(IsStorableDrawing(QString::fromLatin1(line))) << line;
-    for (const char* line : {"1/5/2012 01 05 11 23 45 53", "1/5/2012 53 45 01", "1/5/2012 07 07",
-                             "1/5/2012 1-5", "12/31/2012 80 01 02 03 04 05 06 07 08 09"})
-        EXPECT_TRUE(IsStorableDrawing(QString::fromLatin1(line))) << line;
+        EXPECT_FALSE(DrawingFits(QString::fromLatin1(line), kOneAndBonus, DrawingRules::Today)) << line;
+}
+
+TEST(DrawingsFile, WhatADrawingOfTheLotteryIsTodayAndInItsHistory) {
+    const struct {
+        const char* line;
+        bool today;
+        bool history;
+    } cases[] = {
+        {"1/5/2012 14 20 59 60 65 25", true, true},
+        {"1/5/2012 14 20 59 60 65", true, true},      // without its bonus number
+        {"1/5/2012 65 60 59 20 14 14", true, true},   // any order; the bonus may repeat a main number
+        {"1/5/2012 14 20 59 60 69 26", true, true},   // the highest numbers
+        {"01/05/2012 14 20 59 60 65 25", true, true}, // leading zeros in the date
+        {"2/29/2024 14 20 59 60 65 25", true, true},  // a leap day
+        {"1/5/2012 14 20", false, false},             // too few numbers
+        {"1/5/2012 14 20 59 60", false, false},
+        {"1/5/2012 14 20 59 60 75 25", false, true},    // 75 above today's highest number
+        {"1/5/2012 14 20 59 60 65 27", false, true},    // a bonus number above its highest
+        {"1/5/2012 14 20 59 60 65 25 03", false, true}, // more numbers than a drawing has today
+        {"1/5/2012 14 14 59 60 65 25", false, false},   // a main number twice
+        {"1/5/2012 14 20 59 60 81 25", false, false},
+        {"1/5/2012 14 20 59 60 00 25", false, false},
+        {"1/5/2012 14 20 59 60 5 25", false, false},   // one digit
+        {"1/5/2012 14 20 59 60 065 25", false, false}, // three digits
+        {"1/5/2012 14 20 59 60 65-66", false, false},  // a range
+        {"13/45/2025 01 02 03 04 05 06", false, false},
+        {"2/29/2023 14 20 59 60 65 25", false, false}, // no leap year
+        {"0/5/2012 14 20 59 60 65 25", false, false},
+        {"1/5/12 14 20 59 60 65 25", false, false}, // a two-digit year
+        {"1/5 14 20 59 60 65 25", false, false},
+        {"1-5-2012 14 20 59 60 65 25", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        EXPECT_EQ(DrawingFits(line, kPowerball, DrawingRules::Today), c.today) << c.line;
+        EXPECT_EQ(DrawingFits(line, kPowerball, DrawingRules::History), c.history) << c.line;
+    }
+}
+
+TEST(DrawingsFile, TheMessageSaysWhyAndStatesTheLotterysRule) {
+    EXPECT_EQ(
+        DrawingMisfit(QStringLiteral("3/4/2013 14 20"), kPowerball, DrawingRules::Today),
+        QStringLiteral("\"3/4/2013 14 20\" is not a drawing of this lottery: a drawing holds 5 different "
+                       "numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each number "
+                       "written with two digits and single blanks between them (01 05 11 23 45 53)."));
+    EXPECT_EQ(
+        DrawingMisfit(QStringLiteral("13/45/2025 01 02 03 04 05 06 07"), kPowerball, DrawingRules::Today),
+        QStringLiteral("\"13/45/2025 01 02 03 04 05 06 07\" is not a drawing: \"13/45/2025\" is not a "
+                       "date; give it as month/day/year (12/25/2012)."));
+    EXPECT_EQ(DrawingMisfit(QStringLiteral("01"), kPowerball, DrawingRules::Today),
+              QStringLiteral("\"01\" is not a drawing: give the date as month/day/year (12/25/2012), one "
+                             "blank and the drawn numbers."));
+    EXPECT_EQ(DrawingRuleText({49, 6, 0, 0}, DrawingRules::Today),
+              QStringLiteral("a drawing holds 6 different numbers from 1 to 49, each number written with two "
+                             "digits and single blanks between them (01 05 11 23 45 53)"));
+    EXPECT_EQ(DrawingRuleText({50, 5, 2, 12}, DrawingRules::Today).section(QLatin1Char(','), 0, 1),
+              QStringLiteral("a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 "
+                             "to 12 or none"));
+    EXPECT_EQ(DrawingRuleText(kPowerball, DrawingRules::History).section(QLatin1Char(','), 0, 1),
+              QStringLiteral("a drawing holds at least 5 numbers from 1 to 80, the first 5 different"));
+    EXPECT_EQ(DrawingMisfit(QStringLiteral("1/5/2012 14 20 59 60 65 25"), kPowerball, DrawingRules::Today),
+              QString());
+}
+
+TEST(DrawingsFile, TheEditorRefusesADrawingThatCannotBelongToTheLotteryAndWritesNothing) {
+    const std::string two = "1/1/2012 01 02 03 04 05 06\r\n1/2/2012 07 08 09 10 11\r\n";
+    for (const char* text :
+         {"1/3/2012 14 20", "1/3/2012 14 20 59 60 75 25", "13/45/2025 01 02 03 04 05 06"}) {
+        TestProgramDir dir;
+        const QString path = dir.file(QStringLiteral("Powerball.Txt"));
+        WriteBytes(path, two);
+        const QString line = QString::fromLatin1(text);
+        for (const auto& edit : std::initializer_list<std::function<void()>>{
+                 [&] { ModifyDrawing(path, 1, line, kPowerball); },
+                 [&] { AddDrawing(path, line, kPowerball); },
+                 [&] { InsertDrawing(path, 0, line, kPowerball); },
+             }) {
+            try {
+                edit();
+                ADD_FAILURE() << "stored: " << text;
+            } catch (const DrawingsFileError& e) {
+                EXPECT_EQ(QString::fromStdString(e.what()),
+                          DrawingMisfit(line, kPowerball, DrawingRules::Today));
+            }
+            EXPECT_EQ(ReadBytes(path), two) << text;
+        }
+    }
+}
+
+TEST(DrawingsFile, AnImportWithFewerNumbersThanADrawingHoldsReplacesNothing) {
+    TestProgramDir dir;
+    const QString drawings = dir.file(QStringLiteral("Powerball.Txt"));
+    const QString source = dir.file(QStringLiteral("source.txt"));
+    WriteBytes(drawings, "1/1/2012 01 02 03 04 05 06\r\n");
+    WriteBytes(source, "1/2/2012 14 20 59 60 75 25\r\n1/3/2012 14 20\r\n");
+    try {
+        ImportDrawings(source, drawings, kPowerball);
+        ADD_FAILURE() << "imported";
+    } catch (const DrawingsFileError& e) {
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("Line 2 of \"") + source +
+                QStringLiteral(
+                    "\": \"1/3/2012 14 20\" is not a drawing of this "
+                    "lottery: a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each "
+                    "number "
+                    "written with two digits and single blanks between them (01 05 11 23 45 53). Nothing was "
+                    "imported."));
+    }
+    EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05 06\r\n");
 }
 
 TEST(DrawingsFile, TheEditorRefusesANumbersTextNoReaderTakesAndWritesNothing) {
@@ -283,9 +404,9 @@ TEST(DrawingsFile, TheEditorRefusesANumbersTextNoReaderTakesAndWritesNothing) {
         WriteBytes(path, three);
         const QString line = QString::fromLatin1(text);
         for (const auto& edit : std::initializer_list<std::function<void()>>{
-                 [&] { ModifyDrawing(path, 1, line); },
-                 [&] { AddDrawing(path, line); },
-                 [&] { InsertDrawing(path, 0, line); },
+                 [&] { ModifyDrawing(path, 1, line, kOneAndBonus); },
+                 [&] { AddDrawing(path, line, kOneAndBonus); },
+                 [&] { InsertDrawing(path, 0, line, kOneAndBonus); },
              }) {
             try {
                 edit();
@@ -307,7 +428,7 @@ TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
     for (const char* bad : kNotDrawings) {
         WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03 04\r\n") + bad + "\r\n1/4/2012 05\r\n");
         try {
-            ImportDrawings(source, drawings);
+            ImportDrawings(source, drawings, kOneAndBonus);
             ADD_FAILURE() << "imported: " << bad;
         } catch (const DrawingsFileError& e) {
             EXPECT_NE(std::string(e.what()).find("Line 3 of"), std::string::npos) << e.what();
@@ -321,7 +442,8 @@ TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
 TEST(DrawingsFile, AFileThatCannotBeWrittenRaises) {
     EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/proc/version"), {QStringLiteral("1/1/2012 01")}),
                  DrawingsFileError);
-    EXPECT_THROW(ModifyDrawing(QStringLiteral("/proc/version"), 0, QStringLiteral("1/1/2012 01")),
-                 DrawingsFileError);
+    EXPECT_THROW(
+        ModifyDrawing(QStringLiteral("/proc/version"), 0, QStringLiteral("1/1/2012 01"), kOneAndBonus),
+        DrawingsFileError);
     EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/nonexistent-folder/x.Txt"), {}), DrawingsFileError);
 }

@@ -21,10 +21,11 @@
 namespace {
 
 // The main window on a lottery of 6 from 49 whose drawings file holds `drawings`.
-TfrmMaim& ShowLottery(MainWindowFixture& f, const std::string& drawings) {
-    WriteBytes(
-        f.dir().file(QStringLiteral("Lottery_Set.ini")),
-        "[PlayLottery]\r\nLotteryName=Six\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\nLotteryFile=Six 6-49.Txt\r\n");
+// A 6-of-49 lottery with `bonus` bonus numbers whose drawings file holds `drawings`.
+TfrmMaim& ShowLottery(MainWindowFixture& f, const std::string& drawings, int bonus = 0) {
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Six\r\nFrom=49\r\nMatch=6\r\nBouns=" + std::to_string(bonus) +
+                   "\r\nLotteryFile=Six 6-49.Txt\r\n");
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt")), drawings);
     return f.show();
 }
@@ -107,7 +108,7 @@ TEST(NumbersFileCommands, LoadingKeepsTheFileOrderAndLeavesOutNumbersBeyondThePo
 
 TEST(RecentNumbersCommand, PicksTheNumbersOfTheLastDrawingsUpToTheChosenOne) {
     MainWindowFixture f;
-    TfrmMaim& w = ShowLottery(f, ReadBytes(SharedDataFile("Lotto649.Txt")));
+    TfrmMaim& w = ShowLottery(f, ReadBytes(SharedDataFile("Lotto649.Txt")), 1);
     ASSERT_EQ(w.ComboDrawndata->count(), 3622);
     const struct {
         int chosen;

@@ -22,12 +22,22 @@ namespace {
 
 const std::string kThree = "1/1/2012 01 02\r\n1/2/2012 03 04\r\n12/25/2012 05 06\r\n";
 
-// A program folder whose current lottery's drawings file holds `bytes` (none when null).
+// The current lottery: `drawn` numbers from 1 to `highest` and `bonus` bonus numbers.
+void PlayLottery(int highest, int drawn, int bonus) {
+    CurrentLotteryName = QStringLiteral("Test");
+    MaxNumber = highest;
+    DrawnCount = drawn;
+    BonusCount = bonus;
+}
+
+// A program folder whose current lottery (two numbers from 1 to 49) has a drawings file holding
+// `bytes` (none when null).
 struct Editor {
     TestProgramDir dir;
     MessageLog messages;
     TDrawingsForm form{nullptr};
-    explicit Editor(const char* bytes) {
+    explicit Editor(const char* bytes, int highest = 49, int drawn = 2, int bonus = 0) {
+        PlayLottery(highest, drawn, bonus);
         DrawingsFilePath = dir.file(QStringLiteral("Drawings/Five.Txt"));
         if (bytes != nullptr)
             WriteBytes(DrawingsFilePath, bytes);
@@ -38,10 +48,11 @@ struct Editor {
     QString Edit() const { return form.RzEdit1->text(); }
 };
 
-// Answers the add dialog with the date and numbers given (Ok), or closes it (numbers null).
-void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers) {
+// Answers the add dialog with the date and numbers given (Ok), or closes it (numbers null). A
+// dialog that refuses the numbers stays open with them; it is then closed, and `refused` set.
+void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers, bool* refused = nullptr) {
     WhenModal(
-        [date, numbers](QWidget* modal) {
+        [date, numbers, refused](QWidget* modal) {
             auto* add = qobject_cast<TAddInsertForm*>(modal);
             ASSERT_NE(add, nullptr);
             EXPECT_EQ(add->windowTitle(), QStringLiteral("Insert Drawings"));
@@ -53,6 +64,13 @@ void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers) {
             add->RzDateTimePicker1->setDate(date);
             add->RzEdit1->setText(QString::fromLatin1(numbers));
             add->RzBitBtn2->click();
+            if (refused != nullptr)
+                *refused = add->isVisible();
+            if (add->isVisible()) {
+                EXPECT_EQ(add->RzEdit1->text(), QString::fromLatin1(numbers));
+                EXPECT_FALSE(add->OkFlag);
+                add->RzBitBtn3->click();
+            }
         },
         editor);
 }
@@ -62,6 +80,7 @@ void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers) {
 TEST(DrawingsEditor, ListsTheRealHistoryAndSavesItUnchanged) {
     TestProgramDir dir;
     MessageLog messages;
+    PlayLottery(49, 6, 1);
     DrawingsFilePath = dir.file(QStringLiteral("Drawings/Lotto649.Txt"));
     const std::string original = ReadBytes(SharedDataFile("Lotto649.Txt"));
     WriteBytes(DrawingsFilePath, original);
@@ -202,15 +221,35 @@ TEST(DrawingsEditor, AddAndInsertTakeTheDrawingFromTheAddDialog) {
     }
 }
 
-TEST(DrawingsEditor, OkOfTheAddDialogWaitsForNumbers) {
+TEST(DrawingsEditor, OkOfTheAddDialogWaitsForNumbersOfADrawingOfTheLottery) {
+    MessageLog messages;
+    PlayLottery(69, 5, 1);
     TAddInsertForm form(nullptr);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Add Drawings"));
     EXPECT_EQ(form.Label1->text(), QStringLiteral("Formate: 01 05 11 23 45 53"));
     form.show();
+    form.RzDateTimePicker1->setDate(QDate(2013, 3, 4));
     form.RzBitBtn2->click();
     EXPECT_FALSE(form.OkFlag);
     EXPECT_TRUE(form.isVisible());
-    form.RzEdit1->setText(QStringLiteral(" "));
+    EXPECT_TRUE(messages.boxes().empty());
+    // Refused with the lottery's rule; the dialog stays open with the text typed.
+    for (const char* numbers : {" ", "14 20", "14 20 59 60 75 25"}) {
+        messages.clear();
+        form.RzEdit1->setText(QString::fromLatin1(numbers));
+        form.RzBitBtn2->click();
+        EXPECT_FALSE(form.OkFlag) << numbers;
+        EXPECT_TRUE(form.isVisible()) << numbers;
+        EXPECT_EQ(form.RzEdit1->text(), QString::fromLatin1(numbers));
+        ASSERT_EQ(messages.boxes().size(), 1u) << numbers;
+        EXPECT_EQ(messages.boxes()[0].text,
+                  DrawingMisfit(NewDrawingLine(QDate(2013, 3, 4), QString::fromLatin1(numbers)),
+                                {69, 5, 1, 0}, DrawingRules::Today));
+        EXPECT_TRUE(messages.boxes()[0].text.contains(
+            QStringLiteral("5 different numbers from 1 to 69, then 1 bonus number")))
+            << messages.texts().toStdString();
+    }
+    form.RzEdit1->setText(QStringLiteral("14 20 59 60 65"));
     form.RzBitBtn2->click();
     EXPECT_TRUE(form.OkFlag);
     EXPECT_FALSE(form.isVisible());
@@ -254,10 +293,10 @@ TEST(DrawingsEditor, ExportWritesANameEndingInTxtAndAsksBeforeReplacing) {
 TEST(DrawingsEditor, ImportReplacesTheDrawingsOrReportsWhyNot) {
     Editor e(kThree.c_str());
     const QString source = e.dir.file(QStringLiteral("new.txt"));
-    WriteBytes(source, "5/5/2015 01\r\n6/6/2016 02\r\n");
+    WriteBytes(source, "5/5/2015 01 02\r\n6/6/2016 02 03\r\n");
     e.messages.queueFile(source);
     e.form.RzBitBtn6->click();
-    EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
+    EXPECT_EQ(e.File(), "5/5/2015 01 02\r\n6/6/2016 02 03\r\n");
     EXPECT_EQ(e.form.drawsListBox->count(), 2);
     EXPECT_EQ(e.Selected(), 1);
 
@@ -265,7 +304,7 @@ TEST(DrawingsEditor, ImportReplacesTheDrawingsOrReportsWhyNot) {
     e.form.RzBitBtn6->click();
     ASSERT_EQ(e.messages.boxes().size(), 1u);
     EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
-    EXPECT_EQ(e.File(), "5/5/2015 01\r\n6/6/2016 02\r\n");
+    EXPECT_EQ(e.File(), "5/5/2015 01 02\r\n6/6/2016 02 03\r\n");
 }
 
 TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
@@ -284,6 +323,15 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         {Insert, "01 - 05"},
         {Import, "1/5/2012 aa bb cc 1 2"},
         {Import, "1/5/2012 01 02 03 04 05 99"},
+        // Drawings that cannot belong to the lottery (two numbers from 1 to 49).
+        {Modify, "13/45/2025 01 02"},
+        {Modify, "1/5/2012 14 75"},
+        {Modify, "1/5/2012 14"},
+        {Modify, "1/5/2012 14 14"},
+        {Add, "14"},
+        {Insert, "14 20 30"},
+        {Add, "14 50"},
+        {Import, "1/5/2012 14"},
     };
     for (const auto& c : cases) {
         Editor e(kThree.c_str());
@@ -296,14 +344,17 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
             e.form.RzBitBtn1->click();
             break;
         case Add:
-        case Insert:
-            AnswerAddDialog(&e.form, QDate(2013, 3, 4), c.text);
+        case Insert: {
+            bool refused = false;
+            AnswerAddDialog(&e.form, QDate(2013, 3, 4), c.text, &refused);
             (c.command == Insert ? e.form.RzBitBtn7 : e.form.RzBitBtn2)->click();
+            EXPECT_TRUE(refused) << c.text << ": the add dialog stays open";
             named = QStringLiteral("3/4/2013 ") + named;
             break;
+        }
         case Import: {
             const QString source = e.dir.file(QStringLiteral("new.txt"));
-            WriteBytes(source, std::string("5/5/2015 01\r\n") + c.text + "\r\n6/6/2016 02\r\n");
+            WriteBytes(source, std::string("5/5/2015 01 02\r\n") + c.text + "\r\n6/6/2016 02 03\r\n");
             e.messages.queueFile(source);
             e.form.RzBitBtn6->click();
             break;
@@ -319,12 +370,16 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
                 << e.messages.texts().toStdString();
         }
         EXPECT_EQ(e.form.drawsListBox->count(), 3) << c.text;
+        if (c.command == Modify) {
+            EXPECT_EQ(e.Edit(), QString::fromLatin1(c.text)) << "the refused text stays for correction";
+        }
     }
 }
 
 TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
     TestProgramDir dir;
     MessageLog messages;
+    PlayLottery(49, 2, 0);
     // Readable, but no file can be written beside it.
     DrawingsFilePath = QStringLiteral("/proc/version");
     const QStringList before = LoadDrawingsLines(DrawingsFilePath);
@@ -337,7 +392,7 @@ TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
     ASSERT_EQ(messages.boxes().size(), 1u);
     EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(form.drawsListBox->item(0)->text(), DrawingDisplayLine(before[0]));
-    EXPECT_EQ(form.RzEdit1->text(), before[0]);
+    EXPECT_EQ(form.RzEdit1->text(), QStringLiteral("1/1/2012 01 02")) << "the text stays for another try";
 }
 
 TEST(DrawingsEditor, MovingThroughTheListWithTheKeysShowsEachDrawing) {

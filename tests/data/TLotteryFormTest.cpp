@@ -153,13 +153,120 @@ TEST(LotteryDialog, SaveStoresTheFiguresAndShowsTheFirstLotteryOfTheState) {
         EXPECT_EQ(Figures(form), (QStringList{"55", "5", "1", "42"}));
         ChooseRow(form, 1);
         EXPECT_EQ(Figures(form), (QStringList{"70", "5", "1", "25"}));
-        form.RzComboBox3->setEditText(QStringLiteral("five"));
-        form.BitBtnBuild->click();
+        // Figures that do not agree are refused, whichever of them it is.
+        const struct {
+            const char *from, *match, *bouns, *pbMax;
+        } refused[] = {{"70", "five", "1", "25"},
+                       {"70", "99", "1", "25"},
+                       {"99", "5", "1", "25"},
+                       {"70", "5", "4", "25"},
+                       {"70", "5", "1", "81"}};
+        for (const auto& r : refused) {
+            ChooseRow(form, 1);
+            form.RzComboBox2->setEditText(QString::fromLatin1(r.from));
+            form.RzComboBox3->setEditText(QString::fromLatin1(r.match));
+            form.RzComboBox4->setEditText(QString::fromLatin1(r.bouns));
+            form.RzComboBox1->setEditText(QString::fromLatin1(r.pbMax));
+            form.BitBtnBuild->click();
+        }
+    });
+    EXPECT_EQ(f.messages().texts().split(QLatin1Char('\n')),
+              (QStringList{
+                  "Match must be a whole number from 1 to 70!", "Match must be a whole number from 1 to 70!",
+                  "From must be a whole number from 1 to 80!", "Bouns must be a whole number from 0 to 3!",
+                  "Bouns-From must be a whole number from 1 to 80!"}));
+    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Powerball"));
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colFrom).toInt(), 70);
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colMatch).toInt(), 5);
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colBouns).toInt(), 1);
+    EXPECT_EQ(DataMod->QueLotteryEdit.Field(DataMod->QueLotteryEdit.FieldIndex("PB_Max")).toInt(), 25);
+}
+
+TEST(LotteryDialog, NewRefusesFiguresAndNamesThatCannotBeStoredAndStoresNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const struct {
+        QString name;
+        const char *from, *match;
+        QString message;
+    } refused[] = {
+        {"Big", "99", "6", "From must be a whole number from 1 to 80!"},
+        {"Big", "81", "6", "From must be a whole number from 1 to 80!"},
+        {"Big", "49", "50", "Match must be a whole number from 1 to 49!"},
+        {QString(300, QLatin1Char('L')), "49", "6", "Lottery Name is too long to be used as a folder name!"},
+        {"Tab\tName", "49", "6", "Lottery Name can't hold the character U+0009!"},
+    };
+    SwitchLottery(w, [&](TLotteryForm& form) {
+        ChooseState(form, 2); // California
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* create = qobject_cast<TNewLotteryForm*>(modal);
+                ASSERT_NE(create, nullptr);
+                for (const auto& r : refused) {
+                    f.messages().clear();
+                    create->Edit1->setText(r.name);
+                    create->RzComboBox2->setEditText(QString::fromLatin1(r.from));
+                    create->RzComboBox3->setEditText(QString::fromLatin1(r.match));
+                    create->RzBitBtn2->click();
+                    ASSERT_EQ(f.messages().boxes().size(), 1u) << r.from;
+                    EXPECT_EQ(f.messages().boxes()[0].text, r.message);
+                    EXPECT_TRUE(create->isVisible());
+                }
+                create->RzBitBtn3->click();
+            },
+            &form);
+        form.RzBitBtn1->click();
+        EXPECT_EQ(form.LotterySource->rowCount(), 2);
+    });
+    EXPECT_FALSE(LotteryNameExists(DataMod->QueLotteryEdit, QStringLiteral("Big")));
+    EXPECT_FALSE(LotteryNameExists(DataMod->QueLotteryEdit, QString(300, QLatin1Char('L'))));
+}
+
+TEST(LotteryDialog, OkRefusesALotteryWhoseStoredFiguresDoNotAgree) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    // Stored before the figures were checked.
+    DataMod->daConnect.Exec(QStringLiteral("update lottery set Match = 99 where Lottery_Name = 'Powerball'"));
+    const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
+    const QString current = CurrentLotteryName;
+    SwitchLottery(w, [](TLotteryForm& form) {
+        ChooseState(form, 23);
+        ChooseRow(form, 1);
+        form.RzBitBtn2->click();
+        EXPECT_TRUE(form.isVisible());
     });
     ASSERT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("'five' is not a valid integer value"));
-    OpenLotteryNamed(DataMod->QueLotteryEdit, QStringLiteral("Powerball"));
-    EXPECT_EQ(DataMod->QueLotteryEdit.Field(colMatch).toInt(), 5);
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The lottery \"Powerball\" cannot be played with the figures it has: Match must be a "
+                       "whole number from 1 to 69! Correct them and Save."));
+    EXPECT_EQ(CurrentLotteryName, current);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
+}
+
+TEST(LotterySwitch, AFolderThatCannotBeCreatedIsReported) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    // A lottery stored before names were checked: its folder's name is too long for the file system.
+    const QString name(300, QLatin1Char('L'));
+    DataMod->daConnect.Exec(
+        QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
+                       "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', 'Canada', '") +
+        name + QStringLiteral("', 49, 6, 0, 'Long.Txt', '', 0)"));
+    SwitchLottery(w, [](TLotteryForm& form) {
+        form.ComboGroups->setCurrentIndex(1);
+        form.ComboGroupsChange();
+        form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
+        form.ComboBoxStateChange();
+        ChooseRow(form, form.LotterySource->rowCount() - 1);
+        form.RzBitBtn2->click();
+    });
+    EXPECT_EQ(CurrentLotteryName, name);
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Cannot create the folder \"") + f.dir().file(name) +
+                  QStringLiteral("/\" of the lottery \"") + name +
+                  QStringLiteral("\": its settings and filters cannot be saved."));
 }
 
 TEST(LotteryDialog, NewCreatesALotteryAndRefusesNamesItCannotUse) {

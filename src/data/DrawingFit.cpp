@@ -1,0 +1,144 @@
+#include "DrawingFit.h"
+
+#include "LotteryState.h"
+#include "bonus/BonusPool.h"
+
+#include <QDate>
+#include <QStringList>
+#include <algorithm>
+#include <bitset>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kHighestNumber = 80; // no lottery draws a number above 80
+
+LotteryShape Bounded(LotteryShape lottery) {
+    lottery.highest = std::clamp(lottery.highest, 0, kHighestNumber);
+    lottery.bonusHighest =
+        lottery.bonusHighest > 0 ? std::min(lottery.bonusHighest, kHighestNumber) : kHighestNumber;
+    lottery.drawn = std::max(lottery.drawn, 1);
+    lottery.bonus = std::max(lottery.bonus, 0);
+    return lottery;
+}
+
+// A whole number written with `minDigits` to `maxDigits` decimal digits and nothing else.
+std::optional<int> Digits(const QString& text, int minDigits, int maxDigits) {
+    if (text.size() < minDigits || text.size() > maxDigits)
+        return std::nullopt;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+        value = value * 10 + (c.unicode() - '0');
+    }
+    return value;
+}
+
+// The numbers of a numbers text: two-digit items separated by single blanks; nothing when the
+// text is written otherwise.
+std::optional<std::vector<int>> TwoDigitNumbers(const QString& text) {
+    std::vector<int> numbers;
+    for (const QString& item : text.split(QLatin1Char(' '))) {
+        const std::optional<int> number = Digits(item, 2, 2);
+        if (!number)
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+bool AllWithin(const std::vector<int>& numbers, std::size_t first, std::size_t last, int highest) {
+    return std::all_of(numbers.begin() + first, numbers.begin() + last,
+                       [highest](int n) { return n >= 1 && n <= highest; });
+}
+
+bool FirstDifferent(const std::vector<int>& numbers, std::size_t count) {
+    std::bitset<100> seen;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (seen[static_cast<std::size_t>(numbers[i])])
+            return false;
+        seen.set(static_cast<std::size_t>(numbers[i]));
+    }
+    return true;
+}
+
+bool NumbersFit(const QString& text, const LotteryShape& lottery, DrawingRules rules) {
+    const std::optional<std::vector<int>> numbers = TwoDigitNumbers(text);
+    if (!numbers)
+        return false;
+    const std::size_t count = numbers->size();
+    const auto drawn = static_cast<std::size_t>(lottery.drawn);
+    if (rules == DrawingRules::History)
+        return count >= drawn && AllWithin(*numbers, 0, count, kHighestNumber) &&
+               FirstDifferent(*numbers, drawn);
+    const auto withBonus = drawn + static_cast<std::size_t>(lottery.bonus);
+    if (count != drawn && count != withBonus)
+        return false;
+    return AllWithin(*numbers, 0, drawn, lottery.highest) && FirstDifferent(*numbers, drawn) &&
+           AllWithin(*numbers, drawn, count, lottery.bonusHighest);
+}
+
+QString Count(int count, const char* what) {
+    return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what)).arg(count == 1 ? "" : "s");
+}
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+} // namespace
+
+LotteryShape CurrentLotteryShape() {
+    return {MaxNumber, DrawnCount, BonusCount, CurrentHighestBonusNumber()};
+}
+
+QString DrawingRuleText(const LotteryShape& given, DrawingRules rules) {
+    const LotteryShape lottery = Bounded(given);
+    QString rule;
+    if (rules == DrawingRules::History) {
+        rule = QStringLiteral("a drawing holds at least %1 from 1 to %2")
+                   .arg(Count(lottery.drawn, "number"))
+                   .arg(kHighestNumber);
+        if (lottery.drawn > 1)
+            rule += QStringLiteral(", the first %1 different").arg(lottery.drawn);
+    } else {
+        rule = QStringLiteral("a drawing holds %1 from 1 to %2")
+                   .arg(lottery.drawn > 1 ? QStringLiteral("%1 different numbers").arg(lottery.drawn)
+                                          : Count(lottery.drawn, "number"))
+                   .arg(lottery.highest);
+        if (lottery.bonus > 0)
+            rule += QStringLiteral(", then %1 from 1 to %2 or none")
+                        .arg(Count(lottery.bonus, "bonus number"))
+                        .arg(lottery.bonusHighest);
+    }
+    return rule + QStringLiteral(", each number written with two digits and single blanks between them "
+                                 "(01 05 11 23 45 53)");
+}
+
+bool IsDrawingDate(const QString& date) {
+    const QStringList parts = date.split(QLatin1Char('/'));
+    if (parts.size() != 3)
+        return false;
+    const std::optional<int> month = Digits(parts[0], 1, 2);
+    const std::optional<int> day = Digits(parts[1], 1, 2);
+    const std::optional<int> year = Digits(parts[2], 4, 4);
+    return month && day && year && QDate(*year, *month, *day).isValid();
+}
+
+QString DrawingMisfit(const QString& line, const LotteryShape& given, DrawingRules rules) {
+    const LotteryShape lottery = Bounded(given);
+    const qsizetype blank = line.indexOf(QLatin1Char(' '));
+    if (blank <= 0)
+        return Quoted(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
+                                             "(12/25/2012), one blank and the drawn numbers.");
+    const QString date = line.left(blank);
+    if (!IsDrawingDate(date))
+        return Quoted(line) + QStringLiteral(" is not a drawing: ") + Quoted(date) +
+               QStringLiteral(" is not a date; give it as month/day/year (12/25/2012).");
+    if (!NumbersFit(line.mid(blank + 1), lottery, rules))
+        return Quoted(line) + QStringLiteral(" is not a drawing of this lottery: ") +
+               DrawingRuleText(lottery, rules) + QLatin1Char('.');
+    return QString();
+}

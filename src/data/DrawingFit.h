@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+// Whether a drawings-file line can be a drawing of a lottery: the one check that the drawings
+// editor, the import of a drawings file and the default conditions apply.
+//
+// A drawing line is a calendar date written month/day/year (month and day of one or two digits,
+// the year of four), one blank, and the drawn numbers: two-digit texts separated by single blanks,
+// the lottery's main numbers first, each once, then its bonus numbers.
+
+// The figures of a lottery that its drawings follow.
+struct LotteryShape {
+    int highest = 0;      // highest main number
+    int drawn = 0;        // main numbers in a drawing
+    int bonus = 0;        // bonus numbers after them
+    int bonusHighest = 0; // highest bonus number; 0 when not known (then up to 80)
+};
+
+// The current lottery's figures (LotteryState), with its highest bonus number from the lottery
+// table.
+LotteryShape CurrentLotteryShape();
+
+enum class DrawingRules {
+    // A drawing of the lottery as it is played today: exactly its drawn count of main numbers from
+    // 1 to its highest number, followed by all of its bonus numbers or by none.
+    Today,
+    // A drawing a history may hold from earlier rules: at least the drawn count of numbers, every
+    // number from 1 to 80, the main ones different.
+    History,
+};
+
+// The rule in words, as the messages give it: "a drawing holds 5 different numbers from 1 to 69,
+// then 1 bonus number from 1 to 26 or none, ...".
+QString DrawingRuleText(const LotteryShape& lottery, DrawingRules rules);
+
+// True when the text is a calendar date written month/day/year.
+bool IsDrawingDate(const QString& date);
+
+// Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
+// names the line in double quotes and states the rule.
+QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
+inline bool DrawingFits(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
+    return DrawingMisfit(line, lottery, rules).isEmpty();
+}
