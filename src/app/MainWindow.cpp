@@ -37,6 +37,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* body = new QHBoxLayout;
+    body->setSpacing(2);
     BuildNumberPanel();
     body->addWidget(RzPanel4);
     RzSplitter = new QSplitter(Qt::Horizontal, central);

@@ -25,8 +25,8 @@ enum FilterField {
     Spare
 };
 
-// The filter grids show the ID, the mark, the filter's name and its condition; the rest stays
-// hidden.
+// The filter grids show the ID, the mark, the filter's name and the start of its condition (the
+// in-place editor and the condition dialog show the whole); the rest stays hidden.
 void ShowFilterColumns(QTableView* grid) {
     for (int field :
          {Condition_Name, Condition_Type, Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Spare})
@@ -34,7 +34,7 @@ void ShowFilterColumns(QTableView* grid) {
     FitIdColumn(grid, ID);
     FitTextColumn(grid, Checked);
     FitTextColumn(grid, Condition_Caption);
-    FitTextColumn(grid, Condition);
+    FitTitleColumn(grid, Condition);
 }
 
 } // namespace
@@ -45,7 +45,7 @@ void TfrmMaim::ConnectGrids() {
     DBGridEhTickets->setModel(TicketsSource);
     RememberWidthsSetByHand(DBGridEhTickets);
     connect(TicketsSource, &QAbstractItemModel::modelReset, this,
-            [this] { FitTicketColumns(DBGridEhTickets); });
+            [this] { FitTicketColumnsToLottery(DBGridEhTickets); });
 
     FiltersSource = new QueryModel(DataMod->QueFilters, this);
     FiltersSource->setCheckField(Checked);

@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -41,6 +43,70 @@ private:
     QWidget* panel_;
 };
 
+bool WindowSystemDrawsFrames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QRect ScreenRoom(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The frame as the window system reports it; none before the window is framed.
+QMargins ReportedFrame(const QWidget& window) {
+    const QRect outside = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+            outside.bottom() - inside.bottom()};
+}
+
+// Brings the frame back onto the screen once the window system has reported it: a window manager
+// frames the window only after it is shown, and the frame of a window that fills the screen then
+// sticks out. Acts once for each frame reported; a window the user moves later stays where it is.
+class FrameKeeper : public QObject {
+public:
+    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+        window->installEventFilter(this);
+        for (int ms : {100, 500, 1500}) // in case the window system sends no event for the frame
+            QTimer::singleShot(ms, this, [this] { Check(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            Check();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Check() {
+        if (!window_->isVisible() ||
+            (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QMargins frame = ReportedFrame(*window_);
+        if (frame.isNull() || frame == fitted_)
+            return;
+        fitted_ = frame;
+        const QRect room = ScreenRoom(*window_);
+        if (room.isValid() && !room.contains(window_->frameGeometry()))
+            window_->setGeometry(FrameWithin(window_->geometry(), frame, room));
+    }
+
+    QWidget* window_;
+    QMargins fitted_;
+};
+
+constexpr const char* kPlaced = "placedOnScreen";
+
 } // namespace
 
 void KeepNarrowest(QWidget* panel) {
@@ -65,11 +131,57 @@ void LetButtonsShrinkToCaptions(const QList<QWidget*>& regions) {
     }
 }
 
+void FoldCaptions(QWidget* region) {
+    for (QPushButton* b : region->findChildren<QPushButton*>()) {
+        const QString text = b->text();
+        if (text.contains(QLatin1Char('\n')))
+            continue;
+        // The blank that leaves the longer of the two lines shortest.
+        const QFontMetrics fm = b->fontMetrics();
+        int best = -1;
+        int bestWidth = fm.horizontalAdvance(text);
+        for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0;
+             at = text.indexOf(QLatin1Char(' '), at + 1)) {
+            const int width =
+                std::max(fm.horizontalAdvance(text.left(at)), fm.horizontalAdvance(text.mid(at + 1)));
+            if (width < bestWidth) {
+                bestWidth = width;
+                best = static_cast<int>(at);
+            }
+        }
+        if (best >= 0)
+            b->setText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
+    }
+}
+
 QSize OpeningSize(QSize wanted, QSize minimum, QSize room) {
     return wanted.boundedTo(room).expandedTo(minimum);
 }
 
-void PlaceMainWindow(TfrmMaim& w, const QRect& room) {
+QMargins FrameMargins(const QWidget& window) {
+    const QMargins reported = ReportedFrame(window);
+    if (!reported.isNull() || !WindowSystemDrawsFrames())
+        return reported;
+    const int border = 4;
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {border, std::max(titleBar, 24) + border, border, border};
+}
+
+QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room) {
+    const QSize most(room.width() - frame.left() - frame.right(),
+                     room.height() - frame.top() - frame.bottom());
+    QRect outside(inside.topLeft() - QPoint(frame.left(), frame.top()),
+                  inside.size().boundedTo(most).grownBy(frame));
+    outside.moveLeft(
+        std::clamp(outside.left(), room.left(), std::max(room.left(), room.right() + 1 - outside.width())));
+    outside.moveTop(
+        std::clamp(outside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outside.height())));
+    return outside.marginsRemoved(frame);
+}
+
+void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
+    FoldCaptions(w.Panel12);
+    const QSize inside = room.size().shrunkBy(frame);
     // Layouts may still hold least sizes worked out before the controls got theirs.
     for (QLayout* layout : w.findChildren<QLayout*>())
         layout->invalidate();
@@ -85,12 +197,32 @@ void PlaceMainWindow(TfrmMaim& w, const QRect& room) {
     const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + filtersWidth + ticketsWidth +
                            w.RzSplitter->handleWidth(),
                        hint.height());
-    const QSize size = w.testAttribute(Qt::WA_Resized) ? w.size() : wanted;
-    w.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                      OpeningSize(size, w.minimumSizeHint(), room.size()), room));
+    const QSize size =
+        OpeningSize(w.testAttribute(Qt::WA_Resized) ? w.size() : wanted, w.minimumSizeHint(), inside);
+    const QRect outside = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), room);
+    w.setGeometry(outside.marginsRemoved(frame));
     w.RzSplitter->setSizes({filtersWidth, ticketsWidth});
 }
 
 void PlaceMainWindow(TfrmMaim& w) {
-    PlaceMainWindow(w, w.screen()->availableGeometry());
+    const QRect room = ScreenRoom(w);
+    const QMargins frame = FrameMargins(w);
+    if (w.property(kPlaced).toBool()) {
+        // Shown again: the window stays where the user put it and the panes keep their widths;
+        // a size restored from the working state is brought within the screen.
+        const QSize size = OpeningSize(w.size(), w.minimumSizeHint(), room.size().shrunkBy(frame));
+        w.setGeometry(FrameWithin(QRect(w.geometry().topLeft(), size), frame, room));
+        return;
+    }
+    PlaceMainWindow(w, room, frame);
+    w.setProperty(kPlaced, true);
+    if (WindowSystemDrawsFrames())
+        new FrameKeeper(&w);
+}
+
+QSize StoredWindowSize(const QWidget& window) {
+    const QRect room = ScreenRoom(window);
+    if (!room.isValid())
+        return window.size();
+    return window.size().boundedTo(room.size().shrunkBy(FrameMargins(window)));
 }

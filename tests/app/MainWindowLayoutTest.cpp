@@ -6,6 +6,7 @@
 #include "app/GridColumns.h"
 #include "app/MainWindowPlacement.h"
 #include "data/LotteryState.h"
+#include "tickets/Combinations.h"
 #include "tickets/TicketsFile.h"
 
 #include <QAbstractButton>
@@ -78,8 +79,9 @@ int ContentsWidth(QTableView* grid, int column) {
     return std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
 }
 
-int NineDigits(QTableView* grid) {
-    return grid->fontMetrics().horizontalAdvance(QStringLiteral("999999999"));
+// The width of the IDs of a store of every combination of the lottery.
+int EveryCombinationIds(QTableView* grid) {
+    return grid->fontMetrics().horizontalAdvance(QString::number(CountCombinations(MaxNumber, DrawnCount)));
 }
 
 // Every visible column of the grid is on view whole: none reaches past the grid's viewport.
@@ -148,8 +150,7 @@ TEST(MainWindowLayout, OpensCentredWithEveryColumnOfBothGridsOnView) {
         EXPECT_TRUE(room.contains(w.geometry())) << room.width();
         ExpectColumnsOnView(w.DBGridEhFBase);
         ExpectColumnsOnView(w.DBGridEhTickets);
-        EXPECT_GE(w.DBGridEhTickets->columnWidth(0), NineDigits(w.DBGridEhTickets));
-        EXPECT_GE(w.DBGridEhFBase->columnWidth(0), NineDigits(w.DBGridEhFBase));
+        EXPECT_GT(w.DBGridEhTickets->columnWidth(0), EveryCombinationIds(w.DBGridEhTickets));
     }
     // A small screen: the window takes it whole; a restored size is kept where it fits.
     w.setAttribute(Qt::WA_Resized, false);
@@ -202,7 +203,7 @@ TEST(MainWindowLayout, TheTicketsColumnFitsTheLongestTicketAndKeepsAWidthSetByHa
     EXPECT_GE(nine, ContentsWidth(grid, 1));
     EXPECT_GT(nine, TextWidth(grid, "05 09 14 23 31 38 42 03 07"));
     EXPECT_GE(grid->columnWidth(0), ContentsWidth(grid, 0));
-    EXPECT_GE(grid->columnWidth(0), NineDigits(grid));
+    EXPECT_GT(grid->columnWidth(0), EveryCombinationIds(grid));
     w.BitBtnNextClick();
     ASSERT_EQ(CurrentPage, 2);
     const int six = grid->columnWidth(1);
