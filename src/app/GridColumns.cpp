@@ -103,8 +103,8 @@ void FitTextColumn(QTableView* grid, int column) {
     Fit(grid, column, 0, false);
 }
 
-void FitTitleColumn(QTableView* grid, int column) {
-    Fit(grid, column, 0, true);
+void FitTitleColumn(QTableView* grid, int column, int floor) {
+    Fit(grid, column, floor, true);
 }
 
 void SetColumnShown(QTableView* grid, int column, bool shown) {

@@ -10,9 +10,10 @@ class QTableView;
 void FitIdColumn(QTableView* grid, int column, long long largestId = 0);
 // A text column.
 void FitTextColumn(QTableView* grid, int column);
-// A column as wide as its title only: the last column of a grid, which fills the rest of the row;
-// its texts may be longer than the row has room for, and their start is what shows.
-void FitTitleColumn(QTableView* grid, int column);
+// A column as wide as its title, and at least `floor` pixels: the last column of a grid, which
+// fills the rest of the row; its texts may be longer than the row has room for, and their start is
+// what shows.
+void FitTitleColumn(QTableView* grid, int column, int floor = 0);
 
 // The tickets grid's columns ID, Tickets and Tag: room for the largest ID of the store and for a
 // whole ticket of the given count of numbers.

@@ -115,7 +115,7 @@ void TfrmMaim::BuildStandardPage() {
     for (int k = 1; k <= 80; ++k) {
         auto* b = Button(QStringLiteral("RzButton%1").arg(k),
                          QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), RzTabSheet1, k);
-        b->setFixedSize(28, 26);
+        b->setFixedSize(27, 26);
         SetFontColor(b, 0);
         RzButton[k - 1] = b;
         numbers->addWidget(b, (k - 1) / 10, (k - 1) % 10);
@@ -334,8 +334,9 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     RzPanel5 = Header(QStringLiteral("RzPanel5"), QStringLiteral("  Setup 2: Filter."), MenuButtonTwo, panel);
     layout->addWidget(RzPanel5);
     RzPageControl2 = Named(new QTabWidget(panel), QStringLiteral("RzPageControl2"));
+    RzPageControl2->setDocumentMode(true); // no frame around the grid's own
     TabSheet4 = Named(new QWidget, QStringLiteral("TabSheet4"));
-    auto* base = TightLayout<QVBoxLayout>(TabSheet4, 2);
+    auto* base = TightLayout<QVBoxLayout>(TabSheet4, 1);
     DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), TabSheet4);
     base->addWidget(DBGridEhFBase);
     // The condition editor floats over the selected Condition cell, outside every layout.
@@ -344,13 +345,13 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     SetHint(condDBEditEh, QStringLiteral("Set Condition"));
     condDBEditEh->hide();
     TabSheet5 = Named(new QWidget, QStringLiteral("TabSheet5"));
-    auto* adv1 = TightLayout<QVBoxLayout>(TabSheet5, 2);
+    auto* adv1 = TightLayout<QVBoxLayout>(TabSheet5, 1);
     DBGridEhAdv1 = Grid(QStringLiteral("DBGridEhAdv1"), TabSheet5);
     adv1->addWidget(DBGridEhAdv1);
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
         SetHint(grid, QStringLiteral("Filters"));
     TabSheet6 = Named(new QWidget, QStringLiteral("TabSheet6"));
-    auto* adv2 = TightLayout<QVBoxLayout>(TabSheet6, 2);
+    auto* adv2 = TightLayout<QVBoxLayout>(TabSheet6, 1);
     DBGridEhAdv2 = Grid(QStringLiteral("DBGridEhAdv2"), TabSheet6);
     adv2->addWidget(DBGridEhAdv2);
     RzPageControl2->addTab(TabSheet4, QStringLiteral("Base Filters"));
@@ -372,8 +373,9 @@ QWidget* TfrmMaim::BuildTicketsPanel() {
     layout->addWidget(RzPanel6);
 
     TicketsPages = Named(new QTabWidget(panel), QStringLiteral("TicketsPages"));
+    TicketsPages->setDocumentMode(true);
     TabSheet7 = Named(new QWidget, QStringLiteral("TabSheet7"));
-    auto* page = TightLayout<QHBoxLayout>(TabSheet7, 2);
+    auto* page = TightLayout<QHBoxLayout>(TabSheet7, 1);
     auto* gridColumn = new QVBoxLayout;
     DBGridEhTickets = Grid(QStringLiteral("DBGridEhTickets"), TabSheet7);
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));

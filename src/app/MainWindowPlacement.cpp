@@ -19,8 +19,17 @@ namespace {
 
 // The width a splitter pane needs to show its grid's columns whole.
 int PaneWidth(QWidget* pane, QTableView* grid) {
-    return pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid);
+    return std::max(pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid),
+                    pane->minimumWidth());
 }
+
+// The widths the filter and tickets panes need.
+QList<int> PaneWidths(const TfrmMaim& w) {
+    return {PaneWidth(w.RzSplitter->widget(0), w.DBGridEhFBase),
+            PaneWidth(w.RzSplitter->widget(1), w.DBGridEhTickets)};
+}
+
+constexpr const char* kMovedByUser = "movedByUser";
 
 // Keeps a panel at its least width: set now, and again whenever its contents change.
 class NarrowestWidth : public QObject {
@@ -61,12 +70,16 @@ QMargins ReportedFrame(const QWidget& window) {
             outside.bottom() - inside.bottom()};
 }
 
-// Brings the frame back onto the screen once the window system has reported it: a window manager
-// frames the window only after it is shown, and the frame of a window that fills the screen then
-// sticks out. Acts once for each frame reported; a window the user moves later stays where it is.
+// Places the window again once the window system has reported its real frame: a window manager
+// frames the window only after it is shown, and the frame of a window placed with an estimated
+// frame may stick out of the screen or leave room unused. While the window stands as it was
+// placed, it is placed again with the real frame; once the user has moved or resized it, its
+// frame is only brought back onto the screen. Acts once for each frame reported.
 class FrameKeeper : public QObject {
 public:
-    explicit FrameKeeper(QWidget* window) : QObject(window), window_(window) {
+    // restoredSize: the window was placed with a size restored from the working state.
+    FrameKeeper(TfrmMaim* window, bool restoredSize)
+        : QObject(window), window_(window), placed_(window->geometry()), restoredSize_(restoredSize) {
         window->installEventFilter(this);
         for (int ms : {100, 500, 1500}) // in case the window system sends no event for the frame
             QTimer::singleShot(ms, this, [this] { Check(); });
@@ -97,11 +110,20 @@ private:
             return;
         fitted_ = frame;
         const QRect room = ScreenRoom(*window_);
-        if (room.isValid() && !room.contains(window_->frameGeometry()))
+        if (!room.isValid())
+            return;
+        if (window_->geometry() == placed_) {
+            window_->setAttribute(Qt::WA_Resized, restoredSize_);
+            PlaceMainWindow(*window_, room, frame);
+            placed_ = window_->geometry();
+        } else if (!room.contains(window_->frameGeometry())) {
             window_->setGeometry(FrameWithin(window_->geometry(), frame, room));
+        }
     }
 
-    QWidget* window_;
+    TfrmMaim* window_;
+    QRect placed_;
+    bool restoredSize_;
     QMargins fitted_;
 };
 
@@ -188,20 +210,18 @@ void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
     w.RzPanel4->setMaximumWidth(w.RzPanel4->minimumSizeHint().width()); // see KeepNarrowest
     if (QLayout* layout = w.layout())
         layout->activate();
-    QWidget* filters = w.RzSplitter->widget(0);
-    QWidget* tickets = w.RzSplitter->widget(1);
-    const int filtersWidth = std::max(PaneWidth(filters, w.DBGridEhFBase), filters->minimumWidth());
-    const int ticketsWidth = std::max(PaneWidth(tickets, w.DBGridEhTickets), tickets->minimumWidth());
-
+    const QList<int> panes = PaneWidths(w);
     const QSize hint = w.sizeHint();
-    const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + filtersWidth + ticketsWidth +
+    const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + panes[0] + panes[1] +
                            w.RzSplitter->handleWidth(),
                        hint.height());
+    // A restored size is kept, but not narrower than the grids need.
     const QSize size =
-        OpeningSize(w.testAttribute(Qt::WA_Resized) ? w.size() : wanted, w.minimumSizeHint(), inside);
+        OpeningSize(w.testAttribute(Qt::WA_Resized) ? w.size().expandedTo(QSize(wanted.width(), 0)) : wanted,
+                    w.minimumSizeHint(), inside);
     const QRect outside = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), room);
     w.setGeometry(outside.marginsRemoved(frame));
-    w.RzSplitter->setSizes({filtersWidth, ticketsWidth});
+    w.RzSplitter->setSizes(panes);
 }
 
 void PlaceMainWindow(TfrmMaim& w) {
@@ -214,10 +234,36 @@ void PlaceMainWindow(TfrmMaim& w) {
         w.setGeometry(FrameWithin(QRect(w.geometry().topLeft(), size), frame, room));
         return;
     }
+    const bool restoredSize = w.testAttribute(Qt::WA_Resized);
     PlaceMainWindow(w, room, frame);
     w.setProperty(kPlaced, true);
+    QObject::connect(w.RzSplitter, &QSplitter::splitterMoved, w.RzSplitter,
+                     [splitter = w.RzSplitter] { splitter->setProperty(kMovedByUser, true); });
     if (WindowSystemDrawsFrames())
-        new FrameKeeper(&w);
+        new FrameKeeper(&w, restoredSize);
+}
+
+void MakeRoomForGrids(TfrmMaim& w, const QRect& room, const QMargins& frame) {
+    if (!w.property(kPlaced).toBool() || w.RzSplitter->property(kMovedByUser).toBool() ||
+        (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QList<int> panes = PaneWidths(w);
+    const QList<int> sizes = w.RzSplitter->sizes();
+    if (sizes.size() != 2 || (sizes[0] >= panes[0] && sizes[1] >= panes[1]))
+        return;
+    // The window grows by what the panes lack, as far as the screen allows; it never shrinks here.
+    const int most = room.width() - frame.left() - frame.right();
+    const int width = std::min(w.width() + panes[0] + panes[1] - sizes[0] - sizes[1], most);
+    if (width > w.width()) {
+        const int left =
+            std::clamp(w.x(), room.left() + frame.left(), room.right() + 1 - frame.right() - width);
+        w.setGeometry(left, w.y(), width, w.height());
+    }
+    w.RzSplitter->setSizes(panes);
+}
+
+void MakeRoomForGrids(TfrmMaim& w) {
+    MakeRoomForGrids(w, ScreenRoom(w), FrameMargins(w));
 }
 
 QSize StoredWindowSize(const QWidget& window) {

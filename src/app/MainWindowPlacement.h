@@ -34,9 +34,9 @@ QMargins FrameMargins(const QWidget& window);
 // needed so that its whole frame lies within the room.
 QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room);
 
-// Sizes and places the main window as it opens. A size restored from the working state is kept;
-// without one the window gets room for a whole filter name and the start of its condition, and for
-// a whole ticket of the lottery with its tag. Either way the window with its frame fits the
+// Sizes and places the main window as it opens. The window gets room for a whole filter name and
+// the start of its condition, and for a whole ticket of the lottery with its tag; a size restored
+// from the working state is kept where it gives that room. Either way the window with its frame fits the
 // screen and stands at its centre, and the splitter gives each grid the width it needs. When the
 // window has been placed before (the show sequence runs again after a project is loaded), it
 // keeps its place and the panes keep their widths; only a size too large for the screen is made
@@ -45,6 +45,13 @@ QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room)
 void PlaceMainWindow(TfrmMaim& window);
 // The same within the given room on the screen, for a window with the given frame.
 void PlaceMainWindow(TfrmMaim& window, const QRect& room, const QMargins& frame = {});
+
+// After the grids' columns were fitted anew (another lottery, another store): where a grid's
+// columns no longer fit its pane, the window grows within the screen and the splitter gives each
+// pane the width it needs. Panes whose widths the user set by dragging the splitter keep them.
+void MakeRoomForGrids(TfrmMaim& window);
+// The same within the given room on the screen, for a window with the given frame.
+void MakeRoomForGrids(TfrmMaim& window, const QRect& room, const QMargins& frame);
 
 // The window size to keep in the working state: the window's size, but never more than the room
 // the screen offers inside the window's frame.

@@ -152,13 +152,20 @@ TEST(MainWindowLayout, OpensCentredWithEveryColumnOfBothGridsOnView) {
         ExpectColumnsOnView(w.DBGridEhTickets);
         EXPECT_GT(w.DBGridEhTickets->columnWidth(0), EveryCombinationIds(w.DBGridEhTickets));
     }
-    // A small screen: the window takes it whole; a restored size is kept where it fits.
+    // A small screen: the window takes it whole; a restored size is kept where it fits and gives
+    // the grids their room, and made wider where it does not.
     w.setAttribute(Qt::WA_Resized, false);
     PlaceMainWindow(w, QRect(0, 0, 1024, 740));
     EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 740));
-    w.resize(1000, 700);
+    w.resize(1500, 700);
     PlaceMainWindow(w, QRect(0, 0, 1600, 1000));
-    EXPECT_EQ(w.geometry(), QRect(300, 150, 1000, 700));
+    EXPECT_EQ(w.geometry(), QRect(50, 150, 1500, 700));
+    w.resize(900, 700);
+    PlaceMainWindow(w, QRect(0, 0, 1600, 1000));
+    Settle();
+    EXPECT_GT(w.width(), 900);
+    EXPECT_EQ(w.height(), 700);
+    ExpectColumnsOnView(w.DBGridEhTickets);
 }
 
 TEST(MainWindowLayout, OpeningSizeIsTheWantedSizeWithinTheRoomButNeverBelowTheLeast) {

@@ -26,7 +26,7 @@
 namespace {
 
 const QRect kScreen(0, 0, 1024, 768);
-const QMargins kFrame(1, 20, 1, 1); // a window manager's title bar and borders
+const QMargins kFrame(2, 20, 2, 4); // a window manager's title bar and borders
 
 constexpr int kFilterName = 2, kCondition = 6;
 
@@ -82,11 +82,11 @@ TEST(MainWindowScreen, AWindowIsMovedAndMadeSmallerSoThatItsWholeFrameLiesOnTheS
     const struct {
         QRect inside, expected;
     } cases[] = {
-        {{0, 0, 1024, 768}, {1, 20, 1022, 747}},      // filling the screen: title bar above it
-        {{1, 20, 800, 600}, {1, 20, 800, 600}},       // on the screen already
-        {{-300, -50, 900, 700}, {1, 20, 900, 700}},   // above and left of it
-        {{500, 400, 800, 600}, {223, 167, 800, 600}}, // below and right of it
-        {{0, 0, 2783, 900}, {1, 20, 1022, 747}},      // wider and taller than the screen
+        {{0, 0, 1024, 768}, {2, 20, 1020, 744}},      // filling the screen: title bar above it
+        {{2, 20, 800, 600}, {2, 20, 800, 600}},       // on the screen already
+        {{-300, -50, 900, 700}, {2, 20, 900, 700}},   // above and left of it
+        {{500, 400, 800, 600}, {222, 164, 800, 600}}, // below and right of it
+        {{0, 0, 2783, 900}, {2, 20, 1020, 744}},      // wider and taller than the screen
     };
     for (const auto& c : cases) {
         const QRect placed = FrameWithin(c.inside, kFrame, kScreen);
@@ -148,6 +148,30 @@ TEST(MainWindowScreen, AWholeTicketItsTagAWholeFilterNameAndTheStartOfItsConditi
     }
 }
 
+TEST(MainWindowScreen, AnotherLotteryAndItsTicketsFindRoomOnTheScreen) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show(); // a lottery of 5 numbers and a bonus number
+    w.setAttribute(Qt::WA_Resized, false);
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Lotto 649\r\nFrom=49\r\nMatch=6\r\nBouns=1\r\n"
+               "LotteryFile=Lotto 649649.Txt\r\nBounsName=Bonus\r\n");
+    w.LoadLotteryParams();
+    WriteTicketsWithBonus(150);
+    w.ShowNewTicketStore();
+    MakeRoomForGrids(w, kScreen, kFrame); // as the program does on the screen it runs on
+    Settle();
+    // (The offscreen platform moves a shown window by its own frame: its size is what tells.)
+    EXPECT_LE(w.size().grownBy(kFrame).width(), kScreen.width());
+    EXPECT_LE(w.size().grownBy(kFrame).height(), kScreen.height());
+    QTableView* tickets = w.DBGridEhTickets;
+    ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
+    ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
+    const QString widest = WidestName(w.DBGridEhFBase);
+    ExpectWholeOnView(w.DBGridEhFBase, kFilterName, TextWidth(w.DBGridEhFBase, widest), widest.toStdString());
+}
+
 TEST(MainWindowScreen, ThePanesKeepTheWidthsTheUserSetThroughGenerateAndAnotherShowSequence) {
     MainWindowFixture f;
     TfrmMaim& w = ShowLotto649(f);
@@ -160,6 +184,7 @@ TEST(MainWindowScreen, ThePanesKeepTheWidthsTheUserSetThroughGenerateAndAnotherS
     sizes[0] += 30; // the user drags the splitter
     sizes[1] -= 30;
     w.RzSplitter->setSizes(sizes);
+    emit w.RzSplitter->splitterMoved(sizes[0], 1);
     Settle();
     const QList<int> set = w.RzSplitter->sizes();
     const QRect geometry = w.geometry();

@@ -141,7 +141,8 @@ TEST(NumberSelection, AfterARestartTheInfoBoxCountsWhatItCountedAtClose) {
         const QStringList restored = InfoLines(again);
         ASSERT_EQ(restored.size(), atClose.size());
         for (int line = 0; line < atClose.size(); ++line) // the selection text comes back trimmed
-            EXPECT_EQ(restored[line].trimmed(), atClose[line].trimmed()) << (again.*mode)->text().toStdString();
+            EXPECT_EQ(restored[line].trimmed(), atClose[line].trimmed())
+                << (again.*mode)->text().toStdString();
     }
 }
 
