@@ -77,9 +77,9 @@ QMargins ReportedFrame(const QWidget& window) {
 // frame is only brought back onto the screen. Acts once for each frame reported.
 class FrameKeeper : public QObject {
 public:
-    // restoredSize: the window was placed with a size restored from the working state.
-    FrameKeeper(TfrmMaim* window, bool restoredSize)
-        : QObject(window), window_(window), placed_(window->geometry()), restoredSize_(restoredSize) {
+    // restored: the size restored from the working state the window was placed with, if any.
+    FrameKeeper(TfrmMaim* window, QSize restored)
+        : QObject(window), window_(window), placed_(window->geometry()), restored_(restored) {
         window->installEventFilter(this);
         for (int ms : {100, 500, 1500}) // in case the window system sends no event for the frame
             QTimer::singleShot(ms, this, [this] { Check(); });
@@ -113,7 +113,9 @@ private:
         if (!room.isValid())
             return;
         if (window_->geometry() == placed_) {
-            window_->setAttribute(Qt::WA_Resized, restoredSize_);
+            if (restored_.isValid())
+                window_->resize(restored_);
+            window_->setAttribute(Qt::WA_Resized, restored_.isValid());
             PlaceMainWindow(*window_, room, frame);
             placed_ = window_->geometry();
         } else if (!room.contains(window_->frameGeometry())) {
@@ -123,7 +125,7 @@ private:
 
     TfrmMaim* window_;
     QRect placed_;
-    bool restoredSize_;
+    QSize restored_;
     QMargins fitted_;
 };
 
@@ -234,13 +236,13 @@ void PlaceMainWindow(TfrmMaim& w) {
         w.setGeometry(FrameWithin(QRect(w.geometry().topLeft(), size), frame, room));
         return;
     }
-    const bool restoredSize = w.testAttribute(Qt::WA_Resized);
+    const QSize restored = w.testAttribute(Qt::WA_Resized) ? w.size() : QSize();
     PlaceMainWindow(w, room, frame);
     w.setProperty(kPlaced, true);
     QObject::connect(w.RzSplitter, &QSplitter::splitterMoved, w.RzSplitter,
                      [splitter = w.RzSplitter] { splitter->setProperty(kMovedByUser, true); });
     if (WindowSystemDrawsFrames())
-        new FrameKeeper(&w, restoredSize);
+        new FrameKeeper(&w, restored);
 }
 
 void MakeRoomForGrids(TfrmMaim& w, const QRect& room, const QMargins& frame) {
@@ -255,9 +257,10 @@ void MakeRoomForGrids(TfrmMaim& w, const QRect& room, const QMargins& frame) {
     const int most = room.width() - frame.left() - frame.right();
     const int width = std::min(w.width() + panes[0] + panes[1] - sizes[0] - sizes[1], most);
     if (width > w.width()) {
+        const QRect inside = w.geometry(); // (x() and y() would be the frame's)
         const int left =
-            std::clamp(w.x(), room.left() + frame.left(), room.right() + 1 - frame.right() - width);
-        w.setGeometry(left, w.y(), width, w.height());
+            std::clamp(inside.x(), room.left() + frame.left(), room.right() + 1 - frame.right() - width);
+        w.setGeometry(left, inside.y(), width, inside.height());
     }
     w.RzSplitter->setSizes(panes);
 }

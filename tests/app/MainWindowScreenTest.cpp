@@ -162,9 +162,8 @@ TEST(MainWindowScreen, AnotherLotteryAndItsTicketsFindRoomOnTheScreen) {
     w.ShowNewTicketStore();
     MakeRoomForGrids(w, kScreen, kFrame); // as the program does on the screen it runs on
     Settle();
-    // (The offscreen platform moves a shown window by its own frame: its size is what tells.)
-    EXPECT_LE(w.size().grownBy(kFrame).width(), kScreen.width());
-    EXPECT_LE(w.size().grownBy(kFrame).height(), kScreen.height());
+    EXPECT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)))
+        << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
     QTableView* tickets = w.DBGridEhTickets;
     ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
     ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
