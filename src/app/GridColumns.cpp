@@ -1,7 +1,11 @@
 #include "GridColumns.h"
 
+#include "data/LotteryState.h"
+#include "tickets/Combinations.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStringList>
 #include <QStyle>
 #include <QTableView>
 #include <QVariant>
@@ -14,8 +18,12 @@ QByteArray HandWidthKey(int column) {
     return "handWidth" + QByteArray::number(column);
 }
 
-QByteArray IdKey(int column) {
-    return "idColumn" + QByteArray::number(column);
+QByteArray FloorKey(int column) {
+    return "floorWidth" + QByteArray::number(column);
+}
+
+QByteArray TitleOnlyKey(int column) {
+    return "titleOnly" + QByteArray::number(column);
 }
 
 // While the program itself sets widths, the title row's resize signals are not the user's.
@@ -41,42 +49,62 @@ int LastVisibleColumn(const QTableView* grid) {
     return -1;
 }
 
+int TitleWidth(const QTableView* grid, int column) {
+    return grid->horizontalHeader()->sectionSizeHint(column);
+}
+
 // The widest of the column's title and its texts on view, cell margins included.
 int ContentsWidth(const QTableView* grid, int column) {
     const QAbstractItemView* view = grid; // where sizeHintForColumn is public
-    return std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
+    return std::max(view->sizeHintForColumn(column), TitleWidth(grid, column));
 }
 
-int NineDigitsWidth(const QTableView* grid) {
+// The width of a cell that shows the text, cell margins and grid line included.
+int CellWidth(const QTableView* grid, const QString& text) {
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    return grid->fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 2 * margin +
-           (grid->showGrid() ? 1 : 0);
+    return grid->fontMetrics().horizontalAdvance(text) + 2 * margin + (grid->showGrid() ? 1 : 0);
 }
 
-int FittedWidth(const QTableView* grid, int column, bool isId) {
+int FittedWidth(const QTableView* grid, int column) {
     const QVariant byHand = grid->property(HandWidthKey(column).constData());
     if (byHand.isValid())
         return byHand.toInt();
-    const int contents = ContentsWidth(grid, column);
-    return isId ? std::max(contents, NineDigitsWidth(grid)) : contents;
+    const int shown = grid->property(TitleOnlyKey(column).constData()).toBool() ? TitleWidth(grid, column)
+                                                                                : ContentsWidth(grid, column);
+    return std::max(shown, grid->property(FloorKey(column).constData()).toInt());
 }
 
-void Fit(QTableView* grid, int column, bool isId) {
+void Fit(QTableView* grid, int column, int floor, bool titleOnly) {
     if (grid->model() == nullptr || column >= grid->model()->columnCount())
         return;
-    grid->setProperty(IdKey(column).constData(), isId);
+    grid->setProperty(FloorKey(column).constData(), floor);
+    grid->setProperty(TitleOnlyKey(column).constData(), titleOnly);
     Fitting fitting(grid);
-    grid->setColumnWidth(column, FittedWidth(grid, column, isId));
+    grid->setColumnWidth(column, FittedWidth(grid, column));
+}
+
+// Two-digit numbers joined by blanks, as the tickets grid shows a ticket.
+QString TicketText(int numbers) {
+    QStringList texts;
+    for (int i = 0; i < numbers; ++i)
+        texts << QStringLiteral("00");
+    return texts.join(QLatin1Char(' '));
 }
 
 } // namespace
 
-void FitIdColumn(QTableView* grid, int column) {
-    Fit(grid, column, true);
+void FitIdColumn(QTableView* grid, int column, long long largestId) {
+    // Digits are equally wide in the grid fonts; zeros stand for any digits.
+    const int digits = static_cast<int>(QString::number(std::max(largestId, 0LL)).size());
+    Fit(grid, column, largestId > 0 ? CellWidth(grid, QString(digits, QLatin1Char('0'))) : 0, false);
 }
 
 void FitTextColumn(QTableView* grid, int column) {
-    Fit(grid, column, false);
+    Fit(grid, column, 0, false);
+}
+
+void FitTitleColumn(QTableView* grid, int column, int floor) {
+    Fit(grid, column, floor, true);
 }
 
 void SetColumnShown(QTableView* grid, int column, bool shown) {
@@ -106,16 +134,21 @@ int WholeColumnsWidth(const QTableView* grid) {
     for (int column = 0; column < grid->model()->columnCount(); ++column) {
         if (grid->isColumnHidden(column))
             continue;
-        const bool isId = grid->property(IdKey(column).constData()).toBool();
-        width += column == last ? FittedWidth(grid, column, isId) : grid->columnWidth(column);
+        width += column == last ? FittedWidth(grid, column) : grid->columnWidth(column);
     }
     return width;
 }
 
-void FitTicketColumns(QTableView* grid) {
+void FitTicketColumns(QTableView* grid, long long largestId, int numbersPerTicket) {
     if (grid->model() == nullptr || grid->model()->columnCount() < 3)
         return;
-    FitIdColumn(grid, 0);
-    FitTextColumn(grid, 1);
+    FitIdColumn(grid, 0, largestId);
+    Fit(grid, 1, numbersPerTicket > 0 ? CellWidth(grid, TicketText(numbersPerTicket)) : 0, false);
     FitTextColumn(grid, 2);
+}
+
+void FitTicketColumnsToLottery(QTableView* grid) {
+    const long long everyCombination =
+        std::min<long long>(CountCombinations(MaxNumber, DrawnCount), 99'999'999);
+    FitTicketColumns(grid, std::max(TotalTickets, everyCombination), DrawnCount + BonusCount);
 }

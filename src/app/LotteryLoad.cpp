@@ -1,5 +1,7 @@
 // Loading the current lottery into the main window, and the choice of a past drawing.
+#include "GridColumns.h"
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 
 #include "common/ParseRangeList.h"
 #include "data/DrawingsFile.h"
@@ -68,6 +70,10 @@ void TfrmMaim::LoadLotteryParams() {
     const QString lotterySettings = LotteryDir + QStringLiteral("Current_Set.ini");
     if (!QFileInfo::exists(lotterySettings))
         QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
+
+    // The tickets grid makes room for a whole ticket of this lottery.
+    FitTicketColumnsToLottery(DBGridEhTickets);
+    MakeRoomForGrids(*this);
 }
 
 void TfrmMaim::ComboDrawndataChange() {

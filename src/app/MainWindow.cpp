@@ -37,8 +37,9 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     BuildToolBar();
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setContentsMargins(1, 1, 1, 1);
     auto* body = new QHBoxLayout;
+    body->setSpacing(1);
     BuildNumberPanel();
     body->addWidget(RzPanel4);
     RzSplitter = new QSplitter(Qt::Horizontal, central);

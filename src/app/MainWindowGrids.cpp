@@ -1,11 +1,13 @@
 // The main window's data grids over the data module's queries.
 #include "GridColumns.h"
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 
 #include "data/DataMod.h"
 #include "platform/QueryModel.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -25,16 +27,25 @@ enum FilterField {
     Spare
 };
 
-// The filter grids show the ID, the mark, the filter's name and its condition; the rest stays
+// The width of the in-place condition editor that shows a range such as "94-257" beside its
+// button.
+int ConditionEditorWidth(const QLineEdit* editor) {
+    const QFontMetrics fm = editor->fontMetrics();
+    return editor->minimumSizeHint().width() - fm.maxWidth() +
+           fm.horizontalAdvance(QStringLiteral("00-000"));
+}
+
+// The filter grids show the ID, the mark, the filter's name and the start of its condition, with
+// room for the editor over it (the editor and the condition dialog show the whole); the rest stays
 // hidden.
-void ShowFilterColumns(QTableView* grid) {
+void ShowFilterColumns(QTableView* grid, const QLineEdit* editor) {
     for (int field :
          {Condition_Name, Condition_Type, Condition_Tag, Condition_Memo, IncludePos, HoldRemove, Spare})
         SetColumnShown(grid, field, false);
     FitIdColumn(grid, ID);
     FitTextColumn(grid, Checked);
     FitTextColumn(grid, Condition_Caption);
-    FitTextColumn(grid, Condition);
+    FitTitleColumn(grid, Condition, ConditionEditorWidth(editor));
 }
 
 } // namespace
@@ -44,8 +55,10 @@ void TfrmMaim::ConnectGrids() {
     TicketsSource->setReadOnly(true);
     DBGridEhTickets->setModel(TicketsSource);
     RememberWidthsSetByHand(DBGridEhTickets);
-    connect(TicketsSource, &QAbstractItemModel::modelReset, this,
-            [this] { FitTicketColumns(DBGridEhTickets); });
+    connect(TicketsSource, &QAbstractItemModel::modelReset, this, [this] {
+        FitTicketColumnsToLottery(DBGridEhTickets);
+        MakeRoomForGrids(*this);
+    });
 
     FiltersSource = new QueryModel(DataMod->QueFilters, this);
     FiltersSource->setCheckField(Checked);
@@ -55,7 +68,10 @@ void TfrmMaim::ConnectGrids() {
         grid->setModel(FiltersSource);
         grid->verticalHeader()->hide();
         RememberWidthsSetByHand(grid);
-        connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [grid] { ShowFilterColumns(grid); });
+        connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [this, grid] {
+            ShowFilterColumns(grid, condDBEditEh);
+            MakeRoomForGrids(*this);
+        });
     }
     DBGridEhTickets->verticalHeader()->hide();
     ConnectFilterPages();

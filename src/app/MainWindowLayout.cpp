@@ -49,8 +49,22 @@ QWidget* Header(const QString& name, const QString& caption, QPushButton* menuBu
     return header;
 }
 
+// A page or group whose controls stand close to its edges: the main window has to fit a screen
+// 1024 pixels wide with the number panel, a whole filter name and a whole ticket on view.
+template <class Layout> Layout* TightLayout(QWidget* parent, int margin) {
+    auto* layout = new Layout(parent);
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(4);
+    return layout;
+}
+
 QTableView* Grid(const QString& name, QWidget* parent) {
     auto* grid = Named(new QTableView(parent), name);
+    // A point smaller than the window's font, as grids of many rows are, so that a whole ticket and
+    // a whole filter name fit beside the number panel on a screen 1024 pixels wide.
+    QFont font = grid->font();
+    font.setPointSizeF(font.pointSizeF() - 1);
+    grid->setFont(font);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
@@ -94,15 +108,14 @@ void TfrmMaim::BuildToolBar() {
 
 void TfrmMaim::BuildStandardPage() {
     RzTabSheet1 = Named(new QWidget, QStringLiteral("RzTabSheet1"));
-    auto* layout = new QVBoxLayout(RzTabSheet1);
-    layout->setContentsMargins(4, 4, 4, 4);
+    auto* layout = TightLayout<QVBoxLayout>(RzTabSheet1, 2);
 
     auto* numbers = new QGridLayout;
     numbers->setSpacing(2);
     for (int k = 1; k <= 80; ++k) {
         auto* b = Button(QStringLiteral("RzButton%1").arg(k),
                          QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')), RzTabSheet1, k);
-        b->setFixedSize(34, 26);
+        b->setFixedSize(27, 26);
         SetFontColor(b, 0);
         RzButton[k - 1] = b;
         numbers->addWidget(b, (k - 1) / 10, (k - 1) % 10);
@@ -125,11 +138,15 @@ void TfrmMaim::BuildStandardPage() {
     layout->addLayout(commands);
 
     RzRadioGroup1 = Named(new QGroupBox(RzTabSheet1), QStringLiteral("RzRadioGroup1"));
-    auto* group1 = new QGridLayout(RzRadioGroup1);
+    auto* group1 = TightLayout<QGridLayout>(RzRadioGroup1, 4);
     bounsLabel = Named(new QLabel(QStringLiteral("Bouns:"), RzRadioGroup1), QStringLiteral("bounsLabel"));
     bounsMemo = Named(new QPlainTextEdit(RzRadioGroup1), QStringLiteral("bounsMemo"));
     bounsMemo->setReadOnly(true);
     bounsMemo->setFixedHeight(26);
+    // Room for a few bonus numbers beside its buttons, however narrow the group is.
+    bounsMemo->setMinimumWidth(
+        bounsMemo->fontMetrics().horizontalAdvance(QStringLiteral("00 00 00 00 00 00")) +
+        2 * bounsMemo->frameWidth() + 2 * static_cast<int>(bounsMemo->document()->documentMargin()));
     bounsselButton = Button(QStringLiteral("bounsselButton"), QStringLiteral("Pick"), RzRadioGroup1);
     bomclearButton = Button(QStringLiteral("bomclearButton"), QStringLiteral("Clear"), RzRadioGroup1);
     allbRadioButton =
@@ -142,12 +159,16 @@ void TfrmMaim::BuildStandardPage() {
     group1->addWidget(bounsMemo, 0, 1, 1, 3);
     group1->addWidget(bounsselButton, 0, 4);
     group1->addWidget(bomclearButton, 0, 5);
-    group1->addWidget(allbRadioButton, 1, 1);
-    group1->addWidget(inbRadioButton, 1, 2);
-    group1->addWidget(randonRadioButton, 1, 3);
+    group1->setColumnStretch(1, 1);
+    // The modes stand under the memo and its buttons, as wide as they need.
+    auto* modes = new QHBoxLayout;
+    for (QRadioButton* mode : {allbRadioButton, inbRadioButton, randonRadioButton})
+        modes->addWidget(mode);
+    modes->addStretch();
+    group1->addLayout(modes, 1, 1, 1, 5);
 
     RzRadioGroup2 = Named(new QGroupBox(RzRadioGroup1), QStringLiteral("RzRadioGroup2"));
-    auto* group2 = new QGridLayout(RzRadioGroup2);
+    auto* group2 = TightLayout<QGridLayout>(RzRadioGroup2, 4);
     RadFullWheels = Named(new QRadioButton(QStringLiteral("Full Generator"), RzRadioGroup2),
                           QStringLiteral("RadFullWheels"));
     SetHint(RadFullWheels, QStringLiteral("Full Wheels"));
@@ -184,6 +205,13 @@ void TfrmMaim::BuildStandardPage() {
     MemInfo = Named(new QPlainTextEdit(RzTabSheet1), QStringLiteral("MemInfo"));
     SetHint(MemInfo, QStringLiteral("Selected Numbers Information"));
     MemInfo->setReadOnly(true);
+    // The selection that the counts leave on its first line shows only while the memo has the focus.
+    QPalette unfocused = MemInfo->palette();
+    unfocused.setBrush(QPalette::Inactive, QPalette::Highlight,
+                       unfocused.brush(QPalette::Inactive, QPalette::Base));
+    unfocused.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                       unfocused.brush(QPalette::Inactive, QPalette::Text));
+    MemInfo->setPalette(unfocused);
     // Three lines of information at least; more where the page has room.
     MemInfo->setMinimumHeight(3 * MemInfo->fontMetrics().lineSpacing() + 2 * MemInfo->frameWidth() +
                               2 * static_cast<int>(MemInfo->document()->documentMargin()));
@@ -192,7 +220,7 @@ void TfrmMaim::BuildStandardPage() {
 
 void TfrmMaim::BuildPositionPage() {
     RzTabSheet2 = Named(new QWidget, QStringLiteral("RzTabSheet2"));
-    auto* layout = new QGridLayout(RzTabSheet2);
+    auto* layout = TightLayout<QGridLayout>(RzTabSheet2, 2);
     auto heading = [this](const QString& text) {
         auto* label = new QLabel(text, RzTabSheet2);
         QFont font = label->font();
@@ -229,7 +257,7 @@ void TfrmMaim::BuildPositionPage() {
 
 void TfrmMaim::BuildRandomPage() {
     TabSheet3 = Named(new QWidget, QStringLiteral("TabSheet3"));
-    auto* layout = new QGridLayout(TabSheet3);
+    auto* layout = TightLayout<QGridLayout>(TabSheet3, 2);
     layout->addWidget(
         Named(new QLabel(QStringLiteral("[ Random Lines ]"), TabSheet3), QStringLiteral("Label3")), 0, 0, 1,
         4);
@@ -306,8 +334,9 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     RzPanel5 = Header(QStringLiteral("RzPanel5"), QStringLiteral("  Setup 2: Filter."), MenuButtonTwo, panel);
     layout->addWidget(RzPanel5);
     RzPageControl2 = Named(new QTabWidget(panel), QStringLiteral("RzPageControl2"));
+    RzPageControl2->setDocumentMode(true); // no frame around the grid's own
     TabSheet4 = Named(new QWidget, QStringLiteral("TabSheet4"));
-    auto* base = new QVBoxLayout(TabSheet4);
+    auto* base = TightLayout<QVBoxLayout>(TabSheet4, 1);
     DBGridEhFBase = Grid(QStringLiteral("DBGridEhFBase"), TabSheet4);
     base->addWidget(DBGridEhFBase);
     // The condition editor floats over the selected Condition cell, outside every layout.
@@ -316,13 +345,13 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     SetHint(condDBEditEh, QStringLiteral("Set Condition"));
     condDBEditEh->hide();
     TabSheet5 = Named(new QWidget, QStringLiteral("TabSheet5"));
-    auto* adv1 = new QVBoxLayout(TabSheet5);
+    auto* adv1 = TightLayout<QVBoxLayout>(TabSheet5, 1);
     DBGridEhAdv1 = Grid(QStringLiteral("DBGridEhAdv1"), TabSheet5);
     adv1->addWidget(DBGridEhAdv1);
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1})
         SetHint(grid, QStringLiteral("Filters"));
     TabSheet6 = Named(new QWidget, QStringLiteral("TabSheet6"));
-    auto* adv2 = new QVBoxLayout(TabSheet6);
+    auto* adv2 = TightLayout<QVBoxLayout>(TabSheet6, 1);
     DBGridEhAdv2 = Grid(QStringLiteral("DBGridEhAdv2"), TabSheet6);
     adv2->addWidget(DBGridEhAdv2);
     RzPageControl2->addTab(TabSheet4, QStringLiteral("Base Filters"));
@@ -344,8 +373,9 @@ QWidget* TfrmMaim::BuildTicketsPanel() {
     layout->addWidget(RzPanel6);
 
     TicketsPages = Named(new QTabWidget(panel), QStringLiteral("TicketsPages"));
+    TicketsPages->setDocumentMode(true);
     TabSheet7 = Named(new QWidget, QStringLiteral("TabSheet7"));
-    auto* page = new QHBoxLayout(TabSheet7);
+    auto* page = TightLayout<QHBoxLayout>(TabSheet7, 1);
     auto* gridColumn = new QVBoxLayout;
     DBGridEhTickets = Grid(QStringLiteral("DBGridEhTickets"), TabSheet7);
     SetHint(DBGridEhTickets, QStringLiteral("Tickets"));

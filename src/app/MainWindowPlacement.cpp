@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -11,14 +12,24 @@
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
 
 // The width a splitter pane needs to show its grid's columns whole.
 int PaneWidth(QWidget* pane, QTableView* grid) {
-    return pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid);
+    return std::max(pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid),
+                    pane->minimumWidth());
 }
+
+// The widths the filter and tickets panes need.
+QList<int> PaneWidths(const TfrmMaim& w) {
+    return {PaneWidth(w.RzSplitter->widget(0), w.DBGridEhFBase),
+            PaneWidth(w.RzSplitter->widget(1), w.DBGridEhTickets)};
+}
+
+constexpr const char* kMovedByUser = "movedByUser";
 
 // Keeps a panel at its least width: set now, and again whenever its contents change.
 class NarrowestWidth : public QObject {
@@ -40,6 +51,85 @@ protected:
 private:
     QWidget* panel_;
 };
+
+bool WindowSystemDrawsFrames() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QRect ScreenRoom(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+// The frame as the window system reports it; none before the window is framed.
+QMargins ReportedFrame(const QWidget& window) {
+    const QRect outside = window.frameGeometry();
+    const QRect inside = window.geometry();
+    return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
+            outside.bottom() - inside.bottom()};
+}
+
+// Places the window again once the window system has reported its real frame: a window manager
+// frames the window only after it is shown, and the frame of a window placed with an estimated
+// frame may stick out of the screen or leave room unused. While the window stands as it was
+// placed, it is placed again with the real frame; once the user has moved or resized it, its
+// frame is only brought back onto the screen. Acts once for each frame reported.
+class FrameKeeper : public QObject {
+public:
+    // restored: the size restored from the working state the window was placed with, if any.
+    FrameKeeper(TfrmMaim* window, QSize restored)
+        : QObject(window), window_(window), placed_(window->geometry()), restored_(restored) {
+        window->installEventFilter(this);
+        for (int ms : {100, 500, 1500}) // in case the window system sends no event for the frame
+            QTimer::singleShot(ms, this, [this] { Check(); });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::WindowActivate:
+            Check();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Check() {
+        if (!window_->isVisible() ||
+            (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+            return;
+        const QMargins frame = ReportedFrame(*window_);
+        if (frame.isNull() || frame == fitted_)
+            return;
+        fitted_ = frame;
+        const QRect room = ScreenRoom(*window_);
+        if (!room.isValid())
+            return;
+        if (window_->geometry() == placed_) {
+            if (restored_.isValid())
+                window_->resize(restored_);
+            window_->setAttribute(Qt::WA_Resized, restored_.isValid());
+            PlaceMainWindow(*window_, room, frame);
+            placed_ = window_->geometry();
+        } else if (!room.contains(window_->frameGeometry())) {
+            window_->setGeometry(FrameWithin(window_->geometry(), frame, room));
+        }
+    }
+
+    TfrmMaim* window_;
+    QRect placed_;
+    QSize restored_;
+    QMargins fitted_;
+};
+
+constexpr const char* kPlaced = "placedOnScreen";
 
 } // namespace
 
@@ -65,32 +155,123 @@ void LetButtonsShrinkToCaptions(const QList<QWidget*>& regions) {
     }
 }
 
+void FoldCaptions(QWidget* region) {
+    for (QPushButton* b : region->findChildren<QPushButton*>()) {
+        const QString text = b->text();
+        if (text.contains(QLatin1Char('\n')))
+            continue;
+        // The blank that leaves the longer of the two lines shortest.
+        const QFontMetrics fm = b->fontMetrics();
+        int best = -1;
+        int bestWidth = fm.horizontalAdvance(text);
+        for (qsizetype at = text.indexOf(QLatin1Char(' ')); at >= 0;
+             at = text.indexOf(QLatin1Char(' '), at + 1)) {
+            const int width =
+                std::max(fm.horizontalAdvance(text.left(at)), fm.horizontalAdvance(text.mid(at + 1)));
+            if (width < bestWidth) {
+                bestWidth = width;
+                best = static_cast<int>(at);
+            }
+        }
+        if (best >= 0)
+            b->setText(text.left(best) + QLatin1Char('\n') + text.mid(best + 1));
+    }
+}
+
 QSize OpeningSize(QSize wanted, QSize minimum, QSize room) {
     return wanted.boundedTo(room).expandedTo(minimum);
 }
 
-void PlaceMainWindow(TfrmMaim& w, const QRect& room) {
+QMargins FrameMargins(const QWidget& window) {
+    const QMargins reported = ReportedFrame(window);
+    if (!reported.isNull() || !WindowSystemDrawsFrames())
+        return reported;
+    const int border = 4;
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {border, std::max(titleBar, 24) + border, border, border};
+}
+
+QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room) {
+    const QSize most(room.width() - frame.left() - frame.right(),
+                     room.height() - frame.top() - frame.bottom());
+    QRect outside(inside.topLeft() - QPoint(frame.left(), frame.top()),
+                  inside.size().boundedTo(most).grownBy(frame));
+    outside.moveLeft(
+        std::clamp(outside.left(), room.left(), std::max(room.left(), room.right() + 1 - outside.width())));
+    outside.moveTop(
+        std::clamp(outside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outside.height())));
+    return outside.marginsRemoved(frame);
+}
+
+void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
+    FoldCaptions(w.Panel12);
+    const QSize inside = room.size().shrunkBy(frame);
     // Layouts may still hold least sizes worked out before the controls got theirs.
     for (QLayout* layout : w.findChildren<QLayout*>())
         layout->invalidate();
     w.RzPanel4->setMaximumWidth(w.RzPanel4->minimumSizeHint().width()); // see KeepNarrowest
     if (QLayout* layout = w.layout())
         layout->activate();
-    QWidget* filters = w.RzSplitter->widget(0);
-    QWidget* tickets = w.RzSplitter->widget(1);
-    const int filtersWidth = std::max(PaneWidth(filters, w.DBGridEhFBase), filters->minimumWidth());
-    const int ticketsWidth = std::max(PaneWidth(tickets, w.DBGridEhTickets), tickets->minimumWidth());
-
+    const QList<int> panes = PaneWidths(w);
     const QSize hint = w.sizeHint();
-    const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + filtersWidth + ticketsWidth +
+    const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + panes[0] + panes[1] +
                            w.RzSplitter->handleWidth(),
                        hint.height());
-    const QSize size = w.testAttribute(Qt::WA_Resized) ? w.size() : wanted;
-    w.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter,
-                                      OpeningSize(size, w.minimumSizeHint(), room.size()), room));
-    w.RzSplitter->setSizes({filtersWidth, ticketsWidth});
+    // A restored size is kept, but not narrower than the grids need.
+    const QSize size =
+        OpeningSize(w.testAttribute(Qt::WA_Resized) ? w.size().expandedTo(QSize(wanted.width(), 0)) : wanted,
+                    w.minimumSizeHint(), inside);
+    const QRect outside = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), room);
+    w.setGeometry(outside.marginsRemoved(frame));
+    w.RzSplitter->setSizes(panes);
 }
 
 void PlaceMainWindow(TfrmMaim& w) {
-    PlaceMainWindow(w, w.screen()->availableGeometry());
+    const QRect room = ScreenRoom(w);
+    const QMargins frame = FrameMargins(w);
+    if (w.property(kPlaced).toBool()) {
+        // Shown again: the window stays where the user put it and the panes keep their widths;
+        // a size restored from the working state is brought within the screen.
+        const QSize size = OpeningSize(w.size(), w.minimumSizeHint(), room.size().shrunkBy(frame));
+        w.setGeometry(FrameWithin(QRect(w.geometry().topLeft(), size), frame, room));
+        return;
+    }
+    const QSize restored = w.testAttribute(Qt::WA_Resized) ? w.size() : QSize();
+    PlaceMainWindow(w, room, frame);
+    w.setProperty(kPlaced, true);
+    QObject::connect(w.RzSplitter, &QSplitter::splitterMoved, w.RzSplitter,
+                     [splitter = w.RzSplitter] { splitter->setProperty(kMovedByUser, true); });
+    if (WindowSystemDrawsFrames())
+        new FrameKeeper(&w, restored);
+}
+
+void MakeRoomForGrids(TfrmMaim& w, const QRect& room, const QMargins& frame) {
+    if (!w.property(kPlaced).toBool() || w.RzSplitter->property(kMovedByUser).toBool() ||
+        (w.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QList<int> panes = PaneWidths(w);
+    const QList<int> sizes = w.RzSplitter->sizes();
+    if (sizes.size() != 2 || (sizes[0] >= panes[0] && sizes[1] >= panes[1]))
+        return;
+    // The window grows by what the panes lack, as far as the screen allows; it never shrinks here.
+    const int most = room.width() - frame.left() - frame.right();
+    const int width = std::min(w.width() + panes[0] + panes[1] - sizes[0] - sizes[1], most);
+    if (width > w.width()) {
+        const QRect inside = w.geometry(); // (x() and y() would be the frame's)
+        const int left =
+            std::clamp(inside.x(), room.left() + frame.left(), room.right() + 1 - frame.right() - width);
+        w.setGeometry(left, inside.y(), width, inside.height());
+    }
+    w.RzSplitter->setSizes(panes);
+}
+
+void MakeRoomForGrids(TfrmMaim& w) {
+    MakeRoomForGrids(w, ScreenRoom(w), FrameMargins(w));
+}
+
+QSize StoredWindowSize(const QWidget& window) {
+    const QRect room = ScreenRoom(window);
+    if (!room.isValid())
+        return window.size();
+    return window.size().boundedTo(room.size().shrunkBy(FrameMargins(window)));
 }

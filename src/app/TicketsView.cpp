@@ -25,9 +25,9 @@ void EmptyPageTable(Query& tickets) {
 }
 
 // Lays the grid out again for the rows just loaded: each column as wide as its texts, or as
-// the user made it.
+// the user made it, with room for the IDs of a large store and a whole ticket of the lottery.
 void LayOutGrid(QTableView* grid) {
-    FitTicketColumns(grid);
+    FitTicketColumnsToLottery(grid);
 }
 
 // The grid's first row becomes current, as the query's cursor.

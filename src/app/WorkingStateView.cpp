@@ -1,5 +1,6 @@
 // Saving the main window's working state into the lottery's Current_Set.ini and restoring it.
 #include "MainWindow.h"
+#include "MainWindowPlacement.h"
 #include "WorkingState.h"
 
 #include "WidgetNaming.h"
@@ -48,8 +49,10 @@ WorkingState TfrmMaim::CollectWorkingState() const {
     s.totalPages = TotalPages;
     s.currentPage = CurrentPage;
     s.totalTickets = TotalTickets;
-    s.width = width();
-    s.height = height();
+    // A window larger than the screen (its least size on a small screen) is not kept so.
+    const QSize size = StoredWindowSize(*this);
+    s.width = size.width();
+    s.height = size.height();
     s.pageIndex = GenRzPageControl->currentIndex();
     for (int i = 0; i < 8; ++i)
         s.positions[i] = posRzEdit[i]->text();
@@ -179,6 +182,16 @@ void TfrmMaim::RestoreBonusModes() {
     if (mode != nullptr)
         mode->setChecked(true);
     bounsMemo->setPlainText(s.bounsMemo);
+    // The picks were counted before the bonus numbers were back: the mode's handler counts again,
+    // so that the lines on view are those that were on view at the last close.
+    if (!MemInfo->toPlainText().isEmpty()) {
+        if (mode == inbRadioButton)
+            inbRadioButtonClick();
+        else if (mode == randonRadioButton)
+            randonRadioButtonClick();
+        else
+            allbRadioButtonClick();
+    }
 }
 
 void TfrmMaim::ShowPagingLabels() {

@@ -124,7 +124,13 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell() {
         return;
     }
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
-    condDBEditEh->setText(current.data().toString());
+    // A condition longer than the cell shows its start, as the cell does; setText would leave the
+    // cursor at the end and show the end.
+    const QString condition = current.data().toString();
+    if (condDBEditEh->isHidden() || condDBEditEh->text() != condition) {
+        condDBEditEh->setText(condition);
+        condDBEditEh->setCursorPosition(0);
+    }
     condDBEditEh->show();
     condDBEditEh->raise();
 }

@@ -21,10 +21,11 @@ TColor FontColor(const QWidget* control) {
 
 void SetFontColor(QWidget* control, TColor color) {
     control->setProperty("FontColor", QVariant::fromValue<TColor>(color));
+    // The colour of an enabled control: a disabled one keeps the style's disabled look.
     QPalette palette = control->palette();
-    palette.setColor(QPalette::ButtonText, ToQColor(color));
-    palette.setColor(QPalette::WindowText, ToQColor(color));
-    palette.setColor(QPalette::Text, ToQColor(color));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+            palette.setColor(group, role, ToQColor(color));
     control->setPalette(palette);
 }
 

@@ -6,6 +6,7 @@
 #include "app/GridColumns.h"
 #include "app/MainWindowPlacement.h"
 #include "data/LotteryState.h"
+#include "tickets/Combinations.h"
 #include "tickets/TicketsFile.h"
 
 #include <QAbstractButton>
@@ -78,8 +79,9 @@ int ContentsWidth(QTableView* grid, int column) {
     return std::max(view->sizeHintForColumn(column), grid->horizontalHeader()->sectionSizeHint(column));
 }
 
-int NineDigits(QTableView* grid) {
-    return grid->fontMetrics().horizontalAdvance(QStringLiteral("999999999"));
+// The width of the IDs of a store of every combination of the lottery.
+int EveryCombinationIds(QTableView* grid) {
+    return grid->fontMetrics().horizontalAdvance(QString::number(CountCombinations(MaxNumber, DrawnCount)));
 }
 
 // Every visible column of the grid is on view whole: none reaches past the grid's viewport.
@@ -148,16 +150,22 @@ TEST(MainWindowLayout, OpensCentredWithEveryColumnOfBothGridsOnView) {
         EXPECT_TRUE(room.contains(w.geometry())) << room.width();
         ExpectColumnsOnView(w.DBGridEhFBase);
         ExpectColumnsOnView(w.DBGridEhTickets);
-        EXPECT_GE(w.DBGridEhTickets->columnWidth(0), NineDigits(w.DBGridEhTickets));
-        EXPECT_GE(w.DBGridEhFBase->columnWidth(0), NineDigits(w.DBGridEhFBase));
+        EXPECT_GT(w.DBGridEhTickets->columnWidth(0), EveryCombinationIds(w.DBGridEhTickets));
     }
-    // A small screen: the window takes it whole; a restored size is kept where it fits.
+    // A small screen: the window takes it whole; a restored size is kept where it fits and gives
+    // the grids their room, and made wider where it does not.
     w.setAttribute(Qt::WA_Resized, false);
     PlaceMainWindow(w, QRect(0, 0, 1024, 740));
     EXPECT_EQ(w.geometry(), QRect(0, 0, 1024, 740));
-    w.resize(1000, 700);
+    w.resize(1500, 700);
     PlaceMainWindow(w, QRect(0, 0, 1600, 1000));
-    EXPECT_EQ(w.geometry(), QRect(300, 150, 1000, 700));
+    EXPECT_EQ(w.geometry(), QRect(50, 150, 1500, 700));
+    w.resize(900, 700);
+    PlaceMainWindow(w, QRect(0, 0, 1600, 1000));
+    Settle();
+    EXPECT_GT(w.width(), 900);
+    EXPECT_EQ(w.height(), 700);
+    ExpectColumnsOnView(w.DBGridEhTickets);
 }
 
 TEST(MainWindowLayout, OpeningSizeIsTheWantedSizeWithinTheRoomButNeverBelowTheLeast) {
@@ -202,7 +210,7 @@ TEST(MainWindowLayout, TheTicketsColumnFitsTheLongestTicketAndKeepsAWidthSetByHa
     EXPECT_GE(nine, ContentsWidth(grid, 1));
     EXPECT_GT(nine, TextWidth(grid, "05 09 14 23 31 38 42 03 07"));
     EXPECT_GE(grid->columnWidth(0), ContentsWidth(grid, 0));
-    EXPECT_GE(grid->columnWidth(0), NineDigits(grid));
+    EXPECT_GT(grid->columnWidth(0), EveryCombinationIds(grid));
     w.BitBtnNextClick();
     ASSERT_EQ(CurrentPage, 2);
     const int six = grid->columnWidth(1);

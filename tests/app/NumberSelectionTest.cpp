@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <set>
@@ -119,6 +121,64 @@ TEST(NumberSelection, BonusNumbersInModeAllMultiplyTheLineCount) {
     w.allbRadioButton->setChecked(true);
     ClickNumbers(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     EXPECT_EQ(InfoLines(w).value(1), QStringLiteral("Total: 252 Lines."));
+}
+
+TEST(NumberSelection, AfterARestartTheInfoBoxCountsWhatItCountedAtClose) {
+    // Ten picked numbers, tickets of five: 252 combinations; three bonus numbers in mode All.
+    for (QRadioButton* TfrmMaim::*mode :
+         {&TfrmMaim::allbRadioButton, &TfrmMaim::inbRadioButton, &TfrmMaim::randonRadioButton}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLottery(f, 49, 5, 1);
+        ClickNumbers(w, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        w.bounsMemo->setPlainText(QStringLiteral("01 02 03"));
+        (w.*mode)->click();
+        const QStringList atClose = InfoLines(w);
+        ASSERT_EQ(atClose.value(1),
+                  QStringLiteral("Total: %1 Lines.").arg(mode == &TfrmMaim::allbRadioButton ? 756 : 252));
+        f.close();
+        f.end();
+        TfrmMaim& again = f.show();
+        const QStringList restored = InfoLines(again);
+        ASSERT_EQ(restored.size(), atClose.size());
+        for (int line = 0; line < atClose.size(); ++line) // the selection text comes back trimmed
+            EXPECT_EQ(restored[line].trimmed(), atClose[line].trimmed())
+                << (again.*mode)->text().toStdString();
+    }
+}
+
+TEST(NumberSelection, TheInfoBoxShowsNoSelectionWhileItHasNoFocus) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLottery(f, 49, 6);
+    ClickNumbers(w, {1, 2, 3, 4, 5, 6, 7});
+    w.resize(1024, 740);
+    QApplication::processEvents();
+    ASSERT_FALSE(w.MemInfo->hasFocus());
+    EXPECT_TRUE(w.MemInfo->textCursor().hasSelection()) << "the counts leave their selection";
+    const QColor highlight = w.MemInfo->palette().color(QPalette::Active, QPalette::Highlight);
+    const QImage shown = w.MemInfo->viewport()->grab().toImage();
+    int highlighted = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            highlighted += shown.pixelColor(x, y) == highlight ? 1 : 0;
+    EXPECT_EQ(highlighted, 0);
+}
+
+TEST(NumberSelection, DisabledNumberButtonsAndArrangeNumbersLookDisabled) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLottery(f, 49, 6);
+    ClickNumbers(w, {1}); // picked: button 1 in the pick colour; Arrange Numbers in navy
+    for (QPushButton* b : {w.RzButton[0], w.RzButton[1], w.arrangeButton}) {
+        const TColor colour = FontColor(b);
+        b->setEnabled(false);
+        const QColor disabled = b->palette().color(QPalette::Disabled, QPalette::ButtonText);
+        EXPECT_EQ(disabled, QApplication::palette(b).color(QPalette::Disabled, QPalette::ButtonText))
+            << b->objectName().toStdString();
+        EXPECT_NE(disabled, b->palette().color(QPalette::Active, QPalette::ButtonText))
+            << b->objectName().toStdString();
+        EXPECT_EQ(FontColor(b), colour) << "the colour keeps its meaning";
+        b->setEnabled(true);
+        EXPECT_EQ(b->palette().color(b->foregroundRole()), ToQColor(colour)) << b->objectName().toStdString();
+    }
 }
 
 TEST(NumberSelection, TheWheelsGeneratorWithoutAMatchingDesignCountsNoLines) {

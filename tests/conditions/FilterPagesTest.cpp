@@ -204,6 +204,26 @@ TEST(FilterPages, TheConditionEditorLiesExactlyOverTheSelectedConditionCell) {
     expectOverCell(w.DBGridEhAdv1, 1);
 }
 
+TEST(FilterPages, TheConditionEditorShowsALongConditionFromItsStart) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    const QString condition = QStringLiteral("94-257 100-110 120-130 140-150 160-170 180-190 200-210");
+    DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = ? where ID = 6"), {condition});
+    w.RzPageControl2Change();
+    w.resize(1024, 740);
+    QApplication::processEvents();
+    QTableView* grid = w.DBGridEhFBase;
+    grid->setCurrentIndex(grid->model()->index(5, kCondition));
+    QLineEdit* editor = w.condDBEditEh;
+    ASSERT_TRUE(editor->isVisible());
+    ASSERT_EQ(editor->text(), condition);
+    ASSERT_LT(editor->width(), editor->fontMetrics().horizontalAdvance(condition)) << "the text is longer";
+    EXPECT_EQ(editor->cursorPosition(), 0);
+    // The cursor, at the text's start, stands at the editor's left edge: the text is not scrolled.
+    EXPECT_LE(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(),
+              editor->fontMetrics().averageCharWidth());
+}
+
 TEST(FilterPages, TheFocusedCellIsPaintedSkyBlue) {
     MainWindowFixture f;
     TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));

@@ -1,0 +1,232 @@
+// The main window on a 1024x768 screen under a window manager: the whole frame lies on the screen;
+// a whole ticket of the lottery with its tag, a whole filter name and the start of its condition
+// are on view without scrolling; the panes keep the widths the user set; the window size kept in
+// the working state is never larger than the screen.
+#include "support/MainWindowFixture.h"
+
+#include "app/MainWindowPlacement.h"
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+#include "tickets/TicketsFile.h"
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableView>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const QRect kScreen(0, 0, 1024, 768);
+const QMargins kFrame(2, 20, 2, 4); // a window manager's title bar and borders
+
+constexpr int kFilterName = 2, kCondition = 6;
+
+void Settle() {
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// Lotto 649: 6 of 49 and one bonus number of 49.
+TfrmMaim& ShowLotto649(MainWindowFixture& f) {
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Lotto 649\r\nFrom=49\r\nMatch=6\r\nBouns=1\r\n"
+               "LotteryFile=Lotto 649649.Txt\r\nBounsName=Bonus\r\n");
+    return f.show();
+}
+
+// Tickets of 6 numbers and a bonus number; every third one tagged.
+void WriteTicketsWithBonus(int count) {
+    TicketWriter writer(TicketsFilePath.toStdString());
+    const std::vector<int> numbers{3, 7, 12, 19, 25, 41, 48};
+    for (int i = 0; i < count; ++i)
+        writer.WriteTicket(numbers, i % 3 == 0 ? TicketsFile::Tagged : TicketsFile::Untagged);
+    writer.Commit();
+}
+
+// The column is at least `wanted` pixels wide and lies whole inside the grid's viewport.
+void ExpectWholeOnView(QTableView* grid, int column, int wanted, const std::string& what) {
+    const QHeaderView* header = grid->horizontalHeader();
+    EXPECT_GE(header->sectionSize(column), wanted) << what;
+    EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column),
+              grid->viewport()->width())
+        << what;
+}
+
+int TextWidth(const QTableView* grid, const QString& text) {
+    return grid->fontMetrics().horizontalAdvance(text);
+}
+
+// The widest filter name of the page on view.
+QString WidestName(QTableView* grid) {
+    QString widest;
+    for (int row = 0; row < grid->model()->rowCount(); ++row) {
+        const QString name = grid->model()->index(row, kFilterName).data().toString();
+        if (TextWidth(grid, name) > TextWidth(grid, widest))
+            widest = name;
+    }
+    return widest;
+}
+
+} // namespace
+
+TEST(MainWindowScreen, AWindowIsMovedAndMadeSmallerSoThatItsWholeFrameLiesOnTheScreen) {
+    const struct {
+        QRect inside, expected;
+    } cases[] = {
+        {{0, 0, 1024, 768}, {2, 20, 1020, 744}},      // filling the screen: title bar above it
+        {{2, 20, 800, 600}, {2, 20, 800, 600}},       // on the screen already
+        {{-300, -50, 900, 700}, {2, 20, 900, 700}},   // above and left of it
+        {{500, 400, 800, 600}, {222, 164, 800, 600}}, // below and right of it
+        {{0, 0, 2783, 900}, {2, 20, 1020, 744}},      // wider and taller than the screen
+    };
+    for (const auto& c : cases) {
+        const QRect placed = FrameWithin(c.inside, kFrame, kScreen);
+        EXPECT_EQ(placed, c.expected) << c.inside.x() << "," << c.inside.y();
+        EXPECT_TRUE(kScreen.contains(placed.marginsAdded(kFrame)));
+    }
+}
+
+TEST(MainWindowScreen, TheMainWindowOpensWithItsWholeFrameOnTheScreen) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotto649(f);
+    for (const QSize restored : {QSize(), QSize(2783, 900), QSize(1024, 768)}) {
+        w.setAttribute(Qt::WA_Resized, restored.isValid());
+        if (restored.isValid())
+            w.resize(restored);
+        PlaceMainWindow(w, kScreen, kFrame);
+        const QRect frame = w.geometry().marginsAdded(kFrame);
+        EXPECT_TRUE(kScreen.contains(frame)) << restored.width() << ": frame " << frame.x() << ","
+                                             << frame.y() << " " << frame.width() << "x" << frame.height();
+        EXPECT_LE((frame.center() - kScreen.center()).manhattanLength(), 2) << restored.width();
+    }
+}
+
+TEST(MainWindowScreen, AWholeTicketItsTagAWholeFilterNameAndTheStartOfItsConditionAreOnView) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotto649(f);
+    // The ID column has room for the IDs of a store of every 6 of 49: eight digits.
+    WriteTicketsWithBonus(150);
+    w.ShowNewTicketStore();
+    w.setAttribute(Qt::WA_Resized, false); // no size restored from the working state
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    ASSERT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)));
+
+    QTableView* tickets = w.DBGridEhTickets;
+    ExpectWholeOnView(tickets, 0, TextWidth(tickets, QStringLiteral("13983816")), "ticket ID");
+    ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
+    ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
+    EXPECT_EQ(tickets->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+
+    for (QWidget* page : {w.TabSheet4, w.TabSheet5}) {
+        w.RzPageControl2->setCurrentWidget(page);
+        Settle();
+        QTableView* filters = page == w.TabSheet4 ? w.DBGridEhFBase : w.DBGridEhAdv1;
+        const std::string name = filters->objectName().toStdString();
+        ASSERT_GT(filters->model()->rowCount(), 0) << name;
+        for (int column : {0, 1})
+            ExpectWholeOnView(filters, column, 1, name + " column " + std::to_string(column));
+        const QString widest = WidestName(filters);
+        ExpectWholeOnView(filters, kFilterName, TextWidth(filters, widest),
+                          name + ": " + widest.toStdString());
+        // The Condition column starts on view with room for its title at least.
+        const QHeaderView* header = filters->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(kCondition) +
+                      TextWidth(filters, QStringLiteral("Condition")),
+                  filters->viewport()->width())
+            << name;
+        EXPECT_EQ(filters->horizontalScrollBar()->maximum(), 0) << name << ": nothing to scroll to";
+    }
+}
+
+TEST(MainWindowScreen, AnotherLotteryAndItsTicketsFindRoomOnTheScreen) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show(); // a lottery of 5 numbers and a bonus number
+    w.setAttribute(Qt::WA_Resized, false);
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Lotto 649\r\nFrom=49\r\nMatch=6\r\nBouns=1\r\n"
+               "LotteryFile=Lotto 649649.Txt\r\nBounsName=Bonus\r\n");
+    w.LoadLotteryParams();
+    WriteTicketsWithBonus(150);
+    w.ShowNewTicketStore();
+    MakeRoomForGrids(w, kScreen, kFrame); // as the program does on the screen it runs on
+    Settle();
+    EXPECT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)))
+        << w.geometry().x() << "," << w.geometry().y() << " " << w.width() << "x" << w.height();
+    QTableView* tickets = w.DBGridEhTickets;
+    ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
+    ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
+    const QString widest = WidestName(w.DBGridEhFBase);
+    ExpectWholeOnView(w.DBGridEhFBase, kFilterName, TextWidth(w.DBGridEhFBase, widest), widest.toStdString());
+}
+
+TEST(MainWindowScreen, ThePanesKeepTheWidthsTheUserSetThroughGenerateAndAnotherShowSequence) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotto649(f);
+    // On the screen the test runs on, for the show sequence places the window there.
+    const QRect room = w.screen()->availableGeometry();
+    w.setAttribute(Qt::WA_Resized, false);
+    PlaceMainWindow(w, room, FrameMargins(w));
+    Settle();
+    QList<int> sizes = w.RzSplitter->sizes();
+    sizes[0] += 30; // the user drags the splitter
+    sizes[1] -= 30;
+    w.RzSplitter->setSizes(sizes);
+    emit w.RzSplitter->splitterMoved(sizes[0], 1);
+    Settle();
+    const QList<int> set = w.RzSplitter->sizes();
+    const QRect geometry = w.geometry();
+
+    for (int number : {1, 5, 12, 19, 23, 36, 44})
+        w.RzButton[number - 1]->click();
+    w.bounsMemo->setPlainText(QStringLiteral("02 03 04"));
+    w.allbRadioButton->click();
+    w.BitBtnBuild->click(); // "Total Generates: 21 lines!" answered Ok
+    Settle();
+    ASSERT_EQ(TotalTickets, 21);
+    EXPECT_EQ(w.RzSplitter->sizes(), set) << "after Generate";
+
+    w.FormShow(); // as after a project is loaded
+    Settle();
+    EXPECT_EQ(w.RzSplitter->sizes(), set) << "after the show sequence";
+    EXPECT_EQ(w.geometry(), geometry) << "after the show sequence";
+}
+
+TEST(MainWindowScreen, AWindowLargerThanTheScreenIsNeitherKeptNorRestoredSo) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotto649(f);
+    const QSize screen = w.screen()->availableGeometry().size();
+    w.resize(2783, screen.height() + 300); // as a lottery name of 300 letters once made it
+    f.close();
+    const QString settings = ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")).c_str();
+    const auto stored = [&](const char* key) {
+        const QString line =
+            settings.section(QString::fromLatin1(key) + QLatin1Char('='), 1).section('\r', 0, 0);
+        return line.toInt();
+    };
+    EXPECT_GT(stored("Width"), 0);
+    EXPECT_LE(stored("Width"), screen.width());
+    EXPECT_GT(stored("Height"), 0);
+    EXPECT_LE(stored("Height"), screen.height());
+    f.end();
+
+    // A size stored larger by an older version is brought within the screen when restored.
+    QString larger = settings;
+    larger.replace(QRegularExpression(QStringLiteral("Width=\\d+")), QStringLiteral("Width=2783"));
+    larger.replace(QRegularExpression(QStringLiteral("Height=\\d+")), QStringLiteral("Height=2000"));
+    WriteBytes(LotteryDir + QStringLiteral("Current_Set.ini"), larger.toStdString());
+    TfrmMaim& again = f.show();
+    EXPECT_LE(again.width(), std::max(screen.width(), again.minimumSizeHint().width()));
+    EXPECT_LE(again.height(), std::max(screen.height(), again.minimumSizeHint().height()));
+}
