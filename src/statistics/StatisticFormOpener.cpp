@@ -7,12 +7,40 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QPointer>
 #include <QTabWidget>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-// Condition dialogs running beside the statistics window.
-int dialogsBeside = 0;
+// The condition dialogs running beside the statistics window.
+std::vector<QPointer<QDialog>> dialogsBeside;
+
+// Makes a dialog stay above the other windows or not. A shown dialog is not hidden and shown again
+// for it, which would end its run: the window system is told directly.
+void KeepOnTop(QDialog* dialog, bool onTop) {
+    Qt::WindowFlags flags = dialog->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == dialog->windowFlags())
+        return;
+    dialog->overrideWindowFlags(flags);
+    if (QWindow* handle = dialog->windowHandle())
+        handle->setFlags(flags);
+}
+
+// A dialog beside the statistics window stays on top while the window does, so that neither hides
+// the other for good: the user brings either to the front, and the main window stays below both.
+void FollowStatisticForm(QDialog* dialog) {
+    TstatisticForm* form = statisticForm;
+    KeepOnTop(dialog, form != nullptr && form->StaysOnTop());
+    if (form == nullptr)
+        return;
+    QObject::connect(form, &TstatisticForm::StayOnTopChanged, dialog,
+                     [dialog](bool onTop) { KeepOnTop(dialog, onTop); });
+    QObject::connect(form, &QObject::destroyed, dialog, [dialog] { KeepOnTop(dialog, false); });
+}
 
 } // namespace
 
@@ -22,7 +50,9 @@ void OpenStatisticForm(int page, int divisor) {
         statisticForm->activateWindow();
     } else {
         statisticForm = new TstatisticForm(frmMaim);
-        statisticForm->SetBesideDialog(dialogsBeside > 0);
+        for (const QPointer<QDialog>& dialog : dialogsBeside)
+            if (dialog != nullptr)
+                FollowStatisticForm(dialog);
         statisticForm->show();
     }
     TstatisticForm* form = statisticForm;
@@ -42,17 +72,17 @@ void OpenStatisticForm(int page, int divisor) {
 }
 
 int ExecBesideStatisticForm(QDialog& dialog) {
-    // Modal over the main window alone: the statistics window is no transient of it, so it is not
-    // blocked. It does not stay above the dialog meanwhile.
+    // Modal over the main window alone: the statistics window is no transient of the main window,
+    // so the dialog does not block it.
     dialog.setWindowModality(Qt::WindowModal);
-    ++dialogsBeside;
-    if (statisticForm != nullptr)
-        statisticForm->SetBesideDialog(true);
+    FollowStatisticForm(&dialog);
+    dialogsBeside.emplace_back(&dialog);
     struct Leave {
+        QDialog* dialog;
         ~Leave() {
-            if (--dialogsBeside == 0 && statisticForm != nullptr)
-                statisticForm->SetBesideDialog(false);
+            std::erase_if(dialogsBeside,
+                          [this](const QPointer<QDialog>& d) { return d == dialog || d == nullptr; });
         }
-    } leave;
+    } leave{&dialog};
     return dialog.exec();
 }

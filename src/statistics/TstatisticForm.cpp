@@ -205,23 +205,17 @@ void TstatisticForm::stayRzCheckBoxClick() {
 }
 
 void TstatisticForm::SetStayOnTop(bool stay) {
-    stayOnTop_ = stay;
-    ApplyStayOnTop();
-}
-
-void TstatisticForm::SetBesideDialog(bool beside) {
-    besideDialog_ = beside;
-    ApplyStayOnTop();
-}
-
-void TstatisticForm::ApplyStayOnTop() {
-    const bool onTop = stayOnTop_ && !besideDialog_;
-    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+    if (StaysOnTop() == stay)
         return;
     const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    setWindowFlag(Qt::WindowStaysOnTopHint, stay);
     if (visible)
         show();
+    emit StayOnTopChanged(stay);
+}
+
+bool TstatisticForm::StaysOnTop() const {
+    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
 std::vector<int> TstatisticForm::MarkedPositions() const {

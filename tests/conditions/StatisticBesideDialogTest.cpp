@@ -66,7 +66,9 @@ void ExpectUsableBeside(BesideDialog& w, QWidget* dialog, int page) {
     ASSERT_NE(statisticForm, nullptr);
     TstatisticForm& s = *statisticForm;
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
-    EXPECT_FALSE(s.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the dialog can come in front";
+    EXPECT_TRUE(s.StaysOnTop());
+    EXPECT_TRUE(dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+        << "the dialog stays on top with the statistics window, so it can come in front of it";
 
     s.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&s, 1000)) << "the statistics window takes the focus";
@@ -107,6 +109,7 @@ TEST(StatisticBesideDialog, TheNumberSetEditorsStatisticWindowIsUsableAndClosesA
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         EXPECT_EQ(form->RzEdit1->text(), QStringLiteral("05 10 15"));
+        EXPECT_FALSE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         stepped = true;
         form->close();
     });
@@ -150,11 +153,17 @@ TEST(StatisticBesideDialog, AStatisticWindowOpenBeforeTheDialogIsUsableBesideIt)
         });
         EXPECT_TRUE(before->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << kind;
     }
-    // After "Print" the window is an ordinary one, and a dialog leaves it so.
-    before->SetStayOnTop(false);
-    w.Open(28, [&](QWidget* dialog) { dialog->close(); });
-    EXPECT_FALSE(before->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(before->StaysOnTop());
+    // A statistics window that ceases to stay on top ("Print") takes the dialog beside it along.
+    w.Open(28, [&](QWidget* dialog) {
+        emit before->StayOnTopChanged(false);
+        EXPECT_FALSE(dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the dialog runs on";
+        dialog->close();
+    });
+    const QPointer<TstatisticForm> alive = before;
+    before->close();
+    RunDeferredDeletes();
+    EXPECT_TRUE(alive.isNull());
 }
 
 } // namespace
