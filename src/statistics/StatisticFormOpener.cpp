@@ -7,40 +7,12 @@
 
 #include <QComboBox>
 #include <QDialog>
-#include <QPointer>
 #include <QTabWidget>
-#include <QWindow>
-#include <algorithm>
-#include <vector>
 
 namespace {
 
-// The condition dialogs running beside the statistics window.
-std::vector<QPointer<QDialog>> dialogsBeside;
-
-// Makes a dialog stay above the other windows or not. A shown dialog is not hidden and shown again
-// for it, which would end its run: the window system is told directly.
-void KeepOnTop(QDialog* dialog, bool onTop) {
-    Qt::WindowFlags flags = dialog->windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (flags == dialog->windowFlags())
-        return;
-    dialog->overrideWindowFlags(flags);
-    if (QWindow* handle = dialog->windowHandle())
-        handle->setFlags(flags);
-}
-
-// A dialog beside the statistics window stays on top while the window does, so that neither hides
-// the other for good: the user brings either to the front, and the main window stays below both.
-void FollowStatisticForm(QDialog* dialog) {
-    TstatisticForm* form = statisticForm;
-    KeepOnTop(dialog, form != nullptr && form->StaysOnTop());
-    if (form == nullptr)
-        return;
-    QObject::connect(form, &TstatisticForm::StayOnTopChanged, dialog,
-                     [dialog](bool onTop) { KeepOnTop(dialog, onTop); });
-    QObject::connect(form, &QObject::destroyed, dialog, [dialog] { KeepOnTop(dialog, false); });
-}
+// Condition dialogs running beside the statistics window.
+int dialogsBeside = 0;
 
 } // namespace
 
@@ -50,9 +22,7 @@ void OpenStatisticForm(int page, int divisor) {
         statisticForm->activateWindow();
     } else {
         statisticForm = new TstatisticForm(frmMaim);
-        for (const QPointer<QDialog>& dialog : dialogsBeside)
-            if (dialog != nullptr)
-                FollowStatisticForm(dialog);
+        statisticForm->SetBesideDialog(dialogsBeside > 0);
         statisticForm->show();
     }
     TstatisticForm* form = statisticForm;
@@ -72,17 +42,17 @@ void OpenStatisticForm(int page, int divisor) {
 }
 
 int ExecBesideStatisticForm(QDialog& dialog) {
-    // Modal over the main window alone: the statistics window is no transient of the main window,
-    // so the dialog does not block it.
+    // Modal over the main window alone: the statistics window is no transient of it, so it is not
+    // blocked. It does not stay above the dialog meanwhile.
     dialog.setWindowModality(Qt::WindowModal);
-    FollowStatisticForm(&dialog);
-    dialogsBeside.emplace_back(&dialog);
+    ++dialogsBeside;
+    if (statisticForm != nullptr)
+        statisticForm->SetBesideDialog(true);
     struct Leave {
-        QDialog* dialog;
         ~Leave() {
-            std::erase_if(dialogsBeside,
-                          [this](const QPointer<QDialog>& d) { return d == dialog || d == nullptr; });
+            if (--dialogsBeside == 0 && statisticForm != nullptr)
+                statisticForm->SetBesideDialog(false);
         }
-    } leave{&dialog};
+    } leave;
     return dialog.exec();
 }

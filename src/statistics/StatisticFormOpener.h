@@ -10,6 +10,6 @@ void OpenStatisticForm(int page = -1, int divisor = 0);
 
 // Runs a condition dialog modally over its owner, the main window, and returns its result. The
 // statistics window stays usable beside it: whether it was open before or the dialog opens it, it
-// takes clicks and keys, and the user can bring either window to the front (the dialog stays above
-// the other windows while the statistics window does). Closing either leaves the other as it was.
+// takes clicks and keys, and the user can bring either window to the front. Closing either leaves
+// the other as it was.
 int ExecBesideStatisticForm(QDialog& dialog);

@@ -205,17 +205,24 @@ void TstatisticForm::stayRzCheckBoxClick() {
 }
 
 void TstatisticForm::SetStayOnTop(bool stay) {
-    if (StaysOnTop() == stay)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, stay);
-    if (visible)
-        show();
-    emit StayOnTopChanged(stay);
+    stayOnTop_ = stay;
+    ApplyStayOnTop();
 }
 
-bool TstatisticForm::StaysOnTop() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+void TstatisticForm::SetBesideDialog(bool beside) {
+    besideDialog_ = beside;
+    ApplyStayOnTop();
+}
+
+void TstatisticForm::ApplyStayOnTop() {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, stayOnTop_ && !besideDialog_);
+    if (flags == windowFlags())
+        return;
+    // The window system is told directly: the window is neither hidden nor moved for it.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 std::vector<int> TstatisticForm::MarkedPositions() const {

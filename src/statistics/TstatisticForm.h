@@ -110,14 +110,14 @@ public:
     // The "Switch" menu's items: page 0 .. 16.
     void SwitchTo(int page);
 
+    // The stay-on-top form style (the window's start, cleared by "Print" and the hidden check box).
     void SetStayOnTop(bool stay);
-    bool StaysOnTop() const;
+    bool StaysOnTop() const { return stayOnTop_; }
+    // While a condition dialog runs beside the window, the window does not stay above the others,
+    // so that either can be brought to the front; afterwards it stays on top again if its style
+    // says so.
+    void SetBesideDialog(bool beside);
 
-signals:
-    // The window began or ceased to stay above the other windows.
-    void StayOnTopChanged(bool stay);
-
-public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +137,7 @@ private:
     void AdjustComputedColumns(QTableView* grid, int page, int columns);
     // The page's chart and the distribution grids show nothing.
     void ClearColumnDistribution(int page);
+    void ApplyStayOnTop();
     void SaveGrid(int kind);
     void ZoomGrids(bool in);
     std::vector<int> MarkedPositions() const;
@@ -144,6 +145,8 @@ private:
     std::vector<QTableView*> grids_;
     bool shown_ = false;
     bool listsFilled_ = false; // the drawings file was read when the window was shown
+    bool stayOnTop_ = true;
+    bool besideDialog_ = false;
 };
 
 extern QPointer<TstatisticForm> statisticForm;

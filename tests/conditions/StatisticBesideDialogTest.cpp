@@ -66,9 +66,8 @@ void ExpectUsableBeside(BesideDialog& w, QWidget* dialog, int page) {
     ASSERT_NE(statisticForm, nullptr);
     TstatisticForm& s = *statisticForm;
     EXPECT_EQ(QApplication::activeModalWidget(), dialog);
-    EXPECT_TRUE(s.StaysOnTop());
-    EXPECT_TRUE(dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
-        << "the dialog stays on top with the statistics window, so it can come in front of it";
+    EXPECT_FALSE(s.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint))
+        << "the dialog can come in front";
 
     s.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&s, 1000)) << "the statistics window takes the focus";
@@ -109,7 +108,6 @@ TEST(StatisticBesideDialog, TheNumberSetEditorsStatisticWindowIsUsableAndClosesA
         EXPECT_TRUE(form->isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         EXPECT_EQ(form->RzEdit1->text(), QStringLiteral("05 10 15"));
-        EXPECT_FALSE(form->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         stepped = true;
         form->close();
     });
@@ -133,7 +131,7 @@ TEST(StatisticBesideDialog, TheDrawingsFilterStatisticWindowOutlivesTheDialogAnd
     EXPECT_EQ(s.RzPageControl->currentIndex(), 3);
     EXPECT_EQ(s.SelectedColumn(s.ResultGrids[3]), 2);
     EXPECT_TRUE(s.StaysOnTop());
-    EXPECT_TRUE(s.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(s.windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
     UserClick(s.BtnExit);
     RunDeferredDeletes();
     EXPECT_EQ(statisticForm, nullptr);
@@ -153,13 +151,11 @@ TEST(StatisticBesideDialog, AStatisticWindowOpenBeforeTheDialogIsUsableBesideIt)
         });
         EXPECT_TRUE(before->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << kind;
     }
-    // A statistics window that ceases to stay on top ("Print") takes the dialog beside it along.
-    w.Open(28, [&](QWidget* dialog) {
-        emit before->StayOnTopChanged(false);
-        EXPECT_FALSE(dialog->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
-        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "the dialog runs on";
-        dialog->close();
-    });
+    // After "Print" the window is an ordinary one, and a dialog leaves it so.
+    before->SetStayOnTop(false);
+    w.Open(28, [&](QWidget* dialog) { dialog->close(); });
+    EXPECT_FALSE(before->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(before->StaysOnTop());
     const QPointer<TstatisticForm> alive = before;
     before->close();
     RunDeferredDeletes();
