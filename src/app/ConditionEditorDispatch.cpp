@@ -8,6 +8,7 @@
 #include "conditions/TbasefiltersForm.h"
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
+#include "statistics/StatisticFormOpener.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -89,13 +90,13 @@ void TfrmMaim::condDBEditEhEditButtons0Click() {
         dialog->setWindowTitle(caption);
         dialog->PrepareKind(kind);
         dialog->FillFromMemo(memo);
-        dialog->exec();
+        ExecBesideStatisticForm(*dialog);
     } else if (kind >= 28 && kind <= 37) {
         auto dialog = std::make_unique<Tadv2Form>(this);
         adv2Form = dialog.get();
         dialog->PrepareKind(kind, caption);
         dialog->FillFromMemo(memo);
-        dialog->exec();
+        ExecBesideStatisticForm(*dialog);
     } else if (kind == 38 || kind == 39) {
         OpenDrawingsFilterDialog(this, kind, caption, memo);
     }

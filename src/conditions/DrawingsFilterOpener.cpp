@@ -4,6 +4,7 @@
 
 #include "conditions/DrawingsFilterMemo.h"
 #include "conditions/Tadv3Form.h"
+#include "statistics/StatisticFormOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,5 +51,5 @@ void OpenDrawingsFilterDialog(QWidget* owner, int kind, const QString& caption, 
         PrepareHotCold(*dialog, memo);
     else
         PrepareHistoryDrawings(*dialog, memo);
-    dialog->exec();
+    ExecBesideStatisticForm(*dialog);
 }

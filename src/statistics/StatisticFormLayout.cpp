@@ -8,6 +8,7 @@
 #include "statistics/FrozenColumns.h"
 #include "statistics/StatisticCellPainter.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
@@ -66,6 +67,7 @@ QTableView* TstatisticForm::NewGrid(QWidget* parent, const char* name, QueryMode
     QPalette palette = grid->palette();
     palette.setColor(QPalette::Base, QColor(255, 255, 217));
     palette.setColor(QPalette::Text, QColor(0, 0, 128));
+    palette.setColor(QPalette::ButtonText, QColor(0, 0, 128)); // the column titles
     grid->setPalette(palette);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
     grids_.push_back(grid);
@@ -221,6 +223,31 @@ void TstatisticForm::BuildToolColumn(QWidget* column) {
                     {"Blue", 0x0000FF},   {"Fuchsia", 0xFF00FF}, {"Aqua", 0x00FFFF},  {"White", 0xFFFFFF}};
     for (const auto& colour : kColours)
         RzColorComboBox1->addItem(QString::fromLatin1(colour.name), QColor(colour.rgb));
+    // The system colours, as the desktop's palette gives them.
+    static const struct {
+        const char* name;
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    } kSystemColours[] = {
+        {"Window", QPalette::Active, QPalette::Base},
+        {"Window Text", QPalette::Active, QPalette::Text},
+        {"Menu", QPalette::Active, QPalette::Window},
+        {"Menu Text", QPalette::Active, QPalette::WindowText},
+        {"Button Face", QPalette::Active, QPalette::Button},
+        {"Button Text", QPalette::Active, QPalette::ButtonText},
+        {"Button Highlight", QPalette::Active, QPalette::Light},
+        {"3D Light", QPalette::Active, QPalette::Midlight},
+        {"Button Shadow", QPalette::Active, QPalette::Dark},
+        {"3D Dark Shadow", QPalette::Active, QPalette::Shadow},
+        {"Highlight", QPalette::Active, QPalette::Highlight},
+        {"Highlight Text", QPalette::Active, QPalette::HighlightedText},
+        {"Gray Text", QPalette::Disabled, QPalette::Text},
+        {"Info Background", QPalette::Active, QPalette::ToolTipBase},
+        {"Info Text", QPalette::Active, QPalette::ToolTipText},
+    };
+    const QPalette system = QApplication::palette();
+    for (const auto& colour : kSystemColours)
+        RzColorComboBox1->addItem(QString::fromLatin1(colour.name), system.color(colour.group, colour.role));
     RzColorComboBox1->addItem(QStringLiteral("Custom"));
     RzColorComboBox1->setCurrentIndex(kWhiteColourItem);
     layout->addWidget(RzColorComboBox1);

@@ -1,4 +1,4 @@
-// The statistics window's opener.
+// The statistics window's opener, and the condition dialogs that run beside the window.
 #include "statistics/StatisticFormOpener.h"
 
 #include "app/MainWindow.h"
@@ -6,7 +6,15 @@
 #include "statistics/TstatisticForm.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QTabWidget>
+
+namespace {
+
+// Condition dialogs running beside the statistics window.
+int dialogsBeside = 0;
+
+} // namespace
 
 void OpenStatisticForm(int page, int divisor) {
     if (StatisticFormOpen && statisticForm != nullptr) {
@@ -14,6 +22,7 @@ void OpenStatisticForm(int page, int divisor) {
         statisticForm->activateWindow();
     } else {
         statisticForm = new TstatisticForm(frmMaim);
+        statisticForm->SetBesideDialog(dialogsBeside > 0);
         statisticForm->show();
     }
     TstatisticForm* form = statisticForm;
@@ -30,4 +39,20 @@ void OpenStatisticForm(int page, int divisor) {
             form->RzPageControl->setCurrentIndex(page);
     }
     StatisticFormOpen = statisticForm != nullptr;
+}
+
+int ExecBesideStatisticForm(QDialog& dialog) {
+    // Modal over the main window alone: the statistics window is no transient of it, so it is not
+    // blocked. It does not stay above the dialog meanwhile.
+    dialog.setWindowModality(Qt::WindowModal);
+    ++dialogsBeside;
+    if (statisticForm != nullptr)
+        statisticForm->SetBesideDialog(true);
+    struct Leave {
+        ~Leave() {
+            if (--dialogsBeside == 0 && statisticForm != nullptr)
+                statisticForm->SetBesideDialog(false);
+        }
+    } leave;
+    return dialog.exec();
 }

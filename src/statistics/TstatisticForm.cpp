@@ -19,6 +19,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -57,6 +59,8 @@ bool Redraws(int page) {
 TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("statisticForm"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's close ends the program whether or not this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Statistics"));
     resize(kWidth, kHeight);
     DataSource = new QueryModel(DataMod->tmpStatistic, this);
@@ -118,6 +122,13 @@ void TstatisticForm::BindHandlers() {
         QTableView* grid = ResultGrids[static_cast<std::size_t>(p)];
         if (grid == nullptr)
             continue;
+        // The selected column follows the current cell, moved with the mouse or the keys; it is
+        // kept while a refresh reopens the table.
+        connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [grid](const QModelIndex& current) {
+                    if (current.isValid())
+                        grid->setProperty(kSelectedColumn, current.column());
+                });
         connect(grid, &QTableView::clicked, this, [this, grid, p](const QModelIndex& index) {
             RunGuarded([this, grid, p, column = index.column()] {
                 SelectColumn(grid, column);
@@ -130,6 +141,10 @@ void TstatisticForm::BindHandlers() {
 }
 
 void TstatisticForm::showEvent(QShowEvent* event) {
+    // The main window owns the window, but the window is no transient of it: a condition dialog
+    // that is modal over the main window leaves this window usable beside it.
+    if (QWindow* handle = windowHandle())
+        handle->setTransientParent(nullptr);
     QWidget::showEvent(event);
     if (shown_)
         return;
@@ -190,16 +205,24 @@ void TstatisticForm::stayRzCheckBoxClick() {
 }
 
 void TstatisticForm::SetStayOnTop(bool stay) {
-    if (StaysOnTop() == stay)
-        return;
-    const bool visible = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, stay);
-    if (visible)
-        show();
+    stayOnTop_ = stay;
+    ApplyStayOnTop();
 }
 
-bool TstatisticForm::StaysOnTop() const {
-    return windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+void TstatisticForm::SetBesideDialog(bool beside) {
+    besideDialog_ = beside;
+    ApplyStayOnTop();
+}
+
+void TstatisticForm::ApplyStayOnTop() {
+    Qt::WindowFlags flags = windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, stayOnTop_ && !besideDialog_);
+    if (flags == windowFlags())
+        return;
+    // The window system is told directly: the window is neither hidden nor moved for it.
+    overrideWindowFlags(flags);
+    if (QWindow* handle = windowHandle())
+        handle->setFlags(flags);
 }
 
 std::vector<int> TstatisticForm::MarkedPositions() const {
@@ -217,9 +240,28 @@ void TstatisticForm::RefreshStatistic() {
     const int p = RzPageControl->currentIndex();
     const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
     statTableName = QString::fromLatin1(page.table);
+    const bool hasTable = p != kReportPage;
+    // The grid shows the page's table from its first row, laid out anew.
+    auto showTable = [&](bool computed) {
+        Query& q = DataMod->tmpStatistic;
+        q.Close();
+        q.SetSQL(QStringLiteral("select * from %1 order by rowid").arg(statTableName));
+        q.Open();
+        AdjustColumns(p, computed);
+    };
     StatisticInput input;
-    input.rows =
-        LoadStatisticRange(DrawingsFilePath, fromComboBox->currentIndex(), toComboBox->currentIndex());
+    try {
+        input.rows =
+            LoadStatisticRange(DrawingsFilePath, fromComboBox->currentIndex(), toComboBox->currentIndex());
+    } catch (...) {
+        // The drawings file cannot be read: the page shows its own table, emptied.
+        if (hasTable) {
+            DataMod->daConnect.Exec(QStringLiteral("delete from \"%1\"").arg(statTableName));
+            showTable(false);
+            ClearColumnDistribution(p);
+        }
+        throw;
+    }
     statPositions = MarkedPositions();
     input.positions = statPositions;
     input.maxNumber = MaxNumber;
@@ -237,28 +279,26 @@ void TstatisticForm::RefreshStatistic() {
                                                                      : static_cast<int>(input.rows.size());
         progress->ProgressBar->setRange(0, steps);
         progress->show();
-        auto reopen = [&] {
-            if (p == kReportPage)
-                return;
-            Query& q = DataMod->tmpStatistic;
-            q.Close();
-            q.SetSQL(QStringLiteral("select * from %1 order by rowid").arg(statTableName));
-            q.Open();
-            totalLabel->setText(total);
-            AdjustColumns(p);
-        };
         try {
             outcome = RefreshStatisticPage(DataMod->daConnect, page, input, [&] { progress->StepIt(); });
             if (p == kReportPage)
                 for (int k = 0; k < steps; ++k)
                     progress->StepIt();
         } catch (...) {
+            // The rows stand without their values: no adjustment, chart or distribution of the page.
             progress.reset();
-            reopen();
+            if (hasTable) {
+                totalLabel->setText(total);
+                showTable(false);
+                ClearColumnDistribution(p);
+            }
             throw;
         }
         progress.reset();
-        reopen();
+        if (hasTable) {
+            totalLabel->setText(total);
+            showTable(true);
+        }
     }
     if (p == kReportPage) {
         if (page.report != nullptr) {
@@ -267,14 +307,19 @@ void TstatisticForm::RefreshStatistic() {
             HitsMemo->moveCursor(QTextCursor::Start);
         }
     } else if (Redraws(p)) {
-        CellClick(p);
+        // The page charts its own selected column; with none it shows no chart and no distribution,
+        // rather than those of the page before.
+        if (SelectedColumn(ResultGrids[static_cast<std::size_t>(p)]) >= 2)
+            CellClick(p);
+        else
+            ClearColumnDistribution(p);
     }
     // Lays the controls out again at the same width.
     resize(width() + 1, height());
     resize(width() - 1, height());
 }
 
-void TstatisticForm::AdjustColumns(int page) {
+void TstatisticForm::AdjustColumns(int page, bool computed) {
     QTableView* grid = ResultGrids[static_cast<std::size_t>(page)];
     if (grid == nullptr)
         return;
@@ -285,6 +330,16 @@ void TstatisticForm::AdjustColumns(int page) {
     const int selected = SelectedColumn(grid);
     if (selected >= 0 && DataSource->rowCount() > 0 && selected < columns)
         grid->setCurrentIndex(DataSource->index(0, selected));
+    if (computed)
+        AdjustComputedColumns(grid, page, columns);
+    // No title is cut.
+    QHeaderView* header = grid->horizontalHeader();
+    for (int c = 0; c < columns; ++c)
+        if (!grid->isColumnHidden(c))
+            grid->setColumnWidth(c, std::max(grid->columnWidth(c), header->sectionSizeHint(c)));
+}
+
+void TstatisticForm::AdjustComputedColumns(QTableView* grid, int page, int columns) {
     switch (page) {
     case 1:
         for (int c = MaxNumber + 2; c < columns; ++c)
@@ -317,7 +372,7 @@ void TstatisticForm::AdjustColumns(int page) {
             grid->setColumnHidden(c, true);
         break;
     }
-    case 13:
+    case kLockedNumberPage:
         grid->setColumnWidth(1, 300);
         for (int c = 2; c <= 5; ++c)
             grid->setColumnWidth(c, 200);
@@ -352,6 +407,12 @@ void TstatisticForm::CellClick(int page) {
         return;
     ShowColumnDistribution(grid, chart,
                            QString::fromLatin1(StatisticPages()[static_cast<std::size_t>(page)].title));
+}
+
+void TstatisticForm::ClearColumnDistribution(int page) {
+    if (TLineChart* chart = Charts[static_cast<std::size_t>(page)])
+        chart->ShowPoints({}, QString());
+    PrepareTmpQuery(DataMod->tmpQuery);
 }
 
 void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart, const QString& title) {

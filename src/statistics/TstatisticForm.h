@@ -48,7 +48,7 @@ public:
     QMenu* PopupMenu; // the "Switch" menu
 
     QToolButton *BtnPrint, *BtnInsertRecord, *BtnDeleteRecord, *BtnUndo, *BtnSave, *BtnHelp, *BtnExit;
-    QComboBox* RzColorComboBox1; // "Default", the sixteen named colours, "Custom"
+    QComboBox* RzColorComboBox1; // "Default", the sixteen named colours, the system colours, "Custom"
     static constexpr int kWhiteColourItem = 16;
     QMenu* editPopupMenu;
 
@@ -110,8 +110,13 @@ public:
     // The "Switch" menu's items: page 0 .. 16.
     void SwitchTo(int page);
 
+    // The stay-on-top form style (the window's start, cleared by "Print" and the hidden check box).
     void SetStayOnTop(bool stay);
-    bool StaysOnTop() const;
+    bool StaysOnTop() const { return stayOnTop_; }
+    // While a condition dialog runs beside the window, the window does not stay above the others,
+    // so that either can be brought to the front; afterwards it stays on top again if its style
+    // says so.
+    void SetBesideDialog(bool beside);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -126,7 +131,13 @@ private:
     void BindHandlers();
     void BindCommands();
     QTableView* NewGrid(QWidget* parent, const char* name, QueryModel* model);
-    void AdjustColumns(int page);
+    // The page's grid starts again with every column shown and at least as wide as its title;
+    // after a computation that ran to its end (`computed`) the page's own adjustments follow.
+    void AdjustColumns(int page, bool computed);
+    void AdjustComputedColumns(QTableView* grid, int page, int columns);
+    // The page's chart and the distribution grids show nothing.
+    void ClearColumnDistribution(int page);
+    void ApplyStayOnTop();
     void SaveGrid(int kind);
     void ZoomGrids(bool in);
     std::vector<int> MarkedPositions() const;
@@ -134,6 +145,8 @@ private:
     std::vector<QTableView*> grids_;
     bool shown_ = false;
     bool listsFilled_ = false; // the drawings file was read when the window was shown
+    bool stayOnTop_ = true;
+    bool besideDialog_ = false;
 };
 
 extern QPointer<TstatisticForm> statisticForm;
