@@ -53,6 +53,21 @@ void FitColumnToText(QTableView* grid, int column, const QString& text) {
         grid->setColumnWidth(column, needed);
 }
 
+void RenewRowHeader(QTableView* grid) {
+    const QHeaderView* old = grid->verticalHeader();
+    auto* fresh = new QHeaderView(Qt::Vertical, grid);
+    fresh->setSectionsClickable(old->sectionsClickable());
+    fresh->setHighlightSections(old->highlightSections());
+    fresh->setMinimumSectionSize(old->minimumSectionSize());
+    fresh->setDefaultSectionSize(old->defaultSectionSize());
+    const bool hidden = old->isHidden() && old->testAttribute(Qt::WA_WState_ExplicitShowHide);
+    grid->setVerticalHeader(fresh); // the old header goes
+    if (hidden)
+        fresh->hide();
+    else if (grid->isVisible())
+        fresh->show();
+}
+
 QMenu* AddGridSaveMenu(QTableView* grid) {
     auto* menu = Named(new QMenu(grid), QStringLiteral("editPopupMenu"));
     const struct {

@@ -23,6 +23,11 @@ QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text
 // columns to the rows near those on view only.
 void FitColumnToText(QTableView* grid, int column, const QString& text);
 
+// Gives back the room a grid's row titles keep: a header keeps a place for every row the grid
+// once showed, also after the rows are gone, so a fresh row header of the same look takes the old
+// one's place. For a grid whose model shows no rows at the time.
+void RenewRowHeader(QTableView* grid);
+
 // The grid's shortcut menu `editPopupMenu` with "Save To Html" (SaveGridToHtmlH1), "Save To Txt"
 // (SaveGridToTxtT1) and "Save To Excel" (SaveToExcel1), each saving every row of the grid through
 // ExportGridToFile; returned so that a window can add items of its own.

@@ -203,6 +203,10 @@ void TcheckForm::Clear1Click() {
 }
 
 void TcheckForm::ShowRows() {
+    // The row titles of a check of millions of tickets would keep their room after Clear or a
+    // smaller check: the grid takes the rows with a fresh row header.
+    DataSource->Clear();
+    RenewRowHeader(checkDBGridEh);
     DataSource->Refresh();
     checkDBGridEh->resizeColumnsToContents();
     // HitNo and TicketNo grow down the rows: the last row holds the longest numbers.
@@ -239,6 +243,7 @@ void TcheckForm::CheckWinningTickets() {
     // The grid stays empty while the rows are replaced: the progress window lets the program
     // handle its events during the check, and the grid is not to show a table being rewritten.
     DataSource->Clear();
+    RenewRowHeader(checkDBGridEh);
     std::optional<std::uint64_t> listed;
     try {
         JobProgress progress(this, TotalTickets, Sleep);

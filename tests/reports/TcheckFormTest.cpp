@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -20,6 +21,13 @@
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -276,6 +284,49 @@ TEST(CheckForm, TheNumberColumnsShowTheLargestNumbersWhole) {
             EXPECT_GE(grid->columnWidth(column),
                       grid->fontMetrics().horizontalAdvance(QLatin1String(text)) + 2 * margin)
                 << text;
+    });
+}
+
+// The bytes in use on the heap, where the allocator tells them.
+std::optional<std::size_t> HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#else
+    return std::nullopt;
+#endif
+}
+
+// A grid's row titles keep a place for every row it once showed: after Clear or a smaller check
+// that room goes back, and the titles keep their look.
+TEST(CheckForm, ClearGivesBackTheRoomOfTheRowTitles) {
+    constexpr int kRows = 200000;
+    CheckWindow w;
+    ListRows(kRows);
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        QTableView* grid = form.checkDBGridEh;
+        ASSERT_EQ(grid->verticalHeader()->count(), kRows);
+        const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+        // The table is emptied first, so that what Clear gives back is the grid's.
+        EmptyResultTable(DataMod->daConnect, QStringLiteral("CheckWinning"));
+        const std::optional<std::size_t> listed = HeapInUse();
+        form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        const std::optional<std::size_t> cleared = HeapInUse();
+        if (listed && cleared) {
+            EXPECT_GE(static_cast<std::int64_t>(*listed) - static_cast<std::int64_t>(*cleared),
+                      std::int64_t{kRows} * 6)
+                << "the row titles kept their room";
+        }
+        QHeaderView* titles = grid->verticalHeader();
+        EXPECT_EQ(titles->count(), 0);
+        EXPECT_TRUE(titles->isVisible());
+        EXPECT_EQ(titles->defaultSectionSize(), rowHeight);
+        form.BtnPost->click(); // "= 6" of 01 02 03 04 05 06: the first ticket
+        EXPECT_EQ(grid->verticalHeader()->count(), 1);
+        EXPECT_TRUE(grid->verticalHeader()->isVisible());
+        EXPECT_EQ(grid->verticalHeader()->model(), grid->model());
     });
 }
 
