@@ -75,7 +75,8 @@ void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& tit
 }
 
 void TLineChart::FitToPlotArea() {
-    FitValueTicks();
+    if (!chart()->isZoomed()) // a zoom keeps the values it shows
+        FitValueTicks();
     FitLabels();
 }
 
