@@ -142,3 +142,10 @@ QString DrawingMisfit(const QString& line, const LotteryShape& given, DrawingRul
                DrawingRuleText(lottery, rules) + QLatin1Char('.');
     return QString();
 }
+
+qsizetype FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!DrawingFits(lines[i], lottery, rules))
+            return i;
+    return -1;
+}

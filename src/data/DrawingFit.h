@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Whether a drawings-file line can be a drawing of a lottery: the one check that the drawings
 // editor, the import of a drawings file and the default conditions apply.
@@ -40,6 +41,9 @@ bool IsDrawingDate(const QString& date);
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line in double quotes and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
+// The index of the first line that is no drawing of the lottery under the rules, or -1 when every
+// line is.
+qsizetype FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules);
 inline bool DrawingFits(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
     return DrawingMisfit(line, lottery, rules).isEmpty();
 }

@@ -27,20 +27,22 @@ QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFile
     return host + QStringLiteral("/download2/drawingsdownload/") + DrawingsDownloadName(drawingsFilePath);
 }
 
-bool IsDrawingsBody(const QByteArray& body) {
+QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery) {
     const QStringList lines = DrawingsLinesOf(body);
     if (lines.isEmpty())
-        return false;
-    for (const QString& line : lines)
-        if (!IsDrawingLine(line))
-            return false;
-    return true;
+        return QStringLiteral("The download holds no drawings.");
+    const qsizetype bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    if (bad < 0)
+        return QString();
+    return QStringLiteral("Line %1 of the download: ").arg(bad + 1) +
+           DrawingMisfit(lines[bad], lottery, DrawingRules::History);
 }
 
-DownloadStatus DownloadDrawings(const QString& address, const QString& target, int timeoutMs) {
+DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,
+                                int timeoutMs) {
     const QUrl url(address);
     if (!url.isValid() || url.scheme().isEmpty() || url.host().isEmpty())
-        return DownloadStatus::Failed;
+        return {DownloadStatus::Failed, {}};
 
     QNetworkAccessManager manager;
     QNetworkRequest request(url);
@@ -64,20 +66,21 @@ DownloadStatus DownloadDrawings(const QString& address, const QString& target, i
     if (timedOut && !reply->isFinished()) {
         reply->abort();
         delete reply;
-        return DownloadStatus::TimedOut;
+        return {DownloadStatus::TimedOut, {}};
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool good = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     const QByteArray body = good ? reply->readAll() : QByteArray();
     delete reply;
     if (!good)
-        return DownloadStatus::Failed;
-    if (!IsDrawingsBody(body))
-        return DownloadStatus::NoDrawings;
+        return {DownloadStatus::Failed, {}};
+    const QString misfit = DrawingsBodyMisfit(body, lottery);
+    if (!misfit.isEmpty())
+        return {DownloadStatus::NoDrawings, misfit};
     try {
         WriteDrawingsBytes(target, body);
     } catch (const DrawingsFileError&) {
-        return DownloadStatus::WriteFailed;
+        return {DownloadStatus::WriteFailed, {}};
     }
-    return DownloadStatus::Completed;
+    return {DownloadStatus::Completed, {}};
 }

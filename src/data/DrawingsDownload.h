@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DrawingFit.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,19 +16,28 @@ QString DrawingsUpdateHost();
 // host + "/download2/drawingsdownload/" + the download name.
 QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFilePath);
 
-// True when the body holds at least one line and every line is a drawing (IsDrawingLine).
-bool IsDrawingsBody(const QByteArray& body);
+// Why the body cannot be the lottery's drawings file, or "" when it can: it must hold at least
+// one line, and every line must be a drawing the lottery's history may hold (DrawingMisfit,
+// DrawingRules::History), so the drawings readers take every line of it. The reason names the
+// first line that fails.
+QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery);
 
 enum class DownloadStatus {
     Completed,   // the drawings file was replaced by the new one
     Failed,      // the request failed or the server answered with an error
     TimedOut,    // no whole answer within the time-out
-    NoDrawings,  // the body was empty or held a line that is not a drawing
+    NoDrawings,  // the body was empty or held a line that is no drawing of the lottery
     WriteFailed, // the new file could not be written; the old one stays
 };
 
+struct DownloadResult {
+    DownloadStatus status = DownloadStatus::Failed;
+    QString misfit; // with NoDrawings: why the body was refused (DrawingsBodyMisfit)
+};
+
 // One GET of the address, waiting at most timeoutMs for the whole answer (the event loop runs
-// meanwhile). Only a body of drawings replaces the file at target, through a temporary file in
-// the target's folder renamed over it when whole; every other outcome leaves the file as it was
-// and no scratch file behind.
-DownloadStatus DownloadDrawings(const QString& address, const QString& target, int timeoutMs);
+// meanwhile). Only a body that fits the lottery (DrawingsBodyMisfit) replaces the file at target,
+// through a temporary file in the target's folder renamed over it when whole; every other outcome
+// leaves the file as it was and no scratch file behind.
+DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,
+                                int timeoutMs);

@@ -6,7 +6,6 @@
 #include "platform/Trim.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <optional>
 
 namespace {
@@ -122,16 +121,6 @@ QString NewDrawingLine(const QDate& date, const QString& numbers) {
     return QStringLiteral("%1/%2/%3 ").arg(date.month()).arg(date.day()).arg(date.year()) + numbers.trimmed();
 }
 
-bool IsDrawingLine(const QString& line) {
-    static const QRegularExpression pattern(QStringLiteral(R"(^\d{1,2}/\d{1,2}/\d{4} \d{1,2}( \d{1,2})*$)"));
-    if (!pattern.match(line).hasMatch())
-        return false;
-    for (const QString& number : DrawingNumbersText(line).split(QLatin1Char(' ')))
-        if (number.toInt() < 1 || number.toInt() > 80)
-            return false;
-    return true;
-}
-
 namespace {
 
 // Refuses a line that is no drawing of the lottery as it is played today, saying why.
@@ -208,11 +197,10 @@ void ExportDrawings(const QString& path, const QString& target) {
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source);
     const QStringList lines = DrawingsLinesOf(bytes);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString misfit = DrawingMisfit(lines[i], lottery, DrawingRules::History);
-        if (!misfit.isEmpty())
-            throw DrawingsFileError("Line " + std::to_string(i + 1) + " of \"" + source.toStdString() +
-                                    "\": " + misfit.toStdString() + " Nothing was imported.");
-    }
+    const qsizetype bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    if (bad >= 0)
+        throw DrawingsFileError("Line " + std::to_string(bad + 1) + " of \"" + source.toStdString() + "\": " +
+                                DrawingMisfit(lines[bad], lottery, DrawingRules::History).toStdString() +
+                                " Nothing was imported.");
     WriteDrawingsBytes(path, bytes);
 }

@@ -51,9 +51,6 @@ std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines);
 QString DrawingDisplayLine(const QString& line);
 // A new drawing's line: month/day/year without leading zeros, one blank, the numbers trimmed.
 QString NewDrawingLine(const QDate& date, const QString& numbers);
-// True when the line is a drawing: a date of three whole numbers joined by "/", one blank and a
-// non-empty number list of numbers 1 to 80 separated by single blanks.
-bool IsDrawingLine(const QString& line);
 
 // The editor's changes. Each reads the file, changes one line and writes the file anew. A change
 // that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that

@@ -92,9 +92,10 @@ void TupdateForm::Timer1Timer() {
     const QString address = DrawingsDownloadAddress(RzComboBox->currentText(), DrawingsFilePath);
     // The window does not respond while the request runs.
     setEnabled(false);
-    const DownloadStatus status = DownloadDrawings(address, DrawingsFilePath, TimeoutMs);
+    const DownloadResult result =
+        DownloadDrawings(address, DrawingsFilePath, CurrentLotteryShape(), TimeoutMs);
     setEnabled(true);
-    switch (status) {
+    switch (result.status) {
     case DownloadStatus::Completed:
         break;
     case DownloadStatus::Failed:
@@ -106,7 +107,8 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     case DownloadStatus::NoDrawings:
-        ShowError(QStringLiteral("Can't get download files! The server sent no drawings."));
+        ShowError(QStringLiteral("Can't get download files! ") + result.misfit +
+                  QStringLiteral(" The drawings file keeps its drawings."));
         close();
         return;
     case DownloadStatus::WriteFailed:

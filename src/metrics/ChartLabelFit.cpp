@@ -1,5 +1,7 @@
 #include "metrics/ChartLabelFit.h"
 
+#include <algorithm>
+
 int AxisLabelStep(int points, double axisWidth, double labelSpan) {
     int step = 1;
     if (axisWidth <= 0) // not laid out yet
@@ -13,6 +15,15 @@ double TurnedLabelSpan(double lineHeight) {
     // Qt Charts keeps 4 pixels either side of a label and measures it a pixel larger than its line.
     constexpr double kPadding = 2 * 4 + 4;
     return lineHeight + kPadding;
+}
+
+int ValueAxisSteps(double axisHeight, double lineHeight) {
+    constexpr int kMostSteps = 10;
+    if (axisHeight <= 0)
+        return kMostSteps;
+    // A label stands at each end of every step.
+    const int labels = static_cast<int>(axisHeight / TurnedLabelSpan(lineHeight));
+    return std::clamp(labels - 1, 1, kMostSteps);
 }
 
 BarValueLabels FitBarValueLabels(double barShare, double widestText, double lineHeight) {

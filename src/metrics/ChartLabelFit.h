@@ -10,6 +10,10 @@ int AxisLabelStep(int points, double axisWidth, double labelSpan);
 // The width a label turned upright takes on the axis, its text `lineHeight` high: the line and the
 // chart's padding on either side.
 double TurnedLabelSpan(double lineHeight);
+// The number of steps, at most ten, that a values axis `axisHeight` high is divided into so that
+// every level label on it, a line `lineHeight` high, has its room along the axis: one step at the
+// least. An axis not laid out yet (no height) takes ten.
+int ValueAxisSteps(double axisHeight, double lineHeight);
 
 // The value written on each bar: level when the widest one fits the bar's share of the axis,
 // turned when a line of text does, otherwise not shown.

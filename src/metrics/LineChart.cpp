@@ -51,7 +51,7 @@ TLineChart::TLineChart(QWidget* parent)
     // The axis animation falls over when the labels change under it.
     chart->setAnimationOptions(QChart::NoAnimation);
     // Once the chart has laid itself out anew, the labels are fitted to its width.
-    connect(chart, &QChart::plotAreaChanged, this, &TLineChart::FitLabels, Qt::QueuedConnection);
+    connect(chart, &QChart::plotAreaChanged, this, &TLineChart::FitToPlotArea, Qt::QueuedConnection);
     setRubberBand(QChartView::HorizontalRubberBand);
     setRenderHint(QPainter::Antialiasing);
 }
@@ -61,22 +61,38 @@ void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& tit
     paging_.Reset(static_cast<int>(points_.size()));
     QList<QPointF> line;
     line.reserve(static_cast<qsizetype>(points_.size()));
-    int highest = 1;
-    int lowest = 0;
+    highest_ = 1;
+    lowest_ = 0;
     for (const Point& point : points_) {
         line.append(QPointF(point.x, point.y));
-        highest = std::max(highest, point.y);
-        lowest = std::min(lowest, point.y);
+        highest_ = std::max(highest_, point.y);
+        lowest_ = std::min(lowest_, point.y);
     }
     series_->replace(line);
-    // Whole-number ticks: at most ten steps, each a whole number, from the lowest value up.
-    const int step = std::max(1, (highest - lowest + 9) / 10);
-    const int steps = (highest - lowest + step - 1) / step;
-    valuesAxis_->setTickAnchor(lowest);
-    valuesAxis_->setTickInterval(step);
-    valuesAxis_->setRange(lowest, lowest + std::max(1, steps) * step);
+    FitValueTicks();
     chart()->setTitle(titleLine);
     ShowPage();
+}
+
+void TLineChart::FitToPlotArea() {
+    if (!chart()->isZoomed()) // a zoom keeps the values it shows
+        FitValueTicks();
+    FitLabels();
+}
+
+void TLineChart::FitValueTicks() {
+    // Whole-number ticks from the lowest value up; a chart too low for ten labelled steps takes
+    // fewer, longer ones, so that no label is cut.
+    const int most =
+        ValueAxisSteps(chart()->plotArea().height(), QFontMetricsF(valuesAxis_->labelsFont()).height());
+    const int step = std::max(1, (highest_ - lowest_ + most - 1) / most);
+    const int steps = std::max(1, (highest_ - lowest_ + step - 1) / step);
+    if (valuesAxis_->tickAnchor() == lowest_ && valuesAxis_->tickInterval() == step &&
+        valuesAxis_->min() == lowest_ && valuesAxis_->max() == lowest_ + steps * step)
+        return;
+    valuesAxis_->setTickAnchor(lowest_);
+    valuesAxis_->setTickInterval(step);
+    valuesAxis_->setRange(lowest_, lowest_ + steps * step);
 }
 
 void TLineChart::ShowPage() {

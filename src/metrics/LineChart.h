@@ -46,6 +46,10 @@ protected:
 
 private:
     void ShowPage();
+    // Fits the values axis's steps to the chart's present height and the label step to its width.
+    void FitToPlotArea();
+    // Divides the values axis into whole-number steps, as many as its height gives room to label.
+    void FitValueTicks();
     // Chooses the label step for the chart's present width.
     void FitLabels();
     void WriteAxisLabels();
@@ -56,4 +60,6 @@ private:
     std::vector<Point> points_;
     ChartPaging paging_;
     int labelStep_ = 1;
+    int lowest_ = 0;  // the values axis runs from the lowest value shown, at most 0,
+    int highest_ = 1; // to the highest, at least 1
 };

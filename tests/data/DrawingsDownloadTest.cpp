@@ -11,6 +11,9 @@
 
 namespace {
 
+// Five numbers from 1 to 45, no bonus numbers.
+const LotteryShape kFive{45, 5, 0, 0};
+
 QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
@@ -34,7 +37,7 @@ TEST(DrawingsDownload, NameDropsBlanksAndHyphensOnly) {
               QStringLiteral("http://h.example/download2/drawingsdownload/DailyPick3.Txt"));
 }
 
-TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsReplacesTheFile) {
+TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
     const std::string old = "1/1/2012 01 02 03 04 05\r\n";
     const struct {
         const char* name;
@@ -44,18 +47,37 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsReplacesTheFile) {
     } cases[] = {
         {"good drawings", DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"),
          DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"},
-        {"drawings with LF line ends", DownloadServer::Ok("1/3/2012 01 05\n1/7/2012 02 09"),
-         DownloadStatus::Completed, "1/3/2012 01 05\n1/7/2012 02 09"},
+        {"drawings with LF line ends",
+         DownloadServer::Ok("1/3/2012 01 05 17 23 44\n12/31/2012 02 09 11 30 41"), DownloadStatus::Completed,
+         "1/3/2012 01 05 17 23 44\n12/31/2012 02 09 11 30 41"},
+        {"drawings of earlier rules", DownloadServer::Ok("1/3/1990 01 05 17 23 44 50 80\r\n"),
+         DownloadStatus::Completed, "1/3/1990 01 05 17 23 44 50 80\r\n"},
         {"empty body", DownloadServer::Ok(""), DownloadStatus::NoDrawings, old},
         {"not found", DownloadServer::Status(404, "<html><body>Not Found</body></html>"),
          DownloadStatus::Failed, old},
-        {"server error", DownloadServer::Status(500, "1/3/2012 01 05\r\n"), DownloadStatus::Failed, old},
+        {"server error", DownloadServer::Status(500, "1/3/2012 01 05 17 23 44\r\n"), DownloadStatus::Failed,
+         old},
         {"an HTML page", DownloadServer::Ok("<html><body>Welcome</body></html>\r\n"),
          DownloadStatus::NoDrawings, old},
-        {"one bad line", DownloadServer::Ok("1/3/2012 01 05\r\ngarbage\r\n"), DownloadStatus::NoDrawings,
+        {"one bad line", DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\ngarbage\r\n"),
+         DownloadStatus::NoDrawings, old},
+        {"fewer numbers than a drawing", DownloadServer::Ok("1/3/2012 01 05 17 23\r\n"),
+         DownloadStatus::NoDrawings, old},
+        {"one-digit numbers", DownloadServer::Ok("1/3/2012 1 5 17 23 44\r\n"), DownloadStatus::NoDrawings,
          old},
+        {"a main number twice", DownloadServer::Ok("1/3/2012 01 05 17 05 44\r\n"), DownloadStatus::NoDrawings,
+         old},
+        {"a number above 80", DownloadServer::Ok("1/3/2012 01 05 17 23 81\r\n"), DownloadStatus::NoDrawings,
+         old},
+        {"no such date", DownloadServer::Ok("13/45/2012 01 05 17 23 44\r\n"), DownloadStatus::NoDrawings,
+         old},
+        {"a blank at the end", DownloadServer::Ok("1/3/2012 01 05 17 23 44 \r\n"), DownloadStatus::NoDrawings,
+         old},
+        {"an empty line between",
+         DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n\r\n1/7/2012 02 09 11 30 41\r\n"),
+         DownloadStatus::NoDrawings, old},
         {"never answers", DownloadServer::Silent(), DownloadStatus::TimedOut, old},
-        {"cut short", DownloadServer::CutShort("1/3/2012 01 05\r\n1/7/2012 02 09\r\n"),
+        {"cut short", DownloadServer::CutShort("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"),
          DownloadStatus::Failed, old},
     };
     for (const auto& c : cases) {
@@ -64,9 +86,10 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsReplacesTheFile) {
         DownloadServer server(c.answer);
         const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
         WriteBytes(target, old);
-        const DownloadStatus status = DownloadDrawings(
-            server.Address() + QStringLiteral("/download2/drawingsdownload/Five.Txt"), target, 3000);
-        EXPECT_EQ(status, c.status) << c.name;
+        const DownloadResult result = DownloadDrawings(
+            server.Address() + QStringLiteral("/download2/drawingsdownload/Five.Txt"), target, kFive, 3000);
+        EXPECT_EQ(result.status, c.status) << c.name;
+        EXPECT_EQ(result.misfit.isEmpty(), c.status != DownloadStatus::NoDrawings) << c.name;
         EXPECT_EQ(ReadBytes(target), c.after) << c.name;
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")})
             << c.name << ": no scratch file stays";
@@ -74,16 +97,30 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsReplacesTheFile) {
             EXPECT_EQ(server.Paths(), QStringList{QStringLiteral("/download2/drawingsdownload/Five.Txt")})
                 << c.name;
         }
+        if (c.status == DownloadStatus::Completed) {
+            // Every stored line is one the drawings readers take.
+            EXPECT_NO_THROW(DrawingNumbers(LoadDrawingsLines(target))) << c.name;
+        }
     }
+}
+
+TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
+    EXPECT_EQ(
+        DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
+        QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
+                       "drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number "
+                       "written with two digits and single blanks between them (01 05 11 23 45 53)."));
+    EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
+    EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44", kFive), QString());
 }
 
 TEST(DrawingsDownload, AFileThatCannotBeReplacedIsReportedAndKept) {
     TestProgramDir dir;
     QDir().mkpath(dir.file(QStringLiteral("Own")));
-    DownloadServer server(DownloadServer::Ok("1/3/2012 01 05\r\n"));
+    DownloadServer server(DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n"));
     const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
     QDir().mkpath(target); // a folder in the file's place cannot be replaced
-    EXPECT_EQ(DownloadDrawings(server.Address() + QStringLiteral("/x"), target, 2000),
+    EXPECT_EQ(DownloadDrawings(server.Address() + QStringLiteral("/x"), target, kFive, 2000).status,
               DownloadStatus::WriteFailed);
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
@@ -95,7 +132,7 @@ TEST(DrawingsDownload, NoServerConfiguredOrNoServerThereFails) {
     const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
     for (const QString& host :
          {QString(), QStringLiteral("not an address"), DownloadServer::ClosedPortAddress()})
-        EXPECT_EQ(DownloadDrawings(DrawingsDownloadAddress(host, target), target, 2000),
+        EXPECT_EQ(DownloadDrawings(DrawingsDownloadAddress(host, target), target, kFive, 2000).status,
                   DownloadStatus::Failed)
             << host.toStdString();
     EXPECT_FALSE(QFileInfo::exists(target));

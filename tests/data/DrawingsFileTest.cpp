@@ -34,7 +34,6 @@ TEST(DrawingsFile, RealHistoryLoadsAndSavesToTheSameBytes) {
     EXPECT_EQ(lines.first(), QStringLiteral("6/12/1982 03 11 12 14 41 43 13"));
     EXPECT_EQ(lines.last(), QStringLiteral("11/19/2025 14 17 28 31 42 48 05"));
     for (const QString& line : lines) {
-        ASSERT_TRUE(IsDrawingLine(line)) << line.toStdString();
         ASSERT_TRUE(DrawingFits(line, {49, 6, 1, 49}, DrawingRules::Today)) << line.toStdString();
     }
     const QString copy = dir.file(QStringLiteral("Own/Lotto649.Txt"));
@@ -101,32 +100,6 @@ TEST(DrawingsFile, NewLineIsTheDateWithoutLeadingZerosAndTheTrimmedNumbers) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(NewDrawingLine(c.date, c.numbers), c.line);
-}
-
-TEST(DrawingsFile, WhatCountsAsADrawingLine) {
-    const struct {
-        QString line;
-        bool drawing;
-    } cases[] = {
-        {"1/5/2012 01 05 11 23 45 53", true},
-        {"12/25/2012 80", true},
-        {"1/5/2012 1 2", true},
-        {"1/5/2012 0 1 2", false},
-        {"1/5/2012 00", false},
-        {"1/5/2012 01 00 05", false},
-        {"1/5/2012 01 81", false},
-        {"1/5/2012 01  05", false},
-        {"1/5/2012 01 05 ", false},
-        {"1/5/2012", false},
-        {"1/5/2012 ", false},
-        {"01 05 11", false},
-        {"<html><body>Not Found</body></html>", false},
-        {"1-5-2012 01 05", false},
-        {"1/5/2012 01 1-5", false},
-        {"", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(IsDrawingLine(c.line), c.drawing) << c.line.toStdString();
 }
 
 TEST(DrawingsFile, EditorChanges) {

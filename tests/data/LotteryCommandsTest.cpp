@@ -177,6 +177,14 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
          2},
         {"not found", DownloadServer::Status(404, "Not Found"), "Can't get download files!", "Error", old, 1},
         {"empty body", DownloadServer::Ok(""), nullptr, "Error", old, 1},
+        {"a line with too few numbers",
+         DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41\r\n"),
+         "Can't get download files! Line 2 of the download: \"1/7/2012 02 09 11 30 41\" is not a drawing of "
+         "this lottery: a drawing holds at least 6 numbers from 1 to 80, the first 6 different, each number "
+         "written with two digits and single blanks between them (01 05 11 23 45 53). The drawings file "
+         "keeps "
+         "its drawings.",
+         "Error", old, 1},
         {"no answer", DownloadServer::Silent(), nullptr, "Error", old, 1},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QImage>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,7 +20,7 @@ TEST(ChartLabelFit, LabelStepKeepsEveryLabelItsShareOfTheAxis) {
         double width, span;
         int step;
     } cases[] = {{0, 600, 25, 1},   {10, 600, 25, 1},  {23, 600, 25, 1}, {24, 600, 25, 2}, {50, 600, 25, 3},
-                 {50, 1300, 25, 1}, {50, 1274, 25, 2}, {50, 0, 25, 1},  {50, 30, 25, 50}, {7, -1, 25, 1}};
+                 {50, 1300, 25, 1}, {50, 1274, 25, 2}, {50, 0, 25, 1},   {50, 30, 25, 50}, {7, -1, 25, 1}};
     for (const auto& c : cases) {
         const int step = AxisLabelStep(c.points, c.width, c.span);
         EXPECT_EQ(step, c.step) << c.points << " points on " << c.width;
@@ -123,6 +124,51 @@ TEST(ChartLabelFit, FiftyDatedPointsShowWholeLabels) {
         const int step = chart.LabelStep();
         EXPECT_EQ(AxisTexts(chart, chart.PageLabels()).size(), (50 + step - 1) / step) << size.width();
         ExpectWholeAndApart(chart, size);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ChartLabelFit, ValueAxisStepsLeaveEveryLabelItsRoom) {
+    const double line = 15;
+    const double span = TurnedLabelSpan(line);
+    EXPECT_EQ(ValueAxisSteps(0, line), 10);
+    EXPECT_EQ(ValueAxisSteps(1000, line), 10);
+    EXPECT_EQ(ValueAxisSteps(11 * span, line), 10);
+    EXPECT_EQ(ValueAxisSteps(11 * span - 1, line), 9);
+    EXPECT_EQ(ValueAxisSteps(4 * span, line), 3);
+    EXPECT_EQ(ValueAxisSteps(span, line), 1);
+}
+
+// A low chart already on view that is given values of three and five digits (the statistics
+// pages show their chart empty and fill it when a column is chosen) writes every value label whole,
+// the highest one too.
+TEST(ChartLabelFit, ValuesShownOnALowChartAreWhole) {
+    std::vector<TLineChart::Point> sums;
+    for (int i = 0; i < 50; ++i)
+        sums.push_back({i, 90 + (i * 37) % 135, QStringLiteral("%1/12/2024").arg(i % 28 + 1)});
+    std::vector<TLineChart::Point> larger = sums;
+    for (TLineChart::Point& point : larger)
+        point.y *= 100;
+    for (const QSize& size : {QSize(900, 265), QSize(700, 450), QSize(1000, 560)}) {
+        TLineChart chart;
+        ShowAt(chart, size);
+        for (const auto* points : {&sums, &larger}) {
+            chart.ShowPoints(*points, QStringLiteral("Sum (NumberSum)"));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            auto* axis = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+            ASSERT_NE(axis, nullptr);
+            EXPECT_GE(axis->max(), (*points)[38].y) << size.height();
+            const QString top = QString::number(axis->max());
+            bool topShown = false;
+            for (QGraphicsTextItem* text : ShownTexts(chart))
+                topShown = topShown || text->toPlainText() == top;
+            EXPECT_TRUE(topShown) << top.toStdString() << " at " << size.height();
+            ExpectWholeAndApart(chart, size);
+        }
     }
 }
 
