@@ -413,6 +413,15 @@ void TstatisticForm::ClearColumnDistribution(int page) {
     if (TLineChart* chart = Charts[static_cast<std::size_t>(page)])
         chart->ShowPoints({}, QString());
     PrepareTmpQuery(DataMod->tmpQuery);
+    FitDistributionGrids();
+}
+
+void TstatisticForm::FitDistributionGrids() {
+    // Every page's distribution grid shows table tmp: each fits its columns to its rows, and to
+    // its titles when it has none.
+    for (QTableView* distribution : DistributionGrids)
+        if (distribution != nullptr)
+            distribution->resizeColumnsToContents();
 }
 
 void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart, const QString& title) {
@@ -437,8 +446,5 @@ void TstatisticForm::ShowColumnDistribution(QTableView* grid, TLineChart* chart,
     chart->ShowPoints(points, title + QStringLiteral(" (") + caption + QStringLiteral(")"));
     PrepareTmpQuery(DataMod->tmpQuery);
     AppendDistributionRows(DataMod->tmpQuery, ValueDistribution{{}, distribution.rows});
-    // Every page's distribution grid shows these rows: each fits its columns to them.
-    for (QTableView* distribution : DistributionGrids)
-        if (distribution != nullptr)
-            distribution->resizeColumnsToContents();
+    FitDistributionGrids();
 }

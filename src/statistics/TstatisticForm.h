@@ -137,6 +137,8 @@ private:
     void AdjustComputedColumns(QTableView* grid, int page, int columns);
     // The page's chart and the distribution grids show nothing.
     void ClearColumnDistribution(int page);
+    // The distribution grids' columns as wide as their titles and the rows of table tmp.
+    void FitDistributionGrids();
     void ApplyStayOnTop();
     void SaveGrid(int kind);
     void ZoomGrids(bool in);

@@ -117,6 +117,32 @@ TEST_F(StatisticWindowTest, EveryShownColumnTitleIsWhole) {
     EXPECT_GE(grid->columnWidth(17), metrics.horizontalAdvance(QStringLiteral("FirstLastDistance")) + 6);
 }
 
+TEST_F(StatisticWindowTest, TheDistributionGridShowsItsTitlesWholeWithAndWithoutRows) {
+    TstatisticForm& s = Open(7); // Sum, nothing charted yet
+    s.show();
+    QApplication::processEvents();
+    const auto expectWhole = [&](int page, const char* when) {
+        QTableView* grid = s.DistributionGrids[static_cast<std::size_t>(page)];
+        const QHeaderView* header = grid->horizontalHeader();
+        const QFontMetrics metrics(header->font());
+        for (int c = 0; c < grid->model()->columnCount(); ++c) {
+            const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+            EXPECT_GE(header->sectionSize(c), metrics.horizontalAdvance(title) + 6)
+                << when << " " << title.toStdString();
+            EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), grid->viewport()->width())
+                << when << " " << title.toStdString();
+        }
+    };
+    ASSERT_EQ(s.tmpSource->rowCount(), 0);
+    expectWhole(7, "empty");
+    ClickCell(s.ResultGrids[7], 0, 2);
+    ASSERT_GT(s.tmpSource->rowCount(), 0);
+    expectWhole(7, "with rows");
+    s.RzPageControl->setCurrentIndex(8); // Distance: empty again
+    ASSERT_EQ(s.tmpSource->rowCount(), 0);
+    expectWhole(8, "emptied");
+}
+
 TEST_F(StatisticWindowTest, ChartChartsTheColumnSelectedWithTheKeys) {
     TstatisticForm& s = Open(0);
     QTableView* grid = s.ResultGrids[0];
