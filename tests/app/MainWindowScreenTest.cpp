@@ -76,6 +76,36 @@ QString WidestName(QTableView* grid) {
     return widest;
 }
 
+// A whole ticket with its bonus number and its tag, and on both filter pages a whole filter name
+// and the start of its condition, without scrolling.
+void ExpectTicketAndFilterOnView(TfrmMaim& w) {
+    QTableView* tickets = w.DBGridEhTickets;
+    ExpectWholeOnView(tickets, 0, TextWidth(tickets, QStringLiteral("13983816")), "ticket ID");
+    ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
+    ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
+    EXPECT_EQ(tickets->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+
+    for (QWidget* page : {w.TabSheet4, w.TabSheet5}) {
+        w.RzPageControl2->setCurrentWidget(page);
+        Settle();
+        QTableView* filters = page == w.TabSheet4 ? w.DBGridEhFBase : w.DBGridEhAdv1;
+        const std::string name = filters->objectName().toStdString();
+        ASSERT_GT(filters->model()->rowCount(), 0) << name;
+        for (int column : {0, 1})
+            ExpectWholeOnView(filters, column, 1, name + " column " + std::to_string(column));
+        const QString widest = WidestName(filters);
+        ExpectWholeOnView(filters, kFilterName, TextWidth(filters, widest),
+                          name + ": " + widest.toStdString());
+        // The Condition column starts on view with room for its title at least.
+        const QHeaderView* header = filters->horizontalHeader();
+        EXPECT_LE(header->sectionViewportPosition(kCondition) +
+                      TextWidth(filters, QStringLiteral("Condition")),
+                  filters->viewport()->width())
+            << name;
+        EXPECT_EQ(filters->horizontalScrollBar()->maximum(), 0) << name << ": nothing to scroll to";
+    }
+}
+
 } // namespace
 
 TEST(MainWindowScreen, AWindowIsMovedAndMadeSmallerSoThatItsWholeFrameLiesOnTheScreen) {
@@ -121,31 +151,26 @@ TEST(MainWindowScreen, AWholeTicketItsTagAWholeFilterNameAndTheStartOfItsConditi
     Settle();
     ASSERT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)));
 
-    QTableView* tickets = w.DBGridEhTickets;
-    ExpectWholeOnView(tickets, 0, TextWidth(tickets, QStringLiteral("13983816")), "ticket ID");
-    ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("03 07 12 19 25 41 48")), "ticket");
-    ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
-    EXPECT_EQ(tickets->horizontalScrollBar()->maximum(), 0) << "nothing to scroll to";
+    ExpectTicketAndFilterOnView(w);
+}
 
-    for (QWidget* page : {w.TabSheet4, w.TabSheet5}) {
-        w.RzPageControl2->setCurrentWidget(page);
+TEST(MainWindowScreen, AfterARestartTheWindowStillShowsAWholeTicketFilterNameAndCondition) {
+    MainWindowFixture f;
+    {
+        TfrmMaim& w = ShowLotto649(f);
+        w.setAttribute(Qt::WA_Resized, false);
+        PlaceMainWindow(w, kScreen, kFrame);
         Settle();
-        QTableView* filters = page == w.TabSheet4 ? w.DBGridEhFBase : w.DBGridEhAdv1;
-        const std::string name = filters->objectName().toStdString();
-        ASSERT_GT(filters->model()->rowCount(), 0) << name;
-        for (int column : {0, 1})
-            ExpectWholeOnView(filters, column, 1, name + " column " + std::to_string(column));
-        const QString widest = WidestName(filters);
-        ExpectWholeOnView(filters, kFilterName, TextWidth(filters, widest),
-                          name + ": " + widest.toStdString());
-        // The Condition column starts on view with room for its title at least.
-        const QHeaderView* header = filters->horizontalHeader();
-        EXPECT_LE(header->sectionViewportPosition(kCondition) +
-                      TextWidth(filters, QStringLiteral("Condition")),
-                  filters->viewport()->width())
-            << name;
-        EXPECT_EQ(filters->horizontalScrollBar()->maximum(), 0) << name << ": nothing to scroll to";
+        f.close(); // writes the working state, the window size with it
+        f.end();
     }
+    TfrmMaim& w = f.show(); // the size restored from the working state
+    WriteTicketsWithBonus(150);
+    w.ShowNewTicketStore();
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    ASSERT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)));
+    ExpectTicketAndFilterOnView(w);
 }
 
 TEST(MainWindowScreen, AnotherLotteryAndItsTicketsFindRoomOnTheScreen) {
