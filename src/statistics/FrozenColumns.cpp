@@ -22,6 +22,14 @@ TFrozenColumns::TFrozenColumns(QTableView* grid, int columns)
     frozen_->setFrameShape(QFrame::NoFrame);
     frozen_->setVerticalScrollMode(grid->verticalScrollMode());
     grid->viewport()->stackUnder(frozen_);
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(grid->horizontalScrollBar(), &QAbstractSlider::valueChanged, this,
+            [this](int value) { SnapScroll(value, scrolled_); });
+    connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid())
+                    ShowColumn(current.column());
+            });
 
     connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, grid->verticalScrollBar(),
             &QAbstractSlider::setValue);
@@ -42,17 +50,55 @@ TFrozenColumns::TFrozenColumns(QTableView* grid, int columns)
     Update();
 }
 
+int TFrozenColumns::FrozenWidth() const {
+    int width = 0;
+    for (int c = 0; c < columns_ && c < grid_->model()->columnCount(); ++c)
+        if (!grid_->isColumnHidden(c))
+            width += grid_->columnWidth(c);
+    return width;
+}
+
+void TFrozenColumns::SnapScroll(int value, int from) {
+    QScrollBar* bar = grid_->horizontalScrollBar();
+    const QHeaderView* header = grid_->horizontalHeader();
+    const int frozen = FrozenWidth();
+    // The positions at which a column starts where the frozen ones end, in ascending order.
+    int below = 0;
+    int above = bar->maximum();
+    for (int visual = 0; visual < header->count(); ++visual) {
+        const int column = header->logicalIndex(visual);
+        if (column < columns_ || header->isSectionHidden(column))
+            continue;
+        const int start = header->sectionPosition(column) - frozen;
+        if (start <= value)
+            below = std::max(below, start);
+        else
+            above = std::min(above, start);
+    }
+    const int snapped = value == below || value >= bar->maximum() ? value : value > from ? above : below;
+    scrolled_ = snapped;
+    if (snapped != value)
+        bar->setValue(snapped); // comes back here with a position that stays
+}
+
+void TFrozenColumns::ShowColumn(int column) {
+    const QHeaderView* header = grid_->horizontalHeader();
+    if (column < columns_ || header->isSectionHidden(column))
+        return;
+    const int frozen = FrozenWidth();
+    if (header->sectionViewportPosition(column) < frozen)
+        grid_->horizontalScrollBar()->setValue(std::max(0, header->sectionPosition(column) - frozen));
+}
+
 void TFrozenColumns::Update() {
     const int count = grid_->model()->columnCount();
-    int width = 0;
     for (int c = 0; c < count; ++c) {
         const bool frozen = c < columns_;
         frozen_->setColumnHidden(c, !frozen || grid_->isColumnHidden(c));
-        if (frozen && !grid_->isColumnHidden(c)) {
+        if (frozen && !grid_->isColumnHidden(c))
             frozen_->setColumnWidth(c, grid_->columnWidth(c));
-            width += grid_->columnWidth(c);
-        }
     }
+    const int width = FrozenWidth();
     frozen_->setFont(grid_->font());
     frozen_->horizontalHeader()->setFont(grid_->horizontalHeader()->font());
     frozen_->setPalette(grid_->palette());

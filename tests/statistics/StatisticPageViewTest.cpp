@@ -97,7 +97,7 @@ TEST_F(StatisticWindowTest, AFailedRangeComputationWritesNoTitleAndHidesNoColumn
 
 TEST_F(StatisticWindowTest, EveryShownColumnTitleIsWhole) {
     TstatisticForm& s = Open(0);
-    for (int page : {0, 1, 2, 3, 4, 6, 9, 11, 13, 14, 15}) {
+    for (int page : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) {
         s.RzPageControl->setCurrentIndex(page);
         QTableView* grid = s.ResultGrids[static_cast<std::size_t>(page)];
         const QFontMetrics metrics(grid->horizontalHeader()->font());
