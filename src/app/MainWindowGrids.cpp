@@ -31,8 +31,7 @@ enum FilterField {
 // button.
 int ConditionEditorWidth(const QLineEdit* editor) {
     const QFontMetrics fm = editor->fontMetrics();
-    return editor->minimumSizeHint().width() - fm.maxWidth() +
-           fm.horizontalAdvance(QStringLiteral("00-000"));
+    return editor->minimumSizeHint().width() - fm.maxWidth() + fm.horizontalAdvance(QStringLiteral("00-000"));
 }
 
 // The filter grids show the ID, the mark, the filter's name and the start of its condition, with
