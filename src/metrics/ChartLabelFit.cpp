@@ -1,5 +1,6 @@
 #include "metrics/ChartLabelFit.h"
 
+#include <QFontMetricsF>
 #include <algorithm>
 
 int AxisLabelStep(int points, double axisWidth, double labelSpan) {
@@ -30,4 +31,28 @@ BarValueLabels FitBarValueLabels(double barShare, double widestText, double line
     if (widestText <= barShare)
         return BarValueLabels::Level;
     return lineHeight <= barShare ? BarValueLabels::Turned : BarValueLabels::Hidden;
+}
+
+double TurnedLabelRoom(double heightBelowTitle) {
+    constexpr double kMostShare = 0.4;
+    constexpr double kPadding = 6; // the axis's label padding and a pixel to spare
+    return kMostShare * heightBelowTitle - kPadding;
+}
+
+QFont TurnedLabelsFont(const QFont& base, const QStringList& labels, double room) {
+    constexpr double kSmallestPoints = 6;
+    constexpr double kPointStep = 0.5;
+    QFont font = base;
+    if (room <= 0 || font.pointSizeF() <= 0) // not laid out yet, or a font sized in pixels
+        return font;
+    auto longest = [&labels](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double widest = 0;
+        for (const QString& label : labels)
+            widest = std::max(widest, metrics.horizontalAdvance(label));
+        return widest;
+    };
+    while (longest(font) > room && font.pointSizeF() - kPointStep >= kSmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - kPointStep);
+    return font;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QFont>
+#include <QStringList>
+
 // How a chart's texts stay readable when a page holds many points or bars.
 
 // The step between labelled points on a category axis `axisWidth` wide that keeps turned labels,
@@ -19,3 +22,11 @@ int ValueAxisSteps(double axisHeight, double lineHeight);
 // turned when a line of text does, otherwise not shown.
 enum class BarValueLabels { Level, Turned, Hidden };
 BarValueLabels FitBarValueLabels(double barShare, double widestText, double lineHeight);
+
+// The room along a chart's height for the labels turned upright under it. Qt Charts gives the
+// axis under a chart at most two fifths of the height left below its title (the plot area and the
+// axes), cutting longer labels short, and keeps a padding of its own within that.
+double TurnedLabelRoom(double heightBelowTitle);
+// The labels' own font `base` when the longest of `labels` fits the `room`, otherwise the largest
+// smaller size of it that fits (no smaller than a size still readable).
+QFont TurnedLabelsFont(const QFont& base, const QStringList& labels, double room);

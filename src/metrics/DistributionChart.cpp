@@ -1,6 +1,7 @@
 #include "DistributionChart.h"
 
 #include "metrics/ChartLabelFit.h"
+#include "metrics/TurnedAxisLabels.h"
 #include "platform/Colors.h"
 
 #include <QBarSeries>
@@ -35,6 +36,8 @@ TDistributionChart::TDistributionChart(QWidget* parent)
     // Bar i stands at i; its value is written under it, upright.
     labelsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     labelsAxis_->setLabelsAngle(-90);
+    labelsFont_ = labelsAxis_->labelsFont();
+    LeaveRoomForTurnedLabels(chart);
     labelsAxis_->setGridLineVisible(false);
     chart->addAxis(labelsAxis_, Qt::AlignBottom);
     chart->addAxis(counts, Qt::AlignLeft);
@@ -114,6 +117,7 @@ void TDistributionChart::FitLabels() {
         labelStep_ = step;
         WriteAxisLabels();
     }
+    FitTurnedLabelsFont(chart(), labelsAxis_, labelsFont_);
     const auto sets = series_->barSets();
     if (sets.isEmpty() || bars == 0)
         return;

@@ -4,6 +4,7 @@
 #include "metrics/ValueDistribution.h"
 
 #include <QChartView>
+#include <QFont>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -39,12 +40,14 @@ public:
 
 private:
     void ShowPage();
-    // Chooses the label step and the count labels for the chart's present width.
+    // Chooses the label step and the count labels for the chart's present width and the labels'
+    // size for its height.
     void FitLabels();
     void WriteAxisLabels();
 
     QBarSeries* series_;
     QCategoryAxis* labelsAxis_;
+    QFont labelsFont_; // the labels' size where the chart is high enough for it
     int labelStep_ = 1;
     std::vector<DistributionBar> bars_;
     ChartPaging paging_;

@@ -1,6 +1,7 @@
 #include "LineChart.h"
 
 #include "metrics/ChartLabelFit.h"
+#include "metrics/TurnedAxisLabels.h"
 #include "platform/Colors.h"
 
 #include <QCategoryAxis>
@@ -43,6 +44,8 @@ TLineChart::TLineChart(QWidget* parent)
     series_->setLightMarker(SquareMarker(red));
     labelsAxis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     labelsAxis_->setLabelsAngle(-90);
+    labelsFont_ = labelsAxis_->labelsFont();
+    LeaveRoomForTurnedLabels(chart);
     valuesAxis_->setLabelFormat(QStringLiteral("%d"));
     valuesAxis_->setTickType(QValueAxis::TicksDynamic);
     valuesAxis_->setTickInterval(1);
@@ -126,10 +129,11 @@ void TLineChart::WriteAxisLabels() {
 void TLineChart::FitLabels() {
     const int step = AxisLabelStep(paging_.End() - paging_.First(), chart()->plotArea().width(),
                                    TurnedLabelSpan(QFontMetricsF(labelsAxis_->labelsFont()).height()));
-    if (step == labelStep_)
-        return;
-    labelStep_ = step;
-    WriteAxisLabels();
+    if (step != labelStep_) {
+        labelStep_ = step;
+        WriteAxisLabels();
+    }
+    FitTurnedLabelsFont(chart(), labelsAxis_, labelsFont_);
 }
 
 bool TLineChart::PagePrior() {

@@ -3,6 +3,7 @@
 #include "metrics/ChartPaging.h"
 
 #include <QChartView>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -50,13 +51,14 @@ private:
     void FitToPlotArea();
     // Divides the values axis into whole-number steps, as many as its height gives room to label.
     void FitValueTicks();
-    // Chooses the label step for the chart's present width.
+    // Chooses the label step for the chart's present width and the labels' size for its height.
     void FitLabels();
     void WriteAxisLabels();
 
     QLineSeries* series_;
     QCategoryAxis* labelsAxis_;
     QValueAxis* valuesAxis_;
+    QFont labelsFont_; // the labels' size where the chart is high enough for it
     std::vector<Point> points_;
     ChartPaging paging_;
     int labelStep_ = 1;

@@ -173,3 +173,61 @@ TEST(ChartLabelFit, ValuesShownOnALowChartAreWhole) {
 }
 
 } // namespace
+
+namespace {
+
+// The statistics window at its default size leaves its charts low: the turned date labels under
+// them stay whole all the same, however many points a page holds.
+TEST(ChartLabelFit, DatesUnderALowChartAreWhole) {
+    for (const int count : {20, 50}) {
+        std::vector<TLineChart::Point> points;
+        for (int i = 0; i < count; ++i)
+            points.push_back({i, i % 9, i % 2 ? QStringLiteral("10/11/2025") : QStringLiteral("12/28/2025")});
+        for (const QSize& size : {QSize(900, 240), QSize(700, 200), QSize(900, 300), QSize(1000, 560)}) {
+            TLineChart chart;
+            ShowAt(chart, size);
+            chart.ShowPoints(points, QStringLiteral("Sum (NumberSum)"));
+            for (int i = 0; i < 5; ++i)
+                QApplication::processEvents();
+            const int step = chart.LabelStep();
+            EXPECT_EQ(AxisTexts(chart, chart.PageLabels()).size(), (count + step - 1) / step)
+                << count << " points at " << size.width() << "x" << size.height();
+            ExpectWholeAndApart(chart, size);
+        }
+    }
+}
+
+TEST(ChartLabelFit, TurnedLabelsShrinkOnlyAsFarAsTheRoomAsks) {
+    QFont base;
+    base.setPointSizeF(9);
+    const QStringList labels = {QStringLiteral("1/2/2025"), QStringLiteral("12/28/2025")};
+    const double whole = QFontMetricsF(base).horizontalAdvance(labels[1]);
+    EXPECT_EQ(TurnedLabelsFont(base, labels, whole).pointSizeF(), 9);
+    EXPECT_EQ(TurnedLabelsFont(base, labels, 0).pointSizeF(), 9); // not laid out yet
+    const QFont smaller = TurnedLabelsFont(base, labels, whole - 1);
+    EXPECT_LT(smaller.pointSizeF(), 9);
+    EXPECT_LE(QFontMetricsF(smaller).horizontalAdvance(labels[1]), whole - 1);
+    QFont larger = smaller;
+    larger.setPointSizeF(smaller.pointSizeF() + 0.5);
+    EXPECT_GT(QFontMetricsF(larger).horizontalAdvance(labels[1]), whole - 1);
+    EXPECT_EQ(TurnedLabelsFont(base, labels, 5).pointSizeF(), 6); // no smaller than readable
+}
+
+// The assistant's bar chart, as low, writes its turned labels whole too.
+TEST(ChartLabelFit, BarLabelsUnderALowChartAreWhole) {
+    std::vector<DistributionBar> bars;
+    for (int i = 0; i < 50; ++i)
+        // Labels of a category axis are unique.
+        bars.push_back(
+            {std::to_string(10 + i / 19) + "/" + std::to_string(10 + i % 19) + "/2025", 1 + i % 7});
+    for (const QSize& size : {QSize(900, 240), QSize(700, 200), QSize(1000, 560)}) {
+        TDistributionChart chart;
+        chart.ShowBars(bars, QStringLiteral("Drawing date"));
+        ShowAt(chart, size);
+        const int step = chart.LabelStep();
+        const QStringList shown = AxisTexts(chart, chart.BarLabels());
+        EXPECT_EQ(shown.size(), (50 + step - 1) / step) << size.width() << "x" << size.height();
+    }
+}
+
+} // namespace
