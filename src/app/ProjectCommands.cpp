@@ -56,11 +56,6 @@ void CopyStore(const QString& source, const QString& target, QStringList& failed
         failed << target;
 }
 
-void LoadStore(const QString& source, const QString& store, QStringList& failed) {
-    if (!ReplaceStoreWithTicketsFile(source.toStdString(), store.toStdString()))
-        failed << store;
-}
-
 QString CannotWriteMessage(const QString& what, const QStringList& failed) {
     return QStringLiteral("%1 could not be written whole. Not written:\n%2")
         .arg(what, failed.join(QLatin1Char('\n')));
@@ -137,7 +132,7 @@ void TfrmMaim::BtnOpenClick() {
     // leaves the current filters, and nothing else has been replaced yet.
     LoadFilterSet(filters);
     QStringList failed;
-    LoadStore(tickets, TicketsFilePath, failed);
+    CopyStore(tickets, TicketsFilePath, failed); // checked above, before anything was replaced
     if (QFileInfo::exists(randomLines)) {
         // The program folder's random lines are the ones the show sequence puts on screen.
         CopyInto(randomLines, RandomLinesPath(), failed);

@@ -24,12 +24,6 @@ void EmptyPageTable(Query& tickets) {
     tickets.ExecSQL();
 }
 
-// Lays the grid out again for the rows just loaded: each column as wide as its texts, or as
-// the user made it, with room for the IDs of a large store and a whole ticket of the lottery.
-void LayOutGrid(QTableView* grid) {
-    FitTicketColumnsToLottery(grid);
-}
-
 // The grid's first row becomes current, as the query's cursor.
 void MoveToFirstRow(QTableView* grid, Query& tickets) {
     tickets.First();
@@ -47,7 +41,6 @@ void TfrmMaim::ShowTicketPage() {
     Query& tickets = DataMod->QueTickets;
     EmptyPageTable(tickets);
     LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
-    LayOutGrid(DBGridEhTickets);
     ShowCurrentPageHint(DBGridEhTickets);
     MoveToFirstRow(DBGridEhTickets, tickets);
 }
@@ -75,7 +68,6 @@ void TfrmMaim::ReloadTicketPage() {
         LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
     } catch (const TicketsError&) {
     }
-    LayOutGrid(DBGridEhTickets);
     ShowCurrentPageHint(DBGridEhTickets);
     MoveToFirstRow(DBGridEhTickets, tickets);
 }

@@ -143,9 +143,11 @@ QString DrawingMisfit(const QString& line, const LotteryShape& given, DrawingRul
     return QString();
 }
 
-qsizetype FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        if (!DrawingFits(lines[i], lottery, rules))
-            return i;
-    return -1;
+LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString why = DrawingMisfit(lines[i], lottery, rules);
+        if (!why.isEmpty())
+            return {i, why};
+    }
+    return {};
 }

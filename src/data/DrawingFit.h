@@ -41,9 +41,13 @@ bool IsDrawingDate(const QString& date);
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line in double quotes and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
-// The index of the first line that is no drawing of the lottery under the rules, or -1 when every
-// line is.
-qsizetype FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules);
+// The first line that is no drawing of the lottery under the rules: its index (-1 when every line
+// is a drawing) and why (DrawingMisfit).
+struct LineMisfit {
+    qsizetype index = -1;
+    QString why;
+};
+LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules);
 inline bool DrawingFits(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
     return DrawingMisfit(line, lottery, rules).isEmpty();
 }

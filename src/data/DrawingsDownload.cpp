@@ -31,11 +31,10 @@ QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery) 
     const QStringList lines = DrawingsLinesOf(body);
     if (lines.isEmpty())
         return QStringLiteral("The download holds no drawings.");
-    const qsizetype bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
-    if (bad < 0)
+    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    if (bad.index < 0)
         return QString();
-    return QStringLiteral("Line %1 of the download: ").arg(bad + 1) +
-           DrawingMisfit(lines[bad], lottery, DrawingRules::History);
+    return QStringLiteral("Line %1 of the download: ").arg(bad.index + 1) + bad.why;
 }
 
 DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,

@@ -197,10 +197,9 @@ void ExportDrawings(const QString& path, const QString& target) {
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source);
     const QStringList lines = DrawingsLinesOf(bytes);
-    const qsizetype bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
-    if (bad >= 0)
-        throw DrawingsFileError("Line " + std::to_string(bad + 1) + " of \"" + source.toStdString() + "\": " +
-                                DrawingMisfit(lines[bad], lottery, DrawingRules::History).toStdString() +
-                                " Nothing was imported.");
+    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    if (bad.index >= 0)
+        throw DrawingsFileError("Line " + std::to_string(bad.index + 1) + " of \"" + source.toStdString() +
+                                "\": " + bad.why.toStdString() + " Nothing was imported.");
     WriteDrawingsBytes(path, bytes);
 }
