@@ -6,6 +6,7 @@
 #include "common/Tfrmflash.h"
 #include "common/TnumPanelForm.h"
 #include "data/DataMod.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
@@ -53,5 +54,8 @@ int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
         windows->mainWindow->show();
         result = QApplication::exec();
     });
+    // A save given up while its file was being packed may still be packing: the program ends when
+    // it has, so that its scratch file is removed and nothing is cut off half-way.
+    WaitForBackgroundWork();
     return result;
 }

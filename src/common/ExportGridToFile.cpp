@@ -1,6 +1,7 @@
 #include "ExportGridToFile.h"
 
 #include "common/JobProgress.h"
+#include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "platform/PagedTableModel.h"
 
@@ -117,6 +118,8 @@ constexpr std::uint64_t kRowsPerStep = 4096;
 
 } // namespace
 
+std::function<void()> gridFileCompleting;
+
 GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
     GridTexts texts;
     if (grid->model() == nullptr)
@@ -141,7 +144,7 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
                    QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
 
-    std::unique_ptr<GridFileWriter> writer = NewGridFileWriter(kind, fileName);
+    const std::shared_ptr<GridFileWriter> writer = NewGridFileWriter(kind, fileName);
     const std::vector<int> columns = ShownColumns(grid);
     if (grid->model() != nullptr)
         writer->Titles(TitlesOf(grid->model(), columns));
@@ -158,13 +161,19 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     if (!whole)
         return; // given up: the scratch file goes, an existing file stays as it was
     // Packing a workbook of millions of rows takes a while: it runs beside the event loop, so that
-    // the progress window stays drawn and its Abort still answers.
-    std::future<bool> completing = std::async(std::launch::async, [&writer] { return writer->Complete(); });
-    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+    // the progress window stays drawn and its Abort still answers. An Abort closes the window at
+    // once; the packing, which cannot be stopped, ends out of sight and its writer, the last one
+    // to hold it, then removes the scratch file.
+    std::future<bool> completing = StartInBackground([writer, before = gridFileCompleting] {
+        if (before)
+            before();
+        return writer->Complete();
+    });
+    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         progress.Show(written);
-    const bool complete = completing.get();
-    if (progress.Aborted())
-        return;
-    if (!complete || !writer->PutInPlace())
+        if (progress.Aborted())
+            return;
+    }
+    if (!completing.get() || !writer->PutInPlace())
         throw std::runtime_error("Unable to write to " + fileName.toStdString());
 }

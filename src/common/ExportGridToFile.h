@@ -2,6 +2,8 @@
 
 #include "GridWriters.h"
 
+#include <functional>
+
 class QTableView;
 
 // The texts a grid shows: the titles and cells of its shown columns, in the order shown; every
@@ -13,5 +15,10 @@ GridTexts GridTextsOf(const QTableView* grid, bool saveAll);
 // file is replaced only after a Yes to "File：<name>Exists Replace ？", and only once the new
 // file is complete. The rows go to the file one at a time (a grid over a table reads them straight
 // from the table), under the progress window of a long job; its Abort leaves an existing file as
-// it was. A file that cannot be written raises an error naming it.
+// it was and closes the window at once, also while a workbook is being packed: the packing then
+// ends out of sight (StartInBackground) and removes its scratch file. A file that cannot be
+// written raises an error naming it.
 void ExportGridToFile(QTableView* grid, bool saveAll, int kind);
+
+// Called on the packing thread before a saved file is completed; tests hold the packing here.
+extern std::function<void()> gridFileCompleting;

@@ -25,8 +25,18 @@ void LogDatabaseText(const QString& file, const QString& text) {
     qWarning("Filter set %s: %s", qUtf8Printable(file), qUtf8Printable(text));
 }
 
-// Why the filter database open on set cannot be loaded into a table of the given fields; empty
-// when it can. Nothing is changed.
+void Reopen(Query& query, const QString& sql) {
+    query.Close();
+    query.SetSQL(sql);
+    query.Open();
+}
+
+// The query that reads a set's rows for the copy; the check reads them with it too, so that a set
+// that passes can be copied.
+const QString kSetRows = QStringLiteral("select * from Filters order by rowid");
+
+// Why the filter database open on set cannot be loaded into a table of the given fields, as far as
+// the file and its table tell; empty when it can. Nothing is changed.
 QString SetFault(const Connection& set, const QStringList& fields) {
     const QString damaged = QStringLiteral("it is damaged");
     const QString notASet = QStringLiteral("it is not a filter set");
@@ -48,21 +58,28 @@ QString SetFault(const Connection& set, const QStringList& fields) {
         names << record.fieldName(i);
     if (names.join(u',').compare(fields.join(u','), Qt::CaseInsensitive) != 0)
         return notASet;
-    QSqlQuery ids(set.Handle());
-    ids.setForwardOnly(true);
+    return {};
+}
+
+// Opens rows on every row and field of the set, as the copy takes them, and checks their IDs: why
+// they cannot be copied, or empty when they can (rows then holds them for the copy).
+QString RowsFault(Query& rows, const QString& file) {
+    try {
+        Reopen(rows, kSetRows);
+    } catch (const DatabaseError& e) {
+        LogDatabaseText(file, QString::fromUtf8(e.what()));
+        return QStringLiteral("its filters cannot be read");
+    }
+    const int id = rows.FieldIndex(QStringLiteral("ID"));
     QSet<qlonglong> seen;
-    for (bool ok = ids.exec(QStringLiteral("select ID from Filters")); ok && ids.next();) {
+    for (rows.First(); !rows.Eof(); rows.Next()) {
         bool whole = false;
-        const qlonglong id = ids.value(0).toString().toLongLong(&whole);
+        const qlonglong value = rows.FieldText(id).toLongLong(&whole);
         if (!whole)
             return QStringLiteral("a filter in it has no whole-number ID");
-        if (seen.contains(id))
-            return QStringLiteral("it holds the filter ID %1 more than once").arg(id);
-        seen.insert(id);
-    }
-    if (ids.lastError().isValid()) {
-        LogDatabaseText(set.Path(), ids.lastError().text());
-        return damaged;
+        if (seen.contains(value))
+            return QStringLiteral("it holds the filter ID %1 more than once").arg(value);
+        seen.insert(value);
     }
     return {};
 }
@@ -91,12 +108,6 @@ template <class Steps> void InTransaction(Connection& connection, Steps steps) {
     }
     if (!db.commit())
         throw DatabaseError(QStringLiteral("The filters could not be stored."));
-}
-
-void Reopen(Query& query, const QString& sql) {
-    query.Close();
-    query.SetSQL(sql);
-    query.Open();
 }
 
 void Execute(Query& query, const QString& sql) {
@@ -159,14 +170,15 @@ void LoadFiltersFrom(TDataMod& data, const QString& path) {
     // Nothing changes before the whole set has passed its checks.
     try {
         data.ConnectFilters(path);
-        if (const QString fault =
-                SetFault(data.daConnectFilters, data.daConnect.TableFields(QStringLiteral("Filters")));
-            !fault.isEmpty()) {
+        QString fault =
+            SetFault(data.daConnectFilters, data.daConnect.TableFields(QStringLiteral("Filters")));
+        if (fault.isEmpty())
+            fault = RowsFault(data.QueFilters2, path);
+        if (!fault.isEmpty()) {
             data.DisconnectFilters();
             throw FilterSetError(path, fault);
         }
         data.QueFilters.Close();
-        Reopen(data.QueFilters2, QStringLiteral("select * from Filters order by rowid"));
         InTransaction(data.daConnect, [&] {
             Execute(data.tmpQuery, QStringLiteral("delete from Filters"));
             Reopen(data.tmpQuery, QStringLiteral("select * from Filters"));

@@ -34,8 +34,9 @@ private:
 // Raises std::runtime_error "Cannot find file:  " + path, before touching any table, when there is
 // no file. The database is checked first, and FilterSetError is raised with the rows unchanged
 // when it is not a database, SQLite's integrity check fails, its Filters table lacks the main
-// table's eleven columns, or an ID is no whole number or is held twice; also when the copy fails
-// (it is one transaction: the rows then stay as they were).
+// table's eleven columns, a field of a row cannot be read (every row is read, with the query the
+// copy uses, before anything changes), or an ID is no whole number or is held twice; also when
+// the copy fails (it is one transaction: the rows then stay as they were).
 void LoadFiltersFrom(TDataMod& data, const QString& path);
 
 // Copies a file as a whole: the target is replaced only when the copy is complete.

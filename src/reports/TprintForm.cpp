@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>
@@ -32,6 +33,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 #include <stdexcept>
 
 QPointer<TprintForm> printForm;
@@ -192,10 +194,50 @@ void TprintForm::BuildPrintFile() {
                      layout);
 }
 
+namespace {
+
+// A printer that writes a file writes, while it lives, into a scratch file beside it, which Commit
+// puts in place of the chosen file once every page is in it. Given up (an Abort, a failure), it
+// leaves no part of the print and an older file of that name as it was.
+class PrintToScratch {
+public:
+    explicit PrintToScratch(QPrinter* printer) : printer_(printer), chosen_(printer->outputFileName()) {
+        if (chosen_.isEmpty())
+            return;
+        scratch_.emplace(QFile::encodeName(chosen_).toStdString());
+        if (!scratch_->ok())
+            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
+        printer_->setOutputFileName(QFile::decodeName(scratch_->temporaryPath().c_str()));
+    }
+    ~PrintToScratch() { Restore(); }
+    PrintToScratch(const PrintToScratch&) = delete;
+    PrintToScratch& operator=(const PrintToScratch&) = delete;
+
+    // Puts the finished file in place; the printer must have ended its job.
+    void Commit() {
+        Restore();
+        if (scratch_ && !scratch_->commit())
+            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
+    }
+
+private:
+    void Restore() {
+        if (scratch_)
+            printer_->setOutputFileName(chosen_);
+    }
+
+    QPrinter* printer_;
+    QString chosen_;
+    std::optional<SafeFileWriter> scratch_;
+};
+
+} // namespace
+
 void TprintForm::PrintPages(QPrinter* target) {
     const std::string path = PrintPath().toStdString();
     const std::uint64_t lines = CountTextLines(path);
     TextLines text(path);
+    PrintToScratch output(target);
     QPainter painter;
     if (!painter.begin(target))
         throw std::runtime_error("The printer cannot be used.");
@@ -223,11 +265,14 @@ void TprintForm::PrintPages(QPrinter* target) {
         painter.drawText(0, metrics.ascent() + static_cast<int>(onPage) * height, LineText(line));
         ++onPage;
     }
-    if (progress.Aborted())
+    if (progress.Aborted()) {
         target->abort();
-    else
-        progress.Show(pages);
+        painter.end();
+        return; // a file being written is dropped with output
+    }
+    progress.Show(pages);
     painter.end();
+    output.Commit();
 }
 
 void TprintForm::RzBitBtn1Click() {

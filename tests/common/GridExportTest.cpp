@@ -1,6 +1,7 @@
 // Grid export: the text, HTML and Excel writers, the file name rule and the save dialog flow.
 #include "common/ExportGridToFile.h"
 #include "common/TprogresForm.h"
+#include "platform/BackgroundWork.h"
 #include "platform/PagedTableModel.h"
 #include "support/MessageLog.h"
 #include "support/TestProgramDir.h"
@@ -9,11 +10,14 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
 #include <QXmlStreamReader>
+#include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -286,6 +290,50 @@ TEST(ExportGridToFile, AbortLeavesAnExistingFileAsItWas) {
             << "no scratch file left";
         EXPECT_TRUE(progresForm.isNull());
     }
+}
+
+// An Abort while the workbook is being packed closes the progress window at once; the packing ends
+// out of sight, and then no scratch file is left and the old file is as it was.
+TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
+    MessageLog log;
+    TableGrid grid(5000); // not a whole number of steps: the bar is full only while packing
+    const QString written = grid.dir.file(QStringLiteral("old.xlsx"));
+    WriteBytes(written, "old bytes");
+    log.queueFile(written);
+    log.queueAnswer(mrYes);
+    // The packing is held until the test lets it go (at the latest after a minute, so that a
+    // window that waits for it cannot hang the test).
+    std::promise<void> letGo;
+    std::shared_future<void> released = letGo.get_future().share();
+    std::atomic<bool> packing = false;
+    gridFileCompleting = [&packing, released] {
+        packing = true;
+        released.wait_for(std::chrono::minutes(1));
+    };
+    QTimer abort;
+    abort.setInterval(0);
+    QObject::connect(&abort, &QTimer::timeout, [&] {
+        if (packing && !progresForm.isNull() && progresForm->BtnAbort->isEnabled()) {
+            EXPECT_EQ(progresForm->ProgressBar->value(), 5000) << "every row written";
+            progresForm->BtnAbort->click();
+        }
+    });
+    abort.start();
+    ExportGridToFile(&grid.view, true, GridAsExcel);
+    abort.stop();
+    EXPECT_TRUE(progresForm.isNull()) << "the window is closed";
+    const QStringList whilePacking = QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden);
+    letGo.set_value();
+    WaitForBackgroundWork();
+    gridFileCompleting = nullptr;
+
+    EXPECT_EQ(whilePacking.size(), 3)
+        << "the scratch file of the packing, still held: " << whilePacking.join(u' ').toStdString();
+    EXPECT_EQ(ReadBytes(written), "old bytes");
+    EXPECT_EQ(QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("old.xlsx"), QStringLiteral("rows.db")}))
+        << "no scratch file left once the packing has ended";
+    EXPECT_EQ(log.boxes().size(), 1u) << log.texts().toStdString();
 }
 
 TEST(ExportGridToFile, WritesTheShownColumnsOfEveryRowInTheChosenKind) {

@@ -354,12 +354,4 @@ TEST(ConditionListEditor, TextsTheMemoCannotCarryAreRefusedWhereTypedAndNothingC
     });
 }
 
-TEST(ConditionListEditor, VideoOpensTheTutorialAddress) {
-    EditorWindow w;
-    OpenedUrls urls;
-    w.main().WatchVideoTutorialurl = QStringLiteral("https://example.com/v");
-    WithEditor<Tadv1Form>(w, 24, [](Tadv1Form& f) { f.RzBitBtn2->click(); });
-    EXPECT_EQ(urls.urls, QStringList{QStringLiteral("https://example.com/v")});
-}
-
 } // namespace

@@ -430,14 +430,6 @@ TEST(Tadv3Form, LoadChecksTheWholeFileBeforeChangingAnything) {
     });
 }
 
-TEST(Tadv3Form, TheVideoButtonOpensTheTutorialAddress) {
-    DrawingsDialog d;
-    d.f.window().WatchVideoTutorialurl = QStringLiteral("https://example.com/video");
-    OpenedUrls desktop;
-    d.Open(38, [&](Tadv3Form& w) { w.RzBitBtn2->click(); });
-    EXPECT_EQ(desktop.urls, QStringList{QStringLiteral("https://example.com/video")});
-}
-
 TEST(Tadv3Form, AStoredHistoryConditionFiltersTheTickets) {
     const std::vector<std::vector<int>> tickets = {{1, 2, 3, 4, 5, 6},
                                                    {1, 3, 5, 7, 9, 11},

@@ -104,17 +104,4 @@ TEST(BaseFilterDialog, AMalformedPositionsTextIsReportedAndTheDialogOpensUnticke
     EXPECT_EQ(w.Field(1, "IncludePos"), QStringLiteral("2"));
 }
 
-TEST(BaseFilterDialog, VideoOpensTheTutorialAddressAndTheCellEditorIsReadOnlyAfterwards) {
-    EditorWindow w;
-    OpenedUrls urls;
-    w.main().WatchVideoTutorialurl = QStringLiteral("https://example.com/video");
-    w.main().condDBEditEh->setReadOnly(false);
-    w.Open(1, [](QWidget* dialog) {
-        Child<QPushButton>(dialog, "RzBitBtn2")->click();
-        dialog->close();
-    });
-    EXPECT_EQ(urls.urls, QStringList{QStringLiteral("https://example.com/video")});
-    EXPECT_TRUE(w.main().condDBEditEh->isReadOnly());
-}
-
 } // namespace

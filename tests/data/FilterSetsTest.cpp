@@ -188,6 +188,27 @@ TEST(FilterSets, ASetThatIsDamagedOrNoFilterSetIsRefusedAndTheRowsStay) {
                                .arg(columns));
          },
          "a filter in it has no whole-number ID"},
+        // Sets that pass the checks of the file and its columns but whose rows the copy cannot read.
+        {"a table without rowids",
+         [&](Database&, const QString& path) {
+             MakeSet(path,
+                     QStringLiteral("CREATE TABLE Filters (%1, PRIMARY KEY (ID)) WITHOUT ROWID;\nINSERT "
+                                    "INTO Filters (ID, Checked) VALUES (1, '1'), (2, '0');\n")
+                         .arg(columns));
+         },
+         "its filters cannot be read"},
+        {"a view whose last row has a field that cannot be computed",
+         [&](Database&, const QString& path) {
+             MakeSet(path,
+                     QStringLiteral(
+                         "CREATE TABLE Rows (%1);\nINSERT INTO Rows (ID, Checked) VALUES (1, '1'), (2, '0'), "
+                         "(3, '1');\nCREATE VIEW Filters AS SELECT ID, Checked, Condition_Caption, "
+                         "Condition_Name, Condition_Type, Condition_Tag, CASE WHEN ID = 3 THEN "
+                         "abs(-9223372036854775807 - 1) ELSE Condition END AS Condition, Condition_Memo, "
+                         "IncludePos, HoldRemove, Spare FROM Rows;\n")
+                         .arg(columns));
+         },
+         "its filters cannot be read"},
     };
     for (const auto& c : cases) {
         Database db;

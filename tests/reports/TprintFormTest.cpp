@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -160,13 +161,30 @@ int PdfPages(const QString& path) {
     return pages;
 }
 
+// The files of a folder, hidden ones included, but for the settings that closing the window writes.
+QStringList FilesIn(const QString& folder) {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeAll(QStringLiteral("Print_Set.ini"));
+    return files;
+}
+
 // Print sends the pages one after the other under a progress window that moves with them; its
-// close box does not stop the job, its Abort (or Escape) does, after the page on hand.
+// close box does not stop the job, its Abort (or Escape) does, after the page on hand. A file is
+// put in place only once every page is in it: an aborted print leaves none, and an older file of
+// that name as it was.
 TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
     std::vector<std::vector<int>> tickets(400, std::vector<int>{1, 2, 3, 4, 5, 6});
-    for (const int stopAt : {0, 2, 3}) {
+    const struct {
+        int stopAt; // 0: printed to the end; 2: Abort at page 2; 3: Escape at page 3
+        bool older; // a file of that name is there before
+    } cases[] = {{0, false}, {0, true}, {2, false}, {2, true}, {3, true}};
+    for (const auto& c : cases) {
         PrintWindow w(StoreOf(tickets));
         const QString pdf = w.f.dir().file(QStringLiteral("out.pdf"));
+        const std::string older = "%PDF-1.4 an older print\n";
+        if (c.older)
+            WriteBytes(pdf, older);
+        const QStringList filesBefore = FilesIn(w.f.dir().path());
         std::vector<int> seen; // the bar, each time the program handled its events
         int pages = 0;
         w.Open([&](TprintForm& form) {
@@ -187,9 +205,9 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
                 seen.push_back(position);
                 pages = progresForm->ProgressBar->maximum();
                 EXPECT_FALSE(progresForm->close());
-                if (position == stopAt && stopAt == 2)
+                if (position == c.stopAt && c.stopAt == 2)
                     Child<QPushButton>(progresForm, "BtnAbort")->click();
-                if (position == stopAt && stopAt == 3) {
+                if (position == c.stopAt && c.stopAt == 3) {
                     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
                     QCoreApplication::sendEvent(progresForm, &escape);
                 }
@@ -197,13 +215,26 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
             timer.start();
             form.RzBitBtn2->click();
             EXPECT_TRUE(progresForm.isNull());
+            EXPECT_EQ(form.printer->outputFileName(), pdf) << "the printer still writes the chosen file";
+            EXPECT_EQ(form.printer->outputFormat(), QPrinter::PdfFormat);
         });
         ASSERT_GE(pages, 5) << "a few pages of 401 lines";
         std::vector<int> expected;
-        for (int page = 0; page <= (stopAt == 0 ? pages : stopAt); ++page)
+        for (int page = 0; page <= (c.stopAt == 0 ? pages : c.stopAt); ++page)
             expected.push_back(page);
-        EXPECT_EQ(seen, expected) << stopAt;
-        EXPECT_EQ(PdfPages(pdf), stopAt == 0 ? pages : stopAt) << stopAt;
+        EXPECT_EQ(seen, expected) << c.stopAt;
+        if (c.stopAt == 0) {
+            EXPECT_EQ(PdfPages(pdf), pages);
+        } else if (c.older) {
+            EXPECT_EQ(ReadBytes(pdf), older) << c.stopAt;
+        } else {
+            EXPECT_FALSE(QFile::exists(pdf)) << c.stopAt;
+        }
+        QStringList filesAfter = filesBefore;
+        if (!c.older && c.stopAt == 0)
+            filesAfter << QStringLiteral("out.pdf");
+        filesAfter.sort();
+        EXPECT_EQ(FilesIn(w.f.dir().path()), filesAfter) << c.stopAt << ": no scratch file left";
         EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
     }
 }
