@@ -63,7 +63,9 @@ public:
     // Writes the print file from the store and the window's controls as they stand.
     void BuildPrintFile();
     // Sends the print file to a printer line for line in a fixed-pitch font, one page after the
-    // other, under a progress window whose "Abort" stops it after the page on hand.
+    // other, under a progress window whose "Abort" stops it after the page on hand. A printer that
+    // writes a file (a PDF) replaces that file only once every page is in it: an aborted print
+    // leaves none, and an older file of that name as it was.
     void PrintPages(QPrinter* target);
 
     void done(int result) override;
