@@ -126,9 +126,11 @@ TEST_F(StatisticDrawingsChange, DrawingsUpdateWithTheWindowOpen) {
     TstatisticForm& s = *statisticForm;
     ChooseItem(s.fromComboBox, 25); // 1/26 .. 1/30
     w.DrawingsDownloadTimeoutMs = 3000;
-    WhenModal([](QWidget* modal) {
+    WhenModal([&s](QWidget* modal) {
         auto* form = qobject_cast<TupdateForm*>(modal);
         ASSERT_NE(form, nullptr);
+        EXPECT_FALSE(s.windowFlags() & Qt::WindowStaysOnTopHint)
+            << "the download window is not hidden under it";
         form->RzBitBtn1->click();
         form->Timer1->setInterval(0); // the test does not wait the three seconds
         form->Timer1->start();
@@ -137,6 +139,7 @@ TEST_F(StatisticDrawingsChange, DrawingsUpdateWithTheWindowOpen) {
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     EXPECT_EQ(f.messages().boxes()[0].text.toStdString(), "Update completed!");
     ASSERT_EQ(statisticForm, &s) << "F4 leaves the window open";
+    EXPECT_TRUE(s.windowFlags() & Qt::WindowStaysOnTopHint) << "on top again";
     EXPECT_EQ(Items(s.toComboBox), Days(1, 35));
     EXPECT_EQ(s.fromComboBox->currentText(), QStringLiteral("1/26/2020"));
     EXPECT_EQ(s.toComboBox->currentText(), QStringLiteral("1/30/2020"));

@@ -27,10 +27,17 @@ std::vector<DrawingRow> LoadRange(const QString& path, int from, int to) {
     return DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), from, to);
 }
 
+QStringList DateKeys(const std::vector<DrawingRow>& rows) {
+    QStringList dates;
+    for (const DrawingRow& row : rows)
+        dates << row.dateKey;
+    return dates;
+}
+
 std::vector<std::string> DatesOf(const std::vector<DrawingRow>& rows) {
     std::vector<std::string> dates;
-    for (const DrawingRow& row : rows)
-        dates.push_back(row.dateKey.toStdString());
+    for (const QString& date : DateKeys(rows))
+        dates.push_back(date.toStdString());
     return dates;
 }
 
@@ -111,13 +118,6 @@ std::vector<DrawingRow> Drawings(std::initializer_list<const char*> dates) {
     for (const char* date : dates)
         rows.push_back({QString::fromLatin1(date), QStringLiteral("01 02 03")});
     return rows;
-}
-
-QStringList DateKeys(const std::vector<DrawingRow>& rows) {
-    QStringList dates;
-    for (const DrawingRow& row : rows)
-        dates << row.dateKey;
-    return dates;
 }
 
 // Thirty drawings "1/1/2020" .. "1/30/2020".
