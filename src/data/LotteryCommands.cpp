@@ -15,6 +15,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "statistics/StatisticFormOpener.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,7 +111,11 @@ void TfrmMaim::DrawingsUpdate2Click() {
 void TfrmMaim::DrawingsUpdate1Click() {
     auto* form = new TupdateForm(this);
     form->TimeoutMs = DrawingsDownloadTimeoutMs;
-    ShowOnce(form, updateForm);
+    // F4 leaves the statistics window open: it does not stay above the download window meanwhile,
+    // so the window and its messages are not hidden under it.
+    updateForm = form;
+    ExecBesideStatisticForm(*form);
+    delete form;
 }
 
 void TfrmMaim::SaveSelectedNumbers1Click() {

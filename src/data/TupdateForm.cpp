@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "statistics/StatisticFormOpener.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -121,6 +122,8 @@ void TupdateForm::Timer1Timer() {
     MessageBox(QStringLiteral("Update completed!"), QStringLiteral("Information"), MsgButtons::OK,
                MsgIcon::Information);
     close();
+    // A statistics window left open (F4) shows the new drawings' lists.
+    StatisticDrawingsChanged();
 }
 
 void TupdateForm::BitBtnOkClick() {

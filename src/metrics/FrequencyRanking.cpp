@@ -7,13 +7,12 @@
 std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& drawings,
                                         const std::vector<int>& positions, int maxNumber) {
     NumberCounts counts{};
-    const int count = std::clamp(maxNumber, 0, static_cast<int>(counts.size()));
     for (const auto& drawing : drawings)
         for (int p : positions) {
             if (p < 1 || static_cast<std::size_t>(p) > drawing.size())
                 continue;
             const int x = drawing[static_cast<std::size_t>(p - 1)];
-            if (x >= 1 && x <= count)
+            if (x >= 1 && x <= static_cast<int>(counts.size()))
                 ++counts[static_cast<std::size_t>(x - 1)];
         }
     return RankNumbersByCounts(counts, maxNumber);
@@ -25,8 +24,7 @@ std::vector<int> RankNumbersByCounts(const NumberCounts& counts, int maxNumber) 
     for (int k = 0; k < static_cast<int>(tally.size()); ++k)
         tally[static_cast<std::size_t>(k)] = {counts[static_cast<std::size_t>(k)], k + 1};
 
-    // Only the numbers 1 to count take part, so none above the highest number can push one out.
-    SortHitsDescending(tally.data(), count);
+    SortHitsDescending(tally.data(), static_cast<int>(tally.size()));
     std::vector<int> ranking;
     ranking.reserve(static_cast<std::size_t>(count));
     for (int k = 0; k < count; ++k)

@@ -3,12 +3,14 @@
 #include <array>
 #include <vector>
 
-// The numbers 1 to maxNumber ordered by how often they stand at the given 1-based positions of the
-// drawings, the most frequent first; equal counts keep ascending order, so numbers never drawn
-// follow in ascending order. Every number from 1 to maxNumber appears exactly once: a drawn number
-// outside 1 to maxNumber is not counted and never enters the ranking. A position given twice counts
-// its number twice; a position a drawing does not have adds nothing for that drawing. maxNumber is
-// taken as at most 80, the highest number of any lottery.
+// The numbers 1 to 80 (the highest number of any lottery) ordered by how often they stand at the
+// given 1-based positions of the drawings, the most frequent first, and the first maxNumber of that
+// order (maxNumber taken as 0 to 80). Equal counts keep ascending order, so numbers never drawn
+// follow in ascending order. While every drawn number is at most maxNumber the ranking holds each
+// of 1 to maxNumber once; a number above maxNumber that a history holds from a time when the
+// lottery drew higher numbers is ranked by its count like any other, and so can push one of the
+// least drawn out. A value outside 1 to 80 is not counted. A position given twice counts its
+// number twice; a position a drawing does not have adds nothing for that drawing.
 std::vector<int> RankNumbersByFrequency(const std::vector<std::vector<int>>& drawings,
                                         const std::vector<int>& positions, int maxNumber);
 

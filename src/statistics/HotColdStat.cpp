@@ -6,6 +6,7 @@
 #include "statistics/PageFields.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -32,7 +33,7 @@ StatisticFields CalcHotColdStat(const StatisticInput& input) {
     StatisticFields fields(8, true);
     NumberCounts counts{}; // over the drawings before row j, at most kWindow of them
     // Group of every number in the current split: 0 hot, 1 cold, 2 warm, -1 none.
-    std::vector<int> groupOf(static_cast<size_t>(std::max(maxNumber, 0) + 1), -1);
+    std::array<int, std::tuple_size_v<NumberCounts> + 1> groupOf{};
     for (size_t j = 0; j <= drawings.size(); ++j) {
         if (j >= 1)
             Tally(counts, drawings[j - 1], 1);
@@ -71,7 +72,7 @@ StatisticFields CalcHotColdStat(const StatisticInput& input) {
             groupOf[static_cast<size_t>(n)] = 2;
         int inGroup[3] = {0, 0, 0};
         for (int n : drawings[j])
-            if (n >= 1 && n <= maxNumber && groupOf[static_cast<size_t>(n)] >= 0)
+            if (n >= 1 && n < static_cast<int>(groupOf.size()) && groupOf[static_cast<size_t>(n)] >= 0)
                 ++inGroup[groupOf[static_cast<size_t>(n)]];
         for (int count : inGroup)
             fields.Add(std::to_string(count));

@@ -12,9 +12,9 @@ std::string CalcNumberHitsStat(const StatisticInput& input) {
         hits[static_cast<size_t>(k)] = {0, k + 1};
     for (const auto& drawing : input.selections)
         for (int n : drawing)
-            if (n >= 1 && n <= listed)
+            if (n >= 1 && n <= static_cast<int>(hits.size()))
                 ++hits[static_cast<size_t>(n - 1)].Hits;
-    SortHitsDescending(hits.data(), listed);
+    SortHitsDescending(hits.data(), static_cast<int>(hits.size()));
 
     QStringList lines;
     lines.reserve(listed + 4);

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "common/ExportGridToFile.h"
 #include "data/LotteryState.h"
+#include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "statistics/GridLook.h"
 #include "statistics/StatisticPrint.h"
@@ -98,6 +99,9 @@ void TstatisticForm::SaveGrid(int kind) {
         }
     if (QTableView* grid = ResultGrids[static_cast<std::size_t>(RzPageControl->currentIndex())])
         ExportGridToFile(grid, true, kind);
+    else // the hits report is a text, not a grid
+        MessageBox(QStringLiteral("This page has no grid to save."), QStringLiteral("Tip!"), MsgButtons::OK,
+                   MsgIcon::Information);
 }
 
 void TstatisticForm::SaveGridToHtmlH1Click() {
@@ -120,6 +124,8 @@ void TstatisticForm::BtnPrintClick() {
         return;
     GridPrintJob job;
     job.grid = GridTextsOf(grid, true);
+    for (int c = 0; c < FrozenColumnsOf(page); ++c)
+        job.frozenColumns += grid->isColumnHidden(c) ? 0 : 1;
     job.header = (frmMaim != nullptr ? frmMaim->ProgramName : QString()) + QLatin1String(kReportSuffix);
     job.title = CurrentLotteryName + QStringLiteral(": ") + RzPageControl->tabText(page) +
                 QStringLiteral(" Analysis Report");

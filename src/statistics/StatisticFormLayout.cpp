@@ -4,6 +4,7 @@
 
 #include "data/DataMod.h"
 #include "metrics/LineChart.h"
+#include "platform/Controls.h"
 #include "platform/QueryModel.h"
 #include "statistics/FrozenColumns.h"
 #include "statistics/StatisticCellPainter.h"
@@ -134,7 +135,7 @@ void TstatisticForm::BuildPages() {
         if (auto colouring = CountColouringOf(p))
             grid->setItemDelegate(new TStatisticCellPainter(*colouring, grid));
         // The date and the numbers stay in place when the grid scrolls sideways.
-        new TFrozenColumns(grid, p == 13 ? 1 : 2);
+        new TFrozenColumns(grid, FrozenColumnsOf(p));
     }
 }
 
@@ -148,7 +149,7 @@ void TstatisticForm::BuildBottomBar(QWidget* bar) {
     toComboBox = Named(new QComboBox(bar), "toComboBox");
     layout->addWidget(toComboBox);
     for (QComboBox* box : {fromComboBox, toComboBox}) {
-        box->setMaxVisibleItems(20);
+        SetDropDownRows(box, 20);
         box->setMinimumContentsLength(10);
     }
     totalLabel = Named(new QLabel(bar), "totalLabel");

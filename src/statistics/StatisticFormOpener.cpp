@@ -41,6 +41,11 @@ void OpenStatisticForm(int page, int divisor) {
     StatisticFormOpen = statisticForm != nullptr;
 }
 
+void StatisticDrawingsChanged() {
+    if (StatisticFormOpen && statisticForm != nullptr)
+        statisticForm->DrawingsChanged();
+}
+
 int ExecBesideStatisticForm(QDialog& dialog) {
     // Modal over the main window alone: the statistics window is no transient of it, so it is not
     // blocked. It does not stay above the dialog meanwhile.

@@ -81,7 +81,15 @@ struct StatisticPage {
 };
 
 constexpr int kStatisticPageCount = 17;
+constexpr int kLockedNumberPage = 13;
 constexpr int kReportPage = 16;
+
+// The first columns of a page's table that its grid keeps in place when it scrolls sideways, and
+// that its print repeats on every page across: the drawing's date and numbers; on the Locked Number
+// page, whose rows are numbers, the number.
+constexpr int FrozenColumnsOf(int page) {
+    return page == kLockedNumberPage ? 1 : 2;
+}
 
 // The page map, by page index 0 .. 16.
 const std::array<StatisticPage, kStatisticPageCount>& StatisticPages();

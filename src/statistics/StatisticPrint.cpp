@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -45,10 +46,11 @@ std::vector<int> GridPrintColumnWidths(const GridTexts& grid, const QFontMetrics
     return widths;
 }
 
-std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& widths, int pageWidth) {
+std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& widths, int pageWidth,
+                                                     int from) {
     std::vector<std::pair<int, int>> runs;
     const int count = static_cast<int>(widths.size());
-    for (int first = 0; first < count;) {
+    for (int first = std::max(from, 0); first < count;) {
         int end = first + 1;
         long long used = widths[static_cast<std::size_t>(first)];
         while (end < count && used + widths[static_cast<std::size_t>(end)] <= pageWidth)
@@ -59,13 +61,31 @@ std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& wid
     return runs;
 }
 
+std::vector<int> GridPrintLayout::ColumnsOf(const GridPrintPage& page) const {
+    std::vector<int> columns;
+    columns.reserve(static_cast<std::size_t>(frozenColumns + std::max(0, page.endColumn - page.firstColumn)));
+    for (int c = 0; c < frozenColumns; ++c)
+        columns.push_back(c);
+    for (int c = page.firstColumn; c < page.endColumn; ++c)
+        columns.push_back(c);
+    return columns;
+}
+
 GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metrics, int pageWidth,
-                                int titledRows, int rows) {
+                                int titledRows, int rows, int frozenColumns) {
     GridPrintLayout layout;
     layout.widths = GridPrintColumnWidths(grid, metrics);
-    std::vector<std::pair<int, int>> runs = GridPrintColumnRuns(layout.widths, pageWidth);
+    const int frozen = std::clamp(frozenColumns, 0, static_cast<int>(layout.widths.size()));
+    const long long frozenWidth = std::accumulate(layout.widths.begin(), layout.widths.begin() + frozen, 0LL);
+    int runWidth = pageWidth;
+    if (frozenWidth * 2 <= pageWidth) {
+        layout.frozenColumns = frozen;
+        runWidth -= static_cast<int>(frozenWidth);
+    }
+    std::vector<std::pair<int, int>> runs =
+        GridPrintColumnRuns(layout.widths, runWidth, layout.frozenColumns);
     if (runs.empty())
-        runs.emplace_back(0, 0);
+        runs.emplace_back(layout.frozenColumns, layout.frozenColumns);
     const int count = static_cast<int>(grid.rows.size());
     int first = 0;
     bool titled = true;
@@ -97,11 +117,12 @@ GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
     const int bottom = area.bottom() - smallLine * 2;
     const int rows = (bottom - top) / line - 1;
     const int titledRows = (bottom - top - titleLine * 2) / line - 1;
-    const GridPrintLayout layout = LayOutGridPrint(job.grid, bodyMetrics, area.width(), titledRows, rows);
+    const GridPrintLayout layout =
+        LayOutGridPrint(job.grid, bodyMetrics, area.width(), titledRows, rows, job.frozenColumns);
 
-    auto drawRow = [&](const QStringList& cells, const GridPrintPage& sheet, int y) {
+    auto drawRow = [&](const QStringList& cells, const std::vector<int>& columns, int y) {
         int x = area.left();
-        for (int c = sheet.firstColumn; c < sheet.endColumn; ++c) {
+        for (int c : columns) {
             const int width = layout.widths[static_cast<std::size_t>(c)];
             if (c < cells.size())
                 painter.drawText(QRect(x + gap / 2, y, width - gap / 2, line),
@@ -128,9 +149,10 @@ GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
             y += titleLine * 2;
         }
         painter.setFont(body);
-        drawRow(job.grid.titles, sheet, y);
+        const std::vector<int> columns = layout.ColumnsOf(sheet);
+        drawRow(job.grid.titles, columns, y);
         for (int r = sheet.firstRow; r < sheet.endRow; ++r)
-            drawRow(job.grid.rows[r], sheet, y += line);
+            drawRow(job.grid.rows[r], columns, y += line);
     }
     return layout;
 }

@@ -1,7 +1,6 @@
 #include "statistics/StatisticRefresh.h"
 
 #include "common/ParseRangeList.h"
-#include "data/DrawingsFile.h"
 #include "filtering/Selection.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
@@ -9,8 +8,36 @@
 #include <algorithm>
 #include <exception>
 
-std::vector<DrawingRow> LoadStatisticRange(const QString& drawingsPath, int from, int to) {
-    return DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(drawingsPath)), from, to);
+namespace {
+
+// The item of `after` that holds the drawing item `item` of `before` named: the same occurrence of
+// its date; `otherwise` when there is none.
+int KeptItem(const QStringList& before, int item, const QStringList& after, int otherwise) {
+    if (item < 0 || item >= before.size())
+        return otherwise;
+    const QString& date = before[item];
+    qsizetype occurrence = 0;
+    for (qsizetype i = 0; i < item; ++i)
+        occurrence += before[i] == date ? 1 : 0;
+    for (qsizetype i = 0; i < after.size(); ++i)
+        if (after[i] == date && occurrence-- == 0)
+            return static_cast<int>(i);
+    return otherwise;
+}
+
+} // namespace
+
+DrawingLists FollowDrawings(const DrawingLists& lists, const std::vector<DrawingRow>& drawings) {
+    DrawingLists followed;
+    followed.dates.reserve(static_cast<qsizetype>(drawings.size()));
+    for (const DrawingRow& row : drawings)
+        followed.dates << row.dateKey;
+    if (followed.dates == lists.dates)
+        return lists;
+    const DrawingRangeItems start = DefaultDrawingRange(static_cast<int>(drawings.size()));
+    followed.chosen = {KeptItem(lists.dates, lists.chosen.from, followed.dates, start.from),
+                       KeptItem(lists.dates, lists.chosen.to, followed.dates, start.to)};
+    return followed;
 }
 
 void ParseStatisticRange(StatisticInput& input) {

@@ -7,6 +7,7 @@
 #include "statistics/StatisticPage.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -17,9 +18,18 @@ public:
     explicit StatisticError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The drawings from item `from` to item `to` of the From and To lists (one item per drawing of the
-// file, in file order). Raises DrawingsFileError when the file cannot be read.
-std::vector<DrawingRow> LoadStatisticRange(const QString& drawingsPath, int from, int to);
+// The From and To lists: the date key of every drawing of the file, in file order (repeated dates
+// stay), and the items chosen in them.
+struct DrawingLists {
+    QStringList dates;
+    DrawingRangeItems chosen;
+};
+
+// The lists over the drawings as they now stand. Lists whose dates are the drawings' date keys stay
+// as they are. Otherwise (the drawings changed since the lists were filled) they take the drawings'
+// date keys, and each list keeps the drawing it named where a drawing still has its date (the same
+// occurrence of a repeated date), else it takes the item a new window opens on (DefaultDrawingRange).
+DrawingLists FollowDrawings(const DrawingLists& lists, const std::vector<DrawingRow>& drawings);
 
 // Parses every drawing of input.rows (its trimmed numbers text) into input.numbers and selects the
 // positions into input.selections. A text the parser rejects raises StatisticError naming the

@@ -47,7 +47,6 @@ constexpr int kFrameReserveWidth = 16;
 constexpr int kFrameReserveHeight = 40;
 constexpr int kWideColumn = 120;
 constexpr char kSelectedColumn[] = "selectedColumn";
-constexpr int kLockedNumberPage = 13;
 
 // Pages whose grid's cell click runs again after every recomputation.
 bool Redraws(int page) {
@@ -167,20 +166,28 @@ void TstatisticForm::FormShow() {
             item->setCheckState(position <= DrawnCount ? Qt::Checked : Qt::Unchecked);
         }
     }
-    fromComboBox->clear();
-    toComboBox->clear();
-    const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
-    QStringList dates;
-    dates.reserve(static_cast<qsizetype>(rows.size()));
-    for (const DrawingRow& row : rows)
-        dates << row.dateKey;
-    fromComboBox->addItems(dates);
-    toComboBox->addItems(dates);
-    const DrawingRangeItems items = DefaultDrawingRange(static_cast<int>(rows.size()));
-    fromComboBox->setCurrentIndex(items.from);
-    toComboBox->setCurrentIndex(items.to);
+    // New lists open on the last twenty drawings.
+    ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath))));
     listsFilled_ = true;
     fromComboBoxChange();
+}
+
+void TstatisticForm::ShowDrawingLists(const DrawingLists& lists) {
+    if (lists.dates != drawingDates_) {
+        drawingDates_ = lists.dates;
+        for (QComboBox* box : {fromComboBox, toComboBox}) {
+            box->clear();
+            box->addItems(drawingDates_);
+        }
+    }
+    fromComboBox->setCurrentIndex(lists.chosen.from);
+    toComboBox->setCurrentIndex(lists.chosen.to);
+}
+
+void TstatisticForm::DrawingsChanged() {
+    // A file that could not be read when the window was shown may be read now.
+    listsFilled_ = true;
+    RefreshStatistic();
 }
 
 void TstatisticForm::fromComboBoxChange() {
@@ -250,9 +257,9 @@ void TstatisticForm::RefreshStatistic() {
         AdjustColumns(p, computed);
     };
     StatisticInput input;
+    std::vector<DrawingRow> drawings;
     try {
-        input.rows =
-            LoadStatisticRange(DrawingsFilePath, fromComboBox->currentIndex(), toComboBox->currentIndex());
+        drawings = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
     } catch (...) {
         // The drawings file cannot be read: the page shows its own table, emptied.
         if (hasTable) {
@@ -262,6 +269,10 @@ void TstatisticForm::RefreshStatistic() {
         }
         throw;
     }
+    // The lists name the drawings of the file as it now stands, so the page shows the range they name.
+    ShowDrawingLists(FollowDrawings(
+        {drawingDates_, {fromComboBox->currentIndex(), toComboBox->currentIndex()}}, drawings));
+    input.rows = DrawingsBetween(drawings, fromComboBox->currentIndex(), toComboBox->currentIndex());
     statPositions = MarkedPositions();
     input.positions = statPositions;
     input.maxNumber = MaxNumber;

@@ -3,6 +3,7 @@
 #include "statistics/StatisticPage.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -19,6 +20,7 @@ class QTableView;
 class QToolButton;
 class QueryModel;
 class TLineChart;
+struct DrawingLists;
 
 // The statistics window: seventeen pages over a range of past drawings (From .. To) and the marked
 // ball positions. Every page but the last shows its result table in a grid, most with a chart of a
@@ -71,6 +73,10 @@ public:
     void IntervalRzComboBoxChange();
     void stayRzCheckBoxClick();
     void RefreshStatistic();
+    // The drawings file was rewritten while the window is open: the From and To lists follow it,
+    // keeping the chosen drawings where their dates still stand, and the page on view is computed
+    // again. (Every recomputation also brings the lists in line with the file it reads.)
+    void DrawingsChanged();
 
     // The chart and distribution of the selected column of a grid.
     void ShowColumnDistribution(QTableView* grid, TLineChart* chart, const QString& title);
@@ -143,8 +149,11 @@ private:
     void SaveGrid(int kind);
     void ZoomGrids(bool in);
     std::vector<int> MarkedPositions() const;
+    // Fills the From and To lists anew when their dates changed, and chooses their items.
+    void ShowDrawingLists(const DrawingLists& lists);
 
     std::vector<QTableView*> grids_;
+    QStringList drawingDates_; // the items of the From and To lists
     bool shown_ = false;
     bool listsFilled_ = false; // the drawings file was read when the window was shown
     bool stayOnTop_ = true;

@@ -29,8 +29,10 @@ TEST(RankNumbersByFrequency, Cases) {
         {"no drawings", {}, {1, 2}, 6, OneTo(6)},
         {"no positions", {{3, 5}}, {}, 6, OneTo(6)},
         {"hits, then ties in ascending order", {{3, 5}, {5, 7}}, {1, 2}, 8, {5, 3, 7, 1, 2, 4, 6, 8}},
-        // A number above the highest number never enters the ranking, so it cannot push one out.
-        {"above the highest number", {{1, 70}}, {1, 2}, 5, {1, 2, 3, 4, 5}},
+        // A number above the highest number (from a time the lottery drew higher numbers) is ranked
+        // by its count and pushes the least drawn of the lottery's numbers out.
+        {"above the highest number", {{1, 70}}, {1, 2}, 5, {1, 70, 2, 3, 4}},
+        {"above the highest number but not drawn", {{4, 2}}, {1, 2}, 5, {2, 4, 1, 3, 5}},
         {"zero and negatives", {{0, -3, 4}}, {1, 2, 3}, 5, {4, 1, 2, 3, 5}},
         {"short drawing", {{4}, {6, 9}}, {2}, 9, {9, 1, 2, 3, 4, 5, 6, 7, 8}},
         {"position given twice", {{4, 9}, {3, 1}, {2, 1}}, {2, 2}, 9, {1, 9, 2, 3, 4, 5, 6, 7, 8}},

@@ -1,6 +1,8 @@
 // The line chart of the statistics pages: one red series, 50 points a page, date labels.
 #include "metrics/LineChart.h"
 
+#include <QApplication>
+#include <QCategoryAxis>
 #include <QLineSeries>
 #include <QValueAxis>
 #include <gtest/gtest.h>
@@ -63,6 +65,49 @@ TEST(LineChart, ValuesAxisTicksAreWholeNumbers) {
         EXPECT_EQ(axis->min(), 0) << c.highest;
         EXPECT_EQ(axis->max(), c.top) << c.highest;
     }
+}
+
+} // namespace
+
+namespace {
+
+// A zoomed chart keeps the values it shows when its size changes; the value steps are fitted to the
+// new height only while it is not zoomed.
+TEST(LineChart, AZoomedChartKeepsItsValuesWhenResized) {
+    TLineChart chart;
+    chart.resize(700, 420);
+    chart.show();
+    std::vector<TLineChart::Point> points;
+    for (int i = 0; i < 40; ++i)
+        points.push_back({i, (i * 7) % 31, QStringLiteral("d%1").arg(i)});
+    chart.ShowPoints(points, QStringLiteral("Sum (Total)"));
+    QApplication::processEvents();
+    auto* values = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).value(0));
+    auto* labels = qobject_cast<QCategoryAxis*>(chart.chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(values, nullptr);
+    ASSERT_NE(labels, nullptr);
+    const QPointF unzoomed(values->min(), values->max());
+    ASSERT_GE(unzoomed.y(), 30);
+
+    chart.chart()->zoom(3);
+    QApplication::processEvents();
+    ASSERT_TRUE(chart.chart()->isZoomed());
+    const QPointF shown(values->min(), values->max());
+    const QPointF across(labels->min(), labels->max());
+    ASSERT_LT(shown.y() - shown.x(), 20) << "zoomed in";
+    for (const QSize size : {QSize(700, 160), QSize(500, 500), QSize(900, 300)}) {
+        chart.resize(size);
+        QApplication::processEvents();
+        QApplication::processEvents(); // the fit runs once the chart has laid itself out
+        EXPECT_EQ(QPointF(values->min(), values->max()), shown) << size.width() << "x" << size.height();
+        EXPECT_EQ(QPointF(labels->min(), labels->max()), across) << size.width() << "x" << size.height();
+    }
+
+    chart.chart()->zoomReset();
+    chart.resize(700, 420);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(QPointF(values->min(), values->max()), unzoomed) << "unzoomed, the steps fit the values again";
 }
 
 } // namespace

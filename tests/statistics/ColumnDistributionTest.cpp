@@ -26,17 +26,42 @@ std::vector<QString> Q(std::initializer_list<const char*> texts) {
     return out;
 }
 
-TEST(ColumnDistribution, NineTenTenTwo) {
-    const auto d = ComputeColumnDistribution(Q({"9", "10", "10", "2"}), Q({"a", "b", "c", "d"}));
-    EXPECT_EQ(RowsOf(d), (std::vector<Row>{{"10", "2", "50.00%"},
-                                           {"2", "1", "25.00%"},
-                                           {"9", "1", "25.00%"},
-                                           {"Total", "4", "100%"},
-                                           {"Max Frequency", "2", null},
-                                           {"Min Frequency", "1", null},
-                                           {"Max", "10", null},
-                                           {"Min", "2", null},
-                                           {"Average", "7.00", null}}));
+// The distinct texts in byte order with their counts and shares, then the summary rows. "Max" and
+// "Min" compare numbers while every text is a whole number, texts otherwise; texts are kept as they
+// stand, so "05" and "5" count apart.
+TEST(ColumnDistribution, RowsOfTheDistinctTextsAndTheSummary) {
+    const struct {
+        const char* name;
+        std::vector<QString> texts;
+        std::vector<Row> rows;
+    } cases[] = {
+        {"numbers: 10 before 2 in byte order, Max and Min by number",
+         Q({"9", "10", "10", "2"}),
+         {{"10", "2", "50.00%"},
+          {"2", "1", "25.00%"},
+          {"9", "1", "25.00%"},
+          {"Total", "4", "100%"},
+          {"Max Frequency", "2", null},
+          {"Min Frequency", "1", null},
+          {"Max", "10", null},
+          {"Min", "2", null},
+          {"Average", "7.00", null}}},
+        {"a text that is no number: Max and Min by text",
+         Q({"05", "5", "05", "x"}),
+         {{"05", "2", "50.00%"},
+          {"5", "1", "25.00%"},
+          {"x", "1", "25.00%"},
+          {"Total", "4", "100%"},
+          {"Max Frequency", "2", null},
+          {"Min Frequency", "1", null},
+          {"Max", "x", null},
+          {"Min", "05", null},
+          {"Average", "3.33", null}}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<QString> dates(c.texts.size(), QStringLiteral("1/1/2020"));
+        EXPECT_EQ(RowsOf(ComputeColumnDistribution(c.texts, dates)), c.rows) << c.name;
+    }
 }
 
 TEST(ColumnDistribution, EmptyCellsAreNotPlottedAndXIsTheRowIndex) {
@@ -52,19 +77,6 @@ TEST(ColumnDistribution, EmptyCellsAreNotPlottedAndXIsTheRowIndex) {
         EXPECT_EQ(d.points[i].label, QString::fromLatin1(expected[i].label));
     }
     EXPECT_EQ(RowsOf(d)[3], (Row{"Total", "3", "100%"}));
-}
-
-TEST(ColumnDistribution, TextsStayAsTheyStandAndNonNumbersCompareAsTexts) {
-    const auto d = ComputeColumnDistribution(Q({"05", "5", "05", "x"}), {});
-    EXPECT_EQ(RowsOf(d), (std::vector<Row>{{"05", "2", "50.00%"},
-                                           {"5", "1", "25.00%"},
-                                           {"x", "1", "25.00%"},
-                                           {"Total", "4", "100%"},
-                                           {"Max Frequency", "2", null},
-                                           {"Min Frequency", "1", null},
-                                           {"Max", "x", null},
-                                           {"Min", "05", null},
-                                           {"Average", "3.33", null}}));
 }
 
 TEST(ColumnDistribution, AColumnWithoutTextsHasTheTotalRowAlone) {

@@ -56,7 +56,7 @@ protected:
         const DrawingRangeItems items = GetParam().whole
                                             ? DrawingRangeItems{0, static_cast<int>(rows.size()) - 1}
                                             : DefaultDrawingRange(static_cast<int>(rows.size()));
-        input.rows = LoadStatisticRange(SharedDataFile("Lotto649.Txt"), items.from, items.to);
+        input.rows = DrawingsBetween(rows, items.from, items.to);
         input.positions = {1, 2, 3, 4, 5, 6};
         input.maxNumber = 49;
         ParseStatisticRange(input);

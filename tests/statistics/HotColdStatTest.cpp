@@ -80,10 +80,24 @@ TEST(HotColdStat, NoPositionMarked) {
                            NumberListText(Span(17, 33)), "0", "0", "0"}));
 }
 
+// A history from a time when the lottery drew numbers up to 75, read for a lottery whose highest
+// number is now 70: the numbers above 70 are ranked by their counts like any other, lead the hot
+// list here, and count in the drawing's groups, so the three counts still add up to the positions.
+TEST(HotColdStat, NumbersAboveTheHighestAreRankedByTheirCounts) {
+    const StatisticFields table =
+        CalcHotColdStat(Input({"71 72 73 74 75", "71 72 73 01 02", "03 71 04 05 06"}, {1, 2, 3, 4, 5}, 70));
+    ASSERT_EQ(table.Rows(), 4);
+    std::vector<int> hot = {71, 72, 73, 1, 2, 74, 75};
+    const std::vector<int> more = Span(3, 18);
+    hot.insert(hot.end(), more.begin(), more.end());
+    EXPECT_EQ(Row(table, 2).mid(2), (QStringList{NumberListText(hot), NumberListText(Span(65, 43)),
+                                                 NumberListText(Span(19, 42)), "5", "0", "0"}));
+}
+
 // Every row against a ranking of its own window taken afresh: the up to 20 drawings before it.
 TEST(HotColdStat, RunningWindowMatchesAFreshRanking) {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> number(1, 52); // a few above 49: never ranked
+    std::uniform_int_distribution<int> number(1, 52); // a few above 49, ranked like the others
     StatisticInput input;
     for (int j = 0; j < 60; ++j) {
         QString text;

@@ -42,15 +42,21 @@ TEST(NumberHitsStat, MostHitsFirstTiesAscending) {
     EXPECT_EQ(lines.back(), "03 05 01 02 04 06 07 09 10 11 12 13 08 ");
 }
 
-// Only the lottery's numbers are counted: 50 to 80 cannot push one of them out of the block. A
-// numbers text ending in a blank is read like any other.
-TEST(NumberHitsStat, BlockOfTheLotteryNumbersOnly) {
+// The numbers 1 to 80 are counted and the first 49 of them listed: 50 to 53 and 80, drawn when the
+// lottery drew higher numbers, lead the block and push the least drawn, highest of the lottery's
+// numbers (45 to 49) out. Values above 80 or below 1 count nowhere. A numbers text ending in a blank
+// is read like any other.
+TEST(NumberHitsStat, NumbersAboveTheHighestAreListedByTheirHits) {
     const QStringList lines = ReportLines(Input({"50 51 52 53 80 81 ", " 50 51 52 53 80 00"}));
     ASSERT_EQ(lines.size(), 49 + 4);
-    for (int n = 1; n <= 49; ++n)
-        EXPECT_EQ(lines[n], QStringLiteral(" %1           0").arg(n, 2, 10, QLatin1Char('0')));
+    EXPECT_EQ(lines.mid(1, 6), (QStringList{Line("50", 2), Line("51", 2), Line("52", 2), Line("53", 2),
+                                            Line("80", 2), Line("01", 0)}));
+    for (int n = 1; n <= 44; ++n)
+        EXPECT_EQ(lines[n + 5], QStringLiteral(" %1           0").arg(n, 2, 10, QLatin1Char('0')));
     EXPECT_EQ(lines[50], "");
     EXPECT_EQ(lines[51], "Numbers from hot to cold Sort:");
+    EXPECT_TRUE(lines[52].startsWith(QStringLiteral("50 51 52 53 80 01 02 ")));
+    EXPECT_TRUE(lines[52].endsWith(QStringLiteral(" 43 44 ")));
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "statistics/StatisticCellPainter.h"
 #include "statistics/StatisticPrint.h"
 
+#include <QAction>
+#include <QFile>
 #include <QFontComboBox>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -93,10 +95,31 @@ TEST_F(StatisticWindowTest, SaveWritesTheFocusedGridElseThePageGrid) {
     EXPECT_NE(ReadBytes(focused).find("Frequency"), std::string::npos);
 }
 
+// The hits report is no grid: each save command asks for no file, writes none, and says why.
 TEST_F(StatisticWindowTest, SaveOnTheHitsPageWritesNothing) {
     TstatisticForm& s = Open(16);
-    s.editPopupMenu->actions()[1]->trigger();
-    EXPECT_TRUE(f.messages().fileDialogs().empty());
+    MessageLog& log = f.messages();
+    const struct {
+        const char* name;
+        const char* text;
+        const char* file;
+    } items[] = {{"SaveGridToHtmlH1", "Save To Html", "hits.html"},
+                 {"SaveGridToTxtT1", "Save To Txt", "hits.txt"},
+                 {"SaveToExcel1", "Save To Excel", "hits.xlsx"}};
+    for (const auto& item : items) {
+        auto* action = s.editPopupMenu->findChild<QAction*>(QLatin1String(item.name));
+        ASSERT_NE(action, nullptr) << item.name;
+        EXPECT_EQ(action->text(), QLatin1String(item.text));
+        log.clear();
+        const QString file = f.dir().file(QLatin1String(item.file));
+        log.queueFile(file); // what a save dialog would answer, had one opened
+        action->trigger();
+        EXPECT_TRUE(log.fileDialogs().empty()) << item.name;
+        EXPECT_FALSE(QFile::exists(file)) << item.name;
+        ASSERT_EQ(log.boxes().size(), 1u) << item.name << log.texts().toStdString();
+        EXPECT_EQ(log.boxes()[0].text, QStringLiteral("This page has no grid to save."));
+        EXPECT_EQ(log.boxes()[0].icon, MsgIcon::Information);
+    }
 }
 
 TEST_F(StatisticWindowTest, PrintPreviewsTheActivePageGrid) {
@@ -112,9 +135,15 @@ TEST_F(StatisticWindowTest, PrintPreviewsTheActivePageGrid) {
     EXPECT_TRUE(jobs[0].header.endsWith(QStringLiteral(" - Statistics Report")));
     EXPECT_EQ(jobs[0].grid.titles.value(0), QStringLiteral("DrawDate"));
     EXPECT_EQ(jobs[0].grid.rows.size(), 5); // four drawings and the next one
+    EXPECT_EQ(jobs[0].frozenColumns, 2) << "the date and the numbers stand on every page across";
+    s.RzPageControl->setCurrentIndex(13);
+    s.BtnPrint->click();
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[1].grid.titles.value(0), QStringLiteral("Number"));
+    EXPECT_EQ(jobs[1].frozenColumns, 1) << "the Locked Number rows are numbers";
     s.RzPageControl->setCurrentIndex(16);
     s.BtnPrint->click();
-    EXPECT_EQ(jobs.size(), 1u) << "nothing on the hits page";
+    EXPECT_EQ(jobs.size(), 2u) << "nothing on the hits page";
     PreviewGridPrint = saved;
 }
 

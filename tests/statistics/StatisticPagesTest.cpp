@@ -119,9 +119,30 @@ TEST(BasePage, SameLastDrawnAndSameEndUnitsGoToTheLaterRow) {
                                         "1", "6", "5", "1", "1", "1",  "0", "0",  "1", "1", "1", "1", "0"}));
 }
 
-TEST(BasePage, NoRowsGiveNoFields) {
-    const auto fields = CalcBaseStat(Range({}, {1, 2, 3}));
-    EXPECT_EQ(fields.Rows(), 0);
+// Every page with a table: no row for an empty range and one for a single drawing (Hot-Cold adds
+// its next-drawing row only from two drawings on); Locked Number has a row per number either way.
+TEST(AllPages, AnEmptyRangeGivesNoRowsAndOneDrawingOne) {
+    const std::vector<int> positions = {1, 2, 3, 4, 5, 6};
+    for (int p = 0; p < kStatisticPageCount; ++p) {
+        const StatisticPage& page = StatisticPages()[static_cast<std::size_t>(p)];
+        if (page.compute == nullptr)
+            continue;
+        const int perNumber = p == kLockedNumberPage ? 49 : 0;
+        EXPECT_EQ(page.compute(Range({}, positions)).Rows(), perNumber ? perNumber : 0) << page.caption;
+        EXPECT_EQ(page.compute(Range({"01 02 03 04 05 06"}, positions)).Rows(), perNumber ? perNumber : 1)
+            << page.caption;
+    }
+}
+
+// A single drawing has every Base measure; those against the drawing before it (fields 22 and 27)
+// are 0.
+TEST(BasePage, ASingleDrawingHasEveryMeasure) {
+    const auto fields = CalcBaseStat(Range({"01 02 03 04 05 06"}, {1, 2, 3, 4, 5, 6}));
+    ASSERT_EQ(fields.FieldCount(), 26);
+    for (int f = 0; f < 26; ++f)
+        EXPECT_FALSE(fields.Text(0, f).empty()) << "field " << f + 2;
+    EXPECT_EQ(fields.Text(0, 20), "0");
+    EXPECT_EQ(fields.Text(0, 25), "0");
 }
 
 TEST(UnitsNumberPage, WorkedExample) {

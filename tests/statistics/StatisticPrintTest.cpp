@@ -1,5 +1,5 @@
 // The statistics print: the grid keeps its columns as wide as their texts, and the columns that do
-// not fit a page continue on the pages across.
+// not fit a page continue on the pages across, each page beside the drawing's date and numbers.
 #include "statistics/StatisticPrint.h"
 
 #include "common/DriveModal.h"
@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <numeric>
 
 namespace {
 
@@ -114,6 +117,53 @@ TEST(StatisticPrint, AWideGridContinuesOnPagesAcrossAndDown) {
     }
 }
 
+// Every page across repeats the date and the numbers at its left, then continues the other columns
+// where the page before stopped; each column but those two is printed once for each block of rows.
+TEST(StatisticPrint, EveryPageAcrossRepeatsTheFrozenColumns) {
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
+    const GridTexts grid = DistributingGrid(45);
+    const int pageWidth = 700;
+    const GridPrintLayout layout = LayOutGridPrint(grid, metrics, pageWidth, 10, 20, 2);
+    ASSERT_EQ(layout.frozenColumns, 2);
+    ASSERT_GE(layout.pages.size(), 6u);
+    std::map<int, std::vector<int>> printed; // first row of the block: the columns printed past the frozen
+    for (std::size_t p = 0; p < layout.pages.size(); ++p) {
+        const std::vector<int> columns = layout.ColumnsOf(layout.pages[p]);
+        ASSERT_GE(columns.size(), 3u) << "page " << p;
+        EXPECT_EQ(columns[0], 0) << "page " << p;
+        EXPECT_EQ(columns[1], 1) << "page " << p;
+        int used = 0;
+        for (int c : columns)
+            used += layout.widths[static_cast<std::size_t>(c)];
+        EXPECT_LE(used, pageWidth) << "page " << p;
+        auto& block = printed[layout.pages[p].firstRow];
+        block.insert(block.end(), columns.begin() + 2, columns.end());
+    }
+    std::vector<int> rest(80);
+    std::iota(rest.begin(), rest.end(), 2);
+    ASSERT_EQ(printed.size(), 3u);
+    for (const auto& [firstRow, columns] : printed)
+        EXPECT_EQ(columns, rest) << "rows from " << firstRow;
+}
+
+// Frozen columns that would take more than half a page are printed once, like the others; a grid
+// no wider than the frozen columns prints them once on each page down.
+TEST(StatisticPrint, FrozenColumnsAreRepeatedOnlyWhereTheyLeaveRoom) {
+    const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
+    const GridTexts grid = DistributingGrid(5);
+    const GridPrintLayout narrow = LayOutGridPrint(grid, metrics, 180, 10, 20, 2);
+    EXPECT_EQ(narrow.frozenColumns, 0);
+    EXPECT_EQ(narrow.ColumnsOf(narrow.pages.front()).front(), 0);
+    EXPECT_EQ(narrow.ColumnsOf(narrow.pages[1]).front(), narrow.pages.front().endColumn);
+
+    GridTexts two;
+    two.titles << QStringLiteral("Date") << QStringLiteral("Numbers");
+    two.rows << QStringList{QStringLiteral("1/2/2024"), QStringLiteral("01 02 03")};
+    const GridPrintLayout alone = LayOutGridPrint(two, metrics, 700, 10, 20, 2);
+    ASSERT_EQ(alone.pages.size(), 1u);
+    EXPECT_EQ(alone.ColumnsOf(alone.pages[0]), (std::vector<int>{0, 1}));
+}
+
 TEST(StatisticPrint, AnEmptyGridPrintsOneTitledPage) {
     const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9));
     GridTexts grid;
@@ -141,7 +191,9 @@ TEST(StatisticPrint, TheWidestPagePrintsToAPdfOverPagesAcross) {
     job.footerLeft = QStringLiteral("www.example.com");
     job.footerRight = QStringLiteral("12:00 1/2/2024");
     job.grid = DistributingGrid(120);
+    job.frozenColumns = 2;
     const GridPrintLayout layout = PaintGridPrint(printer, job);
+    EXPECT_EQ(layout.frozenColumns, 2);
     const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9), &printer);
     ExpectNoTextCut(job.grid, layout.widths, metrics);
     const int pageWidth = printer.pageLayout().paintRectPixels(printer.resolution()).width();

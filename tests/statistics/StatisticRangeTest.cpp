@@ -1,5 +1,6 @@
 // The range of a statistics refresh: the drawings of the file from the From item to the To item,
-// parsed once; a drawing the parser rejects is named in the message.
+// parsed once; a drawing the parser rejects is named in the message. The From and To lists follow
+// the drawings when the file changes.
 #include "statistics/StatisticRefresh.h"
 
 #include "data/DrawingsFile.h"
@@ -21,10 +22,22 @@ std::string History(int n) {
     return text;
 }
 
+// The drawings of the file from item `from` to item `to` of the From and To lists.
+std::vector<DrawingRow> LoadRange(const QString& path, int from, int to) {
+    return DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), from, to);
+}
+
+QStringList DateKeys(const std::vector<DrawingRow>& rows) {
+    QStringList dates;
+    for (const DrawingRow& row : rows)
+        dates << row.dateKey;
+    return dates;
+}
+
 std::vector<std::string> DatesOf(const std::vector<DrawingRow>& rows) {
     std::vector<std::string> dates;
-    for (const DrawingRow& row : rows)
-        dates.push_back(row.dateKey.toStdString());
+    for (const QString& date : DateKeys(rows))
+        dates.push_back(date.toStdString());
     return dates;
 }
 
@@ -52,7 +65,7 @@ TEST_P(StatisticRangeTable, TakesTheChosenDrawings) {
         from = items.from;
         to = items.to;
     }
-    EXPECT_EQ(DatesOf(LoadStatisticRange(path, from, to)), c.dates) << c.name;
+    EXPECT_EQ(DatesOf(LoadRange(path, from, to)), c.dates) << c.name;
 }
 
 std::vector<std::string> Dates(int first, int last) {
@@ -89,14 +102,74 @@ TEST(StatisticRange, RepeatedDateKeepsTheChosenLinesNumbers) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Drawings.Txt"));
     WriteBytes(path, "1/1/2020 01 02\r\n1/1/2020 03 04 \r\n1/2/2020 05 06\r\n");
-    const auto rows = LoadStatisticRange(path, 1, 1);
+    const auto rows = LoadRange(path, 1, 1);
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04 ")) << "the numbers text stays untrimmed";
 }
 
 TEST(StatisticRange, AnUnreadableFileRaisesTheFileError) {
     QTemporaryDir dir;
-    EXPECT_THROW(LoadStatisticRange(dir.filePath(QStringLiteral("missing.Txt")), 0, 0), DrawingsFileError);
+    EXPECT_THROW(LoadRange(dir.filePath(QStringLiteral("missing.Txt")), 0, 0), DrawingsFileError);
+}
+
+// Drawings with the given date keys.
+std::vector<DrawingRow> Drawings(std::initializer_list<const char*> dates) {
+    std::vector<DrawingRow> rows;
+    for (const char* date : dates)
+        rows.push_back({QString::fromLatin1(date), QStringLiteral("01 02 03")});
+    return rows;
+}
+
+// Thirty drawings "1/1/2020" .. "1/30/2020".
+std::vector<DrawingRow> Month(int first = 1, int last = 30) {
+    std::vector<DrawingRow> rows;
+    for (int day = first; day <= last; ++day)
+        rows.push_back({QStringLiteral("1/%1/2020").arg(day), QStringLiteral("01 02 03")});
+    return rows;
+}
+
+TEST(StatisticRange, TheListsFollowTheDrawingsKeepingTheChosenDates) {
+    const struct {
+        const char* name;
+        std::vector<DrawingRow> before;
+        DrawingRangeItems chosen;
+        std::vector<DrawingRow> after;
+        DrawingRangeItems kept;
+    } cases[] = {
+        {"new drawings after the range", Month(1, 30), {10, 29}, Month(1, 33), {10, 29}},
+        {"older drawings dropped", Month(1, 30), {10, 29}, Month(6, 30), {5, 24}},
+        {"the To date gone: the last drawing", Month(1, 30), {3, 29}, Month(1, 25), {3, 24}},
+        {"the From date gone: the last twenty", Month(1, 30), {2, 20}, Month(5, 34), {10, 16}},
+        {"both gone: the last twenty", Month(1, 30), {0, 1}, Month(3, 40), {18, 37}},
+        {"no drawing left", Month(1, 30), {0, 29}, {}, {-1, -1}},
+        {"no drawing before: the last twenty", {}, {-1, -1}, Month(1, 30), {10, 29}},
+        {"fewer than twenty: all of them", {}, {-1, -1}, Month(1, 7), {0, 6}},
+        {"the same occurrence of a repeated date",
+         Drawings({"1/1/2020", "1/2/2020", "1/2/2020", "1/3/2020"}),
+         {2, 3},
+         Drawings({"1/2/2020", "1/2/2020", "1/3/2020", "1/4/2020"}),
+         {1, 2}},
+        {"an occurrence no longer there",
+         Drawings({"1/2/2020", "1/2/2020", "1/3/2020"}),
+         {1, 2},
+         Drawings({"1/2/2020", "1/3/2020"}),
+         {0, 1}},
+    };
+    for (const auto& c : cases) {
+        const DrawingLists followed = FollowDrawings({DateKeys(c.before), c.chosen}, c.after);
+        EXPECT_EQ(followed.dates, DateKeys(c.after)) << c.name;
+        EXPECT_EQ(followed.chosen.from, c.kept.from) << c.name;
+        EXPECT_EQ(followed.chosen.to, c.kept.to) << c.name;
+    }
+}
+
+// Lists that name the drawings as they stand are left as they are, whatever they chose.
+TEST(StatisticRange, ListsOfTheSameDatesStayAsTheyAre) {
+    const DrawingLists lists{DateKeys(Month()), {-1, 7}};
+    const DrawingLists followed = FollowDrawings(lists, Month());
+    EXPECT_EQ(followed.dates, lists.dates);
+    EXPECT_EQ(followed.chosen.from, -1);
+    EXPECT_EQ(followed.chosen.to, 7);
 }
 
 TEST(StatisticRange, ParsesEveryDrawingOnceAndSelectsThePositions) {

@@ -56,20 +56,26 @@ TEST_F(StatisticTable, RowsReplaceTheOldOnesInRangeOrder) {
               (std::vector<Row>{{"1/4/2020", " 10 20 30 ", "0"}, {"1/5/2020", "01 02 03", "0"}}));
 }
 
-TEST_F(StatisticTable, EmptyFieldsAreNull) {
-    auto input = Input({{"1/1/2020", "03 15"}});
-    RefreshStatisticPage(db_, StatisticPages()[2], input);
-    const auto rows = Read(QStringLiteral("DrawingsNumber"), 5);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15", "03", "15", std::nullopt}));
-}
-
-TEST_F(StatisticTable, ThePageValuesFollowTheDatesAndNumbers) {
-    auto input = Input({{"1/1/2020", "03 15 22"}});
-    RefreshStatisticPage(db_, StatisticPages()[4], input);
-    const auto rows = Read(QStringLiteral("OddEven"), 3);
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0], (Row{"1/1/2020", "03 15 22", "03 15 "}));
+// A page's values follow the drawing's date and numbers in the row; a field the page leaves empty
+// is NULL.
+TEST_F(StatisticTable, ThePageValuesFollowTheDatesAndNumbersAndEmptyFieldsAreNull) {
+    const struct {
+        int page;
+        const char* table;
+        DrawingRow drawing;
+        Row row;
+    } cases[] = {
+        {2, "DrawingsNumber", {"1/1/2020", "03 15"}, {"1/1/2020", "03 15", "03", "15", std::nullopt}},
+        {4, "OddEven", {"1/1/2020", "03 15 22"}, {"1/1/2020", "03 15 22", "03 15 ", "22 ", "2"}},
+        {10, "ACA", {"1/2/2020", " 01 02 04 "}, {"1/2/2020", " 01 02 04 ", "1"}},
+    };
+    for (const auto& c : cases) {
+        auto input = Input({c.drawing});
+        RefreshStatisticPage(db_, StatisticPages()[static_cast<std::size_t>(c.page)], input);
+        const auto rows = Read(QString::fromLatin1(c.table), static_cast<int>(c.row.size()));
+        ASSERT_EQ(rows.size(), 1u) << c.table;
+        EXPECT_EQ(rows[0], c.row) << c.table;
+    }
 }
 
 TEST_F(StatisticTable, ARejectedDrawingKeepsTheRowsAndNamesIt) {

@@ -8,6 +8,8 @@
 #include "platform/QueryModel.h"
 
 #include <QMenu>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <QAction>
 #include <QFile>
@@ -59,6 +61,28 @@ TEST_F(StatisticWindowTest, OpensOnTheLastTwentyDrawingsWithTheMainPositionsMark
     ASSERT_EQ(s.RzPageControl->count(), 17);
     for (int p = 0; p < 17; ++p)
         EXPECT_EQ(s.RzPageControl->tabText(p), captions[p]);
+}
+
+// The From and To lists drop down twenty rows in every style, those that would open the whole list
+// over the box included.
+TEST_F(StatisticWindowTest, TheRangeListsDropDownTwentyRowsInEveryStyle) {
+    TstatisticForm& s = Open(0, 60);
+    const QString original = QApplication::style()->name();
+    for (const QString& style : QStyleFactory::keys()) {
+        QApplication::setStyle(style);
+        for (QComboBox* box : {s.fromComboBox, s.toComboBox}) {
+            box->showPopup();
+            QAbstractItemView* list = box->view();
+            ASSERT_TRUE(list->isVisible()) << style.toStdString();
+            int whole = 0;
+            for (int row = 0; row < box->count(); ++row)
+                whole +=
+                    list->viewport()->rect().contains(list->visualRect(box->model()->index(row, 0))) ? 1 : 0;
+            EXPECT_EQ(whole, 20) << style.toStdString() << " " << box->objectName().toStdString();
+            box->hidePopup();
+        }
+    }
+    QApplication::setStyle(original);
 }
 
 TEST_F(StatisticWindowTest, EachOpenerShowsItsPage) {
