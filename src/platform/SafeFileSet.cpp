@@ -1,6 +1,5 @@
 #include "SafeFileSet.h"
 
-#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -15,12 +14,6 @@ bool IsFolder(const std::string& path) {
 
 SafeFileWriter& SafeFileSet::add(const std::string& targetPath) {
     return *writers_.emplace_back(std::make_unique<SafeFileWriter>(targetPath));
-}
-
-std::string SafeFileSet::firstFailed() const {
-    const auto failed =
-        std::find_if(writers_.begin(), writers_.end(), [](const auto& writer) { return !writer->ok(); });
-    return failed == writers_.end() ? std::string() : (*failed)->targetPath();
 }
 
 std::string SafeFileSet::commit() {

@@ -16,9 +16,6 @@ public:
     // The writer of one more file of the set.
     SafeFileWriter& add(const std::string& targetPath);
 
-    // The first file whose writer failed so far ("" when none has).
-    std::string firstFailed() const;
-
     // Finishes every file and checks that no target is a folder; only then renames each over its
     // target. Returns "" when every file is in place; otherwise the target that could not be
     // written, and nothing has been replaced, unless a rename itself failed after earlier ones had

@@ -43,7 +43,6 @@ TEST_F(SafeFileSetTest, NoFileIsInPlaceBeforeAllAreWholeThenAllAre) {
         // Whole on disk beside its target, which is still the old one.
         EXPECT_EQ(ReadBytes(QString::fromStdString(writer.temporaryPath())), file.next) << file.name;
     }
-    EXPECT_EQ(set.firstFailed(), "");
     for (const SetFile& file : files)
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Target(file))), !file.old.empty()) << file.name;
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("week1/Tickets.Txt"))), "old tickets");
@@ -82,7 +81,6 @@ TEST_F(SafeFileSetTest, AFailureAtAnyFileReplacesNoneAndLeavesNoTemporaryFile) {
                 SafeFileSet set;
                 for (std::size_t i = 0; i < files.size(); ++i)
                     set.add(targets[i]).write(i == failing ? next : files[i].next);
-                EXPECT_EQ(set.firstFailed(), fault == FolderMissing ? targets[failing] : "");
                 failed = set.commit();
                 EXPECT_EQ(FolderPicture(dir.path()), before) << "while the set lives";
             }
