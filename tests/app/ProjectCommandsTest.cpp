@@ -72,8 +72,8 @@ QString NotSaved(const QString& path) {
         .arg(path);
 }
 
-// A project saved as plays/week1 from the given work, in a program folder whose projects go to
-// plays/.
+// Saves a project as plays/week1 (kStoreA, the picks 3 9 17, one random line, the first filter's
+// condition 1-9), then puts other work on screen (kStoreB, 1 2, another line, 20-30).
 void SaveOldProject(MainWindowFixture& f, TfrmMaim& w) {
     ShowStoreBytes(f, w, kStoreA);
     Pick(w, {3, 17, 9});
@@ -260,23 +260,14 @@ TEST(Projects, AProjectWithoutTicketsIsSavedAsAnEmptyStore) {
 TEST(Projects, AProjectWithoutFiltersReplacesNothing) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);
-    ShowStoreBytes(f, w, kStoreA);
-    SetFirstFilterCondition(w, QStringLiteral("1-9"));
-    f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
-    w.BtnSave->click();
-    const QString filters = f.dir().file(QStringLiteral("week1/Filters_Data.mdb"));
+    SaveOldProject(f, w);
+    const QString filters = f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"));
     QFile::remove(filters);
-
-    ShowStoreBytes(f, w, kStoreB);
-    Pick(w, {4, 5});
-    SetFirstFilterCondition(w, QStringLiteral("20-30"));
-    SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
     w.SaveCurrentSettings();
     const Files before = FilesOf(f);
     const QString picks = w.RzEditSel->text();
 
-    f.messages().clear();
-    f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
     w.BtnOpen->click();
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Cannot find file:  ") + filters);
@@ -288,27 +279,15 @@ TEST(Projects, AProjectWithoutFiltersReplacesNothing) {
 TEST(Projects, AProjectWithoutTicketsLoadsTheRestAndLeavesTheTickets) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);
-    ShowStoreBytes(f, w, kStoreA);
-    Pick(w, {3, 17, 9});
-    SetRandomLines(w, {QStringLiteral("01 02 03 04 05 06")});
-    SetFirstFilterCondition(w, QStringLiteral("1-9"));
-    f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
-    w.BtnSave->click();
-    QFile::remove(f.dir().file(QStringLiteral("week1/Tickets.Txt")));
-
-    ShowStoreBytes(f, w, kStoreB);
-    w.RzButton83Click();
-    Pick(w, {4, 5});
-    SetFirstFilterCondition(w, QStringLiteral("20-30"));
-    SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
+    SaveOldProject(f, w);
+    QFile::remove(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt")));
     w.SaveCurrentSettings();
 
-    f.messages().clear();
-    f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+    const QString project = f.dir().file(QStringLiteral("plays/week1.prj"));
+    f.messages().queueFile(project);
     w.BtnOpen->click();
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(f.messages().boxes()[0].text,
-              QStringLiteral("Project has been open from: ") + f.dir().file(QStringLiteral("week1.prj")));
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Project has been open from: ") + project);
     EXPECT_EQ(ReadBytes(StorePath(f)), kStoreB);
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
     EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 2 Pages."));
