@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/SafeFileSet.h"
 #include "tickets/TicketsFileCopy.h"
 
 #include <QDir>
@@ -51,14 +51,38 @@ void CopyInto(const QString& source, const QString& target, QStringList& failed)
         failed << target;
 }
 
-void CopyStore(const QString& source, const QString& target, QStringList& failed) {
-    if (!CopyTicketsFile(source.toStdString(), target.toStdString()))
-        failed << target;
-}
-
 QString CannotWriteMessage(const QString& what, const QStringList& failed) {
     return QStringLiteral("%1 could not be written whole. Not written:\n%2")
         .arg(what, failed.join(QLatin1Char('\n')));
+}
+
+// Writes every file of the project beside its target first and puts them in place only once all
+// of them are whole, the project file last, so that a failure leaves an old project as it was.
+// Returns the file that could not be written ("" when the project is saved); raises the error of
+// the filter database.
+QString WriteProject(TDataMod& data, const QString& name, const QString& folder) {
+    SafeFileSet files;
+    auto add = [&files](const QString& path) -> SafeFileWriter& {
+        return files.add(QFile::encodeName(path).toStdString());
+    };
+    // No tickets at all are saved as an empty tickets file.
+    const QString tickets = folder + QStringLiteral("Tickets.Txt");
+    SafeFileWriter& ticketsOut = add(tickets);
+    if (QFileInfo::exists(TicketsFilePath) ? !WriteTicketsFileCopy(TicketsFilePath.toStdString(), ticketsOut)
+                                           : !ticketsOut.ok())
+        return tickets;
+    if (QFileInfo::exists(RandomLinesPath())) {
+        const QString randomLines = folder + QStringLiteral("randomlines.txt");
+        if (!WriteFileCopy(RandomLinesPath(), add(randomLines)))
+            return randomLines;
+    }
+    FillFilterTemplate(data, FilterTemplatePath());
+    const QString filters = folder + QStringLiteral("Filters_Data.mdb");
+    if (!WriteFileCopy(FilterTemplatePath(), add(filters)))
+        return filters;
+    if (!WriteFileCopy(LotterySettingsPath(), add(name)))
+        return name;
+    return QFile::decodeName(QByteArray::fromStdString(files.commit()));
 }
 
 } // namespace
@@ -71,10 +95,10 @@ void TfrmMaim::BindProjectCommands() {
 }
 
 void TfrmMaim::BtnSaveClick() {
-    const QString chosen = GetSaveFileName(QString(), QString(), kProjectFilter, QString(), false);
-    if (chosen.isEmpty())
+    const SaveFileChoice chosen = ChooseSaveFile(QString(), QString(), kProjectFilter, QString(), false);
+    if (chosen.path.isEmpty())
         return;
-    const QString name = ProjectFileName(chosen);
+    const QString name = ProjectFileName(chosen.path);
     SaveCurrentSettings();
     if (QFileInfo::exists(name) &&
         MessageBox(QStringLiteral("File already exists, overwrite？"), QStringLiteral("Tip!"),
@@ -83,27 +107,31 @@ void TfrmMaim::BtnSaveClick() {
     // The folder is made before anything is written, so that a folder that cannot be made leaves
     // an old project as it was.
     const QString folder = ProjectFolder(name) + QLatin1Char('/');
+    const bool newFolder = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         throw std::runtime_error(
             QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)).toStdString());
 
-    // Every file is replaced only by a whole copy; what could not be written is reported.
-    QStringList failed;
-    CopyInto(LotterySettingsPath(), name, failed);
-    const QString tickets = folder + QStringLiteral("Tickets.Txt");
-    if (QFileInfo::exists(TicketsFilePath))
-        CopyStore(TicketsFilePath, tickets, failed);
-    else if (!WriteFileSafely(tickets.toStdString(), {})) // no store: a project without tickets
-        failed << tickets;
-    if (QFileInfo::exists(RandomLinesPath()))
-        CopyInto(RandomLinesPath(), folder + QStringLiteral("randomlines.txt"), failed);
-    const QString filters = folder + QStringLiteral("Filters_Data.mdb");
-    if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), filters))
-        failed << filters;
-    if (!failed.isEmpty())
-        throw std::runtime_error(CannotWriteMessage(QStringLiteral("The project"), failed).toStdString());
-    MessageBox(QStringLiteral("Project has been saved to: ") + chosen, QStringLiteral("Tip!"), MsgButtons::OK,
-               MsgIcon::Information);
+    QString failed;
+    try {
+        failed = WriteProject(*DataMod, name, folder);
+    } catch (...) {
+        if (newFolder)
+            QDir().rmdir(folder);
+        throw;
+    }
+    if (!failed.isEmpty()) {
+        if (newFolder)
+            QDir().rmdir(folder);
+        throw std::runtime_error(
+            QStringLiteral("The project could not be saved: %1 could not be written. The "
+                           "files of the project have been left as they were.")
+                .arg(failed)
+                .toStdString());
+    }
+    // The name as the user gave it, without the extension the program added.
+    MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
+               MsgButtons::OK, MsgIcon::Information);
 }
 
 void TfrmMaim::BtnOpenClick() {
@@ -123,16 +151,19 @@ void TfrmMaim::BtnOpenClick() {
             throw std::runtime_error(
                 QStringLiteral("Cannot read file: %1 (%2)").arg(chosen, project.errorString()).toStdString());
     }
-    for (const QString& part : {tickets, filters})
-        if (!QFileInfo(part).isFile())
-            throw std::runtime_error(QStringLiteral("Cannot find file:  %1").arg(part).toStdString());
-    CheckTicketsFile(tickets.toStdString());
+    if (!QFileInfo(filters).isFile())
+        throw std::runtime_error(QStringLiteral("Cannot find file:  %1").arg(filters).toStdString());
+    // A project without tickets leaves the tickets as they are.
+    const bool withTickets = QFileInfo(tickets).isFile();
+    if (withTickets)
+        CheckTicketsFile(tickets.toStdString());
 
     // The filters first: their copy is one transaction, so a filter database that cannot be read
     // leaves the current filters, and nothing else has been replaced yet.
     LoadFilterSet(filters);
     QStringList failed;
-    CopyStore(tickets, TicketsFilePath, failed); // checked above, before anything was replaced
+    if (withTickets && !CopyTicketsFile(tickets.toStdString(), TicketsFilePath.toStdString()))
+        failed << TicketsFilePath; // checked above, before anything was replaced
     if (QFileInfo::exists(randomLines)) {
         // The program folder's random lines are the ones the show sequence puts on screen.
         CopyInto(randomLines, RandomLinesPath(), failed);

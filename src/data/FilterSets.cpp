@@ -130,18 +130,23 @@ QString FilterTemplatePath() {
     return ProgramDir() + QStringLiteral("Data/Filters_Data.mdb");
 }
 
-bool CopyFileSafely(const QString& source, const QString& target) {
+bool WriteFileCopy(const QString& source, SafeFileWriter& out) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
         return false;
-    return WriteFileSafely(QFile::encodeName(target).toStdString(),
-                           std::string_view(bytes.constData(), bytes.size()));
+    out.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    return out.ok();
 }
 
-bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target) {
+bool CopyFileSafely(const QString& source, const QString& target) {
+    SafeFileWriter out(QFile::encodeName(target).toStdString());
+    return WriteFileCopy(source, out) && out.commit();
+}
+
+void FillFilterTemplate(TDataMod& data, const QString& templatePath) {
     try {
         data.ConnectFilters(templatePath);
         Reopen(data.tmpQuery, QStringLiteral("select * from Filters order by rowid"));
@@ -161,6 +166,10 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
                                      .toStdString());
     }
     data.DisconnectFilters(); // the file is copied only once its connection is closed
+}
+
+bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target) {
+    FillFilterTemplate(data, templatePath);
     return CopyFileSafely(templatePath, target);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <stdexcept>
 
+class SafeFileWriter;
 class TDataMod;
 
 // A lottery's own filter set: a Filters_Data.mdb in the lottery's folder holding a copy of the
@@ -11,11 +12,15 @@ class TDataMod;
 // ProgramDir() + "Data/Filters_Data.mdb": the filter database every save goes through.
 QString FilterTemplatePath();
 
-// Empties the Filters table of the filter database at templatePath, fills it with the rows of the
-// main database's Filters table and copies the whole file to target (replacing it only once the
-// copy is whole). Raises std::runtime_error naming templatePath when a database step fails (the
-// template keeps its rows; the database's text goes to the log); returns false when only the final copy
-// failed, in which case target keeps its old content.
+// Empties the Filters table of the filter database at templatePath and fills it with the rows of
+// the main database's Filters table, then closes it so that it can be copied. Raises
+// std::runtime_error naming templatePath when a database step fails (the template keeps its rows;
+// the database's text goes to the log).
+void FillFilterTemplate(TDataMod& data, const QString& templatePath);
+
+// FillFilterTemplate, then copies the whole template to target (replacing it only once the copy
+// is whole). Returns false when only the final copy failed, in which case target keeps its old
+// content.
 bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target);
 
 // A filter set that cannot be loaded; the message names the file and says what is wrong in the
@@ -41,3 +46,6 @@ void LoadFiltersFrom(TDataMod& data, const QString& path);
 
 // Copies a file as a whole: the target is replaced only when the copy is complete.
 bool CopyFileSafely(const QString& source, const QString& target);
+// Writes the bytes of the file at source into a writer that the caller commits; false when the
+// source cannot be read or a write failed.
+bool WriteFileCopy(const QString& source, SafeFileWriter& out);

@@ -96,12 +96,14 @@ public:
     using QFileDialog::QFileDialog;
 
     void accept() override {
+        appended_.clear(); // an earlier Return may have opened a folder instead
         auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (edit != nullptr && !defaultSuffix().isEmpty()) {
             const QString typed = edit->text().trimmed();
             const QString name = typed.section(QLatin1Char('/'), -1);
             if (!name.isEmpty() && !name.contains(QLatin1Char('.'))) {
-                edit->setText(typed + QLatin1Char('.') + defaultSuffix());
+                appended_ = QLatin1Char('.') + defaultSuffix();
+                edit->setText(typed + appended_);
                 // A folder of the typed name, picked out in the listing, would still be taken.
                 for (QAbstractItemView* view : findChildren<QAbstractItemView*>())
                     if (view->selectionModel() != nullptr)
@@ -110,6 +112,12 @@ public:
         }
         QFileDialog::accept();
     }
+
+    // The extension that accept() added to the typed name ("" when none).
+    const QString& appended() const { return appended_; }
+
+private:
+    QString appended_;
 };
 
 // Room a title bar takes beside its caption: the window's icon, its buttons and their spacing.
@@ -131,7 +139,8 @@ void FitCaption(QMessageBox& box) {
                   1, grid->columnCount());
 }
 
-QString Ask(const FileDialogRequest& request) {
+// The chosen path; `appended` receives the extension that the save dialog added to a typed name.
+QString Ask(const FileDialogRequest& request, QString* appended = nullptr) {
     if (g_fileResponder)
         return g_fileResponder(request);
     QWidget* parent = QApplication::activeWindow();
@@ -146,6 +155,8 @@ QString Ask(const FileDialogRequest& request) {
     dialog.setDefaultSuffix(SaveSuffix(request));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
+    if (appended != nullptr)
+        *appended = dialog.appended();
     return dialog.selectedFiles().constFirst();
 }
 
@@ -177,18 +188,26 @@ QString GetOpenFileName(const QString& caption, const QString& fileName, const Q
 
 QString GetSaveFileName(const QString& caption, const QString& fileName, const QString& filter,
                         const QString& defaultExt, bool askBeforeReplacing) {
-    QString path = Ask({FileDialogRequest::Save, caption, fileName, filter, defaultExt});
+    return ChooseSaveFile(caption, fileName, filter, defaultExt, askBeforeReplacing).path;
+}
+
+SaveFileChoice ChooseSaveFile(const QString& caption, const QString& fileName, const QString& filter,
+                              const QString& defaultExt, bool askBeforeReplacing) {
+    QString appended;
+    QString path = Ask({FileDialogRequest::Save, caption, fileName, filter, defaultExt}, &appended);
     if (path.isEmpty())
-        return path;
-    if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty())
-        path += QLatin1Char('.') + defaultExt;
+        return {};
+    if (!defaultExt.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
+        appended = QLatin1Char('.') + defaultExt;
+        path += appended;
+    }
     if (askBeforeReplacing && QFileInfo::exists(path)) {
         QString question =
             QFileInfo(path).fileName() + QStringLiteral(" already exists.\nDo you want to replace it?");
         if (MessageBox(question, caption, MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
-            return QString();
+            return {};
     }
-    return path;
+    return {path, path.endsWith(appended) ? path.left(path.size() - appended.size()) : path};
 }
 
 void SetMessageResponder(MessageResponder responder) {

@@ -44,6 +44,14 @@ struct FileDialogRequest {
 QString GetOpenFileName(const QString& caption, const QString& fileName, const QString& filter);
 QString GetSaveFileName(const QString& caption, const QString& fileName, const QString& filter,
                         const QString& defaultExt, bool askBeforeReplacing = true);
+// GetSaveFileName's path together with the name as the user gave it: without the extension that
+// the dialog added to a name typed without one. Both are "" when cancelled.
+struct SaveFileChoice {
+    QString path;
+    QString given;
+};
+SaveFileChoice ChooseSaveFile(const QString& caption, const QString& fileName, const QString& filter,
+                              const QString& defaultExt, bool askBeforeReplacing = true);
 
 using MessageResponder = std::function<int(const MessageRecord&)>;
 using FileDialogResponder = std::function<QString(const FileDialogRequest&)>;

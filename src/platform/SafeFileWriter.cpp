@@ -124,12 +124,20 @@ void SafeFileWriter::writeSlow(const char* data, std::size_t size) {
     }
 }
 
-bool SafeFileWriter::commit() {
+bool SafeFileWriter::finish() {
     if (fd_ < 0)
         return false;
     flushBuffer();
-    bool good = ok_ && ::fsync(fd_) == 0;
-    good = (::close(fd_) == 0) && good;
+    if (ok_ && ::fsync(fd_) == 0)
+        return true;
+    discard();
+    return false;
+}
+
+bool SafeFileWriter::commit() {
+    if (!finish())
+        return false;
+    const bool good = ::close(fd_) == 0;
     fd_ = -1;
     if (good && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         temp_.clear();

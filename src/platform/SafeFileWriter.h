@@ -41,8 +41,12 @@ public:
 
     std::uint64_t bytesWritten() const { return flushed_ + used_; }
 
-    // Flushes, syncs and renames the temporary file over the target. False on any failure,
-    // in which case the target is untouched and the temporary file removed.
+    // Flushes and syncs the temporary file, which stays open and held: the file is whole on disk
+    // but not yet in place, so that several files can be written before any is put in place.
+    // False on any failure, in which case the temporary file is removed.
+    bool finish();
+    // Finishes the temporary file and renames it over the target. False on any failure, in which
+    // case the target is untouched and the temporary file removed.
     bool commit();
     // Gives up: removes the temporary file, leaves the target as it was.
     void discard();

@@ -16,8 +16,7 @@ void RequireTicketStore(const MappedFile& in, const std::string& path) {
                            ". The tickets were not changed.");
 }
 
-bool CopyMapped(const MappedFile& in, const std::string& target) {
-    SafeFileWriter out(target);
+bool WriteMapped(const MappedFile& in, SafeFileWriter& out) {
     // Handed over in blocks, so that the writer passes them straight through to the file.
     constexpr std::uint64_t kBlock = std::uint64_t(8) << 20;
     for (std::uint64_t done = 0; done < in.size() && out.ok();) {
@@ -25,7 +24,12 @@ bool CopyMapped(const MappedFile& in, const std::string& target) {
         out.write(in.data() + done, static_cast<std::size_t>(size));
         done += size;
     }
-    return out.ok() && out.commit();
+    return out.ok();
+}
+
+bool CopyMapped(const MappedFile& in, const std::string& target) {
+    SafeFileWriter out(target);
+    return WriteMapped(in, out) && out.commit();
 }
 
 } // namespace
@@ -33,6 +37,11 @@ bool CopyMapped(const MappedFile& in, const std::string& target) {
 bool CopyTicketsFile(const std::string& source, const std::string& target) {
     MappedFile in;
     return in.open(source) && CopyMapped(in, target);
+}
+
+bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out) {
+    MappedFile in;
+    return in.open(source) && WriteMapped(in, out);
 }
 
 void CheckTicketsFile(const std::string& path) {

@@ -2,12 +2,17 @@
 
 #include <string>
 
+class SafeFileWriter;
+
 // Copies a tickets file (the store or a ".Tck" copy of it) byte for byte. The source is read
 // through a read-only mapping and written through a temporary file in the target's folder, which
 // replaces the target only once the copy is whole: a store of hundreds of megabytes is never held
 // in memory, and a failed copy leaves an existing target as it was. False when the source cannot
 // be read or the target cannot be written.
 bool CopyTicketsFile(const std::string& source, const std::string& target);
+// The same copy written into a writer that the caller commits: false when the source cannot be
+// read or a write failed.
+bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out);
 
 // Raises TicketsError naming the file at path and saying why when its bytes are not a tickets
 // store (TicketStoreFault). A file that cannot be read passes: the copy that follows reports it.

@@ -1,9 +1,12 @@
 // Projects: saving the working state, the tickets, the filters and the random lines together, and
 // bringing them back into the current lottery.
+#include "support/FileFaults.h"
+#include "support/RealFileDialog.h"
 #include "tickets/TicketsWindowFixture.h"
 
 #include "app/WorkingState.h"
 #include "data/DataMod.h"
+#include "data/FilterSets.h"
 
 #include <QAction>
 #include <QDir>
@@ -12,6 +15,7 @@
 #include <QListWidget>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <sys/mount.h>
 
 namespace {
 
@@ -60,6 +64,56 @@ Files FilesOf(MainWindowFixture& f) {
     return {ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")), ReadBytes(StorePath(f)),
             ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), FirstFilterCondition()};
 }
+
+// The message of a save that could not write the file at path.
+QString NotSaved(const QString& path) {
+    return QStringLiteral("The project could not be saved: %1 could not be written. The files of the project "
+                          "have been left as they were.")
+        .arg(path);
+}
+
+// Saves a project as plays/week1 (kStoreA, the picks 3 9 17, one random line, the first filter's
+// condition 1-9), then puts other work on screen (kStoreB, 1 2, another line, 20-30).
+void SaveOldProject(MainWindowFixture& f, TfrmMaim& w) {
+    ShowStoreBytes(f, w, kStoreA);
+    Pick(w, {3, 17, 9});
+    SetRandomLines(w, {QStringLiteral("01 02 03 04 05 06")});
+    SetFirstFilterCondition(w, QStringLiteral("1-9"));
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1")));
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    ASSERT_EQ(f.messages().boxes()[0].icon, MsgIcon::Information);
+    ASSERT_TRUE(QFileInfo(f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"))).isFile());
+
+    // Other work to save over it.
+    ShowStoreBytes(f, w, kStoreB);
+    w.RzButton83Click();
+    Pick(w, {1, 2});
+    SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
+    SetFirstFilterCondition(w, QStringLiteral("20-30"));
+    f.messages().clear();
+}
+
+// A small file system mounted over a folder while it lives; mounting needs the right to, and
+// mounted() tells whether it was there.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& folder, const char* size) : folder_(folder.toStdString()) {
+        QDir().mkpath(folder);
+        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
+    }
+    ~SmallFileSystem() {
+        if (mounted_)
+            ::umount2(folder_.c_str(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+    bool mounted() const { return mounted_; }
+
+private:
+    std::string folder_;
+    bool mounted_ = false;
+};
 
 } // namespace
 
@@ -203,35 +257,44 @@ TEST(Projects, AProjectWithoutTicketsIsSavedAsAnEmptyStore) {
     EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Information);
 }
 
-TEST(Projects, AnIncompleteProjectReplacesNothing) {
-    const struct { const char* removed; } cases[] = {{"week1/Filters_Data.mdb"}, {"week1/Tickets.Txt"}};
-    for (const auto& c : cases) {
-        MainWindowFixture f;
-        TfrmMaim& w = ShowTestLottery(f, 49, 6);
-        ShowStoreBytes(f, w, kStoreA);
-        SetFirstFilterCondition(w, QStringLiteral("1-9"));
-        f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
-        w.BtnSave->click();
-        QFile::remove(f.dir().file(QLatin1String(c.removed)));
+TEST(Projects, AProjectWithoutFiltersReplacesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    const QString filters = f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"));
+    QFile::remove(filters);
+    w.SaveCurrentSettings();
+    const Files before = FilesOf(f);
+    const QString picks = w.RzEditSel->text();
 
-        ShowStoreBytes(f, w, kStoreB);
-        Pick(w, {4, 5});
-        SetFirstFilterCondition(w, QStringLiteral("20-30"));
-        SetRandomLines(w, {QStringLiteral("40 41 42 43 44 45")});
-        w.SaveCurrentSettings();
-        const Files before = FilesOf(f);
-        const QString picks = w.RzEditSel->text();
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Cannot find file:  ") + filters);
+    EXPECT_TRUE(FilesOf(f) == before);
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+}
 
-        f.messages().clear();
-        f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
-        w.BtnOpen->click();
-        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.removed;
-        EXPECT_EQ(f.messages().boxes()[0].text,
-                  QStringLiteral("Cannot find file:  ") + f.dir().file(QLatin1String(c.removed)));
-        EXPECT_TRUE(FilesOf(f) == before) << c.removed;
-        EXPECT_EQ(w.RzEditSel->text(), picks) << c.removed;
-        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets.")) << c.removed;
-    }
+TEST(Projects, AProjectWithoutTicketsLoadsTheRestAndLeavesTheTickets) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    QFile::remove(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt")));
+    w.SaveCurrentSettings();
+
+    const QString project = f.dir().file(QStringLiteral("plays/week1.prj"));
+    f.messages().queueFile(project);
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Project has been open from: ") + project);
+    EXPECT_EQ(ReadBytes(StorePath(f)), kStoreB);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+    EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: 2 Pages."));
+    EXPECT_EQ(GridRows(w).size(), 100u);
+    EXPECT_EQ(SelectedNumberTexts, QStringList({"03", "09", "17"}));
+    EXPECT_EQ(FirstFilterCondition(), QStringLiteral("1-9"));
+    EXPECT_EQ(RandomList(w), QStringList({"01 02 03 04 05 06"}));
 }
 
 TEST(Projects, AProjectWhoseTicketsAreNoTicketsStoreReplacesNothing) {
@@ -295,4 +358,100 @@ TEST(Projects, CancellingTheLoadChangesNothing) {
     EXPECT_TRUE(f.messages().boxes().empty());
     EXPECT_EQ(w.RzEditSel->text(), picks);
     EXPECT_EQ(ReadBytes(StorePath(f)), kStoreA);
+}
+
+// A save over an old project puts no new file in place before every one is written: a failure at
+// any of them leaves every file of the old project as it was and no temporary file behind.
+TEST(Projects, AFailureAtAnyFileOfASaveLeavesTheOldProjectAsItWas) {
+    enum Fault { FolderInItsPlace, TooLarge };
+    const struct {
+        const char* file;
+        Fault fault;
+    } cases[] = {
+        {"week1/Tickets.Txt", FolderInItsPlace},
+        {"week1/randomlines.txt", FolderInItsPlace},
+        {"week1/Filters_Data.mdb", FolderInItsPlace},
+        {"week1.prj", FolderInItsPlace},
+        {"week1/Tickets.Txt", TooLarge},
+        {"week1/randomlines.txt", TooLarge},
+        {"week1/Filters_Data.mdb", TooLarge},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.file) + (c.fault == TooLarge ? " too large" : " a folder");
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const QString file = plays + QLatin1String(c.file);
+        QString message = NotSaved(file);
+        if (c.fault == FolderInItsPlace) {
+            QFile::remove(file);
+            WriteBytes(file + QStringLiteral("/inside"), "kept");
+        } else if (file.endsWith(QLatin1String("Tickets.Txt"))) {
+            ShowStoreBytes(f, w, StoreBytes(SampleTickets(30000)));
+        } else if (file.endsWith(QLatin1String("randomlines.txt"))) {
+            SetRandomLines(w, {}); // the program folder's file stays as written below
+            std::string lines;
+            while (lines.size() < 300 * 1024)
+                lines += "01 02 03 04 05 06\r\n";
+            WriteBytes(RandomLinesPath(), lines);
+        } else {
+            // The filters go through the program's filter database, which cannot take them.
+            SetFirstFilterCondition(w, QString(300 * 1024, QLatin1Char('1')));
+            message =
+                QStringLiteral("The filters could not be saved: the filter database \"%1\" could not be "
+                               "written.")
+                    .arg(FilterTemplatePath());
+        }
+        const auto before = FolderPicture(plays);
+
+        f.messages().queueFile(plays + QStringLiteral("week1"));
+        {
+            FileSizeLimit limit(256 * 1024);
+            w.BtnSave->click();
+        }
+        ASSERT_EQ(f.messages().boxes().size(), 2u) << what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("File already exists, overwrite？")) << what;
+        EXPECT_EQ(f.messages().boxes()[1].text, message) << what;
+        EXPECT_TRUE(FolderPicture(plays) == before) << what;
+    }
+}
+
+TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    SmallFileSystem disk(plays, "512k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    SaveOldProject(f, w);
+    ShowStoreBytes(f, w, StoreBytes(SampleTickets(60000))); // 660 kB
+    const auto before = FolderPicture(plays);
+
+    for (const char* name : {"week1", "week2"}) {
+        f.messages().clear();
+        f.messages().queueFile(plays + QLatin1String(name));
+        w.BtnSave->click();
+        ASSERT_FALSE(f.messages().boxes().empty());
+        EXPECT_EQ(f.messages().boxes().back().text,
+                  NotSaved(plays + QLatin1String(name) + QStringLiteral("/Tickets.Txt")))
+            << name;
+        EXPECT_TRUE(FolderPicture(plays) == before) << name;
+    }
+}
+
+// The real save dialog adds ".prj" to a name typed without it; the message names the project as
+// the user typed it.
+TEST(Projects, TheSaveMessageNamesTheProjectAsTyped) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreA);
+    SetFileDialogResponder({});
+    TypeIntoNextFileDialog(f.dir().file(QStringLiteral("week1")));
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Project has been saved to: ") + f.dir().file(QStringLiteral("week1")));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("week1/Tickets.Txt"))), kStoreA);
+    EXPECT_TRUE(QFileInfo(f.dir().file(QStringLiteral("week1.prj"))).isFile());
 }

@@ -1,4 +1,5 @@
 // Message boxes and file dialogs answered by a test responder; the handler guard.
+#include "support/RealFileDialog.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Dialogs.h"
@@ -104,35 +105,28 @@ TEST(RealMessageBox, ReturnPressesTheDefaultButton) {
 }
 
 // The real save dialog, a name typed and Return pressed: a plain name gets the filter's extension,
-// also when a folder of that name stands beside it (a project's folder), instead of opening it.
+// also when a folder of that name stands beside it (a project's folder), instead of opening it;
+// the name as given is the one typed.
 TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
     const struct {
         const char* typed;
         const char* filter;
         const char* saved;
+        const char* given;
     } cases[] = {
-        {"week1", "Project file(*.prj)", "week1.prj"},
-        {"<dir>week1", "Project file(*.prj)", "week1.prj"}, // the whole path typed
-        {"week1.PRJ", "Project file(*.prj)", "week1.PRJ"},
-        {"lines", "Txt file(*.Txt)", "lines.Txt"},
+        {"week1", "Project file(*.prj)", "week1.prj", "week1"},
+        {"<dir>week1", "Project file(*.prj)", "week1.prj", "week1"}, // the whole path typed
+        {"week1.PRJ", "Project file(*.prj)", "week1.PRJ", "week1.PRJ"},
+        {"lines", "Txt file(*.Txt)", "lines.Txt", "lines"},
     };
     for (const auto& c : cases) {
         TestProgramDir dir;
         QDir().mkpath(dir.file(QStringLiteral("week1")));
-        QTimer::singleShot(0, [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setText(QString::fromLatin1(c.typed).replace(QStringLiteral("<dir>"), dir.path()));
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(name, &press);
-            if (QApplication::activeModalWidget() == dialog)
-                dialog->close(); // still open: the test fails below instead of hanging
-        });
-        EXPECT_EQ(GetSaveFileName(QString(), dir.path(), QLatin1String(c.filter), QString(), false),
-                  dir.file(QLatin1String(c.saved)))
-            << c.typed;
+        TypeIntoNextFileDialog(QString::fromLatin1(c.typed).replace(QStringLiteral("<dir>"), dir.path()));
+        const SaveFileChoice chosen =
+            ChooseSaveFile(QString(), dir.path(), QLatin1String(c.filter), QString(), false);
+        EXPECT_EQ(chosen.path, dir.file(QLatin1String(c.saved))) << c.typed;
+        EXPECT_EQ(chosen.given, dir.file(QLatin1String(c.given))) << c.typed;
     }
 }
 
