@@ -225,20 +225,27 @@ TEST(GenerateCommand, ABadWheelLineLeavesTheStoreAndReportsTheLine) {
     }
 }
 
-TEST(GenerateCommand, CustomWheelOnArrangedNumbers) {
-    MainWindowFixture f;
+// Five picks on the Wheels Generator (a design for them in Formula) with the custom wheel of
+// these bytes loaded.
+TfrmMaim& LoadCustomWheelOnFivePicks(MainWindowFixture& f, const std::string& wheel) {
     ClearWheelDesigns(f);
     WriteDesign(f, QStringLiteral("05-05-Alpha.Wheels"), "01 02 03 04 05\r\n");
     const QString custom = f.dir().file(QStringLiteral("custom.txt"));
-    WriteBytes(custom, "01 02 03 04 05\r\n1 2 3 4 5\r\n05 04 03 02 01");
+    WriteBytes(custom, wheel);
     TfrmMaim& w = ShowTestLottery(f, 49, 5);
     Pick(w, {3, 8, 17, 25, 40});
     w.RadWheels->setChecked(true);
     w.advwheelCheckBox->setChecked(true);
-    w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08"};
-    SetFontColor(w.arrangeButton, clRed);
     f.messages().queueFile(custom);
     w.customwheelCheckBox->click();
+    return w;
+}
+
+TEST(GenerateCommand, CustomWheelOnArrangedNumbers) {
+    MainWindowFixture f;
+    TfrmMaim& w = LoadCustomWheelOnFivePicks(f, "01 02 03 04 05\r\n1 2 3 4 5\r\n05 04 03 02 01");
+    w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08"};
+    SetFontColor(w.arrangeButton, clRed);
     ASSERT_EQ(FontColor(w.customwheelCheckBox), clRed);
     ShowOldStore(f, w);
 
@@ -337,16 +344,7 @@ TEST(GenerateCommand, ACustomWheelOfTicketsTooLongForTheWheelWriterIsRefused) {
 // The count shown for a custom wheel is the count of tickets Generate writes: blank lines hold none.
 TEST(GenerateCommand, ACustomWheelWithBlankLinesWritesTheTicketsItCounts) {
     MainWindowFixture f;
-    ClearWheelDesigns(f);
-    WriteDesign(f, QStringLiteral("05-05-Alpha.Wheels"), "01 02 03 04 05\r\n");
-    const QString custom = f.dir().file(QStringLiteral("custom.txt"));
-    WriteBytes(custom, "01 02 03 04 05\r\n\r\n05 04 03 02 01\r\n");
-    TfrmMaim& w = ShowTestLottery(f, 49, 5);
-    Pick(w, {3, 8, 17, 25, 40});
-    w.RadWheels->setChecked(true);
-    w.advwheelCheckBox->setChecked(true);
-    f.messages().queueFile(custom);
-    w.customwheelCheckBox->click();
+    TfrmMaim& w = LoadCustomWheelOnFivePicks(f, "01 02 03 04 05\r\n\r\n05 04 03 02 01\r\n");
     EXPECT_EQ(w.MemInfo->toPlainText().split(QLatin1Char('\n')).value(1), QStringLiteral("Total: 2 Lines."));
     f.messages().clear();
     w.BitBtnBuild->click();
