@@ -154,6 +154,9 @@ TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
          "Filter Name: [Must Contain the Numbers] condition formate error!"},
         {28, "......", "[5][1 ][1]|$1AND", " ", "Filter Name: [Locked Numbers] condition formate error!"},
         {31, "......", "5 10 [1 ][1]|$1AND", " ", "Filter Name: [Divided by 5] condition formate error!"},
+        // The memo a condition dialog writes for an empty row list.
+        {26, "......", "$0AND", " ", "Filter Name: [Number Groups Filter] condition formate error!"},
+        {22, "......", "$1AND", " ", "Filter Name: [Adv Number Count] condition formate error!"},
     };
     FilterWindow w;
     const std::string before = w.Store();

@@ -84,7 +84,7 @@ TEST(FilterRecords, TheParserIsChosenByTheKindNotByTheCaption) {
         {"3", "40", "Range Filter", "1 2[1 ][1]|$1AND", 0, 0, 0, {}},
         {"3", "22", "Range Filter", "1 2[1 ][1]|$1AND", 0, 0, 0, {}},
         {"2", "24", "Range Filter", "Successive[1 2 ][2]|$1AND", 0, 1, 1, {LogicAndCode}},
-        {"3", "39", "Hot-Cold Filter", "$1AND", 0, 0, 0, {LogicAndCode}},
+        {"3", "39", "Hot-Cold Filter", "|$1AND", 0, 0, 0, {LogicAndCode}},
     };
     for (const Case& c : cases) {
         std::vector<TFilters_Structure> records;
@@ -150,6 +150,13 @@ TEST(FilterRecords, RowsThatCannotBeReadGiveTheirFiltersMessage) {
          "Filter Name: [Delete History Drawings] condition formate error!"},
         {Row("3", "38", "Delete History Drawings", "......", "|$1AND"),
          "Filter Name: [Delete History Drawings] condition formate error!"},
+        // What a condition dialog writes for an empty row list: the tail without its "|".
+        {Row("2", "22", "Adv Number Count", "......", "$0AND"),
+         "Filter Name: [Adv Number Count] condition formate error!"},
+        {Row("3", "26", "Number Groups Filter", "......", "$1AND"),
+         "Filter Name: [Number Groups Filter] condition formate error!"},
+        {Row("3", "28", "Locked Numbers", "......", "$1OR"),
+         "Filter Name: [Locked Numbers] condition formate error!"},
         {Row("4", "1", "Odd", "", ""), nullptr},
         {Row("", "1", "Odd", "3", ""), nullptr},
     };
