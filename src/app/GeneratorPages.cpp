@@ -5,7 +5,9 @@
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
 #include "tickets/Combinations.h"
+#include "tickets/FullWheel.h"
 #include "tickets/WheelLines.h"
+#include "tickets/WheelTickets.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -75,7 +77,7 @@ void TfrmMaim::RadFullWheelsClick() {
                              static_cast<QWidget*>(advwheelCheckBox), static_cast<QWidget*>(arrangeButton),
                              static_cast<QWidget*>(customwheelCheckBox)})
         control->setEnabled(false);
-    WriteInfoLines(CountCombinations(static_cast<int>(SelectedNumberTexts.size()), DrawnCount) *
+    WriteInfoLines(FullWheelTicketCount(static_cast<int>(SelectedNumberTexts.size()), DrawnCount) *
                    BonusFactor());
 }
 
@@ -102,7 +104,8 @@ void TfrmMaim::RadWheelsClick() {
 void TfrmMaim::ComFormulaChange() {
     const QString path =
         WheelFilePath(static_cast<int>(SelectedNumberTexts.size()), ComFormula->currentText());
-    WriteInfoLines(CountWheelTickets(path) * BonusFactor());
+    // A design is counted only for tickets the wheel writer makes.
+    WriteInfoLines((WheelTicketsTake(DrawnCount) ? CountWheelTickets(path) : 0) * BonusFactor());
 }
 
 void TfrmMaim::GenRzPageControlChange() {

@@ -130,8 +130,7 @@ bool TfrmMaim::event(QEvent* event) {
 }
 
 void TfrmMaim::ShowApplicationHint(const QString& hint) {
-    if (!hint.isEmpty())
-        RzFieldStatus->setText(hint);
+    RzFieldStatus->setText(hint);
 }
 
 void TfrmMaim::BtnExitClick() {

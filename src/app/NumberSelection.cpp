@@ -8,7 +8,7 @@
 #include "common/TrandomForm.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
-#include "tickets/Combinations.h"
+#include "tickets/FullWheel.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -72,7 +72,7 @@ void TfrmMaim::RefreshSelectedNumbers() {
     RzEditSel->setText(selection);
 
     if (RadFullWheels->isChecked()) {
-        WriteInfoLines(CountCombinations(n, DrawnCount) * BonusFactor());
+        WriteInfoLines(FullWheelTicketCount(n, DrawnCount) * BonusFactor());
     } else if (RadWheels->isChecked()) {
         RadWheelsClick(); // lists the designs for the new count and counts the last one
     }
@@ -99,8 +99,8 @@ void TfrmMaim::RzButton81Click() {
 }
 
 void TfrmMaim::RzButton82Click() {
-    // A number outside the pool has no button and would become a number slot that no ticket
-    // generator can fill: such a list is refused and the picks stay as they are.
+    // Numbers above the pool have no button and are left out; a list naming 0 (a number slot that
+    // no ticket generator can fill) is refused and the picks stay as they are.
     const std::optional<std::vector<int>> numbers = AskPoolNumbers(this, RzRegIniFile);
     if (!numbers)
         return;

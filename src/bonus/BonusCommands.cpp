@@ -47,18 +47,6 @@ void TfrmMaim::BindBonusCommands() {
 }
 
 void TfrmMaim::AddBonusNumber1Click() {
-    // Tickets that already carry the lottery's bonus numbers take no more.
-    if (BonusCount > 0 && StoreHoldsTicketOf(TicketsFilePath.toStdString(),
-                                             static_cast<std::size_t>(DrawnCount + BonusCount))) {
-        MessageBox(QStringLiteral("The tickets already hold their bonus numbers: a ticket of %1 holds %2 "
-                                  "numbers and %3 bonus %4. No bonus numbers were added.")
-                       .arg(CurrentLotteryName)
-                       .arg(DrawnCount)
-                       .arg(BonusCount)
-                       .arg(BonusCount == 1 ? QStringLiteral("number") : QStringLiteral("numbers")),
-                   QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Warning);
-        return;
-    }
     // Freed when the command ends, also when the rewrite raises.
     std::unique_ptr<TbounsForm> form(new TbounsForm(this));
     bounsForm = form.get();

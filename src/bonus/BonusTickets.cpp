@@ -122,15 +122,15 @@ private:
 
 } // namespace
 
-bool StoreHoldsTicketOf(const std::string& storePath, std::size_t numbers) {
+std::optional<StoreTicket> FirstTicketOf(const std::string& storePath, std::size_t numbers) {
     MappedFile store;
     if (!store.open(storePath))
-        return false;
+        return std::nullopt;
     TicketReader reader(store);
     while (reader.Next())
         if (reader.Numbers().size() >= numbers)
-            return true;
-    return false;
+            return StoreTicket{reader.TicketCount(), {reader.Numbers().begin(), reader.Numbers().end()}};
+    return std::nullopt;
 }
 
 QString BonusCandidatesProblem(std::span<const int> candidates, int highestBonus) {

@@ -10,6 +10,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,9 +42,14 @@ QString BonusCandidatesProblem(std::span<const int> candidates, int highestBonus
 // count; in the combination modes, more combinations than kBonusMemoryBudget holds.
 QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMode mode, int highestBonus);
 
-// Whether a ticket of the store at storePath holds `numbers` numbers or more: the store is read
-// through a view up to the first such ticket. False for a missing, empty or unreadable store.
-bool StoreHoldsTicketOf(const std::string& storePath, std::size_t numbers);
+// The first ticket of the store at storePath that holds `numbers` numbers or more: its ordinal
+// (from 1, as the tickets grid numbers it) and its numbers. The store is read through a view up
+// to that ticket. Nothing for a missing, empty or unreadable store or when no ticket is that long.
+struct StoreTicket {
+    std::uint64_t Ordinal = 0;
+    std::vector<int> Numbers;
+};
+std::optional<StoreTicket> FirstTicketOf(const std::string& storePath, std::size_t numbers);
 
 // Rewrites the store at storePath with `count` bonus numbers from the candidates on every ticket,
 // in the given mode, every ticket untagged, page marks by the page rule. The combination list

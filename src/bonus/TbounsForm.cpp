@@ -38,6 +38,27 @@ QString SettingsPath() {
     return LotteryDir + QStringLiteral("Current_Set.ini");
 }
 
+// Why the store takes no bonus numbers ("" when it does): tickets that already carry the
+// lottery's bonus numbers take no more. Names the first such ticket.
+QString BonusesHeldProblem() {
+    if (BonusCount <= 0)
+        return {};
+    const std::optional<StoreTicket> held =
+        FirstTicketOf(TicketsFilePath.toStdString(), static_cast<std::size_t>(DrawnCount + BonusCount));
+    if (!held)
+        return {};
+    QStringList numbers;
+    for (int number : held->Numbers)
+        numbers << NumberText(number);
+    return QStringLiteral(
+               "Ticket %1 (%2) already holds its bonus numbers: a ticket of %3 holds %4 numbers and "
+               "%5 bonus %6. No bonus numbers were added.")
+        .arg(held->Ordinal)
+        .arg(numbers.join(QLatin1Char(' ')), CurrentLotteryName, QString::number(DrawnCount),
+             QString::number(BonusCount),
+             BonusCount == 1 ? QStringLiteral("number") : QStringLiteral("numbers"));
+}
+
 } // namespace
 
 TbounsForm::TbounsForm(QWidget* owner) : QDialog(owner) {
@@ -110,7 +131,9 @@ void TbounsForm::RzBitBtn1Click() {
         return;
     // Numbers the store cannot hold, too few different numbers to draw from, or more combinations
     // than can be held: said here, while the user can still change the input.
-    const QString problem = BonusRequestProblem(candidates, count, Mode(), HighestBonus);
+    QString problem = BonusRequestProblem(candidates, count, Mode(), HighestBonus);
+    if (problem.isEmpty())
+        problem = BonusesHeldProblem();
     if (!problem.isEmpty()) {
         MessageBox(problem, QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Warning);
         return;

@@ -3,13 +3,21 @@
 #include "platform/Trim.h"
 
 #include <algorithm>
+#include <iterator>
 
-std::optional<int> FirstOutsidePool(const std::vector<int>& numbers, int maxNumber) {
-    const auto outside =
-        std::find_if(numbers.begin(), numbers.end(), [maxNumber](int n) { return n < 1 || n > maxNumber; });
-    if (outside == numbers.end())
+std::optional<int> FirstBelowPool(const std::vector<int>& numbers) {
+    const auto below = std::find_if(numbers.begin(), numbers.end(), [](int n) { return n < 1; });
+    if (below == numbers.end())
         return std::nullopt;
-    return *outside;
+    return *below;
+}
+
+std::vector<int> NumbersUpTo(const std::vector<int>& numbers, int maxNumber) {
+    std::vector<int> kept;
+    kept.reserve(numbers.size());
+    std::copy_if(numbers.begin(), numbers.end(), std::back_inserter(kept),
+                 [maxNumber](int n) { return n <= maxNumber; });
+    return kept;
 }
 
 QString OutsidePoolMessage(const QString& item, int maxNumber) {

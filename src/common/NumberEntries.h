@@ -7,8 +7,11 @@
 
 // Checks and splits of the numbers that the user types for the picks.
 
-// The first number of the list that lies outside 1..maxNumber, if there is one.
-std::optional<int> FirstOutsidePool(const std::vector<int>& numbers, int maxNumber);
+// The first number of the list below 1 (no number of any pool), if there is one.
+std::optional<int> FirstBelowPool(const std::vector<int>& numbers);
+
+// The numbers of the list not above maxNumber, in their order.
+std::vector<int> NumbersUpTo(const std::vector<int>& numbers, int maxNumber);
 
 // The message that refuses a typed item which is no number of the pool:
 // "'52' is not a number from 1 to 49!".

@@ -190,8 +190,8 @@ void TnumPanelForm::RzButton81Click() {
 }
 
 void TnumPanelForm::RzButton82Click() {
-    // Only numbers of the pool: anything else would reach the target field as a number that
-    // no ticket can hold.
+    // Only numbers of the pool reach the target field: numbers above it are left out, and a list
+    // naming 0 is refused.
     const std::optional<std::vector<int>> numbers = AskPoolNumbers(this, RzRegIniFile);
     if (!numbers)
         return;

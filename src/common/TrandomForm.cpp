@@ -215,10 +215,10 @@ std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini) {
             return std::nullopt;
         numbers = ParseRangeList(input->Edit1->text().trimmed());
     }
-    if (const auto outside = FirstOutsidePool(numbers, std::clamp(MaxNumber, 0, 80))) {
-        MessageBox(OutsidePoolMessage(QString::number(*outside), MaxNumber), QStringLiteral("Tip"),
+    if (const auto below = FirstBelowPool(numbers)) {
+        MessageBox(OutsidePoolMessage(QString::number(*below), MaxNumber), QStringLiteral("Tip"),
                    MsgButtons::OK, MsgIcon::Information);
         return std::nullopt;
     }
-    return numbers;
+    return NumbersUpTo(numbers, std::clamp(MaxNumber, 0, 80));
 }

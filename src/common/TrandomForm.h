@@ -55,8 +55,9 @@ extern QPointer<TrandomForm> randomForm;
 std::optional<int> AskRandomCount(QWidget* owner, IniFile& ini);
 
 // The number pickers' "Input": the dialog in its "Input Numbers" mode, opened with the list last
-// typed for the current lottery (read through ini). The numbers of the list typed, ranges spelled
-// out, or nothing after Cancel. A list naming a number outside 1..MaxNumber (at most 80) has no
-// button for it: it is refused with the message "'X' is not a number from 1 to <MaxNumber>!" and
-// gives nothing.
+// typed for the current lottery (read through ini). The numbers of the list typed that are not
+// above MaxNumber (at most 80), ranges spelled out, or nothing after Cancel: a number above the
+// pool has no button and is left out. A list naming 0 or a number below it would make a number
+// text that no pool holds ("00"): it is refused with the message
+// "'X' is not a number from 1 to <MaxNumber>!" and gives nothing.
 std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini);

@@ -19,8 +19,9 @@
 // other kind.
 const std::vector<std::string_view>& AdvancedRowNames(int kind);
 
-// Reads memoText into the four row lists. An empty memo adds nothing (RowLogic stays empty); a
-// memo of the tail alone has no rows. Raises (EConvertError or std::runtime_error) for a memo it
+// Reads memoText into the four row lists. An empty memo adds nothing (RowLogic stays empty);
+// "|$1AND" has no rows and decodes its logic, while "$1AND" reads its flag from the "A" and raises
+// (see ReadMemoTail). Raises (EConvertError or std::runtime_error) for a memo it
 // cannot read, and for a row whose name is not one of the kind's row names.
 void ParseAdvancedMemo(int kind, std::string memoText, std::vector<int>& subKinds,
                        std::vector<std::vector<int>>& rowPositions, std::vector<std::vector<int>>& rowValues,

@@ -79,6 +79,8 @@ void TfrmMaim::BitBtnFilteringClick() {
         ticketLength = static_cast<int>(
             ParseRangeList(tickets.FieldText(tickets.FieldIndex(QStringLiteral("Tickets")))).size());
 
+    if (filterrepForm && filterrepForm->isVisible())
+        filterrepForm->close();
     for (QTableView* grid : {DBGridEhFBase, DBGridEhAdv1, DBGridEhAdv2})
         CommitOpenEditor(grid);
 
@@ -97,8 +99,6 @@ void TfrmMaim::BitBtnFilteringClick() {
     if (tickets.IsEmpty())
         return;
 
-    if (filterrepForm && filterrepForm->isVisible())
-        filterrepForm->close();
     FilterStructures.clear();
     for (const FilterRow& row : ReadCheckedFilterRows(DataMod->tmpQuery)) {
         const QString message = AddFilterRecord(row, ticketLength, FilterStructures);

@@ -43,12 +43,6 @@ void ParseSetMemo(TFilters_Structure& r, const std::string& memo) {
     }
 }
 
-// A filter of the list kinds (22 to 24 of type "2", 25 to 37 of type "3") stands for its rows: one
-// without rows cannot be run.
-bool ListFilterWithoutRows(const TFilters_Structure& r, int firstKind, int lastKind) {
-    return r.Condition_Tag >= firstKind && r.Condition_Tag <= lastKind && r.RowPositions.empty();
-}
-
 } // namespace
 
 std::vector<FilterRow> ReadCheckedFilterRows(Query& query) {
@@ -89,14 +83,11 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
         r.Condition_Type = StrToInt(type);
         r.Condition_Tag = StrToInt(row.Condition_Tag);
         // The positions the test looks at: a filter without them (the shipped rows hold a single
-        // blank) or with a text that is no number list is reported by name and not taken.
+        // blank) is reported by name and not taken. A text that is no number list raises its
+        // conversion error.
         if (row.IncludePos.trimmed().isEmpty())
             return FilterMessage(caption, "positions are empty!");
-        try {
-            r.Positions = ParseRangeList(row.IncludePos);
-        } catch (const EConvertError&) {
-            return FilterMessage(caption, "positon formate error!");
-        }
+        r.Positions = ParseRangeList(row.IncludePos);
         records.push_back(r);
         for (int p : r.Positions)
             if (p > ticketLength)
@@ -111,8 +102,6 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
         } catch (const std::exception&) {
             return FilterMessage(caption, "condition formate error!");
         }
-        if (ListFilterWithoutRows(r, 22, 24))
-            return FilterMessage(caption, "condition formate error!");
         r.Condition_Type = StrToInt(type);
         records.push_back(std::move(r));
         return {};
@@ -124,8 +113,6 @@ QString AddFilterRecord(const FilterRow& row, int ticketLength, std::vector<TFil
     } catch (const std::exception&) {
         return FilterMessage(caption, "condition formate error!");
     }
-    if (ListFilterWithoutRows(r, 25, 37))
-        return FilterMessage(caption, "condition formate error!");
     records.push_back(std::move(r));
     return {};
 }

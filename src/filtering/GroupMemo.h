@@ -8,8 +8,10 @@
 //   locked rows (28):                key "[" numbers "]" "[" positions "]" "[" counts "]"
 //
 // The numbers part of a group or must-contain row is read untrimmed; positions and counts are
-// trimmed. An empty memo adds no row and leaves RowLogic empty; a memo of the tail alone has no
-// rows. Every parser raises (EConvertError or std::runtime_error) for text it cannot read.
+// trimmed. An empty memo adds no row and leaves RowLogic empty; "|$1AND" has no rows and decodes
+// its logic, while the tail without its "|" ("$1AND", what a dialog writes for no rows) reads its
+// flag from the logic text and raises for a letter there. Every parser raises (EConvertError or
+// std::runtime_error) for text it cannot read.
 //
 // The history memo of kind 38 has no logic tail: { drawing "|" } positions "&" counts.
 

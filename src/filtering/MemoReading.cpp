@@ -14,12 +14,10 @@ void DropThrough(std::string& text, char c) {
 }
 
 LogicList ReadMemoTail(std::string rest) {
-    // After the rows the tail starts with the "|" that closed the last row and the "$"; a memo
-    // without rows is the tail alone and starts with the "$".
-    if (!rest.empty() && rest[0] == '$')
-        rest.erase(0, 1);
-    else
-        rest.erase(0, std::min<std::size_t>(2, rest.size()));
+    // After the rows the tail starts with the "|" that closed the last row and the "$": the two
+    // characters are dropped unread. A memo of the tail alone ("$1AND", no row and no "|") so
+    // reads its flag from the logic text, and a letter there raises.
+    rest.erase(0, std::min<std::size_t>(2, rest.size()));
     const std::string flagText = rest.substr(0, std::min<std::size_t>(1, rest.size()));
     const int flag = StrToInt(flagText);
     rest.erase(0, flagText.size());

@@ -12,8 +12,8 @@ std::string TextBefore(const std::string& text, char c);
 // Removes the text through the first c; removes nothing when c does not occur.
 void DropThrough(std::string& text, char c);
 
-// Reads the logic tail of a row memo, the text left after the rows: "|$" (or "$" alone, when the
-// memo holds no rows), a one-digit flag and the logic text. Flag 1 decodes the logic text
+// Reads the logic tail of a row memo, the text left after the rows: "|$" (its two characters are
+// dropped unread), a one-digit flag and the logic text. Flag 1 decodes the logic text
 // (DecodeLogicText, untrimmed); any other flag gives [LogicAndCode]. A flag that is not a decimal
 // digit, or a missing one, raises EConvertError.
 LogicList ReadMemoTail(std::string rest);

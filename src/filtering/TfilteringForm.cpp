@@ -17,6 +17,10 @@ TfilteringForm* filteringForm = nullptr;
 
 namespace {
 constexpr TColor Green = 32768;
+// The "Abort" button: a light face, an orange frame under the mouse, blue while held down.
+constexpr TColor AbortFace = 15791348;
+constexpr TColor AbortHotTrack = 3983359;
+constexpr TColor AbortHighlight = 16026986;
 // While an abort waits for the run to stop, the window looks for its end more often.
 constexpr int AbortPollMilliseconds = 50;
 } // namespace
@@ -35,6 +39,7 @@ TfilteringForm::TfilteringForm(QWidget* owner, RunStarter startRun)
     SetFontColor(LabelCaption, clNavy);
     BitBtnBuild = Named(new QPushButton(QStringLiteral("Abort"), this), QStringLiteral("BitBtnBuild"));
     SetFontColor(BitBtnBuild, clNavy);
+    SetButtonColors(BitBtnBuild, AbortFace, AbortHotTrack, AbortHighlight);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(LabelCaption, 0, Qt::AlignHCenter);

@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QPalette>
 #include <QVariant>
@@ -33,4 +34,16 @@ void SetDropDownRows(QComboBox* box, int rows) {
     box->setMaxVisibleItems(rows);
     // Styles that open the list over the box as a menu ignore the row count; the plain list keeps it.
     box->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
+void SetButtonColors(QAbstractButton* button, TColor face, TColor hotTrack, TColor highlight) {
+    const auto rgb = [](TColor color) { return ToQColor(color).name(); };
+    // The frame keeps its width while hot, so the caption does not move.
+    button->setStyleSheet(QStringLiteral("QAbstractButton { background-color: %1; color: %2;"
+                                         " border: 2px solid %3; border-radius: 3px; padding: 3px 10px; }"
+                                         "QAbstractButton:hover { border-color: %4; }"
+                                         "QAbstractButton:pressed { background-color: %5; }"
+                                         "QAbstractButton:disabled { color: gray; }")
+                              .arg(rgb(face), rgb(FontColor(button)), QStringLiteral("#a0a0a0"),
+                                   rgb(hotTrack), rgb(highlight)));
 }

@@ -2,6 +2,7 @@
 
 #include "Colors.h"
 
+class QAbstractButton;
 class QComboBox;
 class QObject;
 class QWidget;
@@ -19,3 +20,7 @@ void SetFontColor(QWidget* control, TColor color);
 // A drop-down list that opens `rows` rows high below the box (scrolling beyond), whatever the
 // style would do with a list that does not fit.
 void SetDropDownRows(QComboBox* box, int rows);
+
+// The face of a colour button: its face colour, a frame in hotTrack while the mouse rests on it
+// (hot tracking) and the face in highlight while it is held down. The text keeps its font colour.
+void SetButtonColors(QAbstractButton* button, TColor face, TColor hotTrack, TColor highlight);

@@ -1,6 +1,8 @@
 // The advanced wheel controls of the main window: "Advanced Wheel", "Use Custom Wheel" and the
 // tickets grid's "Convert Tickets to Wheel".
 #include "WheelConversion.h"
+#include "WheelLines.h"
+#include "WheelTickets.h"
 #include "app/MainWindow.h"
 #include "data/LotteryState.h"
 #include "platform/Colors.h"
@@ -56,7 +58,12 @@ void TfrmMaim::customwheelCheckBoxClick() {
     const QStringList lines = ReadTextLines(path, &read);
     if (!read)
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\".");
-    if (lines.isEmpty()) {
+    // Empty and blank lines hold no ticket: a file of nothing else is an empty wheel.
+    qsizetype tickets = 0;
+    for (const QString& line : lines)
+        if (IsWheelTicketLine(line.toStdString()))
+            ++tickets;
+    if (tickets == 0) {
         MessageBox(QStringLiteral("Load Custom Wheel File Error!"), QStringLiteral("Error!"), MsgButtons::OK,
                    MsgIcon::Information);
         customwheelCheckBox->setChecked(false);
@@ -65,7 +72,7 @@ void TfrmMaim::customwheelCheckBoxClick() {
     }
     CustomWheelLines = lines;
     SetFontColor(customwheelCheckBox, clRed);
-    SetInfoLine2(MemInfo, QStringLiteral("Total: %1 Lines.").arg(lines.size()));
+    SetInfoLine2(MemInfo, QStringLiteral("Total: %1 Lines.").arg(WheelTicketsTake(DrawnCount) ? tickets : 0));
 }
 
 void TfrmMaim::ConvertTicketstoWheel1Click() {

@@ -9,14 +9,15 @@
 
 namespace {
 
-constexpr int MinNumbers = 2;
-constexpr int MaxNumbers = 16;
-
 bool WritesTickets(int n, int k) {
-    return n >= k && k >= MinNumbers && k <= MaxNumbers;
+    return n >= k && FullWheelTakes(k);
 }
 
 } // namespace
+
+long long FullWheelTicketCount(int n, int k) {
+    return WritesTickets(n, k) ? CountCombinations(n, k) : 0;
+}
 
 std::uint64_t FullWheelStoreBytes(int n, int k) {
     if (!WritesTickets(n, k))
@@ -42,7 +43,7 @@ void WriteFullWheel(const NumberTextSlots& numberTexts, const std::string& path,
     // Tickets are built a page at a time in a local block. Every number is stored as four bytes,
     // its two digits, 'k' and one byte that the next store overwrites, from a table per position
     // that changes only when the position does; nothing just written is read back.
-    std::array<std::uint32_t, MaxNumbers + 1> code{};
+    std::array<std::uint32_t, kFullTicketMostNumbers + 1> code{};
     auto codeOf = [&numberTexts](int slot) {
         const char bytes[4] = {numberTexts[slot][0], numberTexts[slot][1], TicketsFile::NumberEnd, 0};
         std::uint32_t value;
@@ -51,7 +52,7 @@ void WriteFullWheel(const NumberTextSlots& numberTexts, const std::string& path,
     };
     const char tail[4] = {TicketsFile::Untagged, TicketsFile::TicketEnd, 0, 0};
     std::memcpy(&code[k], tail, 4);
-    std::array<int, MaxNumbers> position{};
+    std::array<int, kFullTicketMostNumbers> position{};
     for (int j = 0; j < k; ++j) {
         position[j] = j;
         code[j] = codeOf(j);

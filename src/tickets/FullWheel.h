@@ -5,6 +5,18 @@
 #include <cstdint>
 #include <string>
 
+// The numbers a ticket of the full combination writer may hold.
+constexpr int kFullTicketFewestNumbers = 2;
+constexpr int kFullTicketMostNumbers = 16;
+// Whether the full combination writer makes tickets of k numbers.
+constexpr bool FullWheelTakes(int k) {
+    return k >= kFullTicketFewestNumbers && k <= kFullTicketMostNumbers;
+}
+
+// The tickets the full combination writer writes for n picked numbers and tickets of k numbers:
+// C(n, k), 0 when it writes none.
+long long FullWheelTicketCount(int n, int k);
+
 // Bytes the full combination writer would write for n picked numbers and tickets of k numbers
 // (0 when it writes nothing).
 std::uint64_t FullWheelStoreBytes(int n, int k);

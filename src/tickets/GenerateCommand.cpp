@@ -13,6 +13,7 @@
 #include "TicketNumberLimit.h"
 #include "TicketPage.h"
 #include "TicketsFile.h"
+#include "WheelLines.h"
 #include "WheelTickets.h"
 #include "app/MainWindow.h"
 #include "bonus/BonusPool.h"
@@ -34,6 +35,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,20 @@ void RequireRoomForImport(const QString& textPath) {
 // The highest number a ticket line may hold: random lines are shared by all lotteries and
 // imported as they stand.
 constexpr int kHighestNumber = 80;
+
+// Says that a generator of the Standard page cannot make tickets of the current lottery's size;
+// the store is left as it is.
+void RefuseTicketSize(const char* generator, int fewest, int most) {
+    const QString numbers =
+        DrawnCount == 1 ? QStringLiteral("1 number") : QStringLiteral("%1 numbers").arg(DrawnCount);
+    MessageBox(QStringLiteral("The %1 makes tickets of %2 to %3 numbers, and a ticket of %4 holds %5: no "
+                              "tickets were generated.\nThe Random page makes tickets of %5.")
+                   .arg(QLatin1String(generator))
+                   .arg(fewest)
+                   .arg(most)
+                   .arg(CurrentLotteryName, numbers),
+               QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
+}
 
 } // namespace
 
@@ -82,6 +98,8 @@ void TfrmMaim::BitBtnBuildClick() {
     bool generated = false;
     if (page == 0 && RadFullWheels->isChecked()) {
         if (n >= DrawnCount) {
+            if (!FullWheelTakes(DrawnCount))
+                return RefuseTicketSize("Full Generator", kFullTicketFewestNumbers, kFullTicketMostNumbers);
             checkBonus();
             FillNumberTexts(NumberTexts, StdTexts(SelectedNumberTexts));
             WriteFullWheel(NumberTexts, store, n, 0, DrawnCount);
@@ -90,14 +108,23 @@ void TfrmMaim::BitBtnBuildClick() {
     } else if (page == 0 && RadWheels->isChecked()) {
         const QString path = WheelFilePath(n, ComFormula->currentText());
         QStringList design = QFileInfo(path).isFile() ? ReadTextLines(path) : QStringList();
+        // A design of empty and blank lines holds no ticket: it counts as an empty one.
+        if (std::none_of(design.begin(), design.end(),
+                         [](const QString& line) { return IsWheelTicketLine(line.toStdString()); }))
+            design.clear();
+        const bool customWheel = customwheelCheckBox->isChecked() &&
+                                 FontColor(customwheelCheckBox) == clRed && !CustomWheelLines.isEmpty();
+        // A design or custom wheel that the writer cannot turn into tickets of this size would
+        // leave an empty store: said, and nothing changes.
+        if (!WheelTicketsTake(DrawnCount) && (customWheel || !design.isEmpty()))
+            return RefuseTicketSize("Wheels Generator", kWheelTicketFewestNumbers, kWheelTicketMostNumbers);
         if (design.isEmpty())
             return; // no design for this lottery and count: nothing at all happens
         checkBonus();
         if (arrangeButton->isEnabled() && FontColor(arrangeButton) == clRed)
             SelectedNumberTexts = ArrangedNumbers;
         FillNumberTexts(NumberTexts, StdTexts(SelectedNumberTexts));
-        if (customwheelCheckBox->isChecked() && FontColor(customwheelCheckBox) == clRed &&
-            !CustomWheelLines.isEmpty())
+        if (customWheel)
             design = CustomWheelLines;
         WriteWheelTickets(DrawnCount, NumberTexts, store, false, StdTexts(design),
                           static_cast<int>(SelectedNumberTexts.size()));

@@ -56,13 +56,12 @@ std::vector<int> ParseLine(std::string_view line, std::size_t lineNumber, int n)
         for (std::string_view token : tokens)
             positions.push_back(Position(token, lineNumber, n));
     } else {
-        // Pair layout: blanks carry no meaning, every two characters are one position.
+        // Pair layout: blanks carry no meaning, every two characters are one position; an odd
+        // last character makes no pair and is passed over.
         std::string digits;
         for (std::string_view token : tokens)
             digits.append(token);
-        if (digits.size() % 2 != 0)
-            Fail(lineNumber, "'" + std::string(line) + "' does not split into two-digit positions");
-        for (std::size_t i = 0; i < digits.size(); i += 2)
+        for (std::size_t i = 0; i + 1 < digits.size(); i += 2)
             positions.push_back(Position(std::string_view(digits).substr(i, 2), lineNumber, n));
     }
     if (positions.size() > kMaxPositions)

@@ -8,9 +8,6 @@
 
 namespace {
 
-constexpr int MinNumbers = 2;
-constexpr int MaxNumbers = 7;
-
 int SlotValue(std::string_view text) {
     return (text[0] - '0') * 10 + (text[1] - '0');
 }
@@ -20,7 +17,7 @@ int SlotValue(std::string_view text) {
 void WriteWheelTickets(int k, const NumberTextSlots& numberTexts, const std::string& path, bool noWrite,
                        const std::vector<std::string>& lines, int n) {
     const std::vector<std::vector<int>> design = ParseWheelLines(lines, n);
-    const bool writes = !noWrite && k >= MinNumbers && k <= MaxNumbers;
+    const bool writes = !noWrite && WheelTicketsTake(k);
     if (writes) {
         if (n > static_cast<int>(numberTexts.size()))
             throw TicketsError("At most " + std::to_string(numberTexts.size()) + " numbers can be used.");
@@ -37,7 +34,7 @@ void WriteWheelTickets(int k, const NumberTextSlots& numberTexts, const std::str
 
     TicketWriter writer(path);
     if (writes) {
-        std::array<int, MaxNumbers> numbers{};
+        std::array<int, kWheelTicketMostNumbers> numbers{};
         for (const std::vector<int>& positions : design) {
             for (int j = 0; j < k; ++j)
                 numbers[j] = SlotValue(numberTexts[positions[j] - 1]);

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+// The numbers a wheel ticket may hold.
+constexpr int kWheelTicketFewestNumbers = 2;
+constexpr int kWheelTicketMostNumbers = 7;
+// Whether the wheel writer makes tickets of k numbers.
+constexpr bool WheelTicketsTake(int k) {
+    return k >= kWheelTicketFewestNumbers && k <= kWheelTicketMostNumbers;
+}
+
 // Replaces the store at path with one ticket per wheel design line, in line order: the numbers of
 // slots p - 1 for the line's first k positions p, in ascending numeric order, untagged, with page
 // marks by the page rule. n is the count of picked numbers; positions must lie in 1..n.

@@ -33,7 +33,8 @@ TEST(NumberSelection, SelectAllPicksThePoolAndCountsItsLines) {
         {49, 6, "Total: 13983816 Lines."},
         {10, 5, "Total: 252 Lines."},
         {80, 16, "Total: 26958221130508525 Lines."},
-        {80, 20, "Total: 3535316142212174320 Lines."},
+        // The Full Generator makes tickets of at most 16 numbers: none for a draw of 20.
+        {80, 20, "Total: 0 Lines."},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -267,9 +268,18 @@ TEST(NumberSelection, InputPicksTheListAndKeepsItsOrder) {
         {49, "30 2 15", {2, 15, 30}, "30 02 15", nullptr},
         {49, "  8 1-3  ", {1, 2, 3, 8}, "08 01 02 03", nullptr},
         {49, "9 1 9 9", {1, 9}, "09 01", nullptr},
-        // Refused with a message; the earlier picks 05 and 12 stay.
-        {49, "4 7 13 16 20-26 36 52", {5, 12}, "05 12", "'52' is not a number from 1 to 49!"},
+        // The dialog's own example on a lottery of 49 numbers: 52 has no button and is left out.
+        {49,
+         "4 7 13 16 20-26 36 52",
+         {4, 7, 13, 16, 20, 21, 22, 23, 24, 25, 26, 36},
+         "04 07 13 16 20 21 22 23 24 25 26 36",
+         nullptr},
+        {49, "50 2 80 49", {2, 49}, "02 49", nullptr},
+        {49, "52", {}, "", nullptr},
+        // 0 would be the number text "00": refused with a message; the earlier picks 05 and 12 stay.
         {49, "0", {5, 12}, "05 12", "'0' is not a number from 1 to 49!"},
+        {49, "3 00 52", {5, 12}, "05 12", "'0' is not a number from 1 to 49!"},
+        {49, "0-2 5", {5, 12}, "05 12", "'0' is not a number from 1 to 49!"},
         {49, "3--1 8", {8}, "08", nullptr},
         {49, "1  2", {5, 12}, "05 12", "'' is not a valid integer value"},
         {49, "1;2", {5, 12}, "05 12", "'1;2' is not a valid integer value"},

@@ -254,6 +254,10 @@ TEST(Startup, AHintReplacesTheProgramTitleInTheStatusField) {
     QStatusTipEvent tip(QStringLiteral("Select a Lottery"));
     QApplication::sendEvent(&w, &tip);
     EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Select a Lottery"));
+    // Leaving the control gives the empty hint, which empties the field.
+    QStatusTipEvent none{QString()};
+    QApplication::sendEvent(&w, &none);
+    EXPECT_EQ(w.RzFieldStatus->text(), QString());
 }
 
 TEST(Startup, TheSplashStaysUpForASecondBeforeTheWindowsAreCreatedAndClosesAfter) {

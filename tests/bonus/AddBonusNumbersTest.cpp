@@ -422,46 +422,57 @@ TEST_F(AddBonusCommand, PickFillsTheBonusMemoThroughTheSharedPicker) {
 
 } // namespace
 
-// The default lottery's tickets hold 5 numbers and 1 bonus number.
+// The default lottery's tickets hold 5 numbers and 1 bonus number. The dialog opens whatever the
+// store holds; its Ok refuses a store with a ticket that long, naming the first one.
 TEST_F(AddBonusCommand, TicketsThatHoldTheirBonusNumbersTakeNoMore) {
     const struct {
         const char* what;
         std::string store;
-        bool refused;
+        const char* refusal; // nullptr: accepted
     } cases[] = {
         {"every ticket with its bonus number",
-         StoreBytes({TicketBytes({1, 2, 3, 4, 5, 9}), TicketBytes({6, 7, 8, 9, 10, 3})}), true},
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5, 9}), TicketBytes({6, 7, 8, 9, 10, 3})}),
+         "Ticket 1 (01 02 03 04 05 09) already holds its bonus numbers: a ticket of Powerball-PB553 holds 5 "
+         "numbers and 1 bonus number. No bonus numbers were added."},
         {"one ticket with it among others",
-         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10, 3})}), true},
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10, 3})}),
+         "Ticket 2 (06 07 08 09 10 03) already holds its bonus numbers: a ticket of Powerball-PB553 holds 5 "
+         "numbers and 1 bonus number. No bonus numbers were added."},
+        {"longer tickets of another lottery",
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({1, 2, 3, 4, 5}),
+                     TicketBytes({11, 12, 13, 14, 15, 16, 17}, 'y')}),
+         "Ticket 3 (11 12 13 14 15 16 17) already holds its bonus numbers: a ticket of Powerball-PB553 holds "
+         "5 numbers and 1 bonus number. No bonus numbers were added."},
         {"tickets without bonus numbers",
-         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10})}), false},
+         StoreBytes({TicketBytes({1, 2, 3, 4, 5}), TicketBytes({6, 7, 8, 9, 10})}), nullptr},
     };
     for (const auto& c : cases) {
         SetStore(c.store);
         f_.messages().clear();
         bool opened = false;
-        if (c.refused) {
-            w_->MenuItem(QStringLiteral("AddBounsNumber1"))->trigger();
-        } else {
-            Open("AddBounsNumber1", [&](TbounsForm& form) {
-                opened = true;
-                Fill(form, {"09", 0, true}), form.RzBitBtn1->click();
-            });
-        }
-        if (c.refused) {
-            EXPECT_EQ(
-                f_.messages().texts(),
-                QStringLiteral("The tickets already hold their bonus numbers: a ticket of Powerball-PB553 "
-                               "holds 5 numbers and 1 bonus number. No bonus numbers were added."))
-                << c.what;
+        bool openAfterOk = false;
+        Open("AddBounsNumber1", [&](TbounsForm& form) {
+            opened = true;
+            Fill(form, {"09", 0, true});
+            form.RzBitBtn1->click();
+            openAfterOk = form.isVisible();
+            if (openAfterOk)
+                form.RzBitBtn3->click();
+        });
+        EXPECT_TRUE(opened) << c.what;
+        if (c.refusal != nullptr) {
+            ASSERT_EQ(f_.messages().boxes().size(), 1u) << c.what;
+            EXPECT_EQ(f_.messages().boxes()[0].text, QString::fromLatin1(c.refusal)) << c.what;
+            EXPECT_EQ(f_.messages().boxes()[0].caption, QStringLiteral("Tip")) << c.what;
+            EXPECT_TRUE(openAfterOk) << c.what << ": the dialog stays for the user to close";
             EXPECT_EQ(Store(), c.store) << c.what;
-            EXPECT_TRUE(bounsForm.isNull()) << c.what;
         } else {
-            EXPECT_TRUE(opened) << c.what;
+            EXPECT_FALSE(openAfterOk) << c.what;
             EXPECT_EQ(Store(),
                       StoreBytes({TicketBytes({1, 2, 3, 4, 5, 9}), TicketBytes({6, 7, 8, 9, 10, 9})}))
                 << c.what;
             EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
         }
+        EXPECT_TRUE(bounsForm.isNull()) << c.what;
     }
 }

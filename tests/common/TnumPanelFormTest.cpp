@@ -219,8 +219,14 @@ TEST_F(NumberPickerTest, InputPicksTheListInTypedOrder) {
         {"7 3 7", "BitBtnOk", "07 03", {3, 7}, nullptr},
         // A disabled number belongs to another field: neither picked nor handed over.
         {"44 11 45", "BitBtnOk", "44 45", {44, 45}, nullptr},
-        // Refused: numbers outside the pool, a text that is no number list, Cancel.
-        {"3 52", "BitBtnOk", "21 ", {21}, "'52' is not a number from 1 to 49!"},
+        // Numbers above the pool are left out.
+        {"4 7 13 16 20-26 36 52",
+         "BitBtnOk",
+         "04 07 13 16 20 21 22 23 24 25 26 36",
+         {4, 7, 13, 16, 20, 21, 22, 23, 24, 25, 26, 36},
+         nullptr},
+        {"3 52", "BitBtnOk", "03", {3}, nullptr},
+        // Refused: 0, a text that is no number list, Cancel.
         {"0 3", "BitBtnOk", "21 ", {21}, "'0' is not a number from 1 to 49!"},
         {"3,4", "BitBtnOk", "21 ", {21}, "'3,4' is not a valid integer value"},
         {"5 6", "BitBtnCnacel", "21 ", {21}, nullptr},

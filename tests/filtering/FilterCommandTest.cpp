@@ -147,7 +147,6 @@ TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
         {6, "20-50", "", "1 2 7", "Filter Name: [Number Sum] positon formate error!"},
         {6, "20-50", "", " ", "Filter Name: [Number Sum] positions are empty!"},
         {1, "3", "", "", "Filter Name: [Odd] positions are empty!"},
-        {6, "20-50", "", "1 2 ", "Filter Name: [Number Sum] positon formate error!"},
         {22, "", "Odd[1 2 ][1]|$1AND", " ", "Filter Name: [Adv Number Count] condition is empty!"},
         {22, "......", "Odd[1 2 ][1]|$1A", " ", "Filter Name: [Adv Number Count] condition formate error!"},
         {23, "......", "Odd[1 2 ][1]|$1AND", " ", "Filter Name: [Adv Number Sum] condition formate error!"},
@@ -155,6 +154,9 @@ TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
          "Filter Name: [Must Contain the Numbers] condition formate error!"},
         {28, "......", "[5][1 ][1]|$1AND", " ", "Filter Name: [Locked Numbers] condition formate error!"},
         {31, "......", "5 10 [1 ][1]|$1AND", " ", "Filter Name: [Divided by 5] condition formate error!"},
+        // The memo a condition dialog writes for an empty row list.
+        {26, "......", "$0AND", " ", "Filter Name: [Number Groups Filter] condition formate error!"},
+        {22, "......", "$1AND", " ", "Filter Name: [Adv Number Count] condition formate error!"},
     };
     FilterWindow w;
     const std::string before = w.Store();
@@ -170,6 +172,72 @@ TEST(FilterCommand, AFilterThatCannotBeReadStopsTheCommandBeforeTheRun) {
         EXPECT_EQ(w.Store(), before) << c.message;
         EXPECT_TRUE(w.ReportRows().isEmpty()) << c.message;
     }
+}
+
+TEST(FilterCommand, PositionsThatAreNoNumberListShowTheConversionError) {
+    FilterWindow w;
+    const std::string before = w.Store();
+    for (const char* positions : {"1 2 ", "1  2", "1 x"}) {
+        w.Exec(QStringLiteral("update Filters set Checked='0'"));
+        w.Mark(6, "20-50", "", positions);
+        w.messages().clear();
+        w.Run(QStringLiteral("AND"));
+        ASSERT_EQ(w.messages().boxes().size(), 1u) << positions << ": " << w.messages().texts().toStdString();
+        EXPECT_EQ(w.messages().boxes()[0].text, QLatin1String(positions) == QLatin1String("1 x")
+                                                    ? QStringLiteral("'x' is not a valid integer value")
+                                                    : QStringLiteral("'' is not a valid integer value"));
+        EXPECT_EQ(w.messages().boxes()[0].icon, MsgIcon::Error);
+        EXPECT_EQ(w.Store(), before) << positions;
+        EXPECT_TRUE(w.ReportRows().isEmpty()) << positions;
+    }
+}
+
+// A list filter whose memo holds no row is run like any other: an empty memo has no row logic,
+// so its test never holds; the tail alone decodes its logic, "AND" over no rows holds. The
+// history kind without drawings finds no drawing hit, so its test holds for every ticket.
+TEST(FilterCommand, ListFiltersWithoutRowsRunWithTheirLogic) {
+    struct Case {
+        int kind;
+        const char* memo;
+        const char* tags;   // the store's tags after the run (t passed, y failed)
+        const char* failed; // the filter's report row: how many tickets it rejected
+    } cases[] = {
+        {22, "", "yyyyy", "5"},       {22, "|$1AND", "ttttt", "0"}, {22, "|$1OR", "yyyyy", "5"},
+        {25, "", "yyyyy", "5"},       {25, "|$1AND", "ttttt", "0"}, {26, "", "yyyyy", "5"},
+        {26, "|$1AND", "ttttt", "0"}, {38, "", "ttttt", "0"},       {39, "", "yyyyy", "5"},
+        {39, "|$1AND", "ttttt", "0"},
+    };
+    for (const Case& c : cases) {
+        FilterWindow w;
+        w.Mark(c.kind, "......", c.memo, " ");
+        w.Exec(QStringLiteral("update Filters set HoldRemove='1' where ID=?"), {c.kind});
+        w.messages().queueAnswer(mrNo);
+        w.Run(QStringLiteral("AND"));
+        const QString what = QStringLiteral("%1 \"%2\"").arg(c.kind).arg(QLatin1String(c.memo));
+        ASSERT_EQ(w.messages().texts(), QStringLiteral("Delete all failed lines ?")) << what.toStdString();
+        EXPECT_EQ(w.Store(), FiveTicketsStore(c.tags)) << what.toStdString();
+        ASSERT_FALSE(w.ReportRows().isEmpty()) << what.toStdString();
+        EXPECT_TRUE(w.ReportRows()[0].endsWith(QLatin1Char('|') + QLatin1String(c.failed)))
+            << what.toStdString() << ": " << w.ReportRows()[0].toStdString();
+    }
+    // The history kind reads its counts after the drawings: the tail of the row kinds is no count.
+    FilterWindow w;
+    w.Mark(38, "......", "|$1AND", " ");
+    const std::string before = w.Store();
+    w.Run(QStringLiteral("AND"));
+    EXPECT_EQ(w.messages().texts(),
+              QStringLiteral("Filter Name: [Delete History Drawings] condition formate error!"));
+    EXPECT_EQ(w.Store(), before);
+}
+
+TEST(FilterCommand, AnOpenReportIsClosedBeforeTheLogicTextIsChecked) {
+    FilterWindow w(false);
+    w.Exec(QStringLiteral("insert into FilterReport values ('1', 'Earlier', '7')"));
+    w.f.window().MenuItem(QStringLiteral("FiltersReport1"))->trigger();
+    ASSERT_TRUE(filterrepForm->isVisible());
+    w.Run(QStringLiteral("&&"));
+    EXPECT_EQ(w.messages().texts(), QStringLiteral("[Logical Condition] formate error!"));
+    EXPECT_FALSE(filterrepForm->isVisible());
 }
 
 TEST(FilterCommand, ARunMarksTheStoreWritesTheReportAndOffersToDeleteTheFailedTickets) {

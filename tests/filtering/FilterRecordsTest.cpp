@@ -39,23 +39,30 @@ TEST(FilterRecords, BaseFiltersReadTheirConditionAndPositions) {
     EXPECT_THROW(AddFilterRecord(Row("1", "x", "Odd", "3", ""), 6, records), EConvertError);
 }
 
-TEST(FilterRecords, PositionsThatAreEmptyOrNoNumberListNameTheFilterAndAddNothing) {
+TEST(FilterRecords, EmptyPositionsNameTheFilterAndPositionsThatAreNoNumberListRaise) {
+    for (const char* positions : {" ", "", "   "}) {
+        std::vector<TFilters_Structure> records;
+        EXPECT_EQ(AddFilterRecord(Row("1", "1", "Odd", "3", "", positions), 6, records),
+                  QStringLiteral("Filter Name: [Odd] positions are empty!"))
+            << '"' << positions << '"';
+        EXPECT_TRUE(records.empty()) << '"' << positions << '"';
+    }
     const struct {
         const char* positions;
-        const char* message;
+        const char* error;
     } cases[] = {
-        {" ", "Filter Name: [Odd] positions are empty!"},
-        {"", "Filter Name: [Odd] positions are empty!"},
-        {"   ", "Filter Name: [Odd] positions are empty!"},
-        {"1  2", "Filter Name: [Odd] positon formate error!"},
-        {"1 2 ", "Filter Name: [Odd] positon formate error!"},
-        {"1 x", "Filter Name: [Odd] positon formate error!"},
+        {"1  2", "'' is not a valid integer value"},
+        {"1 2 ", "'' is not a valid integer value"},
+        {"1 x", "'x' is not a valid integer value"},
     };
     for (const auto& c : cases) {
         std::vector<TFilters_Structure> records;
-        EXPECT_EQ(AddFilterRecord(Row("1", "1", "Odd", "3", "", c.positions), 6, records),
-                  QString::fromLatin1(c.message))
-            << '"' << c.positions << '"';
+        try {
+            AddFilterRecord(Row("1", "1", "Odd", "3", "", c.positions), 6, records);
+            ADD_FAILURE() << '"' << c.positions << "\" was taken";
+        } catch (const EConvertError& e) {
+            EXPECT_STREQ(e.what(), c.error) << '"' << c.positions << '"';
+        }
         EXPECT_TRUE(records.empty()) << '"' << c.positions << '"';
     }
 }
@@ -77,7 +84,7 @@ TEST(FilterRecords, TheParserIsChosenByTheKindNotByTheCaption) {
         {"3", "40", "Range Filter", "1 2[1 ][1]|$1AND", 0, 0, 0, {}},
         {"3", "22", "Range Filter", "1 2[1 ][1]|$1AND", 0, 0, 0, {}},
         {"2", "24", "Range Filter", "Successive[1 2 ][2]|$1AND", 0, 1, 1, {LogicAndCode}},
-        {"3", "39", "Hot-Cold Filter", "$1AND", 0, 0, 0, {LogicAndCode}},
+        {"3", "39", "Hot-Cold Filter", "|$1AND", 0, 0, 0, {LogicAndCode}},
     };
     for (const Case& c : cases) {
         std::vector<TFilters_Structure> records;
@@ -93,6 +100,35 @@ TEST(FilterRecords, TheParserIsChosenByTheKindNotByTheCaption) {
         EXPECT_TRUE(r.Values.empty()) << c.tag;
         EXPECT_EQ(r.Condition_Caption, QString::fromLatin1(c.caption));
     }
+}
+
+TEST(FilterRecords, ListFiltersWithoutRowsAreTakenWithTheLogicOfTheirMemo) {
+    struct Case {
+        const char* type;
+        const char* tag;
+        const char* memo;
+        LogicList logic;
+    } cases[] = {
+        {"2", "22", "", {}}, {"2", "22", "|$1AND", {LogicAndCode}}, {"2", "24", "|$1OR", {LogicOrCode}},
+        {"3", "25", "", {}}, {"3", "25", "|$1AND", {LogicAndCode}}, {"3", "27", "|$0OR", {LogicAndCode}},
+        {"3", "28", "", {}}, {"3", "37", "|$1AND", {LogicAndCode}}, {"3", "39", "", {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TFilters_Structure> records;
+        ASSERT_EQ(AddFilterRecord(Row(c.type, c.tag, "List", "......", c.memo, " "), 6, records), QString())
+            << c.tag << " " << c.memo;
+        ASSERT_EQ(records.size(), 1u) << c.tag << " " << c.memo;
+        const TFilters_Structure& r = records[0];
+        EXPECT_TRUE(r.RowSets.empty() && r.RowPositions.empty() && r.RowValues.empty() && r.SubKinds.empty())
+            << c.tag << " " << c.memo;
+        EXPECT_EQ(r.RowLogic, c.logic) << c.tag << " " << c.memo;
+    }
+    // The history kind without drawings: one empty counts list.
+    std::vector<TFilters_Structure> records;
+    ASSERT_EQ(AddFilterRecord(Row("3", "38", "History", "......", "", " "), 6, records), QString());
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_TRUE(records[0].RowSets.empty());
+    EXPECT_EQ(records[0].RowValues, (std::vector<std::vector<int>>{{}}));
 }
 
 TEST(FilterRecords, RowsThatCannotBeReadGiveTheirFiltersMessage) {
@@ -112,19 +148,15 @@ TEST(FilterRecords, RowsThatCannotBeReadGiveTheirFiltersMessage) {
          "Filter Name: [Adv Number Sum] condition formate error!"},
         {Row("3", "38", "Delete History Drawings", "......", "1 2|x&1"),
          "Filter Name: [Delete History Drawings] condition formate error!"},
-        // A list filter without rows (its dialog's Ok with an empty list, or a memo never written).
+        {Row("3", "38", "Delete History Drawings", "......", "|$1AND"),
+         "Filter Name: [Delete History Drawings] condition formate error!"},
+        // What a condition dialog writes for an empty row list: the tail without its "|".
         {Row("2", "22", "Adv Number Count", "......", "$0AND"),
          "Filter Name: [Adv Number Count] condition formate error!"},
-        {Row("2", "24", "Successive Number Filter", "......", ""),
-         "Filter Name: [Successive Number Filter] condition formate error!"},
-        {Row("3", "25", "Range Filter", "......", "$1OR"),
-         "Filter Name: [Range Filter] condition formate error!"},
-        {Row("3", "27", "Must Contain the Numbers", "......", "$0AND"),
-         "Filter Name: [Must Contain the Numbers] condition formate error!"},
-        {Row("3", "28", "Locked Numbers", "......", ""),
+        {Row("3", "26", "Number Groups Filter", "......", "$1AND"),
+         "Filter Name: [Number Groups Filter] condition formate error!"},
+        {Row("3", "28", "Locked Numbers", "......", "$1OR"),
          "Filter Name: [Locked Numbers] condition formate error!"},
-        {Row("3", "37", "Multiple Filter", "......", "$1AND"),
-         "Filter Name: [Multiple Filter] condition formate error!"},
         {Row("4", "1", "Odd", "", ""), nullptr},
         {Row("", "1", "Odd", "3", ""), nullptr},
     };

@@ -59,11 +59,15 @@ TEST(AdvancedMemo, ReadsRowsOfTheKindsNamesAndTheLogicTail) {
         {"odd[1][1]|$1AND", std::nullopt},
         {" Odd[1][1]|$1AND", std::nullopt},
         {"Odd[1][1]|junk|$1AND", std::nullopt},
-        // The memo of an empty row list is its tail alone: no rows.
-        {"$1AND", Rows{{}, {}, {}, {}, And}},
-        {"$1OR", Rows{{}, {}, {}, {}, Or}},
-        {"$0OR", Rows{{}, {}, {}, {}, And}},
-        {"$12", Rows{{}, {}, {}, {}, {2}}},
+        // No rows: the tail after its "|" decodes its logic; the tail alone, as a dialog writes it
+        // for an empty row list, reads its flag from the character after "$" and the flag digit.
+        {"|$1AND", Rows{{}, {}, {}, {}, And}},
+        {"|$1OR", Rows{{}, {}, {}, {}, Or}},
+        {"$1AND", std::nullopt},
+        {"$1OR", std::nullopt},
+        {"$0OR", std::nullopt},
+        {"$0AND", std::nullopt},
+        {"$12", Rows{{}, {}, {}, {}, And}},
         {"", Rows{}},
     };
     for (const Tail& c : cases) {
@@ -121,9 +125,10 @@ TEST(GroupMemo, ReadsNumberSetsPositionsCountsAndTheLogicTail) {
         {"1 2[1 ][1]|$11 2", Rows{{}, {{1, 2}}, {{1}}, {{1}}, {1, 2}}},
         {"|1 2[1 ][1]|$1AND", Rows{{}, {{1, 2}}, {{1}}, {{1}}, And}},
         {"|$1AND", Rows{{}, {}, {}, {}, And}},
-        {"$1AND", Rows{{}, {}, {}, {}, And}},
-        {"$1OR", Rows{{}, {}, {}, {}, Or}},
-        {"$1", Rows{{}, {}, {}, {}, And}},
+        {"$1AND", std::nullopt},
+        {"$1OR", std::nullopt},
+        {"$1", std::nullopt},
+        {"$12", Rows{{}, {}, {}, {}, And}},
         {"", Rows{}},
         {"1 2[1 ][1]|$11 2 ", std::nullopt}, // the logic list ends in a blank
         {"1 2 [1 ][1]|$1AND", std::nullopt}, // the numbers part is not trimmed
@@ -148,7 +153,8 @@ TEST(GroupMemo, MustContainRowsHaveNoCounts) {
     const Case cases[] = {
         {"5 7[1 2 3 ]|9[4 ]|$1OR", Rows{{}, {{5, 7}, {9}}, {{1, 2, 3}, {4}}, {}, Or}},
         {"null[1 ]|$1AND", Rows{{}, {{}}, {{1}}, {}, And}},
-        {"$1AND", Rows{{}, {}, {}, {}, And}},
+        {"|$1AND", Rows{{}, {}, {}, {}, And}},
+        {"$1AND", std::nullopt},
         {"5 7[1 2 3 ]|", std::nullopt},
     };
     for (const Case& c : cases) {

@@ -6,7 +6,9 @@
 #include "support/MessageLog.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -193,3 +195,48 @@ TEST(TfilteringForm, TheModalShowReturnsWhenTheRunEnds) {
 }
 
 } // namespace
+
+namespace {
+
+// The colours of the button as drawn: the face at its middle row, left of the caption, and the
+// frame at the middle of its left edge.
+struct Drawn {
+    QColor face;
+    QColor frame;
+};
+
+Drawn Draw(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const int y = static_cast<int>(button->height() / 2 * ratio);
+    return {image.pixelColor(static_cast<int>(4 * ratio), y), image.pixelColor(0, y)};
+}
+
+} // namespace
+
+TEST(TfilteringForm, TheAbortButtonHasItsFaceAndTracksTheMouse) {
+    MessageLog log;
+    Window w;
+    *w.finished = true;
+    w.show();
+    QPushButton* abort = w.form.BitBtnBuild;
+    EXPECT_EQ(FontColor(abort), clNavy);
+    const Drawn resting = Draw(abort);
+    EXPECT_EQ(resting.face, QColor(244, 244, 240));
+    EXPECT_NE(resting.frame, QColor(255, 199, 60));
+
+    QCursor::setPos(abort->mapToGlobal(abort->rect().center()));
+    QApplication::processEvents();
+    ASSERT_TRUE(abort->underMouse());
+    const Drawn hot = Draw(abort);
+    EXPECT_EQ(hot.frame, QColor(255, 199, 60));
+    EXPECT_EQ(hot.face, QColor(244, 244, 240));
+
+    abort->setDown(true);
+    EXPECT_EQ(Draw(abort).face, QColor(106, 141, 244));
+    abort->setDown(false);
+    QCursor::setPos(w.form.mapToGlobal(QPoint(w.form.width() + 50, w.form.height() + 50)));
+    QApplication::processEvents();
+    EXPECT_EQ(Draw(abort).frame, resting.frame);
+    w.form.close();
+}

@@ -48,12 +48,17 @@ TEST(CustomWheel, LoadingAFileCountsItsLinesAndUntickingPutsTheCountBack) {
         std::string bytes;
         QString line2; // MemInfo's second line while ticked ("" = unchanged)
         bool loaded;
+        int lines; // CustomWheelLines afterwards
     } cases[] = {
         {"three lines", "wheel.txt", "01 02 03 04 05\r\n1 2 3 4 6\r\n07 06 05 04 03\r\n", "Total: 3 Lines.",
-         true},
-        {"lines as they stand", "wheel.Txt", "x\n\n  \n", "Total: 3 Lines.", true},
-        {"cancelled", nullptr, "", "", false},
-        {"an empty file", "empty.txt", "", "", false},
+         true, 3},
+        // Every line is kept as it stands; blank lines hold no ticket and are not counted.
+        {"lines as they stand", "wheel.Txt", "x\n\n  \n", "Total: 1 Lines.", true, 3},
+        {"three lines, one blank", "wheel.txt", "01 02 03 04 05\r\n\r\n1 2 3 4 6\r\n", "Total: 2 Lines.",
+         true, 3},
+        {"cancelled", nullptr, "", "", false, 0},
+        {"an empty file", "empty.txt", "", "", false, 0},
+        {"blank lines only", "blank.txt", "\r\n  \r\n", "", false, 0},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -74,10 +79,8 @@ TEST(CustomWheel, LoadingAFileCountsItsLinesAndUntickingPutsTheCountBack) {
         if (c.loaded)
             expected[1] = c.line2;
         EXPECT_EQ(InfoLines(w), expected) << c.what;
-        if (c.loaded) {
-            EXPECT_EQ(w.CustomWheelLines.size(), 3) << c.what;
-        }
-        if (QLatin1String(c.what) == QLatin1String("an empty file")) {
+        EXPECT_EQ(w.CustomWheelLines.size(), c.lines) << c.what;
+        if (!c.loaded && c.file != nullptr) {
             ASSERT_EQ(f.messages().boxes().size(), 1u);
             EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Load Custom Wheel File Error!"));
             EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Error!"));

@@ -184,6 +184,7 @@ TEST(GenerateCommand, WithoutADesignNothingAtAllHappens) {
     } cases[] = {
         {"no design for seven picks", "05-08-Alpha.Wheels", "01 02 03 04 05\r\n"},
         {"an empty design", "05-07-Alpha.Wheels", ""},
+        {"a design of blank lines", "05-07-Alpha.Wheels", "\r\n  \r\n"},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -224,20 +225,27 @@ TEST(GenerateCommand, ABadWheelLineLeavesTheStoreAndReportsTheLine) {
     }
 }
 
-TEST(GenerateCommand, CustomWheelOnArrangedNumbers) {
-    MainWindowFixture f;
+// Five picks on the Wheels Generator (a design for them in Formula) with the custom wheel of
+// these bytes loaded.
+TfrmMaim& LoadCustomWheelOnFivePicks(MainWindowFixture& f, const std::string& wheel) {
     ClearWheelDesigns(f);
     WriteDesign(f, QStringLiteral("05-05-Alpha.Wheels"), "01 02 03 04 05\r\n");
     const QString custom = f.dir().file(QStringLiteral("custom.txt"));
-    WriteBytes(custom, "01 02 03 04 05\r\n1 2 3 4 5\r\n05 04 03 02 01");
+    WriteBytes(custom, wheel);
     TfrmMaim& w = ShowTestLottery(f, 49, 5);
     Pick(w, {3, 8, 17, 25, 40});
     w.RadWheels->setChecked(true);
     w.advwheelCheckBox->setChecked(true);
-    w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08"};
-    SetFontColor(w.arrangeButton, clRed);
     f.messages().queueFile(custom);
     w.customwheelCheckBox->click();
+    return w;
+}
+
+TEST(GenerateCommand, CustomWheelOnArrangedNumbers) {
+    MainWindowFixture f;
+    TfrmMaim& w = LoadCustomWheelOnFivePicks(f, "01 02 03 04 05\r\n1 2 3 4 5\r\n05 04 03 02 01");
+    w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08"};
+    SetFontColor(w.arrangeButton, clRed);
     ASSERT_EQ(FontColor(w.customwheelCheckBox), clRed);
     ShowOldStore(f, w);
 
@@ -250,6 +258,99 @@ TEST(GenerateCommand, CustomWheelOnArrangedNumbers) {
     EXPECT_EQ(SelectedNumberTexts, (QStringList{"17", "03", "25", "40", "08"}));
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total 3 Tickets."));
     ExpectReport(f, 3, "custom wheel");
+}
+
+// The Standard page's writers make tickets of 2 to 16 numbers (every combination) and of 2 to 7
+// (wheels): a lottery whose tickets hold another count is told so, and the store keeps its
+// tickets; the information panel counts no lines that would not be written.
+TEST(GenerateCommand, TicketSizesTheStandardWritersDoNotMakeAreRefusedBeforeTheStoreChanges) {
+    const QString fullRefusal = QStringLiteral(
+        "The Full Generator makes tickets of 2 to 16 numbers, and a ticket of Test holds %1: no tickets "
+        "were generated.\nThe Random page makes tickets of %1.");
+    const QString wheelRefusal = QStringLiteral(
+        "The Wheels Generator makes tickets of 2 to 7 numbers, and a ticket of Test holds %1: no tickets "
+        "were generated.\nThe Random page makes tickets of %1.");
+    const struct {
+        const char* what;
+        int from, match, picks;
+        const char* design; // a wheel design for the picks, or nullptr: the Full Generator
+        QString message;
+    } cases[] = {
+        {"20 of 80, 27 picks", 80, 20, 27, nullptr, fullRefusal.arg(QLatin1String("20 numbers"))},
+        {"17 of 40", 40, 17, 17, nullptr, fullRefusal.arg(QLatin1String("17 numbers"))},
+        {"1 of 10", 10, 1, 3, nullptr, fullRefusal.arg(QLatin1String("1 number"))},
+        {"8 of 40 on a wheel", 40, 8, 9, "08-09-Alpha.Wheels", wheelRefusal.arg(QLatin1String("8 numbers"))},
+        {"1 of 10 on a wheel", 10, 1, 3, "01-03-Alpha.Wheels", wheelRefusal.arg(QLatin1String("1 number"))},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        ClearWheelDesigns(f);
+        if (c.design != nullptr)
+            WriteDesign(f, QLatin1String(c.design), "01 02 03 04 05 06 07 08 09\r\n");
+        TfrmMaim& w = ShowTestLottery(f, c.from, c.match);
+        for (int n = 1; n <= c.picks; ++n)
+            w.RzButton[n - 1]->click();
+        if (c.design != nullptr)
+            w.RadWheels->setChecked(true);
+        EXPECT_EQ(w.MemInfo->toPlainText().split(QLatin1Char('\n')).value(1),
+                  QStringLiteral("Total: 0 Lines."))
+            << c.what;
+        ShowOldStore(f, w);
+        const StoreView before = ViewOf(w);
+        w.BitBtnBuild->click();
+        EXPECT_EQ(ReadBytes(StorePath(f)), kOldStore) << c.what;
+        ExpectSameView(ViewOf(w), before, c.what);
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text, c.message) << c.what;
+        EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Tip")) << c.what;
+        EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Information) << c.what;
+    }
+}
+
+// A 20 of 80 game has no wheel design; a custom wheel loaded for it cannot be written either, and
+// Generate says why instead of doing nothing.
+TEST(GenerateCommand, ACustomWheelOfTicketsTooLongForTheWheelWriterIsRefused) {
+    MainWindowFixture f;
+    ClearWheelDesigns(f);
+    const QString custom = f.dir().file(QStringLiteral("custom.txt"));
+    std::string line;
+    for (int p = 1; p <= 20; ++p)
+        line += (p < 10 ? "0" : "") + std::to_string(p) + (p < 20 ? " " : "\r\n");
+    WriteBytes(custom, line + line);
+    TfrmMaim& w = ShowTestLottery(f, 80, 20);
+    for (int n = 1; n <= 27; ++n)
+        w.RzButton[n - 1]->click();
+    w.RadWheels->setChecked(true);
+    ShowOldStore(f, w);
+    // Without a custom wheel there is no design for the game: nothing at all happens.
+    w.BitBtnBuild->click();
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+
+    w.advwheelCheckBox->click();
+    f.messages().queueFile(custom);
+    w.customwheelCheckBox->click();
+    ASSERT_EQ(FontColor(w.customwheelCheckBox), clRed);
+    EXPECT_EQ(w.MemInfo->toPlainText().split(QLatin1Char('\n')).value(1), QStringLiteral("Total: 0 Lines."));
+    const StoreView before = ViewOf(w);
+    w.BitBtnBuild->click();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kOldStore);
+    ExpectSameView(ViewOf(w), before, "custom wheel of 20");
+    EXPECT_EQ(
+        f.messages().texts(),
+        QStringLiteral("The Wheels Generator makes tickets of 2 to 7 numbers, and a ticket of Test holds 20 "
+                       "numbers: no tickets were generated.\nThe Random page makes tickets of 20 numbers."));
+}
+
+// The count shown for a custom wheel is the count of tickets Generate writes: blank lines hold none.
+TEST(GenerateCommand, ACustomWheelWithBlankLinesWritesTheTicketsItCounts) {
+    MainWindowFixture f;
+    TfrmMaim& w = LoadCustomWheelOnFivePicks(f, "01 02 03 04 05\r\n\r\n05 04 03 02 01\r\n");
+    EXPECT_EQ(w.MemInfo->toPlainText().split(QLatin1Char('\n')).value(1), QStringLiteral("Total: 2 Lines."));
+    f.messages().clear();
+    w.BitBtnBuild->click();
+    const std::vector<int> ticket = {3, 8, 17, 25, 40};
+    EXPECT_EQ(ReadBytes(StorePath(f)), StoreOf({ticket, ticket}));
+    ExpectReport(f, 2, "custom wheel with a blank line");
 }
 
 TEST(GenerateCommand, ArrangedPositionsPickTheArrangedNumbers) {
