@@ -2,6 +2,7 @@
 // the arrange dialog and the state derived from the picks.
 #include "MainWindow.h"
 
+#include "bonus/BonusPool.h"
 #include "common/NumberButtons.h"
 #include "common/NumberEntries.h"
 #include "common/TcustomwheelForm.h"
@@ -80,8 +81,11 @@ void TfrmMaim::RefreshSelectedNumbers() {
     GenRzPageControlChange();
 
     if (BonusCount > 0) {
+        // "Bouns Max:" offers the lottery's bonus numbers (its numbers when the lottery table gives
+        // no highest bonus number) and chooses the highest.
+        const int highestBonus = CurrentHighestBonusNumber();
         bounmaxRzComboBox->clear();
-        for (int i = 1; i <= MaxNumber; ++i)
+        for (int i = 1; i <= (highestBonus > 0 ? highestBonus : MaxNumber); ++i)
             bounmaxRzComboBox->addItem(QString::number(i));
         bounmaxRzComboBox->setCurrentIndex(bounmaxRzComboBox->count() - 1);
     }

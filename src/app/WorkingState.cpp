@@ -43,7 +43,7 @@ WorkingState ReadWorkingState(const IniFile& ini) {
     s.bounposCheckBox = ini.ReadBool(kBonus, QStringLiteral("bounposCheckBox"), false);
     s.ranbouCheckBox = ini.ReadBool(kBonus, QStringLiteral("ranbouCheckBox"), false);
     s.ranComboBox = ini.ReadInteger(kRandomCombo, QStringLiteral("ranComboBox"), 0);
-    s.bounmaxComboBox = ini.ReadInteger(kBonusCombo, QStringLiteral("bounmaxComboBox"), 0);
+    s.bounmaxComboBox = ini.ReadInteger(kBonusCombo, QStringLiteral("bounmaxComboBox"), -1);
     s.allbRadioButton = ini.ReadBool(kBonus, QStringLiteral("allbRadioButton"), true);
     s.randomRadioButton = ini.ValueExists(kBonus, kRandomMode) ? ini.ReadBool(kBonus, kRandomMode, true)
                                                                : ini.ReadBool(kBonus, kRandomModeOld, true);

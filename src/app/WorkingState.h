@@ -24,7 +24,7 @@ struct WorkingState {
     bool bounposCheckBox = false;
     bool ranbouCheckBox = false;
     int ranComboBox = 0;
-    int bounmaxComboBox = 0;
+    int bounmaxComboBox = -1; // none stored: "Bouns Max:" keeps its highest chosen
     // Bonus mode; restored in this order, so the last true one wins.
     bool allbRadioButton = true;
     bool randomRadioButton = true;

@@ -134,7 +134,9 @@ void TfrmMaim::RestoreWorkingState() {
         bounRzCheckBox->setChecked(s.bounposCheckBox);
         ranbouRzCheckBox->setChecked(s.ranbouCheckBox);
         randomRzComboBox->setCurrentIndex(ClampedIndex(s.ranComboBox, randomRzComboBox));
-        bounmaxRzComboBox->setCurrentIndex(ClampedIndex(s.bounmaxComboBox, bounmaxRzComboBox));
+        // A stored choice above the lottery's highest bonus number comes down to it.
+        if (s.bounmaxComboBox >= 0)
+            bounmaxRzComboBox->setCurrentIndex(ClampedIndex(s.bounmaxComboBox, bounmaxRzComboBox));
         ComboDrawndataChange();
         ShowPagingLabels();
     }

@@ -20,14 +20,16 @@ QString DefaultPositionsText(int drawnCount, const QString& lotteryName) {
 RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotteryShape& lottery) {
     std::vector<const QString*> drawings;
     for (const QString& line : lines)
-        if (!Trim(line).isEmpty())
+        if (!IsBlankLine(line))
             drawings.push_back(&line);
     const std::size_t first =
         n > 0 && drawings.size() > static_cast<std::size_t>(n) ? drawings.size() - n : 0;
     RecentDrawings recent;
     for (std::size_t i = first; i < drawings.size(); ++i) {
         const QString line = Trim(*drawings[i]);
-        if (DrawingFits(line, lottery, DrawingRules::Today))
+        // Only the main numbers are measured: a drawing of earlier rules (its bonus number above
+        // today's highest, for one) is measured as well.
+        if (DrawingFits(line, lottery, DrawingRules::History))
             recent.texts.push_back(DrawingNumbersText(line).toStdString());
         else
             recent.leftOut << line;
@@ -100,15 +102,17 @@ QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList&
                                 const LotteryShape& lottery) {
     QStringList parts;
     if (!recent.leftOut.isEmpty()) {
-        const QString rule = DrawingRuleText(lottery, DrawingRules::Today);
+        const QString rule = DrawingRuleText(lottery, DrawingRules::History);
+        QStringList quoted;
+        for (const QString& line : recent.leftOut)
+            quoted << QuotedLine(line);
         parts << (recent.texts.empty()
                       ? QStringLiteral(
                             "No condition was changed: none of these drawings fits this lottery (%1):")
                             .arg(rule)
                       : QStringLiteral("These drawings were left out, as they do not fit this lottery (%1):")
                             .arg(rule)) +
-                     QStringLiteral("\n\"") + recent.leftOut.join(QStringLiteral("\"\n\"")) +
-                     QLatin1Char('"');
+                     QLatin1Char('\n') + quoted.join(QLatin1Char('\n'));
     }
     if (!keptRows.isEmpty())
         parts << QStringLiteral("These filters kept their condition, as the range measured cannot be read "

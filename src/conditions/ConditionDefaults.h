@@ -16,8 +16,9 @@
 QString DefaultPositionsText(int drawnCount, const QString& lotteryName);
 
 // The drawings a run measures: of the last n non-blank lines of a drawings file, those that are
-// drawings of the lottery as it is played today (DrawingFits, DrawingRules::Today), oldest first,
-// each as its numbers text (the text after the date); the others are left out, named by their line.
+// drawings the lottery's history may hold (DrawingFits, DrawingRules::History: the main numbers can
+// be measured, whatever rules its bonus numbers followed), oldest first, each as its numbers text
+// (the text after the date); the others are left out, named by their line.
 struct RecentDrawings {
     DrawingTexts texts;
     QStringList leftOut;
@@ -49,7 +50,7 @@ ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const Dra
                          const std::function<void(int kind)>& beforeMeasure);
 
 // The message a run ends with when it left drawings out or rows kept their condition: the drawings
-// left out with the lottery's rule, the captions of the rows kept; when no drawing was measured, it
-// says that no condition changed.
+// left out (QuotedLine) with the rule they failed, the captions of the rows kept; when no drawing was
+// measured, it says that no condition changed.
 QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList& keptRows,
                                 const LotteryShape& lottery);

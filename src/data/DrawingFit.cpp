@@ -2,6 +2,7 @@
 
 #include "LotteryState.h"
 #include "bonus/BonusPool.h"
+#include "platform/Trim.h"
 
 #include <QDate>
 #include <QStringList>
@@ -84,11 +85,38 @@ QString Count(int count, const char* what) {
     return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what)).arg(count == 1 ? "" : "s");
 }
 
-QString Quoted(const QString& text) {
-    return QLatin1Char('"') + text + QLatin1Char('"');
+QString TwoDigits(int number) {
+    return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+// A drawing that follows the lottery's figures: its main numbers spread evenly over 1..highest,
+// each the middle of its share, then its bonus numbers, each the top of its share of
+// 1..bonusHighest (so they stand apart from the main numbers).
+QString ExampleNumbers(const LotteryShape& lottery) {
+    QStringList numbers;
+    const int highest = std::max(lottery.highest, lottery.drawn);
+    for (int i = 1; i <= lottery.drawn; ++i)
+        numbers << TwoDigits(((2 * i - 1) * highest + 2 * lottery.drawn - 1) / (2 * lottery.drawn));
+    const int bonusHighest = std::max(lottery.bonusHighest, lottery.bonus);
+    for (int i = 1; i <= lottery.bonus; ++i)
+        numbers << TwoDigits(i * bonusHighest / lottery.bonus);
+    return numbers.join(QLatin1Char(' '));
+}
+
+constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
+
 } // namespace
+
+QString QuotedLine(const QString& line) {
+    if (line.size() <= kQuotedLength)
+        return QLatin1Char('"') + line + QLatin1Char('"');
+    return QLatin1Char('"') + line.left(kQuotedLength) +
+           QStringLiteral("...\" (%1 characters)").arg(line.size());
+}
+
+bool IsBlankLine(const QString& line) {
+    return Trim(line).isEmpty();
+}
 
 LotteryShape CurrentLotteryShape() {
     return {MaxNumber, DrawnCount, BonusCount, CurrentHighestBonusNumber()};
@@ -113,8 +141,8 @@ QString DrawingRuleText(const LotteryShape& given, DrawingRules rules) {
                         .arg(Count(lottery.bonus, "bonus number"))
                         .arg(lottery.bonusHighest);
     }
-    return rule + QStringLiteral(", each number written with two digits and single blanks between them "
-                                 "(01 05 11 23 45 53)");
+    return rule + QStringLiteral(", each number written with two digits and single blanks between them (") +
+           ExampleNumbers(lottery) + QLatin1Char(')');
 }
 
 bool IsDrawingDate(const QString& date) {
@@ -131,20 +159,22 @@ QString DrawingMisfit(const QString& line, const LotteryShape& given, DrawingRul
     const LotteryShape lottery = Bounded(given);
     const qsizetype blank = line.indexOf(QLatin1Char(' '));
     if (blank <= 0)
-        return Quoted(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
-                                             "(12/25/2012), one blank and the drawn numbers.");
+        return QuotedLine(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
+                                                 "(12/25/2012), one blank and the drawn numbers.");
     const QString date = line.left(blank);
     if (!IsDrawingDate(date))
-        return Quoted(line) + QStringLiteral(" is not a drawing: ") + Quoted(date) +
+        return QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(date) +
                QStringLiteral(" is not a date; give it as month/day/year (12/25/2012).");
     if (!NumbersFit(line.mid(blank + 1), lottery, rules))
-        return Quoted(line) + QStringLiteral(" is not a drawing of this lottery: ") +
+        return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
                DrawingRuleText(lottery, rules) + QLatin1Char('.');
     return QString();
 }
 
 LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
     for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (IsBlankLine(lines[i]))
+            continue;
         QString why = DrawingMisfit(lines[i], lottery, rules);
         if (!why.isEmpty())
             return {i, why};

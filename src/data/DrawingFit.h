@@ -32,17 +32,26 @@ enum class DrawingRules {
 };
 
 // The rule in words, as the messages give it: "a drawing holds 5 different numbers from 1 to 69,
-// then 1 bonus number from 1 to 26 or none, ...".
+// then 1 bonus number from 1 to 26 or none, ... (07 21 35 49 63 13)"; the example at its end is a
+// drawing of the lottery's own figures.
 QString DrawingRuleText(const LotteryShape& lottery, DrawingRules rules);
+
+// A line of a file as a message quotes it: in double quotes, cut after its first 80 characters
+// ("...", then how long the line is) so that a long line stays readable.
+QString QuotedLine(const QString& line);
+
+// True when the line holds nothing but blanks and control characters: no drawing, and passed over
+// by every reader of a drawings history.
+bool IsBlankLine(const QString& line);
 
 // True when the text is a calendar date written month/day/year.
 bool IsDrawingDate(const QString& date);
 
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
-// names the line in double quotes and states the rule.
+// names the line (QuotedLine) and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
-// The first line that is no drawing of the lottery under the rules: its index (-1 when every line
-// is a drawing) and why (DrawingMisfit).
+// The first line that is no drawing of the lottery under the rules, blank lines passed over: its
+// index (-1 when every other line is a drawing) and why (DrawingMisfit).
 struct LineMisfit {
     qsizetype index = -1;
     QString why;

@@ -10,6 +10,7 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 
 QString DrawingsDownloadName(const QString& drawingsFilePath) {
     QString name = ExtractFileName(drawingsFilePath);
@@ -29,7 +30,7 @@ QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFile
 
 QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery) {
     const QStringList lines = DrawingsLinesOf(body);
-    if (lines.isEmpty())
+    if (std::all_of(lines.begin(), lines.end(), IsBlankLine))
         return QStringLiteral("The download holds no drawings.");
     const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
     if (bad.index < 0)
@@ -49,7 +50,30 @@ DownloadResult DownloadDrawings(const QString& address, const QString& target, c
     request.setRawHeader("User-Agent", "Mozilla/3.0 (compatible; Indy Library)");
     QNetworkReply* reply = manager.get(request);
 
+    // The body is taken in as it arrives, and no further than a drawings history can reach: an
+    // answer announced or grown beyond that is dropped unread.
+    QByteArray body;
+    bool tooLarge = false;
     QEventLoop loop;
+    auto refuse = [&] {
+        tooLarge = true;
+        reply->abort();
+        loop.quit();
+    };
+    auto takeIn = [&] {
+        if (tooLarge)
+            return;
+        body += reply->read(kDrawingsHistoryLimit + 1 - body.size());
+        if (body.size() > kDrawingsHistoryLimit)
+            refuse();
+    };
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, [&] {
+        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > kDrawingsHistoryLimit)
+            refuse();
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, &loop, takeIn);
+
     QTimer timer;
     timer.setSingleShot(true);
     bool timedOut = false;
@@ -62,22 +86,30 @@ DownloadResult DownloadDrawings(const QString& address, const QString& target, c
     if (!reply->isFinished())
         loop.exec();
 
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool goodStatus = status >= 200 && status < 300;
+    if (tooLarge) {
+        delete reply;
+        return {goodStatus ? DownloadStatus::TooLarge : DownloadStatus::Failed, {}};
+    }
     if (timedOut && !reply->isFinished()) {
         reply->abort();
         delete reply;
         return {DownloadStatus::TimedOut, {}};
     }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool good = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
-    const QByteArray body = good ? reply->readAll() : QByteArray();
+    const bool good = reply->error() == QNetworkReply::NoError && goodStatus;
+    if (good)
+        takeIn();
     delete reply;
+    if (tooLarge)
+        return {DownloadStatus::TooLarge, {}};
     if (!good)
         return {DownloadStatus::Failed, {}};
     const QString misfit = DrawingsBodyMisfit(body, lottery);
     if (!misfit.isEmpty())
         return {DownloadStatus::NoDrawings, misfit};
     try {
-        WriteDrawingsBytes(target, body);
+        WriteDrawingsBytes(target, WithoutBlankLines(body));
     } catch (const DrawingsFileError&) {
         return {DownloadStatus::WriteFailed, {}};
     }

@@ -17,9 +17,9 @@ QString DrawingsUpdateHost();
 QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFilePath);
 
 // Why the body cannot be the lottery's drawings file, or "" when it can: it must hold at least
-// one line, and every line must be a drawing the lottery's history may hold (DrawingMisfit,
-// DrawingRules::History), so the drawings readers take every line of it. The reason names the
-// first line that fails.
+// one drawing, and every line but the blank ones (IsBlankLine) must be a drawing the lottery's
+// history may hold (DrawingMisfit, DrawingRules::History), so the drawings readers take every line
+// of it. The reason names the first line that fails.
 QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery);
 
 enum class DownloadStatus {
@@ -28,6 +28,7 @@ enum class DownloadStatus {
     TimedOut,    // no whole answer within the time-out
     NoDrawings,  // the body was empty or held a line that is no drawing of the lottery
     WriteFailed, // the new file could not be written; the old one stays
+    TooLarge,    // the answer was larger than any drawings history (kDrawingsHistoryLimit); not read on
 };
 
 struct DownloadResult {
@@ -36,8 +37,9 @@ struct DownloadResult {
 };
 
 // One GET of the address, waiting at most timeoutMs for the whole answer (the event loop runs
-// meanwhile). Only a body that fits the lottery (DrawingsBodyMisfit) replaces the file at target,
-// through a temporary file in the target's folder renamed over it when whole; every other outcome
-// leaves the file as it was and no scratch file behind.
+// meanwhile); an answer that announces or reaches more than kDrawingsHistoryLimit bytes is dropped
+// there. Only a body that fits the lottery (DrawingsBodyMisfit) replaces the file at target, its
+// blank lines left out, through a temporary file in the target's folder renamed over it when
+// whole; every other outcome leaves the file as it was and no scratch file behind.
 DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,
                                 int timeoutMs);

@@ -10,11 +10,15 @@
 
 namespace {
 
-QByteArray ReadWholeFile(const QString& path) {
+// The whole file; with a limit, a file longer than it is not read and raises DrawingsFileError.
+QByteArray ReadWholeFile(const QString& path, qint64 limit = -1) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw DrawingsFileError("Cannot open file \"" + path.toStdString() + "\".");
-    QByteArray bytes = file.readAll();
+    QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit + 1);
+    if (limit >= 0 && bytes.size() > limit)
+        throw DrawingsFileError("\"" + path.toStdString() + "\" is " + DrawingsTooLargeText().toStdString() +
+                                ". Nothing was imported.");
     if (file.error() != QFileDevice::NoError)
         throw DrawingsFileError("Read File Error! \"" + path.toStdString() + "\"");
     return bytes;
@@ -45,22 +49,45 @@ bool ValidIndex(const QStringList& lines, int index) {
 
 } // namespace
 
-QStringList DrawingsLinesOf(const QByteArray& bytes) {
-    QStringList lines;
+namespace {
+
+// Walks the lines of a text (CR LF, LF or CR line ends): calls line(start, length, end) for each,
+// `end` being where its line end stops (the start of the next line).
+template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line) {
     qsizetype start = 0;
     const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
-        lines << QString::fromLatin1(bytes.constData() + start, i - start);
+        const qsizetype length = i - start;
         if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
             ++i;
+        line(start, length, i + 1);
         start = i + 1;
     }
     if (start < size) // a last line without a line end
-        lines << QString::fromLatin1(bytes.constData() + start, size - start);
+        line(start, size - start, size);
+}
+
+} // namespace
+
+QStringList DrawingsLinesOf(const QByteArray& bytes) {
+    QStringList lines;
+    ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype) {
+        lines << QString::fromLatin1(bytes.constData() + start, length);
+    });
     return lines;
+}
+
+QByteArray WithoutBlankLines(const QByteArray& bytes) {
+    QByteArray kept;
+    kept.reserve(bytes.size());
+    ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype end) {
+        if (!IsBlankLine(QString::fromLatin1(bytes.constData() + start, length)))
+            kept.append(bytes.constData() + start, end - start);
+    });
+    return kept;
 }
 
 QStringList LoadDrawingsLines(const QString& path) {
@@ -194,12 +221,17 @@ void ExportDrawings(const QString& path, const QString& target) {
         SaveDrawingsLines(target, lines);
 }
 
+QString DrawingsTooLargeText() {
+    return QStringLiteral("larger than any drawings history (more than %1 MB)")
+        .arg(kDrawingsHistoryLimit / (1024 * 1024));
+}
+
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
-    const QByteArray bytes = ReadWholeFile(source);
+    const QByteArray bytes = ReadWholeFile(source, kDrawingsHistoryLimit);
     const QStringList lines = DrawingsLinesOf(bytes);
     const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
     if (bad.index >= 0)
         throw DrawingsFileError("Line " + std::to_string(bad.index + 1) + " of \"" + source.toStdString() +
                                 "\": " + bad.why.toStdString() + " Nothing was imported.");
-    WriteDrawingsBytes(path, bytes);
+    WriteDrawingsBytes(path, WithoutBlankLines(bytes));
 }

@@ -24,6 +24,14 @@ public:
 QStringList LoadDrawingsLines(const QString& path);
 // The lines of a text held in memory, read as LoadDrawingsLines reads a file.
 QStringList DrawingsLinesOf(const QByteArray& bytes);
+// The text without its blank lines (IsBlankLine), each other line kept with its own line end.
+QByteArray WithoutBlankLines(const QByteArray& bytes);
+
+// The most bytes a drawings history is taken in at (import, download): 100,000 drawings fill a few
+// megabytes, so nothing larger is read.
+constexpr qint64 kDrawingsHistoryLimit = 32 * 1024 * 1024;
+// "larger than any drawings history (more than 32 MB)", as the refusals say it.
+QString DrawingsTooLargeText();
 // The bytes of a drawings file: every line followed by CR LF.
 QByteArray DrawingsBytes(const QStringList& lines);
 // Writes the lines as a whole new file (temporary file in the same folder, then a rename), so a
@@ -78,8 +86,9 @@ QString DrawingsExportName(const QString& chosen);
 // DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
-// Copies source over the drawings file as it stands. Raises DrawingsFileError when source cannot
-// be read, when one of its lines is no drawing the lottery's history can hold (DrawingMisfit,
+// Copies source over the drawings file, its blank lines left out and every other byte as it stands.
+// Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,
+// when one of its lines is no drawing the lottery's history can hold (DrawingMisfit,
 // DrawingRules::History: numbers above today's highest number are kept, a line with fewer numbers
 // than a drawing holds is not; the message names the first such line), or when the drawings file
 // cannot be written; the old file stays until the new one is whole.

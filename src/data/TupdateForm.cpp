@@ -112,6 +112,11 @@ void TupdateForm::Timer1Timer() {
                   QStringLiteral(" The drawings file keeps its drawings."));
         close();
         return;
+    case DownloadStatus::TooLarge:
+        ShowError(QStringLiteral("Can't get download files! The download is ") + DrawingsTooLargeText() +
+                  QStringLiteral(". The drawings file keeps its drawings."));
+        close();
+        return;
     case DownloadStatus::WriteFailed:
         // The old drawings file is whole; the user may try again.
         ShowError(QStringLiteral("Can't write the drawings file! It keeps its drawings."));

@@ -128,6 +128,7 @@ TEST(WorkingState, MissingKeysReadAsTheirDefaults) {
     EXPECT_EQ(r.forWIndex, 1);
     EXPECT_EQ(r.rightCountValue, QStringLiteral("&&"));
     EXPECT_EQ(r.currentPage, 0);
+    EXPECT_EQ(r.bounmaxComboBox, -1); // none: "Bouns Max:" keeps its highest
     EXPECT_TRUE(r.allbRadioButton);
     EXPECT_TRUE(r.randomRadioButton);
     EXPECT_FALSE(r.inbRadioButton);

@@ -2,6 +2,7 @@
 // base filters from the filter menu and for a new lottery folder.
 #include "FilterWindow.h"
 
+#include "bonus/BonusPool.h"
 #include "common/TprogresForm.h"
 #include "conditions/ConditionDefaults.h"
 #include "platform/Trim.h"
@@ -84,16 +85,51 @@ TEST(ConditionDefaults, ARangeTheFilterCannotReadBackIsNotStored) {
 
 TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     const LotteryShape fiveOf69{69, 5, 1, 26};
-    const QString rule = DrawingRuleText(fiveOf69, DrawingRules::Today);
-    RecentDrawings recent{{"01 02 03 04 05"}, {QStringLiteral("1/2/2012 14 20")}};
-    EXPECT_EQ(DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
-              QStringLiteral("These drawings were left out, as they do not fit this lottery (") + rule +
-                  QStringLiteral("):\n\"1/2/2012 14 20\"\n\nThese filters kept their condition, as the range "
-                                 "measured cannot be read as a condition:\nAC\nNumber Sum"));
+    RecentDrawings recent{{"01 02 03 04 05"}, {QStringLiteral("1/2/2012 14 20"), QStringLiteral("03")}};
+    EXPECT_EQ(
+        DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
+        QStringLiteral("These drawings were left out, as they do not fit this lottery (a drawing holds at "
+                       "least 5 numbers from 1 to 80, the first 5 different, each number written with two "
+                       "digits and single blanks between them (07 21 35 49 63 26)):\n"
+                       "\"1/2/2012 14 20\"\n"
+                       "\"03\"\n"
+                       "\n"
+                       "These filters kept their condition, as the range measured cannot be read as a "
+                       "condition:\n"
+                       "AC\n"
+                       "Number Sum"));
     recent.texts.clear();
-    EXPECT_EQ(DefaultConditionsReport(recent, {}, fiveOf69),
-              QStringLiteral("No condition was changed: none of these drawings fits this lottery (") + rule +
-                  QStringLiteral("):\n\"1/2/2012 14 20\""));
+    recent.leftOut = {QStringLiteral("1/2/2012 14 20 ") + QStringLiteral("x").repeated(100)};
+    EXPECT_EQ(
+        DefaultConditionsReport(recent, {}, fiveOf69),
+        QStringLiteral("No condition was changed: none of these drawings fits this lottery (a drawing holds "
+                       "at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+                       "two digits and single blanks between them (07 21 35 49 63 26)):\n"
+                       "\"1/2/2012 14 20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                       "...\" (115 characters)"));
+    EXPECT_EQ(DefaultConditionsReport({{"01 02 03 04 05"}, {}}, {QStringLiteral("AC")}, fiveOf69),
+              QStringLiteral("These filters kept their condition, as the range measured cannot be read as a "
+                             "condition:\nAC"));
+    EXPECT_EQ(DefaultConditionsReport({{"01 02 03 04 05"}, {}}, {}, fiveOf69), QString());
+}
+
+// Only the main numbers are measured: drawings whose bonus number lies above today's highest
+// (Powerball drew its bonus from 1 to 39 before 2015), or that hold more numbers than today's, are
+// measured like the others.
+TEST(ConditionDefaults, DrawingsOfEarlierBonusRulesAreMeasured) {
+    const LotteryShape powerball{69, 5, 1, 26};
+    const QStringList lines = {
+        QStringLiteral("1/6/2010 01 11 21 31 41 27"),   QStringLiteral("1/9/2010 02 12 22 32 42 39"),
+        QStringLiteral("1/13/2010 03 13 23 33 43 80"),  QStringLiteral("10/7/2015 04 14 24 34 44 26"),
+        QStringLiteral("10/10/2015 05 15 25 35 45"),    QStringLiteral("10/14/2015 06 16 26 36 46 07 08"),
+        QStringLiteral("10/17/2015 07 17 27 37 47 81"), // no drawing: 81
+        QStringLiteral("10/21/2015 08 18 28 38"),       // no drawing: too few numbers
+    };
+    const RecentDrawings recent = LastDrawingTexts(lines, 20, powerball);
+    EXPECT_EQ(recent.texts, (DrawingTexts{"01 11 21 31 41 27", "02 12 22 32 42 39", "03 13 23 33 43 80",
+                                          "04 14 24 34 44 26", "05 15 25 35 45", "06 16 26 36 46 07 08"}));
+    EXPECT_EQ(recent.leftOut, (QStringList{QStringLiteral("10/17/2015 07 17 27 37 47 81"),
+                                           QStringLiteral("10/21/2015 08 18 28 38")}));
 }
 
 TEST(ConditionDefaults, RangeTextsOfTheKinds) {
@@ -250,4 +286,31 @@ TEST(DefaultConditionsRun, ANewLotteryFolderGivesEveryRowItsPositionsAtTheFirstS
     EXPECT_EQ(CountRows(QStringLiteral("Condition_Type <> '1' and Condition <> ''")), 0);
     // The last 20 of 25 drawings: drawing 6 .. 25, smallest numbers 6 .. 25.
     EXPECT_EQ(FilterField(14, "Condition"), QStringLiteral("6-25"));
+}
+
+// On Powerball (5 of 69, a bonus number of 1 to 26 today), a history whose bonus numbers reach 39
+// is measured whole and no drawing is reported.
+TEST(DefaultConditionsRun, DrawingsWithABonusOfEarlierRulesAreMeasuredOnPowerball) {
+    MainWindowFixture f;
+    // Drawing i holds i+1, i+11, i+21, i+31, i+41 and the bonus number 20+i: 27 to 39 from i = 7 on.
+    std::vector<std::vector<int>> drawings;
+    for (int i = 0; i < 20; ++i)
+        drawings.push_back({i + 1, i + 11, i + 21, i + 31, i + 41, 20 + i});
+    std::string bytes;
+    for (const QString& line : DrawingLines(drawings))
+        bytes += line.toStdString() + "\r\n";
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Powerball569.Txt")), bytes);
+    QDir().mkpath(f.dir().file(QStringLiteral("Powerball")));
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Powerball\r\nFrom=69\r\nMatch=5\r\nBouns=1\r\n"
+               "LotteryFile=Powerball569.Txt\r\n");
+    TfrmMaim& w = f.create();
+    w.DefaultConditionsPause = nullptr;
+    f.show();
+    ASSERT_EQ(CurrentHighestBonusNumber(), 26);
+    w.MenuItem(QStringLiteral("Default1"))->trigger();
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_EQ(FilterField(14, "Condition"), QStringLiteral("1-20"));  // Minimum Number
+    EXPECT_EQ(FilterField(15, "Condition"), QStringLiteral("41-60")); // Maximum Number
+    EXPECT_EQ(FilterField(14, "IncludePos"), QStringLiteral("1 2 3 4 5"));
 }

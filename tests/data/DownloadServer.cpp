@@ -31,13 +31,25 @@ void DownloadServer::Serve() {
             if (answer_.silent)
                 return;
             const std::string& body = answer_.body;
+            const QByteArray bytes(body.data(), qsizetype(body.size()));
             QByteArray response = "HTTP/1.1 " + QByteArray::number(answer_.status) + " Answer\r\n";
-            response +=
-                "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(qsizetype(body.size())) +
-                "\r\nConnection: close\r\n\r\n";
-            response += QByteArray(body.data(), qsizetype(answer_.cutShort ? body.size() / 2 : body.size()));
+            response += "Content-Type: text/plain\r\n";
+            if (answer_.endless) {
+                response += "Connection: close\r\n\r\n";
+                // Sends the body once more whenever the last copy has left, until the client hangs up.
+                QObject::connect(socket, &QTcpSocket::bytesWritten, socket, [socket, bytes] {
+                    if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() == 0)
+                        socket->write(bytes);
+                });
+                socket->write(response + bytes);
+                return;
+            }
+            const qint64 length = answer_.announced >= 0 ? answer_.announced : qint64(body.size());
+            response += "Content-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+            response += bytes.left(answer_.cutShort ? bytes.size() / 2 : bytes.size());
             socket->write(response);
-            socket->disconnectFromHost();
+            if (answer_.announced < 0)
+                socket->disconnectFromHost();
         });
     }
 }

@@ -73,9 +73,16 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
          old},
         {"a blank at the end", DownloadServer::Ok("1/3/2012 01 05 17 23 44 \r\n"), DownloadStatus::NoDrawings,
          old},
+        // Blank lines are passed over and left out of the stored file.
         {"an empty line between",
          DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n\r\n1/7/2012 02 09 11 30 41\r\n"),
-         DownloadStatus::NoDrawings, old},
+         DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"},
+        {"a last empty line",
+         DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n\r\n"),
+         DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"},
+        {"last lines of blanks", DownloadServer::Ok("1/3/2012 01 05 17 23 44\n  \n\t"),
+         DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\n"},
+        {"nothing but blank lines", DownloadServer::Ok("\r\n \r\n"), DownloadStatus::NoDrawings, old},
         {"never answers", DownloadServer::Silent(), DownloadStatus::TimedOut, old},
         {"cut short", DownloadServer::CutShort("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"),
          DownloadStatus::Failed, old},
@@ -109,8 +116,10 @@ TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
         DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
         QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
                        "drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number "
-                       "written with two digits and single blanks between them (01 05 11 23 45 53)."));
+                       "written with two digits and single blanks between them (05 14 23 32 41)."));
     EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
+    EXPECT_EQ(DrawingsBodyMisfit("\r\n\r\n", kFive), QStringLiteral("The download holds no drawings."));
+    EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n\r\n", kFive), QString());
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44", kFive), QString());
 }
 
@@ -145,4 +154,54 @@ TEST(DrawingsDownload, HostComesFromTheProgramSettings) {
     WriteBytes(dir.file(QStringLiteral("Current_Set.ini")),
                "[LotteryParam]\r\nProgramName=Ballcaster XP 2012\r\nUpdateHost=http://127.0.0.1:8\r\n");
     EXPECT_EQ(DrawingsUpdateHost(), QStringLiteral("http://127.0.0.1:8"));
+}
+
+// An answer larger than any drawings history is not read on, whether it says its length or not,
+// and the drawings file keeps its bytes.
+TEST(DrawingsDownload, AnAnswerLargerThanAnyHistoryIsDroppedUnread) {
+    const std::string old = "1/1/2012 01 02 03 04 05\r\n";
+    std::string drawings;
+    while (drawings.size() < 64 * 1024)
+        drawings += "1/3/2012 01 05 17 23 44\r\n";
+    const struct {
+        const char* name;
+        DownloadServer::Answer answer;
+    } cases[] = {
+        {"drawings without end", DownloadServer::Endless(drawings)},
+        {"bytes that are no drawings without end", DownloadServer::Endless(std::string(64 * 1024, 'x'))},
+        {"a length above the limit", DownloadServer::Announced(kDrawingsHistoryLimit + 1, drawings)},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("Own")));
+        DownloadServer server(c.answer);
+        const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
+        WriteBytes(target, old);
+        // The time-out is far beyond what the limit takes to arrive: it is reached only when the
+        // download does not stop at the limit.
+        const DownloadResult result =
+            DownloadDrawings(server.Address() + QStringLiteral("/x"), target, kFive, 120000);
+        EXPECT_EQ(result.status, DownloadStatus::TooLarge) << c.name;
+        EXPECT_EQ(ReadBytes(target), old) << c.name;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")})
+            << c.name;
+    }
+    // An answer within the limit that says its length is read as usual.
+    DownloadServer server(DownloadServer::Announced(qint64(drawings.size()), drawings));
+    TestProgramDir dir;
+    const QString target = dir.file(QStringLiteral("Own/Five.Txt"));
+    WriteBytes(target, old);
+    EXPECT_EQ(DownloadDrawings(server.Address() + QStringLiteral("/x"), target, kFive, 10000).status,
+              DownloadStatus::Completed);
+    EXPECT_EQ(ReadBytes(target), drawings);
+}
+
+TEST(DrawingsDownload, TheRefusalCutsALongLine) {
+    const std::string line = "1/3/2012 " + std::string(1024 * 1024, '7');
+    EXPECT_EQ(
+        DrawingsBodyMisfit(QByteArray::fromStdString("1/3/2012 01 05 17 23 44\r\n" + line), kFive),
+        QStringLiteral("Line 2 of the download: \"") + QString::fromStdString(line.substr(0, 80)) +
+            QStringLiteral("...\" (1048585 characters) is not a drawing of this lottery: a drawing holds "
+                           "at least 5 numbers from 1 to 80, the first 5 different, each number written "
+                           "with two digits and single blanks between them (05 14 23 32 41)."));
 }

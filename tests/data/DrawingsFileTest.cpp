@@ -301,7 +301,7 @@ TEST(DrawingsFile, TheMessageSaysWhyAndStatesTheLotterysRule) {
         DrawingMisfit(QStringLiteral("3/4/2013 14 20"), kPowerball, DrawingRules::Today),
         QStringLiteral("\"3/4/2013 14 20\" is not a drawing of this lottery: a drawing holds 5 different "
                        "numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each number "
-                       "written with two digits and single blanks between them (01 05 11 23 45 53)."));
+                       "written with two digits and single blanks between them (07 21 35 49 63 26)."));
     EXPECT_EQ(
         DrawingMisfit(QStringLiteral("13/45/2025 01 02 03 04 05 06 07"), kPowerball, DrawingRules::Today),
         QStringLiteral("\"13/45/2025 01 02 03 04 05 06 07\" is not a drawing: \"13/45/2025\" is not a "
@@ -309,16 +309,90 @@ TEST(DrawingsFile, TheMessageSaysWhyAndStatesTheLotterysRule) {
     EXPECT_EQ(DrawingMisfit(QStringLiteral("01"), kPowerball, DrawingRules::Today),
               QStringLiteral("\"01\" is not a drawing: give the date as month/day/year (12/25/2012), one "
                              "blank and the drawn numbers."));
-    EXPECT_EQ(DrawingRuleText({49, 6, 0, 0}, DrawingRules::Today),
-              QStringLiteral("a drawing holds 6 different numbers from 1 to 49, each number written with two "
-                             "digits and single blanks between them (01 05 11 23 45 53)"));
-    EXPECT_EQ(DrawingRuleText({50, 5, 2, 12}, DrawingRules::Today).section(QLatin1Char(','), 0, 1),
-              QStringLiteral("a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 "
-                             "to 12 or none"));
-    EXPECT_EQ(DrawingRuleText(kPowerball, DrawingRules::History).section(QLatin1Char(','), 0, 1),
-              QStringLiteral("a drawing holds at least 5 numbers from 1 to 80, the first 5 different"));
     EXPECT_EQ(DrawingMisfit(QStringLiteral("1/5/2012 14 20 59 60 65 25"), kPowerball, DrawingRules::Today),
               QString());
+}
+
+// The example closing the rule is a drawing of the lottery's own figures, under both rules.
+TEST(DrawingsFile, TheRulesExampleFollowsTheLotterysFigures) {
+    const struct {
+        const char* name;
+        LotteryShape lottery;
+        const char* today;
+        const char* history;
+    } cases[] = {
+        {"Powerball, 5 of 69 + 1 of 26", kPowerball,
+         "a drawing holds 5 different numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each "
+         "number written with two digits and single blanks between them (07 21 35 49 63 26)",
+         "a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+         "two digits and single blanks between them (07 21 35 49 63 26)"},
+        {"7 of 50 + 1 of 50",
+         {50, 7, 1, 50},
+         "a drawing holds 7 different numbers from 1 to 50, then 1 bonus number from 1 to 50 or none, each "
+         "number written with two digits and single blanks between them (04 11 18 25 33 40 47 50)",
+         "a drawing holds at least 7 numbers from 1 to 80, the first 7 different, each number written with "
+         "two digits and single blanks between them (04 11 18 25 33 40 47 50)"},
+        {"5 of 50 + 2 of 12",
+         {50, 5, 2, 12},
+         "a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 to 12 or none, each "
+         "number written with two digits and single blanks between them (05 15 25 35 45 06 12)",
+         "a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+         "two digits and single blanks between them (05 15 25 35 45 06 12)"},
+        {"Lotto 649, 6 of 49",
+         {49, 6, 0, 0},
+         "a drawing holds 6 different numbers from 1 to 49, each number written with two digits and single "
+         "blanks between them (05 13 21 29 37 45)",
+         "a drawing holds at least 6 numbers from 1 to 80, the first 6 different, each number written with "
+         "two digits and single blanks between them (05 13 21 29 37 45)"},
+        {"1 of 10, no bonus",
+         {10, 1, 0, 0},
+         "a drawing holds 1 number from 1 to 10, each number written with two digits and single blanks "
+         "between them (05)",
+         "a drawing holds at least 1 number from 1 to 80, each number written with two digits and single "
+         "blanks between them (05)"},
+        {"8 of 8 + 3 of 3",
+         {8, 8, 3, 3},
+         "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each "
+         "number written with two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)",
+         "a drawing holds at least 8 numbers from 1 to 80, the first 8 different, each number written with "
+         "two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)"},
+    };
+    for (const auto& c : cases) {
+        for (DrawingRules rules : {DrawingRules::Today, DrawingRules::History}) {
+            const QString rule = DrawingRuleText(c.lottery, rules);
+            EXPECT_EQ(rule, QString::fromLatin1(rules == DrawingRules::Today ? c.today : c.history))
+                << c.name;
+            const QString example = rule.section(QLatin1Char('('), -1).chopped(1);
+            EXPECT_TRUE(DrawingFits(QStringLiteral("1/5/2012 ") + example, c.lottery, rules))
+                << c.name << ": " << example.toStdString();
+        }
+    }
+}
+
+TEST(DrawingsFile, AMessageCutsALongLine) {
+    const QString start = QStringLiteral("1/5/2012 ") + QStringLiteral("01 ").repeated(30);
+    const QString line = start + QStringLiteral("xx").repeated(512 * 1024);
+    const QString misfit = DrawingMisfit(line, kPowerball, DrawingRules::History);
+    EXPECT_EQ(misfit, QLatin1Char('"') + line.left(80) +
+                          QStringLiteral("...\" (1048675 characters) is not a drawing of this lottery: a "
+                                         "drawing holds at least 5 numbers from 1 to 80, the first 5 "
+                                         "different, each number written with two digits and single blanks "
+                                         "between them (07 21 35 49 63 26)."));
+    // Also a long date, and a line without a blank.
+    const QString longDate = QStringLiteral("1").repeated(100);
+    EXPECT_EQ(
+        DrawingMisfit(longDate + QStringLiteral(" 01"), kPowerball, DrawingRules::Today),
+        QLatin1Char('"') + longDate.left(80) + QStringLiteral("...\" (103 characters) is not a drawing: \"") +
+            longDate.left(80) +
+            QStringLiteral("...\" (100 characters) is not a date; give it as month/day/year (12/25/2012)."));
+    EXPECT_EQ(DrawingMisfit(longDate, kPowerball, DrawingRules::Today),
+              QLatin1Char('"') + longDate.left(80) +
+                  QStringLiteral("...\" (100 characters) is not a drawing: give the date as month/day/year "
+                                 "(12/25/2012), one blank and the drawn numbers."));
+    // 80 characters are quoted whole.
+    EXPECT_EQ(QuotedLine(longDate.left(80)), QLatin1Char('"') + longDate.left(80) + QLatin1Char('"'));
+    EXPECT_EQ(QuotedLine(longDate.left(81)),
+              QLatin1Char('"') + longDate.left(80) + QStringLiteral("...\" (81 characters)"));
 }
 
 TEST(DrawingsFile, TheEditorRefusesADrawingThatCannotBelongToTheLotteryAndWritesNothing) {
@@ -363,7 +437,7 @@ TEST(DrawingsFile, AnImportWithFewerNumbersThanADrawingHoldsReplacesNothing) {
                     "\": \"1/3/2012 14 20\" is not a drawing of this "
                     "lottery: a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each "
                     "number "
-                    "written with two digits and single blanks between them (01 05 11 23 45 53). Nothing was "
+                    "written with two digits and single blanks between them (07 21 35 49 63 26). Nothing was "
                     "imported."));
     }
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05 06\r\n");
@@ -399,6 +473,8 @@ TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
     const QString source = dir.file(QStringLiteral("source.txt"));
     WriteBytes(drawings, "1/1/2012 01\r\n");
     for (const char* bad : kNotDrawings) {
+        if (*bad == '\0')
+            continue; // a blank line is passed over (below)
         WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03 04\r\n") + bad + "\r\n1/4/2012 05\r\n");
         try {
             ImportDrawings(source, drawings, kOneAndBonus);
@@ -419,4 +495,84 @@ TEST(DrawingsFile, AFileThatCannotBeWrittenRaises) {
         ModifyDrawing(QStringLiteral("/proc/version"), 0, QStringLiteral("1/1/2012 01"), kOneAndBonus),
         DrawingsFileError);
     EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/nonexistent-folder/x.Txt"), {}), DrawingsFileError);
+}
+
+// A history with blank lines (a last empty line, for one) is imported without them; every other byte
+// stays as it stands.
+TEST(DrawingsFile, AnImportPassesOverBlankLines) {
+    const std::string real = ReadBytes(Lotto649());
+    const struct {
+        const char* name;
+        std::string source;
+        std::string stored;
+    } cases[] = {
+        {"the real history ending in an empty line", real + "\r\n", real},
+        {"the real history ending in blank lines", real + "\r\n  \r\n\t\r\n", real},
+        {"blank lines between", "\r\n1/2/2012 01 02\n \n\n1/3/2012 03 04\r",
+         "1/2/2012 01 02\n1/3/2012 03 04\r"},
+        {"a last blank line without a line end", "1/2/2012 01 02\r\n   ", "1/2/2012 01 02\r\n"},
+        {"nothing but blank lines", "\r\n \r\n", ""},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        const QString drawings = dir.file(QStringLiteral("Own/Lotto649.Txt"));
+        const QString source = dir.file(QStringLiteral("source.txt"));
+        WriteBytes(drawings, "1/1/2012 01 02 03 04 05 06\r\n");
+        WriteBytes(source, c.source);
+        EXPECT_NO_THROW(ImportDrawings(source, drawings, {49, 2, 1, 49})) << c.name;
+        EXPECT_EQ(ReadBytes(drawings), c.stored) << c.name;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Lotto649.Txt")})
+            << c.name;
+    }
+    // A bad line is still named by its line in the file, blank lines counted.
+    TestProgramDir dir;
+    const QString source = dir.file(QStringLiteral("source.txt"));
+    WriteBytes(source, "1/2/2012 01 02 03 04 05 06\r\n\r\n1/3/2012 01 02\r\n");
+    try {
+        ImportDrawings(source, dir.file(QStringLiteral("Own/Lotto649.Txt")), {49, 6, 1, 49});
+        ADD_FAILURE() << "imported";
+    } catch (const DrawingsFileError& e) {
+        EXPECT_EQ(std::string(e.what()).rfind("Line 3 of", 0), 0u) << e.what();
+    }
+}
+
+TEST(DrawingsFile, AnImportLargerThanAnyHistoryIsNotReadAndReplacesNothing) {
+    TestProgramDir dir;
+    const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
+    const QString source = dir.file(QStringLiteral("huge.txt"));
+    WriteBytes(drawings, "1/1/2012 01 02 03 04 05\r\n");
+    {
+        QFile huge(source);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        const QByteArray line = "1/3/2012 01 05 17 23 44\r\n";
+        const QByteArray block = line.repeated(1024 * 1024 / line.size() + 1);
+        while (huge.size() <= kDrawingsHistoryLimit)
+            ASSERT_EQ(huge.write(block), block.size());
+    }
+    try {
+        ImportDrawings(source, drawings, {45, 5, 0, 0});
+        ADD_FAILURE() << "imported";
+    } catch (const DrawingsFileError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()),
+                  QLatin1Char('"') + source +
+                      QStringLiteral("\" is larger than any drawings history (more than 32 MB). Nothing was "
+                                     "imported."));
+    }
+    EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05\r\n");
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
+}
+
+TEST(DrawingsFile, WithoutBlankLinesKeepsEveryOtherLineAsItStands) {
+    const struct {
+        const char* bytes;
+        const char* kept;
+    } cases[] = {
+        {"", ""},
+        {"a\r\nb", "a\r\nb"},
+        {"a\r\n\r\nb\n\nc\r\rd\r\n", "a\r\nb\nc\rd\r\n"},
+        {" \t\r\n a \r\n\x01", " a \r\n"},
+        {"\n\n\n", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutBlankLines(QByteArray(c.bytes)), QByteArray(c.kept)) << c.bytes;
 }

@@ -181,9 +181,16 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
          DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41\r\n"),
          "Can't get download files! Line 2 of the download: \"1/7/2012 02 09 11 30 41\" is not a drawing of "
          "this lottery: a drawing holds at least 6 numbers from 1 to 80, the first 6 different, each number "
-         "written with two digits and single blanks between them (01 05 11 23 45 53). The drawings file "
-         "keeps "
-         "its drawings.",
+         "written with two digits and single blanks between them (05 13 21 29 37 45). The drawings file "
+         "keeps its drawings.",
+         "Error", old, 1},
+        {"drawings and a last empty line",
+         DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n\r\n"),
+         "Update completed!", "Information", "1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n",
+         2},
+        {"an answer without end", DownloadServer::Endless(std::string(64 * 1024, 'x')),
+         "Can't get download files! The download is larger than any drawings history (more than 32 MB). The "
+         "drawings file keeps its drawings.",
          "Error", old, 1},
         {"no answer", DownloadServer::Silent(), nullptr, "Error", old, 1},
     };
@@ -194,8 +201,9 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
                    "[LotteryParam]\r\nProgramName=Ballcaster XP 2012\r\nUpdateHost=" +
                        server.Address().toStdString() + "\r\n");
         TfrmMaim& w = ShowLottery(f, old);
-        // A loaded machine still answers in time; "no answer" waits it out.
-        w.DrawingsDownloadTimeoutMs = 3000;
+        // A loaded machine still answers in time; "no answer" waits it out, and an answer without
+        // end is cut at its limit long before.
+        w.DrawingsDownloadTimeoutMs = c.answer.endless ? 120000 : 3000;
         WhenModal([](QWidget* modal) {
             auto* form = qobject_cast<TupdateForm*>(modal);
             ASSERT_NE(form, nullptr);
@@ -220,6 +228,9 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt"))), c.after) << c.name;
         EXPECT_EQ(w.ComboDrawndata->count(), c.combo) << c.name;
         EXPECT_EQ(w.ComboDrawndata->currentIndex(), c.combo - 1) << c.name;
+        EXPECT_EQ(w.ComboDrawndata->currentText(),
+                  c.combo == 2 ? QStringLiteral("1/7/2012") : QStringLiteral("1/1/2012"))
+            << c.name;
         EXPECT_TRUE(updateForm.isNull()) << c.name;
     }
 }

@@ -405,3 +405,37 @@ TEST(DrawingsEditor, MovingThroughTheListWithTheKeysShowsEachDrawing) {
     EXPECT_EQ(e.Selected(), 1);
     EXPECT_EQ(e.Edit(), QStringLiteral("1/2/2012 03 04"));
 }
+
+TEST(DrawingsEditor, ImportingARealHistoryThatEndsInAnEmptyLineListsItsDrawings) {
+    Editor e(kThree.c_str(), 49, 6, 1);
+    const std::string real = ReadBytes(SharedDataFile(QStringLiteral("Lotto649.Txt")));
+    const QString source = e.dir.file(QStringLiteral("Lotto649.txt"));
+    WriteBytes(source, real + "\r\n");
+    e.messages.queueFile(source);
+    e.form.RzBitBtn6->click();
+    EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
+    EXPECT_EQ(e.File(), real);
+    EXPECT_EQ(e.form.drawsListBox->count(), 3622);
+    EXPECT_EQ(e.Selected(), 3621);
+    EXPECT_EQ(e.Edit(), QStringLiteral("11/19/2025 14 17 28 31 42 48 05"));
+    EXPECT_EQ(e.form.totalLabel->text(), QStringLiteral("Total Drawings: 3622."));
+}
+
+TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
+    Editor e(kThree.c_str());
+    const QString source = e.dir.file(QStringLiteral("new.txt"));
+    const std::string longLine = "5/5/2015 01 02" + std::string(1024 * 1024, '9');
+    WriteBytes(source, "5/4/2015 01 02\r\n" + longLine + "\r\n");
+    e.messages.queueFile(source);
+    e.form.RzBitBtn6->click();
+    ASSERT_EQ(e.messages.boxes().size(), 1u);
+    EXPECT_EQ(
+        e.messages.boxes()[0].text,
+        QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
+            QString::fromStdString(longLine.substr(0, 80)) +
+            QStringLiteral("...\" (1048590 characters) is not a drawing of this lottery: a drawing holds "
+                           "at least 2 numbers from 1 to 80, the first 2 different, each number written "
+                           "with two digits and single blanks between them (13 37). Nothing was "
+                           "imported."));
+    EXPECT_EQ(e.File(), kThree);
+}

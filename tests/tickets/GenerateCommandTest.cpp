@@ -608,14 +608,9 @@ TEST(GenerateCommand, EveryGeneratorRefusesNumbersOutsideTheBonusPool) {
         ExpectRefused(f, w, before, refusal, c.what);
     }
 
-    // The Random page draws its bonus numbers from 1 to "Bouns Max:".
+    // The Random page draws its bonus numbers from 1 to "Bouns Max:", which offers no 43.
     MainWindowFixture f;
     TfrmMaim& w = f.show();
-    w.GenRzPageControl->setCurrentIndex(2);
-    w.ranbouRzCheckBox->setChecked(true);
-    w.bounmaxRzComboBox->setCurrentIndex(42); // "43"
-    WriteBytes(f.dir().file(QStringLiteral("randomlines.txt")), "old lines\r\n");
-    w.RzButton85->click();
-    EXPECT_EQ(f.messages().texts(), refusal);
-    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), "old lines\r\n");
+    EXPECT_EQ(w.bounmaxRzComboBox->findText(QStringLiteral("43")), -1);
+    EXPECT_EQ(w.bounmaxRzComboBox->currentText(), QStringLiteral("42"));
 }

@@ -2,11 +2,18 @@
 // controls.
 #include "TicketsWindowFixture.h"
 
+#include "data/LotteryState.h"
+#include "data/ModalDriver.h"
+#include "data/TLotteryForm.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -99,6 +106,73 @@ TEST(RandomPage, TheBonusBoxShowsTheBonusMaximum) {
         EXPECT_EQ(w.ranbouRzCheckBox->isChecked(), checked);
         EXPECT_EQ(w.bounmaxLabel->isVisible(), checked);
         EXPECT_EQ(w.bounmaxRzComboBox->isVisible(), checked);
+    }
+}
+
+// "Bouns Max:" offers the lottery's bonus numbers: on Powerball 1 to 26, its highest chosen, also
+// after a restart that stored a higher choice and after a switch from a lottery of more numbers;
+// Generate takes that choice.
+TEST(RandomPage, OnPowerballTheBonusMaximumRunsToTheHighestBonusNumber) {
+    const std::string powerball =
+        "[PlayLottery]\r\nLotteryName=Powerball\r\nFrom=69\r\nMatch=5\r\nBouns=1\r\n"
+        "LotteryFile=Powerball569.Txt\r\n";
+    const struct {
+        const char* name;
+        std::function<TfrmMaim&(MainWindowFixture&)> open;
+    } cases[] = {
+        {"first start",
+         [&](MainWindowFixture& f) -> TfrmMaim& {
+             WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")), powerball);
+             return f.show();
+         }},
+        {"a stored choice of 69",
+         [&](MainWindowFixture& f) -> TfrmMaim& {
+             WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")), powerball);
+             WriteBytes(f.dir().file(QStringLiteral("Powerball/Current_Set.ini")),
+                        "[bounCheckBox]\r\nranbouCheckBox=1\r\n[bounsComboBox]\r\nbounmaxComboBox=68\r\n"
+                        "[GenActivePageIndex]\r\nPageIndex=2\r\n");
+             return f.show();
+         }},
+        {"a switch from 5 of 69 without a known bonus",
+         [&](MainWindowFixture& f) -> TfrmMaim& {
+             TfrmMaim& w = ShowTestLottery(f, 69, 5, 1);
+             EXPECT_EQ(w.bounmaxRzComboBox->count(), 69);
+             EXPECT_EQ(w.bounmaxRzComboBox->currentText(), QStringLiteral("69"));
+             WhenModal([](QWidget* modal) {
+                 auto* form = qobject_cast<TLotteryForm*>(modal);
+                 ASSERT_NE(form, nullptr);
+                 form->ComboBoxState->setCurrentIndex(23); // Multi-State
+                 form->ComboBoxStateChange();
+                 form->SetRecNo(1);
+                 form->DBGridEhFBaseCellClick();
+                 form->RzBitBtn2->click(); // Ok
+             });
+             w.MnuWelcomeClick();
+             EXPECT_EQ(CurrentLotteryName, QStringLiteral("Powerball"));
+             return w;
+         }},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = c.open(f);
+        ASSERT_EQ(w.bounmaxRzComboBox->count(), 26) << c.name;
+        EXPECT_EQ(w.bounmaxRzComboBox->itemText(0), QStringLiteral("1")) << c.name;
+        EXPECT_EQ(w.bounmaxRzComboBox->currentText(), QStringLiteral("26")) << c.name;
+
+        w.GenRzPageControl->setCurrentIndex(2);
+        w.ranbouRzCheckBox->setChecked(true);
+        w.randomRzComboBox->setCurrentIndex(8); // 1000 lines
+        w.RzButton85->click();
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.name << ": " << f.messages().texts().toStdString();
+        ASSERT_EQ(w.randomRzListBox->count(), 1000) << c.name;
+        int highestBonus = 0;
+        for (int i = 0; i < w.randomRzListBox->count(); ++i) {
+            const std::vector<int> numbers = LineNumbers(w.randomRzListBox->item(i)->text());
+            ASSERT_EQ(numbers.size(), 6u) << c.name;
+            EXPECT_GE(numbers[5], 1) << c.name;
+            highestBonus = std::max(highestBonus, numbers[5]);
+        }
+        EXPECT_EQ(highestBonus, 26) << c.name << ": 1000 draws of 1 to 26 reach 26";
     }
 }
 
