@@ -34,8 +34,12 @@ void RefreshCellEditor(QWidget* window) {
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         line->setReadOnly(true);
     if (editor->isVisible()) {
+        // Hiding the box would pass its focus on: a box opened by keys keeps the keys.
+        const bool focused = editor->window()->focusWidget() == editor;
         editor->hide();
         editor->show();
+        if (focused)
+            editor->setFocus(Qt::OtherFocusReason);
     }
 }
 

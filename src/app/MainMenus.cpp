@@ -54,16 +54,19 @@ void TfrmMaim::BuildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
-    AddItems(AddMenu(bar, "File1", "&File(&I)"), {
-                                                     {"MnuWelcome", "Select Lottery", "Ctrl+Alt+S"},
-                                                     {"EditDraings", "Edit Drawings", "Ctrl+Alt+E"},
-                                                     {"DrawingsUpdate2", "Drawings Update", "Ctrl+U"},
-                                                     {"-", "", ""},
-                                                     {"MnuCustomFraming", "Load Project", ""},
-                                                     {"MnuWidgets", "Save Project", ""},
-                                                     {"-", "", ""},
-                                                     {"MnuExit", "E&xit", "Alt+F4"},
-                                                 });
+    // Each top menu opens by the one letter its caption underlines, and no two share a letter. The
+    // File menu's letter is the I of "(I)": marking its F as well would underline both and open it
+    // by F, the Filters menu's letter.
+    AddItems(AddMenu(bar, "File1", "File(&I)"), {
+                                                    {"MnuWelcome", "Select Lottery", "Ctrl+Alt+S"},
+                                                    {"EditDraings", "Edit Drawings", "Ctrl+Alt+E"},
+                                                    {"DrawingsUpdate2", "Drawings Update", "Ctrl+U"},
+                                                    {"-", "", ""},
+                                                    {"MnuCustomFraming", "Load Project", ""},
+                                                    {"MnuWidgets", "Save Project", ""},
+                                                    {"-", "", ""},
+                                                    {"MnuExit", "E&xit", "Alt+F4"},
+                                                });
     AddItems(AddMenu(bar, "Statistics1", "Statistics"),
              {
                  {"ComprehensiveAnalyze1", "Base", "Ctrl+A"},

@@ -242,6 +242,8 @@ public:
     void TabSheet6Enter();
     // Floats condDBEditEh over the selected Condition cell of the page on view, or hides it.
     void DBGridEhFBaseDrawColumnCell();
+    // The grid of the page that condDBEditEh lies on.
+    QTableView* GridUnderCellEditor() const;
     void DBGridEhFBaseCellClick(QTableView* grid, int column);
     void DBGridEhAdv2CellClick(int column);
     void DBGridEhFBaseColumns1UpdateData();

@@ -66,6 +66,8 @@ QTableView* Grid(const QString& name, QWidget* parent) {
     font.setPointSizeF(font.pointSizeF() - 1);
     grid->setFont(font);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys move between cells; Tab and Shift+Tab go on to the next control.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
     // However narrow the splitter makes its pane, a grid keeps room for a few columns.

@@ -9,9 +9,11 @@
 #include "platform/QueryModel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -35,6 +37,65 @@ private:
     std::function<void()> place_;
 };
 
+// The keys of the condition box: Enter, F2 and Alt+Down open the condition editor (the box's
+// "..." button); the keys that move between rows, and Left at the start of the text, move the grid
+// under the box.
+class CellEditorKeys : public QObject {
+public:
+    CellEditorKeys(QLineEdit* editor, std::function<QTableView*()> grid)
+        : QObject(editor), editor_(editor), grid_(std::move(grid)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != editor_ || event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (OpensEditor(*key)) {
+            if (QAction* ellipsis = editor_->findChild<QAction*>(QStringLiteral("condDBEditEhEditButtons0")))
+                ellipsis->trigger();
+            return true;
+        }
+        QTableView* grid = grid_();
+        if (grid == nullptr || !MovesGrid(*key))
+            return QObject::eventFilter(watched, event);
+        grid->setFocus(Qt::OtherFocusReason);
+        QKeyEvent moved(QEvent::KeyPress, key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(grid, &moved);
+        return true;
+    }
+
+private:
+    static bool OpensEditor(const QKeyEvent& key) {
+        const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_F2:
+            return mods == Qt::NoModifier;
+        case Qt::Key_Down:
+            return mods == Qt::AltModifier;
+        default:
+            return false;
+        }
+    }
+    bool MovesGrid(const QKeyEvent& key) const {
+        if (key.modifiers() & (Qt::AltModifier | Qt::ShiftModifier))
+            return false;
+        switch (key.key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            return true;
+        case Qt::Key_Left:
+            return editor_->cursorPosition() == 0 && !editor_->hasSelectedText();
+        default:
+            return false;
+        }
+    }
+
+    QLineEdit* editor_;
+    std::function<QTableView*()> grid_;
+};
+
 } // namespace
 
 void TfrmMaim::RzPageControl2Change() {
@@ -53,16 +114,19 @@ void TfrmMaim::RzPageControl2Change() {
 
 void TfrmMaim::TabSheet4Enter() {
     condDBEditEh->setParent(TabSheet4);
+    setTabOrder(DBGridEhFBase, condDBEditEh);
     DBGridEhFBaseDrawColumnCell();
 }
 
 void TfrmMaim::TabSheet5Enter() {
     condDBEditEh->setParent(TabSheet5);
+    setTabOrder(DBGridEhAdv1, condDBEditEh);
     DBGridEhFBaseDrawColumnCell();
 }
 
 void TfrmMaim::TabSheet6Enter() {
     condDBEditEh->setParent(TabSheet6);
+    setTabOrder(DBGridEhAdv2, condDBEditEh);
     DBGridEhFBaseDrawColumnCell();
 }
 
@@ -76,6 +140,13 @@ void TfrmMaim::ConnectFilterPages() {
                     if (grid->isVisible() && current.isValid())
                         DataMod->QueFilters.MoveTo(current.row());
                     place();
+                    // Moved onto a Condition cell, by key or by click, the box over it takes the
+                    // keys; a grid that moved without the focus leaves it where it is. (The
+                    // window's own focus counts, so a row put back while a dialog is in front
+                    // has its box take the keys when the window is active again.)
+                    if (window()->focusWidget() == grid && condDBEditEh->isVisible() &&
+                        condDBEditEh->parentWidget() == grid->parentWidget())
+                        condDBEditEh->setFocus(Qt::OtherFocusReason);
                 });
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, place);
         connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, place);
@@ -95,7 +166,10 @@ void TfrmMaim::ConnectFilterPages() {
             });
         });
     }
+    condDBEditEh->installEventFilter(
+        new CellEditorKeys(condDBEditEh, [this] { return GridUnderCellEditor(); }));
     connect(FiltersSource, &QAbstractItemModel::modelReset, this, [this] { DBGridEhFBaseDrawColumnCell(); });
+    connect(FiltersSource, &QAbstractItemModel::dataChanged, this, [this] { DBGridEhFBaseDrawColumnCell(); });
     connect(FiltersSource, &QueryModel::fieldPosted, this, [this](int, int field) {
         if (FiltersSource->query().FieldNames().value(field) == QLatin1String("Checked"))
             RunGuarded([this] { DBGridEhFBaseColumns1UpdateData(); });
@@ -109,17 +183,27 @@ void TfrmMaim::ConnectFilterPages() {
             Guarded([this] { DBGridEhFBaseDblClick(); }));
 }
 
+QTableView* TfrmMaim::GridUnderCellEditor() const {
+    const QWidget* page = condDBEditEh->parentWidget();
+    return page == TabSheet4   ? DBGridEhFBase
+           : page == TabSheet5 ? DBGridEhAdv1
+           : page == TabSheet6 ? DBGridEhAdv2
+                               : nullptr;
+}
+
 void TfrmMaim::DBGridEhFBaseDrawColumnCell() {
     QWidget* page = condDBEditEh->parentWidget();
-    QTableView* grid = page == TabSheet4   ? DBGridEhFBase
-                       : page == TabSheet5 ? DBGridEhAdv1
-                       : page == TabSheet6 ? DBGridEhAdv2
-                                           : nullptr;
+    QTableView* grid = GridUnderCellEditor();
     const QModelIndex current = grid ? grid->currentIndex() : QModelIndex();
     const bool onCondition = current.isValid() && FiltersSource &&
                              FiltersSource->query().FieldNames().value(current.column()) == kConditionField;
     const QRect cell = onCondition ? grid->visualRect(current) : QRect();
     if (!onCondition || !cell.isValid() || !grid->viewport()->rect().intersects(cell)) {
+        // The keys go back to the grid under the box, not on to the next control.
+        // (Only a grid with a current cell: one that has lost its rows would take the focus by
+        // making its first cell the current one, and the current filter with it.)
+        if (current.isValid() && window()->focusWidget() == condDBEditEh)
+            grid->setFocus(Qt::OtherFocusReason);
         condDBEditEh->hide();
         return;
     }

@@ -33,6 +33,8 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
     grid->setModel(model);
     grid->verticalHeader()->hide();
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The arrow keys move between cells; Tab and Shift+Tab go on to the next control.
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 

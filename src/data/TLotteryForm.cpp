@@ -51,6 +51,8 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     DBGridEhFBase->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGridEhFBase->setSelectionMode(QAbstractItemView::ExtendedSelection);
     DBGridEhFBase->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move between rows; Tab and Shift+Tab go on to the next control.
+    DBGridEhFBase->setTabKeyNavigation(false);
     DBGridEhFBase->setStyleSheet(
         QStringLiteral("QTableView { selection-background-color: rgb(0, 128, 0); }"));
     DBGridEhFBase->verticalHeader()->hide();

@@ -158,10 +158,17 @@ void Query::RemoveObserver(const void* owner) {
     std::erase_if(observers_, [owner](const auto& entry) { return entry.first == owner; });
 }
 
-void Query::Notify() {
+void Query::Notify(int changedRow) {
     // An observer may add or remove observers, itself included, while it is called (a view that
     // closes its window): every owner registered when the change began is called, unless it has
-    // been removed by then, and each observer runs from a copy that outlives its removal.
+    // been removed by then, and each observer runs from a copy that outlives its removal. A change
+    // an observer makes in turn is told with its own row.
+    struct Told {
+        int& row;
+        int before;
+        ~Told() { row = before; }
+    } told{changedRow_, changedRow_};
+    changedRow_ = changedRow;
     std::vector<const void*> owners;
     for (const auto& entry : observers_)
         if (std::find(owners.begin(), owners.end(), entry.first) == owners.end())
@@ -243,7 +250,7 @@ void Query::SetField(int index, const QVariant& value) {
     if (Eof() || index < 0 || index >= FieldCount())
         throw DatabaseError(QStringLiteral("Field index out of range."));
     rows_[static_cast<std::size_t>(row_)][index] = value;
-    Notify();
+    Notify(row_);
 }
 
 void Query::Post() {

@@ -107,9 +107,12 @@ public:
     // views over the query follow it.
     void AddObserver(const void* owner, std::function<void()> observer);
     void RemoveObserver(const void* owner);
+    // While the observers are called for a field set on one row (SetField), that row: the rows
+    // are otherwise as they were. -1 while they are called for any other change.
+    int ChangedRow() const { return changedRow_; }
 
 private:
-    void Notify();
+    void Notify(int changedRow = -1);
 
     void RequireTable() const;
 
@@ -122,5 +125,6 @@ private:
     std::vector<QVariantList> rows_;
     std::vector<qint64> rowids_;
     int row_ = 0;
+    int changedRow_ = -1;
     std::vector<std::pair<const void*, std::function<void()>>> observers_;
 };

@@ -4,6 +4,12 @@
 
 QueryModel::QueryModel(Query& query, QObject* parent) : QAbstractTableModel(parent), query_(query) {
     query_.AddObserver(this, [this] {
+        // A field set on one row changes that row alone: the grids keep their current cell and
+        // their scroll position.
+        if (const int row = query_.ChangedRow(); row >= 0 && row < rowCount()) {
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+            return;
+        }
         beginResetModel();
         endResetModel();
     });

@@ -36,6 +36,8 @@ QTableView* MakeResultGrid(QWidget* parent, const char* name, const QColor& text
     titles.setColor(QPalette::ButtonText, Qt::darkBlue);
     grid->horizontalHeader()->setPalette(titles);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move between cells; Tab and Shift+Tab go on to the next control.
+    grid->setTabKeyNavigation(false);
     grid->setWordWrap(false);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -61,6 +61,8 @@ QTableView* TstatisticForm::NewGrid(QWidget* parent, const char* name, QueryMode
     grid->setModel(model);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrow keys move between cells; Tab and Shift+Tab go on to the next control.
+    grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
     QFont font(QStringLiteral("MS Sans Serif"), 9);
     grid->setFont(font);
@@ -195,7 +197,8 @@ void TstatisticForm::BuildToolColumn(QWidget* column) {
     auto tool = [&](const char* name, const char* caption) {
         auto* button = Named(new QToolButton(column), name);
         button->setText(QString::fromLatin1(caption));
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached by Tab; a click leaves the focus on the grid that Save writes.
+        button->setFocusPolicy(Qt::TabFocus);
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         layout->addWidget(button);

@@ -153,8 +153,9 @@ void TfrmMaim::DeleteTag1Click() {
 }
 
 void TfrmMaim::ClearTickets1Click() {
+    // No is the default: Return must not empty the whole store.
     if (MessageBox(QStringLiteral("Clear All Tickets? "), QStringLiteral("Information"), MsgButtons::YesNo,
-                   MsgIcon::Information) != mrYes)
+                   MsgIcon::Information, mrNo) != mrYes)
         return;
     QFile store(TicketsFilePath);
     if (store.exists() && !store.remove())

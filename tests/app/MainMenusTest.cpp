@@ -1,4 +1,5 @@
 // The main window's menus: every item by its name, caption, shortcut and visibility.
+#include "support/FocusWalk.h"
 #include "support/MainWindowFixture.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <set>
 
 TEST(MainMenus, ItemsStandWithTheirCaptionsShortcutsAndVisibility) {
     struct Case {
@@ -55,7 +57,7 @@ TEST(MainMenus, TheMenuBarHoldsTheSixMenusInOrder) {
     QStringList titles;
     for (QAction* action : w.menuBar()->actions())
         titles << action->text();
-    EXPECT_EQ(titles, QStringList({"&File(&I)", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
+    EXPECT_EQ(titles, QStringList({"File(&I)", "Statistics", "&Filters(&F)", "&Tickets(&T)", "&System(S)",
                                    "&Help(H)"}));
 }
 
@@ -96,4 +98,67 @@ TEST(MainMenus, ButtonsOfEveryWindowAreEnabled) {
     EXPECT_TRUE(w.RzBitBtn[9]->isEnabled()) << "delete 'x' tagged tickets has its command";
     EXPECT_TRUE(w.BtnInsertImage->isEnabled()) << "the statistics window opens";
     EXPECT_TRUE(w.gensteRzBitBtn->isEnabled()) << "the statistics window opens";
+}
+
+namespace {
+
+// The letters a caption underlines: each character after a single "&" ("&&" shows an "&").
+QString UnderlinedLetters(const QString& caption) {
+    QString letters;
+    for (int i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&'))
+            continue;
+        if (caption[i + 1] != QLatin1Char('&'))
+            letters += caption[i + 1].toUpper();
+        ++i;
+    }
+    return letters;
+}
+
+} // namespace
+
+TEST(MainMenus, EachTopMenuUnderlinesOneLetterOfItsOwn) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    std::set<QChar> taken;
+    for (QAction* menu : w.menuBar()->actions()) {
+        const QString caption = menu->text();
+        const QString letters = UnderlinedLetters(caption);
+        if (letters.isEmpty()) {
+            EXPECT_TRUE(QKeySequence::mnemonic(caption).isEmpty()) << caption.toStdString();
+            continue;
+        }
+        // Shown twice ("&Tickets(&T)") it is still one letter.
+        EXPECT_EQ(letters, QString(letters.size(), letters[0])) << caption.toStdString();
+        EXPECT_EQ(QKeySequence::mnemonic(caption), QKeySequence(Qt::ALT | Qt::Key(letters[0].unicode())))
+            << caption.toStdString();
+        EXPECT_TRUE(taken.insert(letters[0]).second) << "a second menu underlines " << letters.toStdString();
+    }
+    EXPECT_EQ(taken, (std::set<QChar>{QLatin1Char('I'), QLatin1Char('F'), QLatin1Char('T'), QLatin1Char('S'),
+                                      QLatin1Char('H')}));
+}
+
+TEST(MainMenus, AltAndTheUnderlinedLetterOpensThatMenu) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    ASSERT_TRUE(ActivateWindow(w));
+    for (QAction* item : w.menuBar()->actions()) {
+        const QString letters = UnderlinedLetters(item->text());
+        if (letters.isEmpty())
+            continue;
+        SCOPED_TRACE(item->text().toStdString());
+        QMenu* menu = item->menu();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(&w, Qt::Key(letters[0].unicode()), Qt::AltModifier);
+        QApplication::processEvents();
+        EXPECT_TRUE(menu->isVisible());
+        for (QAction* other : w.menuBar()->actions()) {
+            if (other != item) {
+                EXPECT_FALSE(other->menu()->isVisible()) << other->text().toStdString();
+            }
+        }
+        menu->close();
+        QApplication::processEvents();
+        ASSERT_TRUE(ActivateWindow(w));
+    }
 }

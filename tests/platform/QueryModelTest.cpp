@@ -113,6 +113,37 @@ TEST_F(QueryModelTest, FollowsTheQueryWhenItChanges) {
     }
 }
 
+TEST_F(QueryModelTest, AFieldSetOnOneRowChangesThatRowAndTheViewKeepsItsCurrentCell) {
+    QueryModel model(query);
+    model.setCheckField(1);
+    QTableView view;
+    view.setModel(&model);
+    int resets = 0;
+    QList<std::pair<int, int>> changed; // first and last row of each change
+    QObject::connect(&model, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    QObject::connect(&model, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         changed.append({from.row(), to.row()});
+                     });
+    view.setCurrentIndex(model.index(2, 1));
+
+    // Set by the code, as a dialog stores a condition,
+    query.MoveTo(1);
+    query.SetField(2, QStringLiteral("Even"));
+    EXPECT_EQ(model.data(model.index(1, 2)).toString(), QStringLiteral("Even"));
+    // and through the grid, as a tick does.
+    ASSERT_TRUE(model.setData(model.index(2, 1), Qt::Unchecked, Qt::CheckStateRole));
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(changed, (QList<std::pair<int, int>>{{1, 1}, {2, 2}}));
+    EXPECT_EQ(view.currentIndex(), model.index(2, 1));
+    EXPECT_EQ(Rows(), QStringList({"1|1|Sum", "2|0|Odd", "3|0|Sum", "4|NULL|Prime"}));
+
+    // Anything else still reads the rows again.
+    query.Open();
+    EXPECT_GT(resets, 0);
+    EXPECT_EQ(query.ChangedRow(), -1);
+}
+
 TEST_F(QueryModelTest, ACheckFieldShowsOneAsTickedAndWritesOneOrZero) {
     QueryModel model(query);
     model.setCheckField(1);

@@ -5,13 +5,17 @@
 MessageLog::MessageLog() {
     SetMessageResponder([this](const MessageRecord& record) {
         boxes_.push_back(record);
+        const int first = (record.buttons == MsgButtons::YesNo || record.buttons == MsgButtons::YesNoCancel)
+                              ? int(mrYes)
+                              : int(mrOk);
         if (!answers_.empty()) {
             int answer = answers_.front();
             answers_.pop_front();
+            if (answer == kReturn)
+                return record.defaultButton != mrNone ? record.defaultButton : first;
             return answer;
         }
-        return (record.buttons == MsgButtons::YesNo || record.buttons == MsgButtons::YesNoCancel) ? int(mrYes)
-                                                                                                  : int(mrOk);
+        return first;
     });
     SetFileDialogResponder([this](const FileDialogRequest& request) {
         fileDialogs_.push_back(request);

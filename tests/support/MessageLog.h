@@ -16,6 +16,10 @@ public:
     MessageLog(const MessageLog&) = delete;
     MessageLog& operator=(const MessageLog&) = delete;
 
+    // Queued as an answer: the box is answered as Return answers it, with its default button (the
+    // first button when it names none).
+    static constexpr int kReturn = -1;
+
     void queueAnswer(int answer) { answers_.push_back(answer); }
     void queueFile(const QString& path) { files_.push_back(path); }
 

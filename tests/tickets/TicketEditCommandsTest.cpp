@@ -305,6 +305,23 @@ TEST(TicketEdits, ClearAllTicketsAsksThenRemovesTheStore) {
     }
 }
 
+TEST(TicketEdits, ClearAllTicketsAnsweredWithReturnKeepsTheStore) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kThree);
+    for (QAction* item :
+         {w.MenuItem(QStringLiteral("ClearTickets1")), w.MenuItem(QStringLiteral("ClearTickets2"))}) {
+        f.messages().clear();
+        f.messages().queueAnswer(MessageLog::kReturn);
+        item->trigger();
+        ASSERT_EQ(f.messages().boxes().size(), 1u);
+        EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Clear All Tickets? "));
+        EXPECT_EQ(f.messages().boxes()[0].defaultButton, mrNo);
+        EXPECT_EQ(ReadBytes(StorePath(f)), kThree);
+        EXPECT_EQ(GridRows(w).size(), 3u);
+    }
+}
+
 TEST(TicketEdits, CopySelectedPutsTheChosenRowsOnTheClipboard) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 5);

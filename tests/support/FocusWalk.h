@@ -1,0 +1,54 @@
+#pragma once
+
+// Helpers for driving a window by keyboard alone: making it the active window, and walking its
+// controls with Tab and Shift+Tab as a user does.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <vector>
+
+// Shows the window and makes it the active one, so that it has a focus widget and takes keys. The
+// headless platform does not give the activation back to a window when a dialog or a progress
+// window over it closes, as a desktop does: tests call this again then.
+inline bool ActivateWindow(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window, 2000);
+}
+
+// A key pressed and released on the control that has the focus.
+inline void PressOnFocus(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClick(focus, static_cast<Qt::Key>(key), modifiers);
+}
+
+// Tab (forward) or Shift+Tab from the control that has the focus.
+inline QWidget* TabFromFocus(bool forward) {
+    PressOnFocus(Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+    return QApplication::focusWidget();
+}
+
+// The controls that Tab (or Shift+Tab) gives the focus to, one press after another, starting from
+// `start` (given the focus first) until the focus comes back to it; `limit` presses at most. The
+// focus widget after each press is listed, `start` last when the walk came round.
+inline std::vector<QWidget*> FocusWalk(QWidget* start, bool forward, int limit = 400) {
+    std::vector<QWidget*> stops;
+    start->setFocus(Qt::OtherFocusReason);
+    for (int i = 0; i < limit; ++i) {
+        QWidget* focus = TabFromFocus(forward);
+        stops.push_back(focus);
+        if (focus == start || focus == nullptr)
+            break;
+    }
+    return stops;
+}
+
+inline bool Visits(const std::vector<QWidget*>& stops, const QWidget* control) {
+    for (const QWidget* stop : stops)
+        if (stop == control)
+            return true;
+    return false;
+}
