@@ -3,6 +3,9 @@
 #include "conditions/TbasefiltersForm.h"
 
 #include "EditorWindow.h"
+#include "PositionListChecks.h"
+
+#include "data/LotteryState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -115,6 +118,24 @@ TEST(BaseFilterDialog, VideoOpensTheTutorialAddressAndTheCellEditorIsReadOnlyAft
     });
     EXPECT_EQ(urls.urls, QStringList{QStringLiteral("https://example.com/video")});
     EXPECT_TRUE(w.main().condDBEditEh->isReadOnly());
+}
+
+// A lottery of 20 drawn numbers and a bonus ball: the dialog, no wider than before, reaches every
+// position of its list.
+TEST(BaseFilterDialog, EveryPositionOfALotteryOfTwentyDrawnNumbersIsReachableAndWhole) {
+    EditorWindow w;
+    const int drawn = DrawnCount, bonus = BonusCount;
+    DrawnCount = 20;
+    BonusCount = 1;
+    w.Open(1, [&](QWidget* dialog) {
+        auto* list = Child<QListWidget>(dialog, "seposCheckList");
+        EXPECT_EQ(list->count(), 21);
+        EXPECT_EQ(dialog->width(), 520);
+        ExpectEveryPositionWhole(list, "base filter dialog");
+        Child<QPushButton>(dialog, "BitBtnCnacel")->click();
+    });
+    DrawnCount = drawn;
+    BonusCount = bonus;
 }
 
 } // namespace
