@@ -55,13 +55,22 @@ QRect ScreenRoom(const QWidget& window) {
     return screen != nullptr ? screen->availableGeometry() : QRect();
 }
 
+namespace {
+
+// A generous estimate of a window manager's title bar and borders.
+QMargins EstimatedFrame(const QWidget& window) {
+    const int border = 4;
+    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return {border, std::max(titleBar, 24) + border, border, border};
+}
+
+} // namespace
+
 QMargins FrameMargins(const QWidget& window) {
     const QMargins reported = ReportedFrame(window);
     if (!reported.isNull() || !WindowSystemDrawsFrames())
         return reported;
-    const int border = 4;
-    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return {border, std::max(titleBar, 24) + border, border, border};
+    return EstimatedFrame(window);
 }
 
 QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room) {
@@ -99,6 +108,8 @@ void PlaceWithinScreen(QWidget& window, const QWidget* over, const QRect& room, 
 
 void PlaceWithinScreen(QWidget& window, const QWidget* over) {
     const QRect room = ScreenRoom(over != nullptr ? *over : window);
+    // Before the window is shown its frame is unknown, on every platform: room is kept for one.
+    const QMargins reported = ReportedFrame(window);
     if (room.isValid())
-        PlaceWithinScreen(window, over, room, FrameMargins(window));
+        PlaceWithinScreen(window, over, room, reported.isNull() ? EstimatedFrame(window) : reported);
 }

@@ -7,6 +7,7 @@
 
 #include <QListWidget>
 #include <QScrollBar>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -52,7 +53,9 @@ void LayPositionsInRows(QListWidget* list, int columns, int leastRows, int mostR
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     auto fit = [list, columns, leastRows, mostRows, cell] {
         const int rows = (list->count() + columns - 1) / columns;
-        const int bar = rows > mostRows ? list->verticalScrollBar()->sizeHint().width() : 0;
+        // The list lays its rows out clear of the scroll bar, whether it shows or not.
+        const int bar =
+            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
         list->setFixedSize(columns * cell.width() + bar + 2 * list->frameWidth() + kSlack,
                            std::clamp(rows, leastRows, mostRows) * cell.height() + 2 * list->frameWidth() +
                                kSlack);

@@ -43,7 +43,7 @@ TEST(PositionCheckList, EveryPositionIsReachableAndWholeInRowsOfNine) {
         FillPositions(list, c.count);
         window.show();
         QApplication::processEvents();
-        const int row = list->visualItemRect(list->item(0)).height();
+        const int row = list->gridSize().height();
         EXPECT_GE(list->viewport()->height(), c.rowsOnView * row) << where;
         EXPECT_LT(list->viewport()->height(), (c.rowsOnView + 1) * row) << where;
         EXPECT_EQ(list->verticalScrollBar()->isVisible(), c.scrolls) << where;
