@@ -3,6 +3,7 @@
 #include "data/LotteryState.h"
 #include "tickets/Combinations.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStringList>
@@ -74,13 +75,64 @@ int FittedWidth(const QTableView* grid, int column) {
     return std::max(shown, grid->property(FloorKey(column).constData()).toInt());
 }
 
+// See KeepLastColumnWhole.
+class LastColumnKeeper : public QObject {
+public:
+    explicit LastColumnKeeper(QTableView* grid) : QObject(grid), grid_(grid) {
+        grid->viewport()->installEventFilter(this);
+        QObject::connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+            if (column != LastVisibleColumn(grid_))
+                Apply();
+        });
+    }
+
+    void Apply() {
+        const QHeaderView* header = grid_->horizontalHeader();
+        const int last = LastVisibleColumn(grid_);
+        if (applying_ || last < 0 || grid_->model() == nullptr)
+            return;
+        applying_ = true;
+        int others = 0;
+        for (int column = 0; column < header->count(); ++column)
+            if (column != last && !header->isSectionHidden(column))
+                others += header->sectionSize(column);
+        const int floor = FittedWidth(grid_, last);
+        const bool room = grid_->viewport()->width() - others >= floor;
+        {
+            Fitting fitting(grid_);
+            if (header->stretchLastSection() != room)
+                grid_->horizontalHeader()->setStretchLastSection(room);
+            if (!room && header->sectionSize(last) != floor)
+                grid_->setColumnWidth(last, floor);
+        }
+        applying_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize)
+            Apply();
+        return false;
+    }
+
+private:
+    QTableView* grid_;
+    bool applying_ = false;
+};
+
+constexpr const char* kKeeper = "lastColumnKeeper";
+
 void Fit(QTableView* grid, int column, int floor, bool titleOnly) {
     if (grid->model() == nullptr || column >= grid->model()->columnCount())
         return;
     grid->setProperty(FloorKey(column).constData(), floor);
     grid->setProperty(TitleOnlyKey(column).constData(), titleOnly);
-    Fitting fitting(grid);
-    grid->setColumnWidth(column, FittedWidth(grid, column));
+    {
+        Fitting fitting(grid);
+        grid->setColumnWidth(column, FittedWidth(grid, column));
+    }
+    if (auto* keeper = static_cast<LastColumnKeeper*>(grid->property(kKeeper).value<QObject*>()))
+        keeper->Apply();
 }
 
 // Two-digit numbers joined by blanks, as the tickets grid shows a ticket.
@@ -110,6 +162,12 @@ void FitTitleColumn(QTableView* grid, int column, int floor) {
 void SetColumnShown(QTableView* grid, int column, bool shown) {
     Fitting fitting(grid);
     grid->setColumnHidden(column, !shown);
+}
+
+void KeepLastColumnWhole(QTableView* grid) {
+    auto* keeper = new LastColumnKeeper(grid);
+    grid->setProperty(kKeeper, QVariant::fromValue<QObject*>(keeper));
+    keeper->Apply();
 }
 
 void RememberWidthsSetByHand(QTableView* grid) {

@@ -28,6 +28,11 @@ void FitTicketColumnsToLottery(QTableView* grid);
 // Hides or shows a column without taking it for a width set by hand.
 void SetColumnShown(QTableView* grid, int column, bool shown);
 
+// The grid's last column fills the rest of the row, but never becomes narrower than its fitted
+// width: where the row has less room, the column keeps that width and the grid scrolls sideways to
+// it. Once for each grid.
+void KeepLastColumnWhole(QTableView* grid);
+
 // Watches the grid's title row for widths set by hand; once for each grid.
 void RememberWidthsSetByHand(QTableView* grid);
 

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 #include "MainWindowPlacement.h"
+#include "WidgetNaming.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSplitter>
 #include <QStatusTipEvent>
@@ -35,7 +37,7 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     frmMaim = this;
 
     BuildToolBar();
-    auto* central = new QWidget(this);
+    auto* central = Named(new QWidget(this), QStringLiteral("Body"));
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(1, 1, 1, 1);
     auto* body = new QHBoxLayout;
@@ -51,7 +53,10 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     layout->addLayout(body, 1);
     BuildBottomPanel();
     layout->addWidget(RzPanel1);
-    setCentralWidget(central);
+    // On a screen too small for the whole body, the window keeps within the screen and the body
+    // scrolls.
+    setCentralWidget(NewScrollingBody(central, this));
+    centralWidget()->setObjectName(QStringLiteral("BodyScroll"));
     BuildStatusBar();
     BuildMenus();
     LetButtonsShrinkToCaptions({RzPanel4, RzPanel5, RzPanel6, BitBtnPrior, BitBtnNext});

@@ -54,6 +54,7 @@ void TfrmMaim::ConnectGrids() {
     TicketsSource->setReadOnly(true);
     DBGridEhTickets->setModel(TicketsSource);
     RememberWidthsSetByHand(DBGridEhTickets);
+    KeepLastColumnWhole(DBGridEhTickets);
     connect(TicketsSource, &QAbstractItemModel::modelReset, this, [this] {
         FitTicketColumnsToLottery(DBGridEhTickets);
         MakeRoomForGrids(*this);
@@ -67,6 +68,7 @@ void TfrmMaim::ConnectGrids() {
         grid->setModel(FiltersSource);
         grid->verticalHeader()->hide();
         RememberWidthsSetByHand(grid);
+        KeepLastColumnWhole(grid);
         connect(FiltersSource, &QAbstractItemModel::modelReset, grid, [this, grid] {
             ShowFilterColumns(grid, condDBEditEh);
             MakeRoomForGrids(*this);

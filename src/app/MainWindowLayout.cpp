@@ -70,6 +70,8 @@ QTableView* Grid(const QString& name, QWidget* parent) {
     grid->setTabKeyNavigation(false);
     grid->verticalHeader()->setDefaultSectionSize(20);
     grid->horizontalHeader()->setStretchLastSection(true);
+    // Sideways by pixels: a ticket wider than a narrow pane is read to its end.
+    grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     // However narrow the splitter makes its pane, a grid keeps room for a few columns.
     grid->setMinimumWidth(grid->fontMetrics().averageCharWidth() * 20);
     return grid;
@@ -452,6 +454,9 @@ void TfrmMaim::BuildStatusBar() {
     RzClockStatus1 = Named(new QLabel(bar), QStringLiteral("RzClockStatus1"));
     RzResourceStatus1 = Named(new QLabel(bar), QStringLiteral("RzResourceStatus1"));
     RzResourceStatus1->hide();
+    // Long hints and drawings are cut rather than widen the window beyond a small screen.
+    for (QLabel* field : {RzFieldStatus, RzGlyphStatus1})
+        field->setMinimumWidth(1);
     bar->addWidget(RzFieldStatus, 1);
     bar->addPermanentWidget(RzGlyphStatus1);
     bar->addPermanentWidget(RzClockStatus1);

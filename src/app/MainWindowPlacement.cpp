@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -27,6 +29,19 @@ int PaneWidth(QWidget* pane, QTableView* grid) {
 QList<int> PaneWidths(const TfrmMaim& w) {
     return {PaneWidth(w.RzSplitter->widget(0), w.DBGridEhFBase),
             PaneWidth(w.RzSplitter->widget(1), w.DBGridEhTickets)};
+}
+
+// Shares the splitter's width between the panes. Where it is less than both need, the filter pane
+// gets its width first (a whole filter name and the start of its condition), and the tickets pane
+// the rest, down to its least width; its grid scrolls sideways to the rest of a long ticket.
+QList<int> SharedPaneWidths(const TfrmMaim& w, const QList<int>& panes, int splitterWidth) {
+    const int room = splitterWidth - w.RzSplitter->handleWidth();
+    if (room <= 0 || panes[0] + panes[1] <= room)
+        return panes;
+    const int leastTickets = w.RzSplitter->widget(1)->minimumSizeHint().width();
+    const int filters =
+        std::max(std::min(panes[0], room - leastTickets), w.RzSplitter->widget(0)->minimumSizeHint().width());
+    return {filters, std::max(room - filters, leastTickets)};
 }
 
 constexpr const char* kMovedByUser = "movedByUser";
@@ -51,24 +66,6 @@ protected:
 private:
     QWidget* panel_;
 };
-
-bool WindowSystemDrawsFrames() {
-    const QString platform = QGuiApplication::platformName();
-    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
-}
-
-QRect ScreenRoom(const QWidget& window) {
-    const QScreen* screen = window.screen();
-    return screen != nullptr ? screen->availableGeometry() : QRect();
-}
-
-// The frame as the window system reports it; none before the window is framed.
-QMargins ReportedFrame(const QWidget& window) {
-    const QRect outside = window.frameGeometry();
-    const QRect inside = window.geometry();
-    return {inside.left() - outside.left(), inside.top() - outside.top(), outside.right() - inside.right(),
-            outside.bottom() - inside.bottom()};
-}
 
 // Places the window again once the window system has reported its real frame: a window manager
 // frames the window only after it is shown, and the frame of a window placed with an estimated
@@ -182,36 +179,17 @@ QSize OpeningSize(QSize wanted, QSize minimum, QSize room) {
     return wanted.boundedTo(room).expandedTo(minimum);
 }
 
-QMargins FrameMargins(const QWidget& window) {
-    const QMargins reported = ReportedFrame(window);
-    if (!reported.isNull() || !WindowSystemDrawsFrames())
-        return reported;
-    const int border = 4;
-    const int titleBar = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return {border, std::max(titleBar, 24) + border, border, border};
-}
-
-QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room) {
-    const QSize most(room.width() - frame.left() - frame.right(),
-                     room.height() - frame.top() - frame.bottom());
-    QRect outside(inside.topLeft() - QPoint(frame.left(), frame.top()),
-                  inside.size().boundedTo(most).grownBy(frame));
-    outside.moveLeft(
-        std::clamp(outside.left(), room.left(), std::max(room.left(), room.right() + 1 - outside.width())));
-    outside.moveTop(
-        std::clamp(outside.top(), room.top(), std::max(room.top(), room.bottom() + 1 - outside.height())));
-    return outside.marginsRemoved(frame);
-}
-
 void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
     FoldCaptions(w.Panel12);
     const QSize inside = room.size().shrunkBy(frame);
     // Layouts may still hold least sizes worked out before the controls got theirs.
     for (QLayout* layout : w.findChildren<QLayout*>())
         layout->invalidate();
+    w.centralWidget()->updateGeometry();                                // its size hint is the body's
     w.RzPanel4->setMaximumWidth(w.RzPanel4->minimumSizeHint().width()); // see KeepNarrowest
     if (QLayout* layout = w.layout())
         layout->activate();
+    const int layoutWidth = w.width(), layoutSplitter = w.RzSplitter->width();
     const QList<int> panes = PaneWidths(w);
     const QSize hint = w.sizeHint();
     const QSize wanted(hint.width() - w.RzSplitter->sizeHint().width() + panes[0] + panes[1] +
@@ -223,7 +201,19 @@ void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
                     w.minimumSizeHint(), inside);
     const QRect outside = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), room);
     w.setGeometry(outside.marginsRemoved(frame));
-    w.RzSplitter->setSizes(panes);
+    // The splitter's width in the window of that size: the rest of the window's width (the number
+    // panel, margins) stays as it is laid out now, but for the scroll bar of a body that scrolls up
+    // and down.
+    const auto* body = qobject_cast<const QScrollArea*>(w.centralWidget());
+    const QScrollBar* bar = body != nullptr ? body->verticalScrollBar() : nullptr;
+    const int barWidth = bar != nullptr ? bar->sizeHint().width() : 0;
+    const int rest = layoutWidth - layoutSplitter - (bar != nullptr && bar->isVisible() ? barWidth : 0);
+    int splitterWidth = size.width() - rest;
+    if (body != nullptr && body->widget() != nullptr &&
+        body->widget()->minimumSizeHint().height() >
+            size.height() - (hint.height() - body->sizeHint().height()))
+        splitterWidth -= barWidth;
+    w.RzSplitter->setSizes(SharedPaneWidths(w, panes, splitterWidth));
 }
 
 void PlaceMainWindow(TfrmMaim& w) {
@@ -256,13 +246,14 @@ void MakeRoomForGrids(TfrmMaim& w, const QRect& room, const QMargins& frame) {
     // The window grows by what the panes lack, as far as the screen allows; it never shrinks here.
     const int most = room.width() - frame.left() - frame.right();
     const int width = std::min(w.width() + panes[0] + panes[1] - sizes[0] - sizes[1], most);
-    if (width > w.width()) {
+    const int grown = std::max(width - w.width(), 0);
+    if (grown > 0) {
         const QRect inside = w.geometry(); // (x() and y() would be the frame's)
         const int left =
             std::clamp(inside.x(), room.left() + frame.left(), room.right() + 1 - frame.right() - width);
         w.setGeometry(left, inside.y(), width, inside.height());
     }
-    w.RzSplitter->setSizes(panes);
+    w.RzSplitter->setSizes(SharedPaneWidths(w, panes, w.RzSplitter->width() + grown));
 }
 
 void MakeRoomForGrids(TfrmMaim& w) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "WindowRoom.h"
+
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -25,14 +27,6 @@ void KeepNarrowest(QWidget* panel);
 // The size the main window opens with: the size wanted, within the room the screen offers, but
 // never below the window's minimum.
 QSize OpeningSize(QSize wanted, QSize minimum, QSize room);
-
-// The window's frame: title bar and borders around its inside. Known once the window system has
-// framed the window; before that, where the window system draws frames, a generous estimate.
-QMargins FrameMargins(const QWidget& window);
-
-// The inside of a window of the given inside geometry and frame, moved and made smaller where
-// needed so that its whole frame lies within the room.
-QRect FrameWithin(const QRect& inside, const QMargins& frame, const QRect& room);
 
 // Sizes and places the main window as it opens. The window gets room for a whole filter name and
 // the start of its condition, and for a whole ticket of the lottery with its tag; a size restored

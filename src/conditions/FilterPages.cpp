@@ -247,10 +247,15 @@ void TfrmMaim::DBGridEhFBaseColumns1UpdateData() {
     count.Open();
     const QString hint = QStringLiteral("Total Selected: ") + count.FieldText(0) + QStringLiteral(" Filters");
     count.Close();
-    if (RzPageControl2->currentWidget() == TabSheet4)
-        SetHint(DBGridEhFBase, hint);
-    else if (RzPageControl2->currentWidget() == TabSheet5)
-        SetHint(DBGridEhAdv1, hint);
+    QTableView* grid = RzPageControl2->currentWidget() == TabSheet4   ? DBGridEhFBase
+                       : RzPageControl2->currentWidget() == TabSheet5 ? DBGridEhAdv1
+                                                                      : nullptr;
+    if (grid == nullptr)
+        return;
+    SetHint(grid, hint);
+    // The grid's hint reaches the status bar when the mouse enters the grid; the mark was just
+    // set there, so the status bar shows the new count at once.
+    ShowApplicationHint(hint);
 }
 
 void TfrmMaim::DBGridEhTicketsColEnter() {

@@ -6,16 +6,63 @@
 #include "platform/Trim.h"
 
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+
+namespace {
+
+// The cell of one position: its tick box and two digits with a margin.
+QSize PositionCell(const QListWidget* list) {
+    const QFontMetrics metrics = list->fontMetrics();
+    return {metrics.horizontalAdvance(QStringLiteral("00")) + 34, metrics.height() + 8};
+}
+
+// Room the list keeps beside its cells, so that a row of whole cells never wraps early.
+constexpr int kSlack = 4;
+
+} // namespace
 
 QListWidget* NewPositionCheckList(QWidget* parent) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QStringLiteral("seposCheckList"));
+    LayPositionsInOneRow(list);
+    return list;
+}
+
+void LayPositionsInOneRow(QListWidget* list) {
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(false);
+    const QSize cell = PositionCell(list);
+    list->setGridSize(cell);
+    list->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFixedHeight(40);
-    return list;
+    list->setFixedHeight(cell.height() + list->horizontalScrollBar()->sizeHint().height() +
+                         2 * list->frameWidth() + kSlack);
+}
+
+void LayPositionsInRows(QListWidget* list, int columns, int leastRows, int mostRows) {
+    list->setFlow(QListView::LeftToRight);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
+    const QSize cell = PositionCell(list);
+    list->setGridSize(cell);
+    list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto fit = [list, columns, leastRows, mostRows, cell] {
+        const int rows = (list->count() + columns - 1) / columns;
+        // The list lays its rows out clear of the scroll bar, whether it shows or not.
+        const int bar =
+            list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list->verticalScrollBar());
+        list->setFixedSize(columns * cell.width() + bar + 2 * list->frameWidth() + kSlack,
+                           std::clamp(rows, leastRows, mostRows) * cell.height() + 2 * list->frameWidth() +
+                               kSlack);
+    };
+    fit();
+    // (Not on removals: the list removes its items while it is destroyed.)
+    QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, fit);
 }
 
 void FillPositions(QListWidget* list, int count) {

@@ -10,10 +10,20 @@
 class QListWidget;
 class QWidget;
 
-// The check list of ball positions of the condition dialogs ("seposCheckList"): one item a
-// position, "1" to DrawnCount + BonusCount, all in one row.
+// The check lists of ball positions ("seposCheckList"): one item a position, "1" to DrawnCount +
+// BonusCount. Each position has a cell of its own, wide enough for its tick box and two digits, and
+// every position can be reached and is shown whole, however many the lottery draws.
 
+// A list of the condition dialogs: all positions in one row (see LayPositionsInOneRow).
 QListWidget* NewPositionCheckList(QWidget* parent);
+
+// All positions in one row; a row longer than the list scrolls sideways, under a scroll bar that
+// leaves the row whole.
+void LayPositionsInOneRow(QListWidget* list);
+// The positions in rows of `columns`, as many rows on view as they fill but at least `leastRows`
+// and at most `mostRows`; further rows are scrolled to, a whole row at a time. The list's size
+// follows its items as they are added.
+void LayPositionsInRows(QListWidget* list, int columns, int leastRows, int mostRows);
 
 // Rebuilds the items "1" to count, none ticked.
 void FillPositions(QListWidget* list, int count);

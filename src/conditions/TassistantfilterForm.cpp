@@ -1,7 +1,9 @@
 #include "conditions/TassistantfilterForm.h"
 
 #include "app/WidgetNaming.h"
+#include "app/WindowRoom.h"
 #include "conditions/AssistantRange.h"
+#include "conditions/PositionCheckList.h"
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
@@ -75,21 +77,12 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     range->addWidget(Label, 1);
     layout->addLayout(range);
 
-    // "Contain Positions:" the ball positions in 9 columns, one row of up to nine positions.
+    // "Contain Positions:" the ball positions in 9 columns; a lottery of many positions scrolls to
+    // the rows beyond the third.
     auto* positions = new QHBoxLayout;
     positions->addWidget(new QLabel(QStringLiteral("Contain Positions:"), this));
     seposCheckList = Named(new QListWidget(this), QStringLiteral("seposCheckList"));
-    seposCheckList->setFlow(QListView::LeftToRight);
-    seposCheckList->setWrapping(true);
-    seposCheckList->setResizeMode(QListView::Adjust);
-    seposCheckList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    seposCheckList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    constexpr int kPositionColumns = 9;
-    const QSize cell(seposCheckList->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 34,
-                     seposCheckList->fontMetrics().height() + 8);
-    seposCheckList->setGridSize(cell);
-    seposCheckList->setFixedSize(kPositionColumns * cell.width() + 2 * seposCheckList->frameWidth() + 8,
-                                 2 * cell.height() + 2 * seposCheckList->frameWidth() + 4);
+    LayPositionsInRows(seposCheckList, 9, 2, 3);
     positions->addWidget(seposCheckList);
     positions->addStretch(1);
     layout->addLayout(positions);
@@ -111,6 +104,9 @@ TassistantfilterForm::TassistantfilterForm(QWidget* owner)
     body->setStretchFactor(1, 1);
     body->setSizes({300, 600});
     layout->addWidget(body, 1);
+
+    // On a small screen the window is made smaller, its whole frame on the screen.
+    PlaceWithinScreen(*this, owner);
 
     connect(fromComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));
     connect(toComboBox, &QComboBox::currentIndexChanged, this, Guarded([this] { fromComboBoxChange(); }));

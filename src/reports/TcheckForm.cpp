@@ -5,6 +5,7 @@
 #include "ResultRows.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
+#include "app/WindowRoom.h"
 #include "common/JobProgress.h"
 #include "common/ParseRangeList.h"
 #include "data/DataMod.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +38,10 @@
 QPointer<TcheckForm> checkForm;
 
 namespace {
+
+// The window's inside as it is designed; wider where the tool bar needs it.
+constexpr int kDesignWidth = 699;
+constexpr int kDesignHeight = 401;
 
 QLabel* ColouredLabel(const QString& name, const QString& caption, const QColor& colour, QWidget* parent) {
     auto* label = Named(new QLabel(caption, parent), name);
@@ -95,13 +101,21 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     BtnCancel = ToolButton(QStringLiteral("BtnCancel"), QStringLiteral("Close"), RzToolbar1);
     BtnCancel->setVisible(false);
 
-    auto* tools = new QHBoxLayout(RzToolbar1);
+    // The tool bar in one row, or in two where one row would be wider than the screen: the drawing,
+    // then the matching and the commands (see FitDrawingEdit).
+    auto* tools = new QGridLayout(RzToolbar1);
     tools->setContentsMargins(2, 2, 2, 2);
+    drawingTools_ = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, fromComboBox, Label3, winRzEdit})
+        drawingTools_->addWidget(w);
+    drawingTools_->setStretchFactor(winRzEdit, 1);
+    matchingTools_ = new QHBoxLayout;
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Label1, fromComboBox, Label3, winRzEdit, Label2, winfhRzComboBox,
-                                         winRzComboBox, BtnPost, BtnHelp, BtnCancel})
-        tools->addWidget(w);
-    tools->setStretchFactor(winRzEdit, 1);
+         std::initializer_list<QWidget*>{Label2, winfhRzComboBox, winRzComboBox, BtnPost, BtnHelp, BtnCancel})
+        matchingTools_->addWidget(w);
+    tools->addLayout(drawingTools_, 0, 0);
+    tools->addLayout(matchingTools_, 0, 1);
+    tools->setColumnStretch(0, 1);
     auto* panel = new QVBoxLayout(RzPanel1);
     panel->setContentsMargins(0, 0, 0, 0);
     panel->addWidget(RzToolbar1);
@@ -161,7 +175,9 @@ void TcheckForm::FormShow() {
 }
 
 // The drawing's numbers (bonus balls with them) are shown whole: the edit is as wide as the longest
-// drawing of this lottery, and the window as wide as its tool bar.
+// drawing of this lottery, and the window as wide as its tool bar. Where one row of tools would be
+// wider than the screen, the commands go to a second row; where even that is too wide, the edit
+// is narrower and scrolls its text.
 void TcheckForm::FitDrawingEdit() {
     const int numbers = std::max(6, DrawnCount + BonusCount);
     const QString widest = QStringLiteral("00 ").repeated(numbers).trimmed();
@@ -170,9 +186,28 @@ void TcheckForm::FitDrawingEdit() {
         std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(winRzEdit->text()));
     const QMargins margins = winRzEdit->textMargins() + winRzEdit->contentsMargins();
     winRzEdit->setMinimumWidth(text + margins.left() + margins.right() + 4 * metrics.averageCharWidth());
-    RzToolbar1->layout()->activate();
-    layout()->activate();
-    setFixedSize(std::max(699, sizeHint().width()), 401);
+
+    auto* tools = static_cast<QGridLayout*>(RzToolbar1->layout());
+    auto layOut = [&](bool twoRows) {
+        tools->removeItem(matchingTools_);
+        tools->addLayout(matchingTools_, twoRows ? 1 : 0, twoRows ? 0 : 1);
+        tools->invalidate();
+        layout()->invalidate();
+        layout()->activate();
+        return std::max(kDesignWidth, sizeHint().width());
+    };
+    const QWidget* screenOf = parentWidget() != nullptr ? parentWidget() : this;
+    const QRect room = ScreenRoom(*screenOf);
+    const QMargins frame = FrameMargins(*this);
+    const int most = room.isValid() ? room.width() - frame.left() - frame.right() : INT_MAX;
+    int width = layOut(false);
+    if (width > most)
+        width = layOut(true);
+    if (width > most) {
+        winRzEdit->setMinimumWidth(std::max(winRzEdit->minimumWidth() - (width - most), 0));
+        width = std::max(kDesignWidth, std::min(layOut(true), most));
+    }
+    setFixedSize(width, kDesignHeight);
 }
 
 void TcheckForm::fromComboBoxChange() {

@@ -7,6 +7,7 @@
 class PagedTableModel;
 class QAction;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -62,6 +63,8 @@ private:
     // Reads the rows of CheckWinning again and puts the grid on the first.
     void ShowRows();
     void FitDrawingEdit();
+    QHBoxLayout* drawingTools_ = nullptr;  // "Check:" .. the drawing's numbers
+    QHBoxLayout* matchingTools_ = nullptr; // "Matching:" .. the commands
 };
 
 extern QPointer<TcheckForm> checkForm;

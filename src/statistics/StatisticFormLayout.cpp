@@ -2,6 +2,7 @@
 // tool column and the hidden top bar.
 #include "statistics/TstatisticForm.h"
 
+#include "conditions/PositionCheckList.h"
 #include "data/DataMod.h"
 #include "metrics/LineChart.h"
 #include "platform/Controls.h"
@@ -158,9 +159,7 @@ void TstatisticForm::BuildBottomBar(QWidget* bar) {
     layout->addWidget(totalLabel);
     layout->addWidget(new QLabel(QStringLiteral("Contain Positions:"), bar));
     seposCheckList = Named(new QListWidget(bar), "seposCheckList");
-    seposCheckList->setFlow(QListView::LeftToRight);
-    seposCheckList->setWrapping(false);
-    seposCheckList->setFixedHeight(28);
+    LayPositionsInOneRow(seposCheckList);
     layout->addWidget(seposCheckList, 1);
     switchMenuButton = Named(new QToolButton(bar), "switchMenuButton");
     switchMenuButton->setText(QStringLiteral("Switch"));

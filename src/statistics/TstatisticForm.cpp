@@ -1,5 +1,6 @@
 #include "statistics/TstatisticForm.h"
 
+#include "app/WindowRoom.h"
 #include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,7 +25,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -43,8 +42,6 @@ namespace {
 
 constexpr int kWidth = 1090;
 constexpr int kHeight = 540;
-constexpr int kFrameReserveWidth = 16;
-constexpr int kFrameReserveHeight = 40;
 constexpr int kWideColumn = 120;
 constexpr char kSelectedColumn[] = "selectedColumn";
 
@@ -89,22 +86,8 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
 // The window keeps its designed size where the screen allows and is never larger than the screen's
 // free area; it opens centred on its owner, wholly on the screen.
 void TstatisticForm::FitOnScreen(QWidget* owner) {
-    QScreen* screen = owner != nullptr ? owner->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    // Before the window is first shown its frame is unknown: room is kept for a usual one.
-    QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isEmpty())
-        frame = QSize(kFrameReserveWidth, kFrameReserveHeight);
-    resize(QSize(kWidth, kHeight).boundedTo(area.size() - frame));
-    QRect placed(QPoint(), size() + frame);
-    placed.moveCenter(owner != nullptr ? owner->geometry().center() : area.center());
-    placed.moveLeft(
-        std::clamp(placed.left(), area.left(), std::max(area.left(), area.right() + 1 - placed.width())));
-    placed.moveTop(
-        std::clamp(placed.top(), area.top(), std::max(area.top(), area.bottom() + 1 - placed.height())));
-    move(placed.topLeft());
+    resize(kWidth, kHeight);
+    PlaceWithinScreen(*this, owner);
 }
 
 TstatisticForm::~TstatisticForm() = default;

@@ -9,14 +9,18 @@
 #include "data/LotteryState.h"
 #include "tickets/TicketsFile.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -104,6 +108,71 @@ void ExpectTicketAndFilterOnView(TfrmMaim& w) {
             << name;
         EXPECT_EQ(filters->horizontalScrollBar()->maximum(), 0) << name << ": nothing to scroll to";
     }
+}
+
+// The body's scroll area.
+QScrollArea* Body(TfrmMaim& w) {
+    auto* body = qobject_cast<QScrollArea*>(w.centralWidget());
+    EXPECT_NE(body, nullptr);
+    return body;
+}
+
+// Nothing of the body needs scrolling.
+void ExpectBodyWhole(TfrmMaim& w, const std::string& where) {
+    QScrollArea* body = Body(w);
+    EXPECT_EQ(body->horizontalScrollBar()->maximum(), 0) << where;
+    EXPECT_EQ(body->verticalScrollBar()->maximum(), 0) << where;
+}
+
+// The control, scrolled to in the body, lies whole inside the body's view.
+void ExpectReachable(TfrmMaim& w, QWidget* control, const std::string& where) {
+    QScrollArea* body = Body(w);
+    Settle();
+    // (ensureWidgetVisible would show only the text cursor of an edit.)
+    const QPoint centre = control->mapTo(body->widget(), control->rect().center());
+    body->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+    Settle();
+    const QRect at(control->mapTo(body->viewport(), QPoint(0, 0)), control->size());
+    EXPECT_TRUE(body->viewport()->rect().contains(at))
+        << where << ": " << control->objectName().toStdString() << " at " << at.x() << "," << at.y() << " "
+        << at.width() << "x" << at.height();
+}
+
+// The column is at least `wanted` pixels wide, and scrolling the grid sideways brings it whole on
+// view, or, for a column wider than the view, its start and its end.
+void ExpectColumnReachable(QTableView* grid, int column, int wanted, const std::string& what) {
+    const QHeaderView* header = grid->horizontalHeader();
+    QScrollBar* bar = grid->horizontalScrollBar();
+    EXPECT_GE(header->sectionSize(column), wanted) << what;
+    bool start = false, end = false;
+    for (int value = bar->minimum(); value <= bar->maximum() && !(start && end); ++value) {
+        bar->setValue(value);
+        const int left = header->sectionViewportPosition(column);
+        const bool startOnView = left >= 0 && left < grid->viewport()->width();
+        const bool endOnView = left + header->sectionSize(column) <= grid->viewport()->width() &&
+                               left + header->sectionSize(column) > 0;
+        if (header->sectionSize(column) <= grid->viewport()->width()) {
+            start = start || (startOnView && endOnView);
+            end = start;
+        } else {
+            start = start || startOnView;
+            end = end || endOnView;
+        }
+    }
+    EXPECT_TRUE(start) << what << ": its start (or the whole) cannot be scrolled to";
+    EXPECT_TRUE(end) << what << ": its end cannot be scrolled to";
+    bar->setValue(bar->minimum());
+}
+
+// Tickets of `drawn` numbers, 1 .. drawn.
+void WriteTickets(int count, int drawn) {
+    TicketWriter writer(TicketsFilePath.toStdString());
+    std::vector<int> numbers;
+    for (int n = 1; n <= drawn; ++n)
+        numbers.push_back(n * 4 - 1);
+    for (int i = 0; i < count; ++i)
+        writer.WriteTicket(numbers, i % 3 == 0 ? TicketsFile::Tagged : TicketsFile::Untagged);
+    writer.Commit();
 }
 
 } // namespace
@@ -254,4 +323,90 @@ TEST(MainWindowScreen, AWindowLargerThanTheScreenIsNeitherKeptNorRestoredSo) {
     TfrmMaim& again = f.show();
     EXPECT_LE(again.width(), std::max(screen.width(), again.minimumSizeHint().width()));
     EXPECT_LE(again.height(), std::max(screen.height(), again.minimumSizeHint().height()));
+}
+
+// A screen of 800x600, and one of 1366x768 at 150% (910x512): the window with its frame lies on
+// the screen, its least size fits the screen, and every control at the bottom and right can be
+// scrolled to; a filter's Condition and a ticket's Tag can be scrolled to in their grids, whole.
+TEST(MainWindowScreen, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
+    for (const QRect& screen : {QRect(0, 0, 800, 600), QRect(0, 0, 910, 512)}) {
+        const std::string where = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLotto649(f);
+        WriteTicketsWithBonus(150);
+        w.ShowNewTicketStore();
+        w.setAttribute(Qt::WA_Resized, false);
+        PlaceMainWindow(w, screen, kFrame);
+        Settle();
+        const QRect frame = w.geometry().marginsAdded(kFrame);
+        EXPECT_TRUE(screen.contains(frame)) << where << ": frame " << frame.x() << "," << frame.y() << " "
+                                            << frame.width() << "x" << frame.height();
+        const QSize least = w.minimumSizeHint().expandedTo(w.minimumSize()).grownBy(kFrame);
+        EXPECT_LE(least.width(), screen.width()) << where;
+        EXPECT_LE(least.height(), screen.height()) << where;
+        EXPECT_TRUE(w.rect().contains(w.statusBar()->geometry())) << where << ": status bar";
+
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 w.ComboRight, w.BitBtnBuild, w.BitBtnFiltering, w.LabelTotal, w.LabelPage, w.BitBtnPrior,
+                 w.BitBtnNext, w.RzBitBtn[0], w.RzBitBtn[8], w.MemInfo, w.RzButton[48]})
+            ExpectReachable(w, control, where);
+
+        QTableView* tickets = w.DBGridEhTickets;
+        ExpectColumnReachable(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), where + " tag");
+        for (QWidget* page : {w.TabSheet4, w.TabSheet5}) {
+            w.RzPageControl2->setCurrentWidget(page);
+            Settle();
+            QTableView* filters = page == w.TabSheet4 ? w.DBGridEhFBase : w.DBGridEhAdv1;
+            ExpectColumnReachable(filters, kCondition, TextWidth(filters, QStringLiteral("Condition")),
+                                  where + " " + filters->objectName().toStdString());
+        }
+    }
+}
+
+// At 1024x768 the body needs no scrolling, as before there was a scroll area around it.
+TEST(MainWindowScreen, At1024x768NothingOfTheBodyScrolls) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotto649(f);
+    WriteTicketsWithBonus(150);
+    w.ShowNewTicketStore();
+    w.setAttribute(Qt::WA_Resized, false);
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    for (int page = 0; page < w.GenRzPageControl->count(); ++page) {
+        w.GenRzPageControl->setCurrentIndex(page);
+        Settle();
+        ExpectBodyWhole(w, "page " + std::to_string(page));
+    }
+}
+
+// A lottery of 20 drawn numbers of 80 at 1024x768: the window keeps within the screen, a whole
+// filter name is on view and its Condition can be scrolled to; a whole ticket and its Tag can be
+// scrolled to in the tickets grid.
+TEST(MainWindowScreen, ALotteryOfTwentyOfEightyKeepsItsFiltersAndTicketsWithinReach) {
+    MainWindowFixture f;
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Keno\r\nFrom=80\r\nMatch=20\r\nBouns=0\r\n"
+               "LotteryFile=Keno.Txt\r\n");
+    TfrmMaim& w = f.show();
+    ASSERT_EQ(DrawnCount, 20);
+    WriteTickets(150, 20);
+    w.ShowNewTicketStore();
+    w.setAttribute(Qt::WA_Resized, false);
+    PlaceMainWindow(w, kScreen, kFrame);
+    Settle();
+    EXPECT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame)));
+    ExpectBodyWhole(w, "20 of 80");
+
+    QTableView* filters = w.DBGridEhFBase;
+    const QString widest = WidestName(filters);
+    ExpectWholeOnView(filters, kFilterName, TextWidth(filters, widest), widest.toStdString());
+    ExpectColumnReachable(filters, kCondition, TextWidth(filters, QStringLiteral("Condition")), "Condition");
+
+    QTableView* tickets = w.DBGridEhTickets;
+    QStringList ticket;
+    for (int n = 1; n <= 20; ++n)
+        ticket << QStringLiteral("%1").arg(n * 4 - 1, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(tickets->model()->index(0, 1).data().toString().trimmed(), ticket.join(QLatin1Char(' ')));
+    ExpectColumnReachable(tickets, 1, TextWidth(tickets, ticket.join(QLatin1Char(' '))), "ticket");
+    ExpectColumnReachable(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
 }

@@ -1,6 +1,8 @@
 // The filters assistant window driven by object name: its range, positions, openers and analysis.
 #include "FilterWindow.h"
+#include "PositionListChecks.h"
 
+#include "app/WindowRoom.h"
 #include "common/DriveModal.h"
 #include "common/TnumPanelForm.h"
 #include "conditions/AssistantOpener.h"
@@ -157,6 +159,50 @@ TEST(AssistantWindow, PositionsInNineColumnsAndRangeListsOfTwentyRows) {
     }
     EXPECT_EQ(fromRows, 20);
     EXPECT_EQ(toRows, 20);
+}
+
+// A lottery of more than 18 drawn numbers (20 of 80, and up to 80): every position can be reached
+// and is shown whole, whichever opener filled the list.
+TEST(AssistantWindow, EveryPositionOfALotteryOfManyDrawnNumbersIsReachableAndWhole) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(25));
+    for (int count : {20, 21, 80}) {
+        AssistantOpening opening = Opening(1, &w);
+        for (int k = 7; k <= count; ++k) {
+            opening.positionItems << QString::number(k);
+            opening.ticked << (k <= 20);
+        }
+        OpenAndDrive([&] { OpenFiltersAssistant(opening); },
+                     [&](TassistantfilterForm& form) {
+                         ExpectEveryPositionWhole(form.seposCheckList, std::to_string(count) + " positions");
+                         // Every position can still be ticked and unticked.
+                         QListWidgetItem* last = form.seposCheckList->item(count - 1);
+                         last->setCheckState(Qt::Checked);
+                         EXPECT_EQ(AssistantPositions.back(), count);
+                     });
+    }
+}
+
+// On a screen of 1366x768 at 150% (910x512), the window with its frame lies on the screen and its
+// least size fits it.
+TEST(AssistantWindow, OnASmallScreenTheWholeFrameLiesOnTheScreen) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(25));
+    const QRect room(0, 0, 910, 512);
+    const QMargins frame(2, 20, 2, 4);
+    QRect outside;
+    QSize least;
+    OpenAndDrive([&] { OpenFiltersAssistant(Opening(1, &w)); },
+                 [&](TassistantfilterForm& form) {
+                     PlaceWithinScreen(form, &w, room, frame);
+                     QApplication::processEvents();
+                     outside = form.geometry().marginsAdded(frame);
+                     least = form.minimumSizeHint().expandedTo(form.minimumSize()).grownBy(frame);
+                 });
+    EXPECT_TRUE(room.contains(outside))
+        << outside.x() << "," << outside.y() << " " << outside.width() << "x" << outside.height();
+    EXPECT_LE(least.width(), room.width());
+    EXPECT_LE(least.height(), room.height());
 }
 
 TEST(AssistantWindow, DrawingsWithTheirBonusShowTheirNumbersWhole) {

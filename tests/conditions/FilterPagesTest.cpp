@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -74,6 +75,36 @@ TEST(FilterPages, AMouseClickOnATickBoxMarksTheFilterOnEitherPage) {
     ClickTickBox(w.DBGridEhAdv1, 1);
     EXPECT_EQ(CountRows(QStringLiteral("Checked = '1'")), 3);
     EXPECT_EQ(w.DBGridEhAdv1->toolTip(), QStringLiteral("Total Selected: 3 Filters"));
+}
+
+// The status bar shows the grid's hint from the moment the mouse enters the grid; the count is
+// shown there anew after every tick, not only when the mouse next enters the grid.
+TEST(FilterPages, TheStatusBarShowsTheCountOfMarkedFiltersAfterEveryTick) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    w.resize(1200, 800);
+    QApplication::processEvents();
+    for (QWidget* page : {w.TabSheet4, w.TabSheet5}) {
+        w.RzPageControl2->setCurrentWidget(page);
+        QApplication::processEvents();
+        QTableView* grid = page == w.TabSheet4 ? w.DBGridEhFBase : w.DBGridEhAdv1;
+        QEvent enter(QEvent::Enter); // the mouse comes over the grid
+        QApplication::sendEvent(grid, &enter);
+        const int rows = std::min(grid->model()->rowCount(), 17);
+        ASSERT_GE(rows, 3);
+        for (int row = 0; row < rows; ++row) {
+            grid->scrollTo(grid->model()->index(row, kChecked));
+            ClickTickBox(grid, row);
+            const int marked = CountRows(QStringLiteral("Checked = '1'"));
+            EXPECT_EQ(w.RzFieldStatus->text(), QStringLiteral("Total Selected: %1 Filters").arg(marked))
+                << "row " << row;
+        }
+        // Unticking counts down as well.
+        ClickTickBox(grid, rows - 1);
+        EXPECT_EQ(
+            w.RzFieldStatus->text(),
+            QStringLiteral("Total Selected: %1 Filters").arg(CountRows(QStringLiteral("Checked = '1'"))));
+    }
 }
 
 TEST(FilterPages, TickingAFilterCountsTheMarkedRowsOfEveryPageIntoTheHintOfThePageOnView) {

@@ -3,6 +3,9 @@
 #include "conditions/TbasefiltersForm.h"
 
 #include "EditorWindow.h"
+#include "PositionListChecks.h"
+
+#include "data/LotteryState.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,6 +105,24 @@ TEST(BaseFilterDialog, AMalformedPositionsTextIsReportedAndTheDialogOpensUnticke
     ASSERT_EQ(w.messages().boxes().size(), 1u);
     EXPECT_EQ(w.messages().boxes()[0].text, QStringLiteral("'' is not a valid integer value"));
     EXPECT_EQ(w.Field(1, "IncludePos"), QStringLiteral("2"));
+}
+
+// A lottery of 20 drawn numbers and a bonus ball: the dialog, no wider than before, reaches every
+// position of its list.
+TEST(BaseFilterDialog, EveryPositionOfALotteryOfTwentyDrawnNumbersIsReachableAndWhole) {
+    EditorWindow w;
+    const int drawn = DrawnCount, bonus = BonusCount;
+    DrawnCount = 20;
+    BonusCount = 1;
+    w.Open(1, [&](QWidget* dialog) {
+        auto* list = Child<QListWidget>(dialog, "seposCheckList");
+        EXPECT_EQ(list->count(), 21);
+        EXPECT_EQ(dialog->width(), 520);
+        ExpectEveryPositionWhole(list, "base filter dialog");
+        Child<QPushButton>(dialog, "BitBtnCnacel")->click();
+    });
+    DrawnCount = drawn;
+    BonusCount = bonus;
 }
 
 } // namespace

@@ -15,12 +15,15 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 #include <algorithm>
+#include <iostream>
 #include <optional>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -241,6 +244,59 @@ TEST(CheckForm, TheSaveMenuWritesEveryRow) {
                                  "2\t2\t01 02 03 10 11 12 \t3");
 }
 
+// The window keeps within the screen (as on one 1024 pixels wide): the tools of a lottery of 6
+// numbers stand in one row; those of a lottery of 20 numbers of 80 in two, the drawing's numbers
+// whole in the first, the matching and the commands in the second, and the whole window on the
+// screen.
+TEST(CheckForm, TheWindowFitsTheScreenWithTheWholeDrawingAndItsCommandsOnView) {
+    const struct {
+        int from, drawn;
+        bool twoRows;
+    } cases[] = {{49, 6, false}, {80, 20, true}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        std::vector<int> numbers;
+        QStringList texts;
+        for (int n = 1; n <= c.drawn; ++n) {
+            numbers.push_back(n * 3 + 10);
+            texts << QString::number(n * 3 + 10);
+        }
+        WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
+                   "5/9/2012 " + texts.join(QLatin1Char(' ')).toStdString() + "\r\n");
+        WriteBytes(StorePath(f), StoreBytes({TicketBytes(numbers)}));
+        ShowTestLottery(f, c.from, c.drawn);
+        f.window().ShowNewTicketStore();
+        OpenReportWindow<TcheckForm>(f, "CheckWinning1", [&](TcheckForm& form) {
+            const std::string where = std::to_string(c.drawn) + " of " + std::to_string(c.from);
+            QApplication::processEvents();
+            const QRect room = form.screen()->availableGeometry();
+            EXPECT_LE(form.frameGeometry().width(), std::min(room.width(), 1024)) << where;
+            EXPECT_TRUE(room.contains(form.frameGeometry())) << where;
+            EXPECT_GE(form.width(), 699) << where;
+            EXPECT_EQ(form.height(), 401) << where;
+            EXPECT_EQ(form.winRzEdit->text(), texts.join(QLatin1Char(' '))) << where;
+            const QMargins margins = form.winRzEdit->textMargins() + form.winRzEdit->contentsMargins();
+            EXPECT_GE(form.winRzEdit->width(),
+                      form.winRzEdit->fontMetrics().horizontalAdvance(form.winRzEdit->text()) +
+                          margins.left() + margins.right())
+                << where << ": the drawing whole";
+            for (QWidget* control :
+                 std::initializer_list<QWidget*>{form.fromComboBox, form.winRzEdit, form.winfhRzComboBox,
+                                                 form.winRzComboBox, form.BtnPost, form.BtnHelp}) {
+                const QRect at(control->mapTo(&form, QPoint(0, 0)), control->size());
+                EXPECT_TRUE(form.rect().contains(at)) << where << ": " << control->objectName().toStdString();
+            }
+            EXPECT_EQ(form.BtnPost->mapTo(&form, QPoint(0, 0)).y() >
+                          form.winRzEdit->mapTo(&form, QPoint(0, 0)).y() + form.winRzEdit->height() / 2,
+                      c.twoRows)
+                << where;
+            // The check still runs: the one ticket matches every number.
+            form.BtnPost->click();
+            EXPECT_EQ(Rows(form).size(), 1) << where;
+        });
+    }
+}
+
 } // namespace
 
 namespace {
@@ -311,13 +367,21 @@ TEST(CheckForm, ClearGivesBackTheRoomOfTheRowTitles) {
         const int rowHeight = grid->verticalHeader()->defaultSectionSize();
         // The table is emptied first, so that what Clear gives back is the grid's.
         EmptyResultTable(DataMod->daConnect, QStringLiteral("CheckWinning"));
+        const QPointer<QHeaderView> rowTitles = grid->verticalHeader();
         const std::optional<std::size_t> listed = HeapInUse();
         form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const std::optional<std::size_t> cleared = HeapInUse();
+        // Wherever the allocator tells the bytes in use, the room itself is measured; everywhere
+        // the row titles that kept a place for every row must be gone.
+        EXPECT_TRUE(rowTitles.isNull()) << "the row titles of the 200000 rows are still there";
         if (listed && cleared) {
             EXPECT_GE(static_cast<std::int64_t>(*listed) - static_cast<std::int64_t>(*cleared),
                       std::int64_t{kRows} * 6)
                 << "the row titles kept their room";
+        } else {
+            std::cout << "[ NOTE     ] the allocator tells no bytes in use here: the room given back "
+                         "is not measured, only that the row titles are gone\n";
         }
         QHeaderView* titles = grid->verticalHeader();
         EXPECT_EQ(titles->count(), 0);

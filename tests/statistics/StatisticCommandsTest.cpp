@@ -1,6 +1,8 @@
 // The statistics window's commands: cell colours, zoom and undo, background colour, save, print.
 #include "StatisticWindowFixture.h"
 
+#include "app/WindowRoom.h"
+#include "conditions/PositionListChecks.h"
 #include "metrics/LineChart.h"
 #include "statistics/StatisticCellPainter.h"
 #include "statistics/StatisticPrint.h"
@@ -206,6 +208,42 @@ TEST_F(StatisticWindowTest, TheWindowFitsTheScreen) {
     EXPECT_LE(s.width(), 1090);
     EXPECT_GE(s.width(), std::min(1090, area.width() - 40));
     EXPECT_EQ(s.height(), 540) << "the screen has room for the designed height";
+}
+
+// On a screen of 1366x768 at 150% (910x512) the window with its frame lies on the screen and its
+// least size fits the screen, so that its title bar can be reached and moved.
+TEST_F(StatisticWindowTest, OnASmallScreenTheWholeFrameLiesOnTheScreen) {
+    TstatisticForm& s = Open(0);
+    const QRect room(0, 0, 910, 512);
+    const QMargins frame(2, 20, 2, 4);
+    PlaceWithinScreen(s, &f.window(), room, frame);
+    QApplication::processEvents();
+    const QRect outside = s.geometry().marginsAdded(frame);
+    EXPECT_TRUE(room.contains(outside))
+        << outside.x() << "," << outside.y() << " " << outside.width() << "x" << outside.height();
+    const QSize least = s.minimumSizeHint().expandedTo(s.minimumSize()).grownBy(frame);
+    EXPECT_LE(least.width(), room.width());
+    EXPECT_LE(least.height(), room.height());
+}
+
+// A lottery of 20 drawn numbers of 80: every position of the list can be reached and is whole.
+TEST_F(StatisticWindowTest, EveryPositionOfALotteryOfTwentyDrawnNumbersIsReachableAndWhole) {
+    std::string drawings;
+    for (int d = 1; d <= 25; ++d) {
+        drawings += "1/" + std::to_string(d) + "/2020";
+        for (int k = 0; k < 20; ++k)
+            drawings += " " + std::to_string(10 + (d + k * 3) % 70);
+        drawings += "\r\n";
+    }
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               "[PlayLottery]\r\nLotteryName=Test\r\nFrom=80\r\nMatch=20\r\nBouns=0\r\n"
+               "LotteryFile=Test.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
+    f.show();
+    OpenStatisticForm(0);
+    ASSERT_NE(statisticForm, nullptr);
+    ASSERT_EQ(statisticForm->seposCheckList->count(), 20);
+    ExpectEveryPositionWhole(statisticForm->seposCheckList, "statistics");
 }
 
 TEST_F(StatisticWindowTest, TheDistributionGridShowsItsColumnsWhole) {
