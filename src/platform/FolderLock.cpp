@@ -12,7 +12,10 @@ FolderLock::FolderLock(const QString& folder)
     if (!QDir().mkpath(folder))
         return;
     // An existing lock file is opened as it is: a second copy writes nothing.
-    fd_ = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const QByteArray name = QFile::encodeName(path_);
+    fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0 && errno == EACCES)
+        fd_ = ::open(name.constData(), O_RDONLY | O_CLOEXEC); // a lock file another user made
     if (fd_ < 0)
         return;
     if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
