@@ -94,6 +94,7 @@ void TfrmMaim::showEvent(QShowEvent* event) {
 }
 
 void TfrmMaim::FormShow() {
+    workingStateRestored_ = false;
     if (DataMod == nullptr)
         throw DatabaseError(QStringLiteral("The main database is not open."));
     if (TicketsSource == nullptr)
@@ -105,6 +106,8 @@ void TfrmMaim::FormShow() {
     // their temporary files; those in the program's own folders go now.
     for (const QString& folder : {ProgramDir(), ProgramDir() + QStringLiteral("Data"), LotteryDir})
         RemoveLeftoverTemporaryFilesIn(QFile::encodeName(folder).toStdString());
+    // Those in other folders (a folder the user chose, a project's) are found through their list.
+    RemoveListedScratchFiles();
     RestoreWorkingState();
     PlaceMainWindow(*this);
     RzPageControl2Change();
@@ -112,14 +115,18 @@ void TfrmMaim::FormShow() {
     RzFieldStatus->setText(ProgramName);
     QApplication::setApplicationName(ProgramName);
     RestoreBonusModes();
+    workingStateRestored_ = true;
     ShowAdvancedWheelControls(AdvancedWheelShown);
 }
 
 void TfrmMaim::closeEvent(QCloseEvent* event) {
     // The working state is written at every close; a file that cannot be written is reported,
-    // and the program closes all the same.
+    // and the program closes all the same. A show sequence cut short by an error left part of the
+    // stored state unrestored on screen: writing that would replace the stored state with
+    // defaults, so the file is left as it is.
     try {
-        SaveCurrentSettings();
+        if (workingStateRestored_)
+            SaveCurrentSettings();
     } catch (const std::exception& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
     }

@@ -369,6 +369,8 @@ private:
     WorkingState CollectWorkingState() const;
 
     bool shown_ = false;
+    // The last show sequence restored the whole working state (it ran to its end).
+    bool workingStateRestored_ = false;
     QSet<QAction*> boundActions_;
 };
 

@@ -30,9 +30,11 @@ void CopyMissing(const QString& from, const QString& to) {
 
 } // namespace
 
-QString ChooseProgramDir(const QString& executableDir, const QString& userDataDir) {
-    if (RunsInPlace(executableDir))
-        return executableDir;
-    CopyMissing(executableDir, userDataDir);
-    return userDataDir;
+QString ProgramDataFolder(const QString& executableDir, const QString& userDataDir) {
+    return RunsInPlace(executableDir) ? executableDir : userDataDir;
+}
+
+void LayOutProgramFolder(const QString& executableDir, const QString& folder) {
+    if (QDir(folder) != QDir(executableDir))
+        CopyMissing(executableDir, folder);
 }

@@ -8,11 +8,13 @@
 #include "data/DataMod.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderLock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "reports/TfilterrepForm.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
 
 ProgramWindows::~ProgramWindows() {
@@ -46,10 +48,36 @@ std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep) {
 int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
+    return RunProgramOn(QApplication::applicationDirPath(),
+                        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), sleep);
+}
+
+int RunProgramOn(const QString& executableDir, const QString& userDataDir,
+                 const std::function<void(int)>& sleep) {
     int result = 0;
     RunGuarded([&] {
-        const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        SetProgramDir(ChooseProgramDir(QApplication::applicationDirPath(), userData));
+        // The data folder is taken before anything in it is read or written: a second copy on
+        // the same folder would replace the first one's tickets, filters and working state.
+        const QString folder = ProgramDataFolder(executableDir, userDataDir);
+        const FolderLock lock(folder);
+        if (lock.result() == FolderLock::Result::HeldElsewhere) {
+            MessageBox(QStringLiteral("%1 is already running with the data in %2.")
+                           .arg(ApplicationTitle(), QDir::toNativeSeparators(folder)),
+                       ApplicationTitle(), MsgButtons::OK, MsgIcon::Information);
+            return;
+        }
+        if (lock.result() == FolderLock::Result::NoFolder) {
+            MessageBox(folder.isEmpty()
+                           ? QStringLiteral("Cannot create a folder for the program's data: the program "
+                                            "cannot run without one.")
+                           : QStringLiteral("Cannot create %1: the program keeps its data there and "
+                                            "cannot run without it.")
+                                 .arg(QDir::toNativeSeparators(folder)),
+                       ApplicationTitle(), MsgButtons::OK, MsgIcon::Error);
+            return;
+        }
+        LayOutProgramFolder(executableDir, folder);
+        SetProgramDir(folder);
         auto windows = StartUp(sleep);
         windows->mainWindow->show();
         result = QApplication::exec();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 #include <memory>
 
@@ -26,3 +27,10 @@ std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
 // The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,
 // the message loop. Returns the exit code.
 int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep);
+
+// The program once the application object exists: chooses the data folder (the executable's
+// folder when the program runs in place, else userDataDir) and takes it, so that one copy runs on
+// it at a time; a second copy says so and ends without writing anything. Then lays the folder out,
+// starts up and runs the message loop. Returns the exit code.
+int RunProgramOn(const QString& executableDir, const QString& userDataDir,
+                 const std::function<void(int)>& sleep);

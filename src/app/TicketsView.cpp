@@ -7,6 +7,8 @@
 #include "common/TgotoForm.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "platform/DiskFull.h"
+#include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "tickets/TicketPage.h"
 #include "tickets/TicketsFile.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QTableView>
+#include <exception>
 #include <memory>
 
 namespace {
@@ -22,6 +25,37 @@ void EmptyPageTable(Query& tickets) {
     tickets.Close();
     tickets.SetSQL(QStringLiteral("delete from Tickets"));
     tickets.ExecSQL();
+}
+
+// Replaces the rows of the Tickets table by page CurrentPage of the store, in one transaction: when
+// the database refuses the change (its disk is full) the table keeps the page it held, and the
+// query shows that. A store that cannot be read leaves the table empty (TicketsError passes on).
+void FillPageTable(Query& tickets) {
+    std::exception_ptr storeError;
+    try {
+        DataMod->daConnect.InTransaction([&] {
+            EmptyPageTable(tickets);
+            try {
+                LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(),
+                               QStringLiteral("Tickets"));
+            } catch (const TicketsError&) {
+                storeError = std::current_exception();
+            }
+        });
+    } catch (const DatabaseError& e) {
+        tickets.SetSQL(QStringLiteral("Select * from Tickets"));
+        try {
+            tickets.Open();
+        } catch (const DatabaseError&) {
+        }
+        if (e.DiskFull())
+            throw DatabaseError(DiskFullMessage(ExtractFilePath(DataMod->daConnect.Path()),
+                                                QStringLiteral("the page of tickets on view")),
+                                true);
+        throw;
+    }
+    if (storeError)
+        std::rethrow_exception(storeError);
 }
 
 // The grid's first row becomes current, as the query's cursor.
@@ -39,8 +73,7 @@ void ShowCurrentPageHint(QTableView* grid) {
 
 void TfrmMaim::ShowTicketPage() {
     Query& tickets = DataMod->QueTickets;
-    EmptyPageTable(tickets);
-    LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
+    FillPageTable(tickets);
     ShowCurrentPageHint(DBGridEhTickets);
     MoveToFirstRow(DBGridEhTickets, tickets);
 }
@@ -64,8 +97,7 @@ void TfrmMaim::ReloadTicketPage() {
     // brought up to date with a store that was replaced or restored.
     Query& tickets = DataMod->QueTickets;
     try {
-        EmptyPageTable(tickets);
-        LoadTicketPage(CurrentPage, tickets, TicketsFilePath.toStdString(), QStringLiteral("Tickets"));
+        FillPageTable(tickets);
     } catch (const TicketsError&) {
     }
     ShowCurrentPageHint(DBGridEhTickets);

@@ -7,6 +7,10 @@
 #include "common/ParseRangeList.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/Database.h"
+#include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
+#include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "tickets/TicketsFile.h"
 
@@ -22,6 +26,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -75,7 +80,22 @@ void TfrmMaim::SaveCurrentSettings() {
     for (int i = 0; i < randomRzListBox->count(); ++i)
         lines << randomRzListBox->item(i)->text();
     const bool settingsWritten = RzRegIniFile.UpdateFile();
+    const int settingsError = errno;
     const bool linesWritten = SaveRandomLines(lines);
+    const int linesError = errno;
+    // A full disk is said in the user's words: which disk, and what was not saved.
+    const bool settingsLost = !settingsWritten && IsDiskFull(settingsError);
+    const bool linesLost = !linesWritten && IsDiskFull(linesError);
+    if (settingsLost || linesLost) {
+        QStringList what;
+        if (settingsLost)
+            what << QStringLiteral("the picks and settings of %1").arg(CurrentLotteryName);
+        if (linesLost)
+            what << QStringLiteral("the random lines");
+        throw std::runtime_error(DiskFullMessage(ExtractFilePath(settingsLost ? path : RandomLinesPath()),
+                                                 what.join(QStringLiteral(" and ")))
+                                     .toStdString());
+    }
     if (!settingsWritten)
         throw std::runtime_error("Unable to write to " + path.toStdString());
     if (!linesWritten)
@@ -162,7 +182,15 @@ void TfrmMaim::RestorePaging(const WorkingState& s) {
         // A store that cannot be read keeps the stored counters; its page shows no rows.
     }
     CurrentPage = std::clamp(static_cast<long long>(s.currentPage), 1LL, std::max(1LL, TotalPages));
-    ReloadTicketPage();
+    try {
+        ReloadTicketPage();
+    } catch (const DatabaseError& e) {
+        if (!e.DiskFull())
+            throw;
+        // The grid keeps the page the database holds from the last run, the labels count the
+        // store, and the restore goes on: said once, here.
+        MessageBox(QString::fromUtf8(e.what()), ApplicationTitle(), MsgButtons::OK, MsgIcon::Warning);
+    }
 }
 
 void TfrmMaim::RestoreBonusModes() {

@@ -1,5 +1,7 @@
 #include "Database.h"
 
+#include "DiskFull.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
@@ -9,16 +11,28 @@
 
 namespace {
 
-QSqlQuery Prepared(const QSqlDatabase& db, const QString& sql, const QVariantList& params) {
-    QSqlQuery q(db);
+QSqlQuery Prepared(const Connection& connection, const QString& sql, const QVariantList& params) {
+    QSqlQuery q(connection.Handle());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw DatabaseError(q.lastError().text());
+        throw connection.Error(q.lastError(), sql);
     for (const auto& p : params)
         q.addBindValue(p);
     if (!q.exec())
-        throw DatabaseError(q.lastError().text());
+        throw connection.Error(q.lastError(), sql);
     return q;
+}
+
+// SQLite's code for "database or disk is full", also as the low byte of its extended codes.
+constexpr int kSqliteFull = 13;
+
+// The table that a statement changes; "" for another statement.
+QString ChangedTable(const QString& sql) {
+    static const QRegularExpression re(
+        QStringLiteral(
+            R"(^\s*(?:insert\s+(?:or\s+\w+\s+)?into|replace\s+into|update|delete\s+from)\s+["\[`]?(\w+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).captured(1);
 }
 
 // "select * from TABLE rest" as (TABLE, rest); empty table when the SQL has another shape. The rest
@@ -76,12 +90,26 @@ QSqlDatabase Connection::Handle() const {
     return QSqlDatabase::database(name_, false);
 }
 
+DatabaseError Connection::Error(const QSqlError& error, const QString& sql) const {
+    // A refused commit comes without the code, with SQLite's text for it.
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    const bool full = numeric ? (code & 0xff) == kSqliteFull
+                              : error.databaseText() == QLatin1String("database or disk is full");
+    if (!full)
+        return DatabaseError(error.text());
+    const QString table = ChangedTable(sql);
+    QString what = changeNames_ ? changeNames_(table) : QString();
+    if (what.isEmpty())
+        what = QStringLiteral("the change");
+    return DatabaseError(DiskFullMessage(QFileInfo(path_).absolutePath(), what), true);
+}
+
 void Connection::Exec(const QString& sql, const QVariantList& params) {
-    Prepared(Handle(), sql, params);
+    Prepared(*this, sql, params);
 }
 
 void Connection::ExecScript(const QString& script) {
-    QSqlDatabase db = Handle();
     // Deferred checks run at the commit: a refused commit is a failed script, not a success.
     InTransaction([&] {
         // Comment lines ("-- ...") are dropped; statements end with ";" at the end of a line.
@@ -93,7 +121,7 @@ void Connection::ExecScript(const QString& script) {
         for (const QString& statement : lines.join(QLatin1Char('\n')).split(split, Qt::SkipEmptyParts)) {
             QString trimmed = statement.trimmed();
             if (!trimmed.isEmpty())
-                Prepared(db, trimmed, {});
+                Prepared(*this, trimmed, {});
         }
     });
 }
@@ -101,7 +129,7 @@ void Connection::ExecScript(const QString& script) {
 void Connection::InTransaction(const std::function<void()>& work) {
     QSqlDatabase db = Handle();
     if (!db.transaction())
-        throw DatabaseError(db.lastError().text());
+        throw Error(db.lastError());
     try {
         work();
     } catch (...) {
@@ -109,9 +137,9 @@ void Connection::InTransaction(const std::function<void()>& work) {
         throw;
     }
     if (!db.commit()) {
-        const QString message = db.lastError().text();
+        const DatabaseError error = Error(db.lastError());
         db.rollback();
-        throw DatabaseError(message);
+        throw error;
     }
 }
 
@@ -126,15 +154,15 @@ QStringList Connection::TableFields(const QString& table) const {
 }
 
 PreparedStatement::PreparedStatement(Connection& connection, const QString& sql)
-    : query_(connection.Handle()) {
+    : connection_(connection), sql_(sql), query_(connection.Handle()) {
     query_.setForwardOnly(true);
     if (!query_.prepare(sql))
-        throw DatabaseError(query_.lastError().text());
+        throw connection_.Error(query_.lastError(), sql_);
 }
 
 void PreparedStatement::Run() {
     if (!query_.exec())
-        throw DatabaseError(query_.lastError().text());
+        throw connection_.Error(query_.lastError(), sql_);
 }
 
 Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}
@@ -193,7 +221,7 @@ void Query::Open() {
     auto [table, rest] = SplitSelectAll(sql_);
     table_ = table;
     QString sql = table.isEmpty() ? sql_ : QStringLiteral("select rowid, * from ") + table + rest;
-    QSqlQuery q = Prepared(connection_.Handle(), sql, params_);
+    QSqlQuery q = Prepared(connection_, sql, params_);
     params_.clear();
     QSqlRecord rec = q.record();
     const int skip = table.isEmpty() ? 0 : 1;
@@ -208,9 +236,9 @@ void Query::Open() {
         rowids_.push_back(skip ? q.value(0).toLongLong() : -1);
     }
     if (q.lastError().isValid()) { // a row that could not be read ends the rows: no snapshot
-        const QString message = q.lastError().text();
+        const DatabaseError error = connection_.Error(q.lastError(), sql);
         Close();
-        throw DatabaseError(message);
+        throw error;
     }
     active_ = true;
     row_ = 0;
@@ -219,7 +247,7 @@ void Query::Open() {
 
 void Query::ExecSQL() {
     Close();
-    Prepared(connection_.Handle(), sql_, params_);
+    Prepared(connection_, sql_, params_);
     params_.clear();
 }
 
@@ -263,7 +291,7 @@ void Query::Post() {
     QVariantList params = rows_[static_cast<std::size_t>(row_)];
     params << rowids_[static_cast<std::size_t>(row_)];
     Prepared(
-        connection_.Handle(),
+        connection_,
         QStringLiteral("update \"%1\" set %2 where rowid = ?").arg(table_, sets.join(QStringLiteral(", "))),
         params);
 }
@@ -272,7 +300,7 @@ void Query::Delete() {
     RequireTable();
     if (Eof())
         throw DatabaseError(QStringLiteral("No current record."));
-    Prepared(connection_.Handle(), QStringLiteral("delete from \"%1\" where rowid = ?").arg(table_),
+    Prepared(connection_, QStringLiteral("delete from \"%1\" where rowid = ?").arg(table_),
              {rowids_[static_cast<std::size_t>(row_)]});
     rows_.erase(rows_.begin() + row_);
     rowids_.erase(rowids_.begin() + row_);
@@ -288,15 +316,15 @@ void Query::Append(const QVariantList& values) {
         marks << QStringLiteral("?");
     }
     QSqlQuery q =
-        Prepared(connection_.Handle(),
+        Prepared(connection_,
                  QStringLiteral("insert into \"%1\" (%2) values (%3)")
                      .arg(table_, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
                  values.mid(0, columns.size()));
     // The row as the table now holds it, defaults of the fields not given included, so that a later
     // Post of this row writes back what is stored rather than nulls.
     const qint64 rowid = q.lastInsertId().toLongLong();
-    QSqlQuery stored = Prepared(connection_.Handle(),
-                                QStringLiteral("select * from \"%1\" where rowid = ?").arg(table_), {rowid});
+    QSqlQuery stored =
+        Prepared(connection_, QStringLiteral("select * from \"%1\" where rowid = ?").arg(table_), {rowid});
     QVariantList row;
     if (stored.next())
         for (int i = 0; i < names_.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
@@ -9,10 +10,16 @@
 #include <stdexcept>
 #include <vector>
 
-// A database failure; its message is the driver's text.
+// A database failure; its message is the driver's text, or for a full disk the program's own words.
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    explicit DatabaseError(const QString& message, bool diskFull = false)
+        : std::runtime_error(message.toStdString()), diskFull_(diskFull) {}
+    // The change was refused because the disk holding the database is full.
+    bool DiskFull() const { return diskFull_; }
+
+private:
+    bool diskFull_ = false;
 };
 
 // One named connection to an SQLite database file.
@@ -40,9 +47,18 @@ public:
     // The field names of a table, in field order; raises DatabaseError when it has none.
     QStringList TableFields(const QString& table) const;
 
+    // What a change to a table (its name; "" when not known) is called when a full disk refuses
+    // it, for the message that says what was not saved.
+    void SetChangeNames(std::function<QString(const QString& table)> names) {
+        changeNames_ = std::move(names);
+    }
+    // The error for a failure of the driver while running sql ("" when not known).
+    DatabaseError Error(const QSqlError& error, const QString& sql = QString()) const;
+
 private:
     QString name_;
     QString path_;
+    std::function<QString(const QString&)> changeNames_;
 };
 
 // One statement prepared once and run many times with new values, for writing many rows (inside
@@ -56,6 +72,8 @@ public:
     void Run();
 
 private:
+    const Connection& connection_;
+    QString sql_;
     QSqlQuery query_;
 };
 

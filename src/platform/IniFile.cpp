@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
+#include <cerrno>
 #include <list>
 #include <stdexcept>
 
@@ -286,8 +287,10 @@ void IniFile::DeleteKey(const QString& section, const QString& key) {
 bool IniFile::UpdateFile() {
     if (!modified_)
         return true;
-    if (path_.isEmpty())
+    if (path_.isEmpty()) {
+        errno = ENOENT;
         return false;
+    }
     // Written as the platform writes INI files: "key=value" lines, a blank line between sections.
     std::string crlf;
     CSimpleIniA::TNamesDepend sections;
@@ -310,8 +313,12 @@ bool IniFile::UpdateFile() {
             crlf += std::string(key.pItem) + "=" + value + "\r\n";
         }
     }
-    if (!WriteFileSafely(path_.toStdString(), crlf))
+    if (!WriteFileSafely(path_.toStdString(), crlf)) {
+        const int error = errno;
+        crlf.clear();
+        errno = error;
         return false;
+    }
     modified_ = false;
     return true;
 }

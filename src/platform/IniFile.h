@@ -57,7 +57,7 @@ public:
     void DeleteKey(const QString& section, const QString& key);
 
     // Writes pending changes to the file; false when it could not be written (the old file
-    // then stays as it was). Nothing pending: true without touching the file.
+    // then stays as it was, and errno tells why). Nothing pending: true without touching the file.
     bool UpdateFile();
     bool Modified() const { return modified_; }
 

@@ -13,7 +13,10 @@
 //
 // The temporary file is named ".<target's name>.tmp-XXXXXX" and stays locked (flock) while its
 // writer lives. A writer killed before it could clean up leaves one behind; before a file is
-// rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles).
+// rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles). A temporary file
+// in a folder other than the program folder and its Data folder (one the user chose, a project's)
+// is also named in the scratch-file list (ScratchFileListPath) from before it is made until it is
+// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles).
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(std::string targetPath, std::size_t bufferSize = 1 << 20);
@@ -23,6 +26,8 @@ public:
 
     // False when the temporary file could not be created or a write failed.
     bool ok() const { return ok_; }
+    // The system's error number of the first failure (ENOSPC for a full disk); 0 when none.
+    int error() const { return error_; }
 
     void write(const char* data, std::size_t size) {
         if (size <= buffer_.size() - used_) {
@@ -43,10 +48,10 @@ public:
 
     // Flushes and syncs the temporary file, which stays open and held: the file is whole on disk
     // but not yet in place, so that several files can be written before any is put in place.
-    // False on any failure, in which case the temporary file is removed.
+    // False on any failure, in which case the temporary file is removed and errno tells why.
     bool finish();
     // Finishes the temporary file and renames it over the target. False on any failure, in which
-    // case the target is untouched and the temporary file removed.
+    // case the target is untouched, the temporary file removed and errno tells why.
     bool commit();
     // Gives up: removes the temporary file, leaves the target as it was.
     void discard();
@@ -59,11 +64,15 @@ public:
 private:
     void writeSlow(const char* data, std::size_t size);
     void flushBuffer();
+    void fail(int error);
+    void forgetTemporary();
 
     std::string target_;
     std::string temp_;
     int fd_ = -1;
     bool ok_ = false;
+    int error_ = 0;
+    bool listed_ = false; // the temporary file is named in the scratch-file list
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     std::uint64_t flushed_ = 0;
@@ -77,5 +86,15 @@ int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
 // letters or digits) that no living writer holds, and nothing else. Returns how many were removed.
 int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
 
-// Replaces a whole file with the given bytes through a SafeFileWriter.
+// Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
+// why when it could not.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
+
+// The scratch-file list: ProgramDir() + "Data/ScratchFiles.txt", one path a line ("" while no
+// program folder is set). It is read and rewritten under a lock, so that writers of several
+// threads or processes keep each other's lines.
+std::string ScratchFileListPath();
+// Removes the listed temporary files that no living writer holds and drops them from the list,
+// with the lines of files that are gone; a line that does not name a file of the writers' own
+// pattern is dropped and its file left alone. Returns how many files were removed.
+int RemoveListedScratchFiles();

@@ -2,6 +2,8 @@
 
 #include "SafeFileWriter.h"
 
+#include <cerrno>
+
 #include <QFile>
 
 QStringList ReadTextLines(const QString& path, bool* ok) {
@@ -26,5 +28,10 @@ bool WriteTextLines(const QString& path, const QStringList& lines) {
     QByteArray bytes;
     for (const QString& line : lines)
         bytes += line.toUtf8() + "\r\n";
-    return WriteFileSafely(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    const bool written =
+        WriteFileSafely(path.toStdString(), std::string_view(bytes.constData(), bytes.size()));
+    const int error = errno;
+    bytes.clear();
+    errno = error;
+    return written;
 }

@@ -9,5 +9,5 @@
 // The lines of the file; false in *ok (when given) and no lines when it cannot be read.
 QStringList ReadTextLines(const QString& path, bool* ok = nullptr);
 // Replaces the file with the lines, each ended by CR LF, through a temporary file and a rename;
-// false when it could not be written (the old file then stays whole).
+// false when it could not be written (the old file then stays whole, and errno tells why).
 bool WriteTextLines(const QString& path, const QStringList& lines);

@@ -7,6 +7,7 @@
 #include "platform/SafeFileWriter.h"
 
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -57,4 +58,22 @@ TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextSt
     running.write("done");
     EXPECT_TRUE(running.commit());
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/Running.txt"))), "done");
+}
+
+// A save killed in a folder the user chose (a grid saved as text, a project) leaves its temporary
+// file there: the next start removes it because the list in the Data folder names it, and keeps a
+// file of the same pattern that the list does not name.
+TEST(LeftoverFiles, AListedScratchFileInAnotherFolderGoesAtTheNextStartAndAnUnlistedOneStays) {
+    MainWindowFixture f;
+    QTemporaryDir chosen;
+    const QString killed = chosen.filePath(QStringLiteral(".check2.txt.tmp-Ab12Cd"));
+    const QString unlisted = chosen.filePath(QStringLiteral(".check2.txt.tmp-Zz9Zz9"));
+    WriteBytes(killed, std::string(1 << 12, 'k'));
+    WriteBytes(unlisted, "not listed");
+    WriteBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt")), killed.toStdString() + "\n");
+
+    f.show();
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_EQ(ReadBytes(unlisted), "not listed");
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "");
 }

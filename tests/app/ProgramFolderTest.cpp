@@ -11,7 +11,9 @@ TEST(ProgramFolder, ABuiltProgramRunsInPlace) {
     TestProgramDir dir;
     QTemporaryDir user;
     const QString exeDir = dir.path().chopped(1);
-    EXPECT_EQ(ChooseProgramDir(exeDir, user.path()), exeDir);
+    EXPECT_EQ(ProgramDataFolder(exeDir, user.path()), exeDir);
+    LayOutProgramFolder(exeDir, exeDir);
+    EXPECT_TRUE(QDir(user.path()).isEmpty());
 }
 
 TEST(ProgramFolder, AnInstalledProgramLaysOutTheUsersFolderAndKeepsWhatIsThere) {
@@ -22,7 +24,9 @@ TEST(ProgramFolder, AnInstalledProgramLaysOutTheUsersFolderAndKeepsWhatIsThere) 
     WriteBytes(installed.path() + QStringLiteral("/Current_Set.ini"), "[LotteryParam]\r\n");
     QDir().mkpath(user.path() + QStringLiteral("/Drawings"));
     WriteBytes(user.path() + QStringLiteral("/Drawings/A.Txt"), "mine");
-    EXPECT_EQ(ChooseProgramDir(installed.path(), user.path()), user.path());
+    const QString folder = ProgramDataFolder(installed.path(), user.path());
+    EXPECT_EQ(folder, user.path());
+    LayOutProgramFolder(installed.path(), folder);
     EXPECT_EQ(ReadBytes(user.path() + QStringLiteral("/Drawings/A.Txt")), "mine");
     EXPECT_EQ(ReadBytes(user.path() + QStringLiteral("/Current_Set.ini")), "[LotteryParam]\r\n");
 }

@@ -471,3 +471,66 @@ TEST(Query, ARowThatCannotBeReadFailsTheOpenInsteadOfEndingTheRows) {
     EXPECT_FALSE(q.Active());
     EXPECT_EQ(q.RecordCount(), 0);
 }
+
+// A database that runs out of room says so in the user's words: which folder's disk is full and
+// what was not saved. The room is cut by the database's own page limit.
+TEST_F(DatabaseTest, AFullDiskIsSaidWithTheFolderAndWhatWasNotSavedWhateverTheWayOfWriting) {
+    db.SetChangeNames([](const QString& table) {
+        return table.isEmpty() ? QString() : QStringLiteral("the change to ") + table;
+    });
+    Query pages(db, QStringLiteral("PRAGMA page_count"));
+    pages.Open();
+    db.Exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.FieldText(0)));
+    const QString big(20000, QLatin1Char('x'));
+    const QString folder = QFileInfo(file).absolutePath();
+    auto message = [&](const QString& what) {
+        return QStringLiteral(
+                   "The disk that holds %1 is full: %2 could not be saved. Make room on that disk, "
+                   "then try again.")
+            .arg(folder, what)
+            .toStdString();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> write;
+        QString what;
+    } cases[] = {
+        {"statement", [&] { db.Exec(QStringLiteral("insert into T (Name) values (?)"), {big}); },
+         QStringLiteral("the change to T")},
+        {"appended row",
+         [&] {
+             Query q(db, QStringLiteral("select * from Other"));
+             q.Open();
+             q.Append({big});
+         },
+         QStringLiteral("the change to Other")},
+        {"prepared statement",
+         [&] {
+             PreparedStatement insert(db, QStringLiteral("insert into Other values (?)"));
+             insert.Bind(0, big);
+             insert.Run();
+         },
+         QStringLiteral("the change to Other")},
+        {"transaction",
+         [&] { db.InTransaction([&] { db.Exec(QStringLiteral("update T set Flag = ?"), {big}); }); },
+         QStringLiteral("the change to T")},
+    };
+    Insert({QStringLiteral("a")});
+    for (const Case& c : cases) {
+        try {
+            c.write();
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.DiskFull()) << c.name;
+            EXPECT_EQ(e.what(), message(c.what)) << c.name;
+        }
+    }
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("a|1|0")}) << "nothing was changed";
+    try {
+        db.Exec(QStringLiteral("insert into Missing values (1)"));
+        ADD_FAILURE() << "written";
+    } catch (const DatabaseError& e) {
+        EXPECT_FALSE(e.DiskFull());
+        EXPECT_NE(std::string(e.what()).find("no such table"), std::string::npos) << e.what();
+    }
+}

@@ -1,0 +1,103 @@
+// Running out of room: the program says so once, in the user's words, keeps showing what is on
+// disk and never replaces the working state file with a state it did not restore.
+#include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
+
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A store of n tickets of one lottery of 6 numbers, 100 a page.
+std::string Store(int n) {
+    std::string store;
+    for (int i = 0; i < n; ++i) {
+        store += "01k02k03k04k05k";
+        store += i % 40 < 9 ? "0" : "";
+        store += std::to_string(i % 40 + 1) + "ktw";
+        if (i % 100 == 99 || i == n - 1)
+            store += 'p';
+    }
+    return store;
+}
+
+const char* kWorkingState =
+    "[LotteryParam]\r\nSelectedNumbers=03 07 41\r\ni_TotalPage=81\r\ng_iCurrentPage=2\r\n"
+    "iz_Count=8008\r\n[bounCheckBox]\r\nallbRadioButton=0\r\nrandomRadioButton=0\r\n"
+    "inbRadioButton=1\r\n";
+
+QString Folder(const QString& path) {
+    return QDir::cleanPath(path);
+}
+
+} // namespace
+
+TEST(FullDisk, AStartOnAFullDiskSaysSoOnceShowsWhatIsOnDiskAndKeepsTheWorkingStateFile) {
+    MainWindowFixture f;
+    const QString lottery = f.dir().file(QStringLiteral("Powerball-PB553"));
+    WriteBytes(f.dir().file(QStringLiteral("Data/Tickets.Txt")), Store(8008));
+    WriteBytes(lottery + QStringLiteral("/Current_Set.ini"), kWorkingState);
+    f.show(); // the page on view goes into the database
+    f.end();
+    WriteBytes(lottery + QStringLiteral("/Current_Set.ini"), kWorkingState);
+
+    SmallDisk data(f.dir().file(QStringLiteral("Data")), 2048);
+    SmallDisk settings(lottery, 256);
+    if (!data.mounted() || !settings.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    data.Fill();
+    settings.Fill();
+
+    TfrmMaim& w = f.show();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the page of tickets on view could not be saved. "
+                       "Make room on that disk, then try again.")
+            .arg(Folder(f.dir().file(QStringLiteral("Data")))));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 8008 Tickets."));
+    EXPECT_EQ(w.DBGridEhTickets->model()->rowCount(), 100) << "the page kept in the database is shown";
+    EXPECT_TRUE(w.inbRadioButton->isChecked());
+    EXPECT_EQ(w.RzEditSel->text(), QStringLiteral("03 07 41"));
+
+    // A tick of a filter cannot be saved either.
+    f.messages().clear();
+    QAbstractItemModel* filters = w.DBGridEhFBase->model();
+    EXPECT_FALSE(filters->setData(filters->index(0, 1), Qt::Checked, Qt::CheckStateRole));
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("The disk that holds %1 is full: the change to the filters could not be saved. "
+                             "Make room on that disk, then try again.")
+                  .arg(Folder(f.dir().file(QStringLiteral("Data")))));
+
+    f.messages().clear();
+    f.close();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the picks and settings of Powerball-PB553 could not "
+                       "be saved. Make room on that disk, then try again.")
+            .arg(Folder(lottery)));
+    EXPECT_EQ(ReadBytes(lottery + QStringLiteral("/Current_Set.ini")), kWorkingState);
+}
+
+TEST(FullDisk, AShowSequenceCutShortLeavesTheWorkingStateFileAsItIs) {
+    MainWindowFixture f;
+    const QString ini = f.dir().file(QStringLiteral("Powerball-PB553/Current_Set.ini"));
+    WriteBytes(ini, kWorkingState);
+    f.create();
+    DataMod->daConnect.Exec(QStringLiteral("drop table Filters"));
+    f.show();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << "the show sequence ends at the missing table";
+    f.close();
+    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(ReadBytes(ini), kWorkingState) << "the bonus mode and the counters stay";
+}

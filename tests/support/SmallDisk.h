@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// A small file system (tmpfs) mounted on a folder for one test, to run out of room for real. The
+// folder's files are copied onto it. Mounting needs the right to mount (root): mounted() is false
+// without it, and the test skips.
+class SmallDisk {
+public:
+    SmallDisk(const QString& folder, int kilobytes);
+    ~SmallDisk();
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return mounted_; }
+    // Takes the last free byte with the file ".fill".
+    void Fill();
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
