@@ -169,7 +169,17 @@ void TfrmMaim::ConnectFilterPages() {
     condDBEditEh->installEventFilter(
         new CellEditorKeys(condDBEditEh, [this] { return GridUnderCellEditor(); }));
     connect(FiltersSource, &QAbstractItemModel::modelReset, this, [this] { DBGridEhFBaseDrawColumnCell(); });
-    connect(FiltersSource, &QAbstractItemModel::dataChanged, this, [this] { DBGridEhFBaseDrawColumnCell(); });
+    // A condition stored on the row under the box shows in the box.
+    connect(FiltersSource, &QAbstractItemModel::dataChanged, this, [this] {
+        const QTableView* grid = GridUnderCellEditor();
+        if (grid == nullptr || condDBEditEh->isHidden() || !grid->currentIndex().isValid())
+            return;
+        const QString condition = grid->currentIndex().data().toString();
+        if (condDBEditEh->text() != condition) {
+            condDBEditEh->setText(condition);
+            condDBEditEh->setCursorPosition(0);
+        }
+    });
     connect(FiltersSource, &QueryModel::fieldPosted, this, [this](int, int field) {
         if (FiltersSource->query().FieldNames().value(field) == QLatin1String("Checked"))
             RunGuarded([this] { DBGridEhFBaseColumns1UpdateData(); });

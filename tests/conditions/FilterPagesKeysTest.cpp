@@ -39,6 +39,15 @@ void FocusName(QTableView* grid, int row) {
     QApplication::processEvents();
 }
 
+// From the row's filter name Right onto its condition: the box over the cell takes the keys.
+void FocusConditionBox(TfrmMaim& w, QTableView* grid, int row) {
+    FocusName(grid, row);
+    PressOnFocus(Qt::Key_Right);
+    ASSERT_EQ(grid->currentIndex().column(), kCondition);
+    ASSERT_TRUE(w.condDBEditEh->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh) << "the box takes the keys";
+}
+
 // The row whose ID is the text given (-1 when the grid has none).
 int RowOfId(QTableView* grid, const QString& id) {
     for (int r = 0; r < grid->model()->rowCount(); ++r)
@@ -85,11 +94,9 @@ TEST(FilterPageKeys, EnterF2AndAltDownOnTheConditionBoxOpenTheEditorOfItsButton)
         ASSERT_TRUE(ActivateWindow(w));
 
         // The same row reached by keys: Right from the name onto the condition.
-        FocusName(grid, 1);
-        PressOnFocus(Qt::Key_Right);
-        ASSERT_EQ(grid->currentIndex().column(), kCondition);
-        ASSERT_TRUE(w.condDBEditEh->isVisible());
-        ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh) << "the box takes the keys";
+        FocusConditionBox(w, grid, 1);
+        if (testing::Test::HasFatalFailure())
+            return;
         EXPECT_TRUE(w.condDBEditEh->isReadOnly());
 
         OpenedDialog byKey;
@@ -109,9 +116,9 @@ TEST(FilterPageKeys, AConditionStoredFromAnEditorOpenedByKeysLeavesTheKeysOnTheB
     QTableView* grid = w.DBGridEhFBase;
     const int row = RowOfId(grid, QStringLiteral("53"));
     ASSERT_GE(row, 0);
-    FocusName(grid, row);
-    PressOnFocus(Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh);
+    FocusConditionBox(w, grid, row);
+    if (testing::Test::HasFatalFailure())
+        return;
     WhenModal([](QWidget* dialog) {
         Child<QLineEdit>(dialog, "filterEdit")->setText(QStringLiteral("1-9"));
         Child<QPushButton>(dialog, "BitBtnOk")->click();
@@ -131,9 +138,9 @@ TEST(FilterPageKeys, LettersTypedOnTheBoxNeitherChangeTheConditionNorMoveTheRow)
     MainWindowFixture f;
     TfrmMaim& w = ShowActive(f);
     QTableView* grid = w.DBGridEhFBase;
-    FocusName(grid, 4);
-    PressOnFocus(Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh);
+    FocusConditionBox(w, grid, 4);
+    if (testing::Test::HasFatalFailure())
+        return;
     const QString before = w.condDBEditEh->text();
     const QString stored = FilterField(5, "Condition");
     for (int key : {Qt::Key_S, Qt::Key_1, Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Delete})
@@ -148,9 +155,9 @@ TEST(FilterPageKeys, UpAndDownOnTheBoxMoveTheRowAndLeftAtItsStartGoesBackToTheNa
     MainWindowFixture f;
     TfrmMaim& w = ShowActive(f);
     QTableView* grid = w.DBGridEhFBase;
-    FocusName(grid, 2);
-    PressOnFocus(Qt::Key_Right);
-    ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh);
+    FocusConditionBox(w, grid, 2);
+    if (testing::Test::HasFatalFailure())
+        return;
 
     PressOnFocus(Qt::Key_Down);
     EXPECT_EQ(grid->currentIndex(), grid->model()->index(3, kCondition));
@@ -175,9 +182,9 @@ TEST(FilterPageKeys, TabGoesFromTheGridToTheBoxAndOnAndShiftTabComesBack) {
         MainWindowFixture f;
         TfrmMaim& w = ShowActive(f, advanced);
         QTableView* grid = GridOf(w, advanced ? w.TabSheet5 : w.TabSheet4);
-        FocusName(grid, 0);
-        PressOnFocus(Qt::Key_Right);
-        ASSERT_EQ(QApplication::focusWidget(), w.condDBEditEh);
+        FocusConditionBox(w, grid, 0);
+        if (testing::Test::HasFatalFailure())
+            return;
 
         QWidget* after = TabFromFocus(true);
         EXPECT_NE(after, grid);
