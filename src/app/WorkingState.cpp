@@ -4,7 +4,6 @@
 #include "platform/Paths.h"
 #include "platform/TextLines.h"
 
-
 namespace {
 
 const QString kLotteryParam = QStringLiteral("LotteryParam");
@@ -99,6 +98,10 @@ QString RandomLinesPath() {
     return ProgramDir() + QStringLiteral("randomlines.txt");
 }
 
-QStringList LoadRandomLines() { return ReadTextLines(RandomLinesPath()); }
+QStringList LoadRandomLines() {
+    return ReadTextLines(RandomLinesPath());
+}
 
-bool SaveRandomLines(const QStringList& lines) { return lines.isEmpty() || WriteTextLines(RandomLinesPath(), lines); }
+bool SaveRandomLines(const QStringList& lines) {
+    return lines.isEmpty() || WriteTextLines(RandomLinesPath(), lines);
+}
