@@ -112,22 +112,18 @@ void TfrmMaim::BtnSaveClick() {
         throw std::runtime_error(
             QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)).toStdString());
 
-    QString failed;
     try {
-        failed = WriteProject(*DataMod, name, folder);
+        const QString failed = WriteProject(*DataMod, name, folder);
+        if (!failed.isEmpty())
+            throw std::runtime_error(
+                QStringLiteral("The project could not be saved: %1 could not be written. The "
+                               "files of the project have been left as they were.")
+                    .arg(failed)
+                    .toStdString());
     } catch (...) {
         if (newFolder)
-            QDir().rmdir(folder);
+            QDir().rmdir(folder); // a folder this save made goes with it
         throw;
-    }
-    if (!failed.isEmpty()) {
-        if (newFolder)
-            QDir().rmdir(folder);
-        throw std::runtime_error(
-            QStringLiteral("The project could not be saved: %1 could not be written. The "
-                           "files of the project have been left as they were.")
-                .arg(failed)
-                .toStdString());
     }
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
