@@ -124,6 +124,11 @@ HeapWatch::HeapWatch() : before_(HeapMeter::Current()) {
 }
 
 void HeapWatch::Report(const char* name) const {
+    if (!HeapMeter::Counting()) {
+        std::printf("%s peak_heap=unmeasured\n", name);
+        std::fflush(stdout);
+        return;
+    }
     const std::size_t peakBytes = HeapMeter::Peak();
     const double peak = static_cast<double>(peakBytes - std::min(peakBytes, before_)) / 1048576.0;
     std::printf("%s peak_heap=%.2fMB limit=%.0fMB %s\n", name, peak, HeapLimitMB,

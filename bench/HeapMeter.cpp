@@ -85,6 +85,9 @@ void* valloc(std::size_t size) {
 
 namespace HeapMeter {
 
+bool Counting() {
+    return true;
+}
 std::size_t Current() {
     return current.load();
 }

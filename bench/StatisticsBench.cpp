@@ -9,6 +9,7 @@
 #include "BenchSupport.h"
 #include "data/DatabaseSchema.h"
 #include "data/DrawingsFile.h"
+#include "data/DrawingsRange.h"
 #include "platform/Database.h"
 #include "statistics/StatisticPage.h"
 #include "statistics/StatisticRefresh.h"
@@ -85,7 +86,7 @@ int main(int argc, char** argv) {
             int drawings = 0;
             const double time = Best(2, [&] {
                 StatisticInput input;
-                input.rows = LoadStatisticRange(path, 0, kDrawings - 1);
+                input.rows = DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), 0, kDrawings - 1);
                 input.positions = {1, 2, 3, 4, 5, 6};
                 drawings = RefreshStatisticPage(db, page, input).drawings;
             });

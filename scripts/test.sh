@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and its tests with AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test headless.
+# Installs what is missing, builds every target (the program, its tools, the tests and the
+# benchmarks, which a sanitizer build links without their heap meter) with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test headless. A change that breaks any target the
+# README names fails here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
