@@ -52,29 +52,58 @@ int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep) {
                         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), sleep);
 }
 
+namespace {
+
+// A box shown before any window of this copy: nothing of the copy's own stands under it, so it
+// stands over every window, or it could open behind another copy's main window.
+void SayAtStart(const QString& text, MsgIcon icon) {
+    MessageBox(text, ApplicationTitle(), MsgButtons::OK, icon, mrNone, MsgStacking::OnTop);
+}
+
+} // namespace
+
 int RunProgramOn(const QString& executableDir, const QString& userDataDir,
                  const std::function<void(int)>& sleep) {
     int result = 0;
+    // The lock is held to the very end: work that still writes into the folder after the windows
+    // are gone (a packing given up on) keeps a second copy out until it is done.
+    std::unique_ptr<FolderLock> lock;
     RunGuarded([&] {
         // The data folder is taken before anything in it is read or written: a second copy on
         // the same folder would replace the first one's tickets, filters and working state.
         const QString folder = ProgramDataFolder(executableDir, userDataDir);
-        const FolderLock lock(folder);
-        if (lock.result() == FolderLock::Result::HeldElsewhere) {
-            MessageBox(QStringLiteral("%1 is already running with the data in %2.")
-                           .arg(ApplicationTitle(), QDir::toNativeSeparators(folder)),
-                       ApplicationTitle(), MsgButtons::OK, MsgIcon::Information);
+        const QString shown = QDir::toNativeSeparators(folder);
+        lock = std::make_unique<FolderLock>(folder);
+        switch (lock->result()) {
+        case FolderLock::Result::HeldElsewhere:
+            SayAtStart(
+                QStringLiteral("%1 is already running with the data in %2.").arg(ApplicationTitle(), shown),
+                MsgIcon::Information);
             return;
-        }
-        if (lock.result() == FolderLock::Result::NoFolder) {
-            MessageBox(folder.isEmpty()
-                           ? QStringLiteral("Cannot create a folder for the program's data: the program "
-                                            "cannot run without one.")
-                           : QStringLiteral("Cannot create %1: the program keeps its data there and "
-                                            "cannot run without it.")
-                                 .arg(QDir::toNativeSeparators(folder)),
-                       ApplicationTitle(), MsgButtons::OK, MsgIcon::Error);
+        case FolderLock::Result::NoFolder:
+            SayAtStart(folder.isEmpty() ? QStringLiteral("Cannot create a folder for the program's data: the "
+                                                         "program cannot run without one.")
+                                        : QStringLiteral("Cannot create %1: the program keeps its data there "
+                                                         "and cannot run without it.")
+                                              .arg(shown),
+                       MsgIcon::Error);
             return;
+        case FolderLock::Result::NotWritable:
+            SayAtStart(
+                QStringLiteral("%1 cannot be written (%2): the program keeps its data there and cannot "
+                               "run without it.")
+                    .arg(shown, lock->reason()),
+                MsgIcon::Error);
+            return;
+        case FolderLock::Result::Unguarded:
+            SayAtStart(
+                QStringLiteral("The file system of %1 gives no locks (%2): this copy runs without guard "
+                               "against a second copy on the same data. Run one copy at a time.")
+                    .arg(shown, lock->reason()),
+                MsgIcon::Warning);
+            break;
+        case FolderLock::Result::Taken:
+            break;
         }
         LayOutProgramFolder(executableDir, folder);
         SetProgramDir(folder);
@@ -85,5 +114,6 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
     // A save given up while its file was being packed may still be packing: the program ends when
     // it has, so that its scratch file is removed and nothing is cut off half-way.
     WaitForBackgroundWork();
+    lock.reset();
     return result;
 }

@@ -167,14 +167,20 @@ QString ApplicationTitle() {
 }
 
 int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon,
-               int defaultButton) {
-    MessageRecord record{text, caption, buttons, icon, defaultButton};
+               int defaultButton, MsgStacking stacking) {
+    MessageRecord record{text, caption, buttons, icon, defaultButton, stacking};
     if (g_messageResponder)
         return g_messageResponder(record);
     QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
     if (const QMessageBox::StandardButton button = ToQtButton(defaultButton); button != QMessageBox::NoButton)
         box.setDefaultButton(button);
     FitCaption(box);
+    if (stacking == MsgStacking::OnTop) {
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.show();
+        box.raise();
+        box.activateWindow();
+    }
     return FromQt(box.exec());
 }
 

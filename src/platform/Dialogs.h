@@ -12,6 +12,10 @@ enum class MsgIcon { None, Information, Warning, Error, Question };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
 // Results carry the platform's numbers.
 enum MsgResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+// Where a box stands: over the program's own active window, or over every window of the desktop
+// and activated, for a box with no window of its own program under it that another program's
+// window would cover (such as the first copy's main window over a second copy's box).
+enum class MsgStacking { Normal, OnTop };
 
 struct MessageRecord {
     QString text;
@@ -20,12 +24,14 @@ struct MessageRecord {
     MsgIcon icon = MsgIcon::None;
     // The button that Return presses (mrNone: the platform's choice, the first button).
     int defaultButton = mrNone;
+    MsgStacking stacking = MsgStacking::Normal;
 };
 
 // Shows a modal box and returns the button pressed. defaultButton (mrYes, mrNo, ...) is the button
 // that Return presses; mrNone leaves the platform's choice.
 int MessageBox(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::OK,
-               MsgIcon icon = MsgIcon::None, int defaultButton = mrNone);
+               MsgIcon icon = MsgIcon::None, int defaultButton = mrNone,
+               MsgStacking stacking = MsgStacking::Normal);
 // The platform's plain box: captioned with the application's title, one OK button.
 void ShowMessage(const QString& text);
 // The application's title ("Ballcaster XP 2012" once start-up has set it).

@@ -11,7 +11,9 @@ public:
     enum class Result {
         Taken,         // this copy holds the folder now
         HeldElsewhere, // another running copy holds it
-        NoFolder,      // the folder or its lock file cannot be created
+        Unguarded,     // the folder's file system gives no locks: this copy runs, but unguarded
+        NoFolder,      // the folder cannot be created
+        NotWritable,   // the folder exists but cannot be written (reason())
     };
 
     // Makes the folder when it is missing and tries to take its lock; nothing waits.
@@ -21,11 +23,18 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     Result result() const { return result_; }
+    // The system's word for what stood in the way (Unguarded, NotWritable); "" otherwise.
+    const QString& reason() const { return reason_; }
     // The lock file's path.
     const QString& path() const { return path_; }
 
 private:
     QString path_;
+    QString reason_;
     int fd_ = -1;
     Result result_ = Result::NoFolder;
 };
+
+// The call that takes the lock, flock(2) by default; tests put in one that fails as a file system
+// without locks does.
+extern int (*folderLockCall)(int fd, int operation);

@@ -130,6 +130,27 @@ TEST(RealSaveDialog, ATypedNameGetsTheFiltersExtension) {
     }
 }
 
+// A box asked to stand on top (one with no window of its own program under it) stays over every
+// window, also over another window that was active when it opened; any other box is an ordinary
+// window of its program.
+TEST(RealMessageBox, ABoxOnTopStaysOverEveryWindow) {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    for (const MsgStacking stacking : {MsgStacking::OnTop, MsgStacking::Normal}) {
+        bool onTop = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            onTop = box->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+            box->close();
+        });
+        MessageBox(QStringLiteral("Already running."), QStringLiteral("Ballcaster XP 2012"), MsgButtons::OK,
+                   MsgIcon::Information, mrNone, stacking);
+        EXPECT_EQ(onTop, stacking == MsgStacking::OnTop);
+    }
+}
+
 // A box whose text is short is still wide enough for its whole caption and the title bar's buttons.
 TEST(RealMessageBox, IsWideEnoughForItsCaption) {
     for (const char* caption :

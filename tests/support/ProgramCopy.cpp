@@ -1,38 +1,112 @@
 // One copy of the program, run on a given folder as a process of its own, for tests that start
-// real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR". Every message box is printed to
-// standard output as "box: TEXT" and answered OK; "running" is printed once the main window is
-// on screen. The splash does not wait.
+// real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--no-locks] [--abort-packing FOLDER]".
+// Every message box is printed to standard output as "box: TEXT" ("box on top: TEXT" for a box
+// that stands over every window) and answered OK; "running" is printed once the main window is on
+// screen. The splash does not wait.
+// --no-locks: the lock call fails as on a file system that gives no locks.
+// --abort-packing FOLDER: once running, the copy saves a grid as an Excel workbook into FOLDER,
+// gives the save up (Abort) while the workbook is being packed, closes its main window and prints
+// "closed"; the packing goes on until the file FOLDER/go exists.
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "common/ExportGridToFile.h"
+#include "common/TprogresForm.h"
 #include "platform/Dialogs.h"
+#include "platform/FolderLock.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTimer>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" LOTTO_SOURCE_DIR "/tests/lsan.supp";
 }
 
+namespace {
+
+void Say(const QString& line) {
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+int NoLocks(int, int) {
+    errno = ENOLCK;
+    return -1;
+}
+
+// Saves a grid of 5000 rows as a workbook into `folder` and gives the save up once its packing has
+// begun; the packing waits for the file "go" in `folder` (two minutes at most).
+void AbortAPacking(const QString& folder) {
+    QStandardItemModel model(5000, 3);
+    for (int r = 0; r < model.rowCount(); ++r)
+        for (int c = 0; c < model.columnCount(); ++c)
+            model.setItem(r, c, new QStandardItem(QString::number(r * 3 + c)));
+    QTableView grid(frmMaim);
+    grid.setModel(&model);
+    grid.hide();
+    const QString go = QDir(folder).filePath(QStringLiteral("go"));
+    std::atomic<bool> packing = false;
+    gridFileCompleting = [&packing, go] {
+        packing = true;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+        while (!QFileInfo::exists(go) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    };
+    SetFileDialogResponder(
+        [folder](const FileDialogRequest&) { return QDir(folder).filePath(QStringLiteral("saved.xlsx")); });
+    QTimer abort;
+    QObject::connect(&abort, &QTimer::timeout, [&packing] {
+        if (packing && !progresForm.isNull() && progresForm->BtnAbort->isEnabled())
+            progresForm->BtnAbort->click();
+    });
+    abort.start(10);
+    ExportGridToFile(&grid, true, GridAsExcel);
+    abort.stop();
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--no-locks] "
+                             "[--abort-packing FOLDER]\n");
         return 2;
+    }
+    QString packingFolder;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--no-locks") == 0)
+            folderLockCall = NoLocks;
+        else if (std::strcmp(argv[i], "--abort-packing") == 0 && i + 1 < argc)
+            packingFolder = QString::fromLocal8Bit(argv[++i]);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
     SetMessageResponder([](const MessageRecord& box) {
-        std::printf("box: %s\n", box.text.toUtf8().constData());
-        std::fflush(stdout);
+        Say((box.stacking == MsgStacking::OnTop ? QStringLiteral("box on top: ") : QStringLiteral("box: ")) +
+            box.text);
         return box.buttons == MsgButtons::YesNo || box.buttons == MsgButtons::YesNoCancel ? mrYes : mrOk;
     });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch] {
-        if (frmMaim != nullptr && frmMaim->isVisible()) {
-            watch.stop();
-            std::printf("running\n");
-            std::fflush(stdout);
-        }
+    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder] {
+        if (frmMaim == nullptr || !frmMaim->isVisible())
+            return;
+        watch.stop();
+        Say(QStringLiteral("running"));
+        if (packingFolder.isEmpty())
+            return;
+        AbortAPacking(packingFolder);
+        frmMaim->close();
+        Say(QStringLiteral("closed"));
     });
     watch.start(20);
     return RunProgramOn(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), [](int) {});

@@ -48,6 +48,11 @@ SmallDisk::~SmallDisk() {
         ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
 }
 
+bool SmallDisk::MakeReadOnly() {
+    return mounted_ && ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr,
+                               MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallDisk::Fill() {
     const int fd = ::open(QFile::encodeName(folder_ + QStringLiteral("/.fill")).constData(),
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);

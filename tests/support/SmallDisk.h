@@ -15,6 +15,8 @@ public:
     bool mounted() const { return mounted_; }
     // Takes the last free byte with the file ".fill".
     void Fill();
+    // Mounts the file system again read-only: nothing on it can be written, by root neither.
+    bool MakeReadOnly();
 
 private:
     QString folder_;
