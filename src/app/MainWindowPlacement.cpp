@@ -20,10 +20,14 @@
 
 namespace {
 
-// The width a splitter pane needs to show its grid's columns whole.
+// The width a splitter pane needs to show its grid's columns whole: the room the pane gives what
+// stands beside the grid, as it is laid out on view (its size hint would also count a title row
+// wider than the grid and its buttons), and the grid's whole columns.
 int PaneWidth(QWidget* pane, QTableView* grid) {
-    return std::max(pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid),
-                    pane->minimumWidth());
+    const int beside = pane->isVisible() && grid->isVisible()
+                           ? pane->width() - grid->width()
+                           : pane->sizeHint().width() - grid->sizeHint().width();
+    return std::max(beside + WholeColumnsWidth(grid), pane->minimumWidth());
 }
 
 // The widths the filter and tickets panes need.

@@ -195,8 +195,11 @@ void TcheckForm::FitDrawingEdit() {
     auto layOut = [&](bool twoRows) {
         tools->removeItem(matchingTools_);
         tools->addLayout(matchingTools_, twoRows ? 1 : 0, twoRows ? 0 : 1);
-        tools->invalidate();
-        layout()->invalidate();
+        // The least widths just set count at once, not only once the layouts have been redone.
+        for (QLayout* inner : findChildren<QLayout*>())
+            inner->invalidate();
+        RzToolbar1->updateGeometry();
+        RzPanel1->updateGeometry();
         layout()->activate();
         return std::max(kDesignWidth, sizeHint().width());
     };

@@ -430,6 +430,7 @@ TEST(CheckForm, TheDateListIsAsWideAsItsLongestDate) {
             const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
                                                               QStyle::SC_ComboBoxEditField, list);
             EXPECT_GE(field.width(), longest) << where << ": the date's room in the list";
+            EXPECT_GE(form.width(), form.minimumSizeHint().width()) << where << ": no tool over another";
             EXPECT_TRUE(form.rect().contains(QRect(list->mapTo(&form, QPoint(0, 0)), list->size()))) << where;
             EXPECT_LE(form.frameGeometry().width(), 1024) << where;
             form.BtnPost->click();
