@@ -2,6 +2,7 @@
 
 #include "GridColumns.h"
 #include "MainWindow.h"
+#include "data/LotteryState.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,10 +20,14 @@
 
 namespace {
 
-// The width a splitter pane needs to show its grid's columns whole.
+// The width a splitter pane needs to show its grid's columns whole: the room the pane gives what
+// stands beside the grid, as it is laid out on view (its size hint would also count a title row
+// wider than the grid and its buttons), and the grid's whole columns.
 int PaneWidth(QWidget* pane, QTableView* grid) {
-    return std::max(pane->sizeHint().width() - grid->sizeHint().width() + WholeColumnsWidth(grid),
-                    pane->minimumWidth());
+    const int beside = pane->isVisible() && grid->isVisible()
+                           ? pane->width() - grid->width()
+                           : pane->sizeHint().width() - grid->sizeHint().width();
+    return std::max(beside + WholeColumnsWidth(grid), pane->minimumWidth());
 }
 
 // The widths the filter and tickets panes need.
@@ -31,16 +36,24 @@ QList<int> PaneWidths(const TfrmMaim& w) {
             PaneWidth(w.RzSplitter->widget(1), w.DBGridEhTickets)};
 }
 
-// Shares the splitter's width between the panes. Where it is less than both need, the filter pane
-// gets its width first (a whole filter name and the start of its condition), and the tickets pane
-// the rest, down to its least width; its grid scrolls sideways to the rest of a long ticket.
+// The most numbers of a ticket that the tickets pane keeps whole, with its tag, where the window
+// has less room than both panes need (as on a screen 1024 pixels wide).
+constexpr int kWholeTicketNumbers = 9;
+
+// Shares the splitter's width between the panes. Where it is less than both need, a ticket of up to
+// nine numbers keeps its whole width and the filter pane gets the rest (a whole filter name and
+// the start of its condition; its grid scrolls sideways to the rest of the condition); a longer
+// ticket gives way to the filter pane instead, down to the tickets pane's least width, and its grid
+// scrolls sideways to the rest of the ticket.
 QList<int> SharedPaneWidths(const TfrmMaim& w, const QList<int>& panes, int splitterWidth) {
     const int room = splitterWidth - w.RzSplitter->handleWidth();
     if (room <= 0 || panes[0] + panes[1] <= room)
         return panes;
     const int leastTickets = w.RzSplitter->widget(1)->minimumSizeHint().width();
+    const int keptTickets =
+        DrawnCount + BonusCount <= kWholeTicketNumbers ? std::max(panes[1], leastTickets) : leastTickets;
     const int filters =
-        std::max(std::min(panes[0], room - leastTickets), w.RzSplitter->widget(0)->minimumSizeHint().width());
+        std::max(std::min(panes[0], room - keptTickets), w.RzSplitter->widget(0)->minimumSizeHint().width());
     return {filters, std::max(room - filters, leastTickets)};
 }
 
@@ -213,6 +226,13 @@ void PlaceMainWindow(TfrmMaim& w, const QRect& room, const QMargins& frame) {
         body->widget()->minimumSizeHint().height() >
             size.height() - (hint.height() - body->sizeHint().height()))
         splitterWidth -= barWidth;
+    // A window on view has laid its body out for that size by now (its number panel as wide as
+    // the lottery's numbers need): its splitter's own width is surer than the estimate.
+    if (w.isVisible()) {
+        if (QLayout* layout = w.layout())
+            layout->activate();
+        splitterWidth = w.RzSplitter->width();
+    }
     w.RzSplitter->setSizes(SharedPaneWidths(w, panes, splitterWidth));
 }
 

@@ -164,6 +164,8 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     // the progress window stays drawn and its Abort still answers. An Abort closes the window at
     // once; the packing, which cannot be stopped, ends out of sight and its writer, the last one
     // to hold it, then removes the scratch file.
+    progress.ShowBusy(kind == GridAsExcel ? QStringLiteral("Packing the workbook ...")
+                                          : QStringLiteral("Saving the file ..."));
     std::future<bool> completing = StartInBackground([writer, before = gridFileCompleting] {
         if (before)
             before();

@@ -84,6 +84,16 @@ void JobProgress::Show(std::uint64_t done) {
         HandleEvents();
 }
 
+void JobProgress::SetText(const QString& what) {
+    form_->Label->setText(what);
+}
+
+void JobProgress::ShowBusy(const QString& what) {
+    SetText(what);
+    form_->ProgressBar->setRange(0, 0);
+    HandleEvents();
+}
+
 void JobProgress::HandleEvents() {
     QCoreApplication::processEvents();
     handledAt_ = form_->ProgressBar->value();

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
+class QString;
 class QWidget;
 class TprogresForm;
 
@@ -27,14 +29,19 @@ public:
     // Puts the bar at `done` items and, when it has moved by a hundredth of its length or some time
     // has passed since, handles the events that are waiting.
     void Show(std::uint64_t done);
-    // Whether the user pressed "Abort" (or Escape) in the window.
+    // Puts `what` over the bar in place of "Please wait ...".
+    void SetText(const QString& what);
+    // Turns to the job's last step, one of no known length (such as the packing of a workbook):
+    // `what` stands over a busy bar, and Show from then on only lets the program handle its events.
+    void ShowBusy(const QString& what);
+    // Whether the user pressed "Abort" (or Escape) in the window; a job's own thread may ask too.
     bool Aborted() const { return aborted_; }
 
 private:
     void HandleEvents();
 
     TprogresForm* form_;
-    bool aborted_ = false;
+    std::atomic<bool> aborted_ = false;
     int handledAt_ = 0; // the bar's position when the events were last handled
     QElapsedTimer sinceHandled_;
 };

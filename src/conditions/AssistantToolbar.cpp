@@ -10,6 +10,7 @@
 #include "metrics/PagedLineChart.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QChart>
@@ -24,15 +25,6 @@
 #include <QTableView>
 
 namespace {
-
-// The wait cursor while it lives.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 void SetBackground(QTableView* grid, const QColor& color) {
     QPalette palette = grid->palette();

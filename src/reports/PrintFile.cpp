@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <vector>
 
 void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_view numbers) {
@@ -65,9 +66,19 @@ void ForEachTextLine(const std::string& path, const std::function<void(std::stri
         visit(line);
 }
 
-void BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
-                    const PrintLayout& layout) {
-    ExportTicketsText(storePath, linesPath);
+bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
+                    const PrintLayout& layout, const PrintProgress& going) {
+    auto givenUp = [&] {
+        std::remove(linesPath.c_str());
+        std::remove(printPath.c_str());
+        return false;
+    };
+    std::uint64_t exported = 0;
+    if (!ExportTicketsText(storePath, linesPath, [&](std::uint64_t written) {
+            exported = written;
+            return !going || going(written);
+        }))
+        return givenUp();
 
     SafeFileWriter out(printPath);
     auto writeLine = [&out](std::string_view line) {
@@ -97,13 +108,24 @@ void BuildPrintFile(const std::string& storePath, const std::string& linesPath, 
             lines = 0;
         }
     };
-    ForEachTextLine(linesPath, [&](std::string_view ticket) {
+    TextLines tickets(linesPath);
+    std::string_view ticket;
+    while (tickets.Next(ticket)) {
         AppendPrintEntry(line, ++ticketNo, TrimView(ticket));
         if (++entries == columns)
             endLine();
-    });
+        if (going && ticketNo % kTicketsPerReport == 0 && !going(exported + ticketNo)) {
+            out.discard();
+            return givenUp();
+        }
+    }
     if (entries > 0)
         endLine();
+    if (going && !going(exported + ticketNo)) {
+        out.discard();
+        return givenUp();
+    }
     if (!out.ok() || !out.commit())
         throw TicketsError("Cannot create file " + printPath);
+    return true;
 }

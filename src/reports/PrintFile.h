@@ -32,12 +32,18 @@ struct PrintLayout {
 // Appends one entry of a ticket line.
 void AppendPrintEntry(std::string& line, std::uint64_t ticketNo, std::string_view numbers);
 
+// How far a build of the print file has got: told every few thousand tickets the count of tickets
+// done, first those of the ticket lines file, then, counted on from there, those of the print file
+// (twice the store's tickets in all). A false from it gives the build up.
+using PrintProgress = std::function<bool(std::uint64_t done)>;
+
 // Writes the tickets of the store as a ticket lines file at linesPath (ExportTicketsText: a missing
 // or empty store raises TicketsError "Read File Error!" and nothing more is written), then the
 // print file at printPath from it, line by line, through a temporary file. A print file that cannot
-// be written raises TicketsError and leaves the old one whole.
-void BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
-                    const PrintLayout& layout);
+// be written raises TicketsError and leaves the old one whole. Given up through `going`, it leaves
+// neither file, not even an earlier one, and returns false (true otherwise).
+bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
+                    const PrintLayout& layout, const PrintProgress& going = nullptr);
 
 // The lines of a text file, read one after the other through a buffer (LF or CR LF line ends; a
 // last line end adds no empty line). A file that cannot be read raises TicketsError

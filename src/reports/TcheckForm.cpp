@@ -85,6 +85,8 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     Label1 = ColouredLabel(QStringLiteral("Label1"), QStringLiteral("  Check: "), Qt::darkBlue, RzToolbar1);
     fromComboBox = ResultList(QStringLiteral("fromComboBox"), RzToolbar1);
     fromComboBox->setMaxVisibleItems(20);
+    // As wide as its longest date, whatever drawings the lottery has.
+    fromComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Label3 = ColouredLabel(QStringLiteral("Label3"), QStringLiteral("Drawing: "), Qt::darkBlue, RzToolbar1);
     winRzEdit = Named(new QLineEdit(RzToolbar1), QStringLiteral("winRzEdit"));
     MakeBold(winRzEdit);
@@ -175,7 +177,8 @@ void TcheckForm::FormShow() {
 }
 
 // The drawing's numbers (bonus balls with them) are shown whole: the edit is as wide as the longest
-// drawing of this lottery, and the window as wide as its tool bar. Where one row of tools would be
+// drawing of this lottery, the list of dates as wide as its longest date, and the window as wide
+// as its tool bar. Where one row of tools would be
 // wider than the screen, the commands go to a second row; where even that is too wide, the edit
 // is narrower and scrolls its text.
 void TcheckForm::FitDrawingEdit() {
@@ -186,13 +189,17 @@ void TcheckForm::FitDrawingEdit() {
         std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(winRzEdit->text()));
     const QMargins margins = winRzEdit->textMargins() + winRzEdit->contentsMargins();
     winRzEdit->setMinimumWidth(text + margins.left() + margins.right() + 4 * metrics.averageCharWidth());
+    fromComboBox->setMinimumWidth(fromComboBox->sizeHint().width());
 
     auto* tools = static_cast<QGridLayout*>(RzToolbar1->layout());
     auto layOut = [&](bool twoRows) {
         tools->removeItem(matchingTools_);
         tools->addLayout(matchingTools_, twoRows ? 1 : 0, twoRows ? 0 : 1);
-        tools->invalidate();
-        layout()->invalidate();
+        // The least widths just set count at once, not only once the layouts have been redone.
+        for (QLayout* inner : findChildren<QLayout*>())
+            inner->invalidate();
+        RzToolbar1->updateGeometry();
+        RzPanel1->updateGeometry();
         layout()->activate();
         return std::max(kDesignWidth, sizeHint().width());
     };

@@ -33,6 +33,9 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <optional>
 #include <stdexcept>
 
@@ -180,7 +183,7 @@ void TprintForm::RzBitBtn3Click() {
     dialog.exec();
 }
 
-void TprintForm::BuildPrintFile() {
+bool TprintForm::BuildPrintFile() {
     PrintLayout layout;
     layout.columns = StrToInt(ComboBox1->currentText());
     layout.blockBreaks = CheckBox1->isChecked();
@@ -190,8 +193,31 @@ void TprintForm::BuildPrintFile() {
     layout.printDate = CheckBox3->isChecked();
     layout.dateTime =
         QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat).toStdString();
-    ::BuildPrintFile(TicketsFilePath.toStdString(), LinesPath().toStdString(), PrintPath().toStdString(),
-                     layout);
+    // The files of millions of tickets take a while: they are written beside the event loop, so
+    // that the windows stay drawn and the progress window's Abort answers.
+    JobProgress progress(this, 2 * TotalTickets, nullptr, JobProgress::Abort::Offered);
+    progress.SetText(QStringLiteral("Laying out the tickets for printing ..."));
+    std::atomic<std::uint64_t> done = 0;
+    std::atomic<bool> failed = false; // the window's side failed: the writing stops too
+    std::future<bool> building = std::async(std::launch::async, [&, store = TicketsFilePath.toStdString(),
+                                                                 lines = LinesPath().toStdString(),
+                                                                 print = PrintPath().toStdString()] {
+        return ::BuildPrintFile(store, lines, print, layout, [&](std::uint64_t tickets) {
+            done = tickets;
+            if (PrintFileWriting)
+                PrintFileWriting();
+            return !progress.Aborted() && !failed;
+        });
+    });
+    try {
+        while (building.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+            progress.Show(done);
+    } catch (...) {
+        failed = true;
+        building.wait();
+        throw;
+    }
+    return building.get();
 }
 
 namespace {
@@ -276,7 +302,8 @@ void TprintForm::PrintPages(QPrinter* target) {
 }
 
 void TprintForm::RzBitBtn1Click() {
-    BuildPrintFile();
+    if (!BuildPrintFile())
+        return;
     if (!OpenFile(PrintPath()))
         MessageBox(QStringLiteral("There is no program on this desktop to show text files. The tickets "
                                   "laid out for printing are in the file \"%1\" until this window is "
@@ -292,8 +319,8 @@ void TprintForm::RzBitBtn2Click() {
                    MsgIcon::Error);
         return;
     }
-    BuildPrintFile();
-    PrintPages(printer.get());
+    if (BuildPrintFile())
+        PrintPages(printer.get());
 }
 
 void TprintForm::BitBtnOkClick() {

@@ -51,6 +51,9 @@ public:
     // Hands a file to the desktop's program for text files and says whether it was taken; tests put
     // a stand-in here.
     std::function<bool(const QString& path)> OpenFile;
+    // Called on the thread that writes the print file each time it tells how far it has got;
+    // tests hold the writing here.
+    std::function<void()> PrintFileWriting;
 
     void FormShow();
     void CheckBox1Click();
@@ -60,8 +63,9 @@ public:
     void BitBtnOkClick();
     // Deletes the two files and writes the settings.
     void FormClose();
-    // Writes the print file from the store and the window's controls as they stand.
-    void BuildPrintFile();
+    // Writes the print file from the store and the window's controls as they stand, under a
+    // progress window whose "Abort" gives it up, leaving no file (then false).
+    bool BuildPrintFile();
     // Sends the print file to a printer line for line in a fixed-pitch font, one page after the
     // other, under a progress window whose "Abort" stops it after the page on hand. A printer that
     // writes a file (a PDF) replaces that file only once every page is in it: an aborted print

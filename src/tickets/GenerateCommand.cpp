@@ -25,6 +25,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/TextLines.h"
+#include "platform/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,12 +98,16 @@ void TfrmMaim::BitBtnBuildClick() {
 
     QString prefix = QStringLiteral("Total: ");
     bool generated = false;
+    // Writing millions of tickets keeps the windows from answering for a while: the wait cursor
+    // stands from the first write to the showing of the new tickets.
+    std::optional<WaitCursor> busy;
     if (page == 0 && RadFullWheels->isChecked()) {
         if (n >= DrawnCount) {
             if (!FullWheelTakes(DrawnCount))
                 return RefuseTicketSize("Full Generator", kFullTicketFewestNumbers, kFullTicketMostNumbers);
             checkBonus();
             FillNumberTexts(NumberTexts, StdTexts(SelectedNumberTexts));
+            busy.emplace();
             WriteFullWheel(NumberTexts, store, n, 0, DrawnCount);
             generated = true;
         }
@@ -126,6 +132,7 @@ void TfrmMaim::BitBtnBuildClick() {
         FillNumberTexts(NumberTexts, StdTexts(SelectedNumberTexts));
         if (customWheel)
             design = CustomWheelLines;
+        busy.emplace();
         WriteWheelTickets(DrawnCount, NumberTexts, store, false, StdTexts(design),
                           static_cast<int>(SelectedNumberTexts.size()));
         prefix = QStringLiteral("Total ");
@@ -133,12 +140,14 @@ void TfrmMaim::BitBtnBuildClick() {
     } else if (page == 1) {
         const QString lines = BuildPositionLines(*this);
         RequireRoomForImport(lines);
+        busy.emplace();
         // Bonus rows may hold numbers above the lottery's highest number.
         ImportTicketsText(lines.toStdString(), store, TicketNumberLimit());
         generated = true;
     } else if (page == 2) {
         const QString lines = ProgramDir() + QStringLiteral("randomlines.txt");
         RequireRoomForImport(lines);
+        busy.emplace();
         ImportTicketsText(lines.toStdString(), store, kHighestNumber);
         generated = true;
     }
@@ -161,6 +170,7 @@ void TfrmMaim::BitBtnBuildClick() {
         LabelTotal->setText(prefix + QStringLiteral("%1 Tickets.").arg(TotalTickets));
         CurrentPage = 1;
         ReloadTicketPage();
+        busy.reset();
         MessageBox(QStringLiteral("Total Generates: %1 lines!\nYou can use filters to further optimize!")
                        .arg(TotalTickets),
                    QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);

@@ -110,19 +110,26 @@ std::int64_t ImportTicketsText(const std::string& textPath, const std::string& t
     return static_cast<std::int64_t>(writer.Tickets());
 }
 
-void ExportTicketsText(const std::string& ticketsPath, const std::string& textPath) {
+bool ExportTicketsText(const std::string& ticketsPath, const std::string& textPath,
+                       const std::function<bool(std::uint64_t)>& going) {
     MappedFile store;
     if (!store.open(ticketsPath) || store.size() == 0)
         throw TicketsError("Read File Error!");
     SafeFileWriter out(textPath, LineBlock::BlockSize);
     TicketReader reader(store);
     LineBlock lines(out);
+    std::uint64_t written = 0;
     while (reader.Next() && out.ok()) {
         for (int number : reader.Numbers())
             lines.Number(number);
         lines.LineEnd();
+        if (going && ++written % kTicketsPerReport == 0 && !going(written))
+            return false;
     }
     lines.Flush();
+    if (going && !going(written))
+        return false;
     if (!out.ok() || !out.commit())
         throw TicketsError("File write error: " + textPath);
+    return true;
 }

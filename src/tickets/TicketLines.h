@@ -5,7 +5,11 @@
 // position lines.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+
+// Tickets written between two reports of a long write to whoever follows it.
+constexpr std::uint64_t kTicketsPerReport = 4096;
 
 // Replaces the store at ticketsPath with one untagged ticket per line of the text file, in order.
 // A line is trimmed, its blanks removed and the rest read two characters a number (an odd last
@@ -18,4 +22,8 @@ std::int64_t ImportTicketsText(const std::string& textPath, const std::string& t
 // Writes the tickets of the store as a ticket lines file at textPath (replacing it); tags and page
 // marks are not written. A missing or empty store raises TicketsError "Read File Error!" and leaves
 // textPath untouched; a failed write raises TicketsError and leaves the old text file whole.
-void ExportTicketsText(const std::string& ticketsPath, const std::string& textPath);
+// `going`, when given, is told the count of tickets written every few thousand tickets and once
+// all are written; a false from it stops the export, which leaves textPath as it was and returns
+// false (true otherwise).
+bool ExportTicketsText(const std::string& ticketsPath, const std::string& textPath,
+                       const std::function<bool(std::uint64_t written)>& going = nullptr);

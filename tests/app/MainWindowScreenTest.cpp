@@ -363,6 +363,39 @@ TEST(MainWindowScreen, OnASmallScreenTheWindowFitsAndScrollsToEveryControl) {
     }
 }
 
+// At 1024x768 a whole ticket of up to nine numbers, bonus numbers included, and its Tag are on view
+// without scrolling, beside a whole filter name and the start of its condition.
+TEST(MainWindowScreen, At1024x768ATicketOfUpToNineNumbersAndItsTagAreOnView) {
+    const struct { int from, drawn, bonus; } cases[] = {{49, 6, 1}, {49, 7, 2}, {80, 9, 0}, {56, 8, 1}};
+    for (const auto& c : cases) {
+        const std::string where =
+            std::to_string(c.drawn) + "+" + std::to_string(c.bonus) + " of " + std::to_string(c.from);
+        MainWindowFixture f;
+        WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+                   "[PlayLottery]\r\nLotteryName=Test\r\nFrom=" + std::to_string(c.from) +
+                       "\r\nMatch=" + std::to_string(c.drawn) + "\r\nBouns=" + std::to_string(c.bonus) +
+                       "\r\nLotteryFile=Test.Txt\r\n");
+        TfrmMaim& w = f.show();
+        const int numbers = c.drawn + c.bonus;
+        WriteTickets(150, numbers);
+        w.ShowNewTicketStore();
+        w.setAttribute(Qt::WA_Resized, false);
+        PlaceMainWindow(w, kScreen, kFrame);
+        Settle();
+        ASSERT_TRUE(kScreen.contains(w.geometry().marginsAdded(kFrame))) << where;
+        QTableView* tickets = w.DBGridEhTickets;
+        const QString ticket = tickets->model()->index(0, 1).data().toString().trimmed();
+        ASSERT_EQ(ticket.split(QLatin1Char(' ')).size(), numbers) << where;
+        ExpectWholeOnView(tickets, 0, TextWidth(tickets, QStringLiteral("13983816")), where + ": ticket ID");
+        ExpectWholeOnView(tickets, 1, TextWidth(tickets, ticket), where + ": ticket");
+        ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), where + ": tag");
+        EXPECT_EQ(tickets->horizontalScrollBar()->maximum(), 0) << where << ": nothing to scroll to";
+        const QString widest = WidestName(w.DBGridEhFBase);
+        ExpectWholeOnView(w.DBGridEhFBase, kFilterName, TextWidth(w.DBGridEhFBase, widest),
+                          where + ": " + widest.toStdString());
+    }
+}
+
 // At 1024x768 the body needs no scrolling, as before there was a scroll area around it.
 TEST(MainWindowScreen, At1024x768NothingOfTheBodyScrolls) {
     MainWindowFixture f;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMap>
 #include <QProcess>
 #include <QProgressBar>
@@ -292,11 +293,12 @@ TEST(ExportGridToFile, AbortLeavesAnExistingFileAsItWas) {
     }
 }
 
-// An Abort while the workbook is being packed closes the progress window at once; the packing ends
-// out of sight, and then no scratch file is left and the old file is as it was.
+// While the workbook is being packed the progress window says so over a busy bar, and its Abort
+// still answers: it closes the window at once; the packing ends out of sight, and then no scratch
+// file is left and the old file is as it was.
 TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
     MessageLog log;
-    TableGrid grid(5000); // not a whole number of steps: the bar is full only while packing
+    TableGrid grid(5000);
     const QString written = grid.dir.file(QStringLiteral("old.xlsx"));
     WriteBytes(written, "old bytes");
     log.queueFile(written);
@@ -314,7 +316,10 @@ TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
     abort.setInterval(0);
     QObject::connect(&abort, &QTimer::timeout, [&] {
         if (packing && !progresForm.isNull() && progresForm->BtnAbort->isEnabled()) {
-            EXPECT_EQ(progresForm->ProgressBar->value(), 5000) << "every row written";
+            // The packing is shown as a step of its own: a busy bar, not a bar standing full.
+            EXPECT_EQ(progresForm->Label->text(), QStringLiteral("Packing the workbook ..."));
+            EXPECT_EQ(progresForm->ProgressBar->maximum(), 0) << "a busy bar";
+            EXPECT_TRUE(progresForm->BtnAbort->isVisible());
             progresForm->BtnAbort->click();
         }
     });

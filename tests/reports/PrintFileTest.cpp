@@ -5,6 +5,7 @@
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"
 
+#include <QDir>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -120,6 +121,35 @@ TEST(PrintFile, AStoreWithoutTicketsBuildsNothing) {
             EXPECT_STREQ(e.what(), "Read File Error!");
         }
         EXPECT_EQ(Read(dir.file("Tickets_Print.Txt")), "earlier");
+    }
+}
+
+// The build tells how far it has got every 4096 tickets and at the end of each file, the print
+// file's tickets counted on from the ticket lines'; given up at any of these steps, it leaves
+// neither file, not even an earlier print file, and no scratch file.
+TEST(PrintFile, TheBuildReportsItsStepsAndGivenUpLeavesNoFile) {
+    const std::uint64_t n = 3 * 4096 + 5;
+    const std::string store = StoreBytes(std::vector<std::string>(n, TicketBytes({1, 2, 3, 4, 5, 6})));
+    const std::vector<std::uint64_t> steps{4096, 8192, 12288, n, n + 4096, n + 8192, n + 12288, 2 * n};
+    for (std::size_t stop = 0; stop <= steps.size(); ++stop) {
+        ScratchDir dir;
+        std::ofstream(dir.file("Tickets.Txt"), std::ios::binary) << store;
+        std::ofstream(dir.file("Tickets_Print.Txt"), std::ios::binary) << "earlier";
+        std::vector<std::uint64_t> told;
+        const bool built =
+            BuildPrintFile(dir.file("Tickets.Txt"), dir.file("tmp_print.Txt"), dir.file("Tickets_Print.Txt"),
+                           Plain(1, false, 5), [&](std::uint64_t done) {
+                               told.push_back(done);
+                               return told.size() != stop + 1;
+                           });
+        const std::size_t reached = std::min(stop + 1, steps.size());
+        EXPECT_EQ(told, std::vector<std::uint64_t>(steps.begin(), steps.begin() + static_cast<long>(reached)))
+            << stop;
+        EXPECT_EQ(built, stop == steps.size()) << stop;
+        QStringList expected{QStringLiteral("Tickets.Txt")};
+        if (built)
+            expected << QStringLiteral("Tickets_Print.Txt") << QStringLiteral("tmp_print.Txt");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected) << stop;
     }
 }
 

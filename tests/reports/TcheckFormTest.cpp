@@ -19,6 +19,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
@@ -392,6 +393,50 @@ TEST(CheckForm, ClearGivesBackTheRoomOfTheRowTitles) {
         EXPECT_TRUE(grid->verticalHeader()->isVisible());
         EXPECT_EQ(grid->verticalHeader()->model(), grid->model());
     });
+}
+
+// The list of drawing dates shows its longest date whole ("11/19/2025", never "11/19/20" that
+// reads as another year), on a main window of 1024x768, for lotteries whose tools stand in one row
+// and in two, the window within 1024 pixels.
+TEST(CheckForm, TheDateListIsAsWideAsItsLongestDate) {
+    const struct { int from, drawn, bonus; } cases[] = {{49, 6, 1}, {35, 5, 0}, {80, 20, 0}};
+    for (const auto& c : cases) {
+        const std::string where = std::to_string(c.drawn) + " of " + std::to_string(c.from);
+        MainWindowFixture f;
+        std::vector<int> numbers;
+        QStringList texts;
+        for (int n = 1; n <= c.drawn + c.bonus; ++n) {
+            numbers.push_back(n);
+            texts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+        }
+        const std::string drawing = texts.join(QLatin1Char(' ')).toStdString() + "\r\n";
+        WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
+                   "1/7/2012 " + drawing + "12/28/2024 " + drawing + "11/19/2025 " + drawing);
+        WriteBytes(StorePath(f), StoreBytes({TicketBytes(numbers)}));
+        ShowTestLottery(f, c.from, c.drawn, c.bonus).resize(1024, 768);
+        f.window().ShowNewTicketStore();
+        OpenReportWindow<TcheckForm>(f, "CheckWinning1", [&](TcheckForm& form) {
+            QApplication::processEvents();
+            const QComboBox* list = form.fromComboBox;
+            ASSERT_EQ(list->count(), 3) << where;
+            EXPECT_EQ(list->currentText(), QStringLiteral("11/19/2025")) << where;
+            int longest = 0;
+            for (int i = 0; i < list->count(); ++i)
+                longest = std::max(longest, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = list->isEditable();
+            option.rect = list->rect();
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            EXPECT_GE(field.width(), longest) << where << ": the date's room in the list";
+            EXPECT_GE(form.width(), form.minimumSizeHint().width()) << where << ": no tool over another";
+            EXPECT_TRUE(form.rect().contains(QRect(list->mapTo(&form, QPoint(0, 0)), list->size()))) << where;
+            EXPECT_LE(form.frameGeometry().width(), 1024) << where;
+            form.BtnPost->click();
+            EXPECT_EQ(Rows(form).size(), 1) << where;
+        });
+    }
 }
 
 } // namespace

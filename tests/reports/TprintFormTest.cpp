@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPrintDialog>
@@ -20,6 +21,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -197,7 +201,8 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
             QTimer timer;
             timer.setInterval(0);
             QObject::connect(&timer, &QTimer::timeout, [&] {
-                if (progresForm.isNull())
+                // (The pages' window, not the one of the laying out before them.)
+                if (progresForm.isNull() || progresForm->Label->text() != QStringLiteral("Please wait ..."))
                     return;
                 const int position = progresForm->ProgressBar->value();
                 if (!seen.empty() && seen.back() == position)
@@ -237,6 +242,68 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
         EXPECT_EQ(FilesIn(w.f.dir().path()), filesAfter) << c.stopAt << ": no scratch file left";
         EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
     }
+}
+
+// Preview of many tickets: the print file is written under a progress window that moves with the
+// tickets while the program goes on handling its events; its Abort gives the writing up and leaves
+// no file, neither the print file (not even that of an earlier Preview) nor the ticket lines, nor a
+// scratch file, and nothing is shown.
+TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
+    const int count = 3 * 4096 + 5;
+    PrintWindow w(StoreOf(std::vector<std::vector<int>>(count, std::vector<int>{1, 2, 3, 4, 5, 6})));
+    const QString folder = w.f.dir().file(QStringLiteral("Test"));
+    const QStringList filesBefore = FilesIn(folder);
+    w.Open([&](TprintForm& form) {
+        QStringList opened;
+        form.OpenFile = [&](const QString& path) {
+            opened << path;
+            return true;
+        };
+        form.RzBitBtn1->click(); // an earlier Preview, to the end
+        ASSERT_EQ(opened.size(), 1);
+        ASSERT_TRUE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+
+        // The writing waits at each step until the window has shown it (at most a minute).
+        std::atomic<int> reported = 0;
+        std::atomic<int> shown = 0;
+        form.PrintFileWriting = [&] {
+            ++reported;
+            for (int i = 0; i < 6000 && shown < reported; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        };
+        std::vector<int> seen;
+        int most = 0;
+        QTimer timer;
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (progresForm.isNull())
+                return;
+            if (progresForm->BtnAbort->isEnabled()) {
+                const int position = progresForm->ProgressBar->value();
+                if (seen.empty() || seen.back() != position)
+                    seen.push_back(position);
+                most = progresForm->ProgressBar->maximum();
+                EXPECT_TRUE(progresForm->BtnAbort->isVisible());
+                shown = static_cast<int>(seen.size()) - 1; // the steps on view, after the 0
+                if (position >= 2 * 4096)
+                    progresForm->BtnAbort->click();
+            }
+            if (!progresForm->BtnAbort->isEnabled())
+                shown = 1 << 30; // given up: the writing goes on to its end
+        });
+        timer.start();
+        form.RzBitBtn1->click();
+        timer.stop();
+        shown = 1 << 30;
+        EXPECT_TRUE(progresForm.isNull());
+        EXPECT_EQ(most, 2 * count);
+        EXPECT_EQ(seen, (std::vector<int>{0, 4096, 2 * 4096}));
+        EXPECT_EQ(opened.size(), 1) << "nothing shown";
+        EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+        EXPECT_FALSE(QFile::exists(w.Lottery("tmp_print.Txt")));
+        EXPECT_EQ(FilesIn(folder), filesBefore) << "no scratch file left";
+    });
+    EXPECT_TRUE(w.f.messages().boxes().empty()) << w.f.messages().texts().toStdString();
 }
 
 TEST(PrintForm, SelectPrinterRunsThePrintDialogOnTheWindowsPrinter) {

@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -89,6 +91,26 @@ TEST(GenerateCommand, EveryCombinationFromEachWayToStartTheCommand) {
                       (GridRow{QString::number(i + 1), NumbersText(expected[i]), QStringLiteral(" ")}));
         ExpectReport(f, static_cast<long long>(expected.size()), c.trigger);
     }
+}
+
+// Writing every combination of many picks keeps the windows from answering for a while: the wait
+// cursor stands until the new tickets are on view, and is gone by the report.
+TEST(GenerateCommand, TheWaitCursorStandsWhileTheTicketsAreWritten) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowOldStore(f, w);
+    Pick(w, {3, 9, 14, 21, 27, 33, 38, 41, 45, 49});
+    std::vector<int> cursors; // the cursor each time the grid takes new rows
+    QObject::connect(w.DBGridEhTickets->model(), &QAbstractItemModel::modelReset, &w, [&cursors] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        cursors.push_back(cursor != nullptr ? cursor->shape() : -1);
+    });
+    w.BitBtnBuild->click();
+    ASSERT_FALSE(cursors.empty());
+    for (int cursor : cursors)
+        EXPECT_EQ(cursor, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "none left";
+    ExpectReport(f, 252, "every combination");
 }
 
 TEST(GenerateCommand, FewerPicksThanDrawnChangeNothing) {
