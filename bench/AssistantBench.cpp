@@ -8,10 +8,10 @@
 #include "BenchSupport.h"
 #include "conditions/TassistantfilterForm.h"
 #include "data/DataMod.h"
+#include "data/DrawingsFile.h"
 #include "data/DrawingsRange.h"
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
-#include "platform/TextLines.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -49,9 +49,8 @@ void WriteDrawings(const std::string& path) {
 
 // What the range step cannot do without: read and parse the file, write its rows.
 void Floor() {
-    bool read = false;
-    const std::vector<DrawingRow> rows = DrawingRowsOf(ReadTextLines(DrawingsFilePath, &read));
-    Check(read && rows.size() == kDrawings, "the drawings file is read whole");
+    const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+    Check(rows.size() == kDrawings, "the drawings file is read whole");
     QSqlDatabase db = DataMod->daConnect.Handle();
     QSqlQuery(db).exec(QStringLiteral("delete from tmpDrawings"));
     db.transaction();

@@ -5,9 +5,9 @@
 #include "common/TprogresForm.h"
 #include "conditions/ConditionDefaults.h"
 #include "data/DataMod.h"
+#include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
-#include "platform/TextLines.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -42,10 +42,8 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     const QString positions = DefaultPositionsText(DrawnCount, CurrentLotteryName);
     if (!QFileInfo(DrawingsFilePath).isFile())
         return;
-    bool read = false;
-    const QStringList lines = ReadTextLines(DrawingsFilePath, &read);
-    if (!read)
-        return;
+    // A file that cannot be read is an empty history: nothing to measure.
+    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
     const LotteryShape lottery = CurrentLotteryShape();
     const RecentDrawings recent = LastDrawingTexts(lines, drawings, lottery);
     if (recent.texts.empty()) {

@@ -105,12 +105,35 @@ QString ExampleNumbers(const LotteryShape& lottery) {
 
 constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
 
+// The text with its control characters written out, so that a message shows them and none of them
+// ends or breaks it: "\0" for NUL, "\t", "\r", "\n", "\x" and two hex digits for the others.
+QString Escaped(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x20 && code != 0x7f && (code < 0x80 || code > 0x9f))
+            shown += c;
+        else if (code == 0)
+            shown += QStringLiteral("\\0");
+        else if (code == '\t')
+            shown += QStringLiteral("\\t");
+        else if (code == '\r')
+            shown += QStringLiteral("\\r");
+        else if (code == '\n')
+            shown += QStringLiteral("\\n");
+        else
+            shown += QStringLiteral("\\x%1").arg(static_cast<int>(code), 2, 16, QLatin1Char('0'));
+    }
+    return shown;
+}
+
 } // namespace
 
 QString QuotedLine(const QString& line) {
     if (line.size() <= kQuotedLength)
-        return QLatin1Char('"') + line + QLatin1Char('"');
-    return QLatin1Char('"') + line.left(kQuotedLength) +
+        return QLatin1Char('"') + Escaped(line) + QLatin1Char('"');
+    return QLatin1Char('"') + Escaped(line.left(kQuotedLength)) +
            QStringLiteral("...\" (%1 characters)").arg(line.size());
 }
 

@@ -10,7 +10,6 @@
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
 
 QString DrawingsDownloadName(const QString& drawingsFilePath) {
     QString name = ExtractFileName(drawingsFilePath);
@@ -29,13 +28,7 @@ QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFile
 }
 
 QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery) {
-    const QStringList lines = DrawingsLinesOf(body);
-    if (std::all_of(lines.begin(), lines.end(), IsBlankLine))
-        return QStringLiteral("The download holds no drawings.");
-    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
-    if (bad.index < 0)
-        return QString();
-    return QStringLiteral("Line %1 of the download: ").arg(bad.index + 1) + bad.why;
+    return HistoryMisfit(DrawingsLinesOf(body), lottery, QStringLiteral("the download"));
 }
 
 DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,
@@ -110,8 +103,8 @@ DownloadResult DownloadDrawings(const QString& address, const QString& target, c
         return {DownloadStatus::NoDrawings, misfit};
     try {
         WriteDrawingsBytes(target, WithoutBlankLines(body));
-    } catch (const DrawingsFileError&) {
-        return {DownloadStatus::WriteFailed, {}};
+    } catch (const DrawingsFileError& e) {
+        return {e.DiskFull() ? DownloadStatus::DiskFull : DownloadStatus::WriteFailed, {}};
     }
     return {DownloadStatus::Completed, {}};
 }

@@ -28,6 +28,7 @@ enum class DownloadStatus {
     TimedOut,    // no whole answer within the time-out
     NoDrawings,  // the body was empty or held a line that is no drawing of the lottery
     WriteFailed, // the new file could not be written; the old one stays
+    DiskFull,    // the new file could not be written as its disk is full; the old one stays
     TooLarge,    // the answer was larger than any drawings history (kDrawingsHistoryLimit); not read on
 };
 

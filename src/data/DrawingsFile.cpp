@@ -1,11 +1,15 @@
 #include "DrawingsFile.h"
 
 #include "common/ParseRangeList.h"
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
 #include <optional>
 
 namespace {
@@ -27,9 +31,18 @@ QByteArray ReadWholeFile(const QString& path, qint64 limit = -1) {
 } // namespace
 
 void WriteDrawingsBytes(const QString& path, const QByteArray& bytes) {
-    if (!WriteFileSafely(QFile::encodeName(path).toStdString(),
-                         std::string_view(bytes.constData(), bytes.size())))
-        throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".");
+    if (WriteFileSafely(QFile::encodeName(path).toStdString(),
+                        std::string_view(bytes.constData(), bytes.size())))
+        return;
+    const bool diskFull = IsDiskFull(errno);
+    throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".", diskFull);
+}
+
+QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what) {
+    if (!error.DiskFull())
+        return QString::fromStdString(error.what());
+    return DiskFullMessage(QFileInfo(path).absolutePath(), what,
+                           QStringLiteral("The drawings file keeps its drawings."));
 }
 
 namespace {
@@ -52,7 +65,8 @@ bool ValidIndex(const QStringList& lines, int index) {
 namespace {
 
 // Walks the lines of a text (CR LF, LF or CR line ends): calls line(start, length, end) for each,
-// `end` being where its line end stops (the start of the next line).
+// `end` being where its line end stops (the start of the next line). CRs followed by an LF end one
+// line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines.
 template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line) {
     qsizetype start = 0;
     const qsizetype size = bytes.size();
@@ -61,8 +75,13 @@ template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line
         if (c != '\r' && c != '\n')
             continue;
         const qsizetype length = i - start;
-        if (c == '\r' && i + 1 < size && bytes[i + 1] == '\n')
-            ++i;
+        if (c == '\r') {
+            qsizetype last = i;
+            while (last + 1 < size && bytes[last + 1] == '\r')
+                ++last;
+            if (last + 1 < size && bytes[last + 1] == '\n')
+                i = last + 1;
+        }
         line(start, length, i + 1);
         start = i + 1;
     }
@@ -150,9 +169,9 @@ QString NewDrawingLine(const QDate& date, const QString& numbers) {
 
 namespace {
 
-// Refuses a line that is no drawing of the lottery as it is played today, saying why.
-void RequireDrawing(const QString& line, const LotteryShape& lottery) {
-    const QString misfit = DrawingMisfit(line, lottery, DrawingRules::Today);
+// Refuses a line that is no drawing of the lottery under the rules, saying why.
+void RequireDrawing(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
+    const QString misfit = DrawingMisfit(line, lottery, rules);
     if (!misfit.isEmpty())
         throw DrawingsFileError(misfit.toStdString());
 }
@@ -167,7 +186,8 @@ DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, 
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
-    RequireDrawing(text.trimmed(), lottery);
+    // The drawing is one of the history: it may follow the rules of its day.
+    RequireDrawing(text.trimmed(), lottery, DrawingRules::History);
     QStringList changed = *lines;
     changed[index] = text.trimmed();
     SaveDrawingsLines(path, changed);
@@ -188,7 +208,7 @@ DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryS
     std::optional<QStringList> lines = QFile::exists(path) ? TryLoad(path) : QStringList();
     if (!lines) // a file that is there but cannot be read is never replaced
         return {QStringList(), false};
-    RequireDrawing(line, lottery);
+    RequireDrawing(line, lottery, DrawingRules::Today);
     QStringList changed = *lines;
     changed << line;
     SaveDrawingsLines(path, changed);
@@ -199,7 +219,7 @@ DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, 
     std::optional<QStringList> lines = TryLoad(path);
     if (!lines || !ValidIndex(*lines, index))
         return {lines.value_or(QStringList()), false};
-    RequireDrawing(line, lottery);
+    RequireDrawing(line, lottery, DrawingRules::Today);
     QStringList changed = *lines;
     changed.insert(index, line);
     SaveDrawingsLines(path, changed);
@@ -226,12 +246,20 @@ QString DrawingsTooLargeText() {
         .arg(kDrawingsHistoryLimit / (1024 * 1024));
 }
 
+QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named) {
+    if (std::all_of(lines.begin(), lines.end(), IsBlankLine))
+        return named.left(1).toUpper() + named.mid(1) + QStringLiteral(" holds no drawings.");
+    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    if (bad.index < 0)
+        return QString();
+    return QStringLiteral("Line %1 of %2: ").arg(QString::number(bad.index + 1), named) + bad.why;
+}
+
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source, kDrawingsHistoryLimit);
-    const QStringList lines = DrawingsLinesOf(bytes);
-    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
-    if (bad.index >= 0)
-        throw DrawingsFileError("Line " + std::to_string(bad.index + 1) + " of \"" + source.toStdString() +
-                                "\": " + bad.why.toStdString() + " Nothing was imported.");
+    const QString misfit =
+        HistoryMisfit(DrawingsLinesOf(bytes), lottery, QLatin1Char('"') + source + QLatin1Char('"'));
+    if (!misfit.isEmpty())
+        throw DrawingsFileError((misfit + QStringLiteral(" Nothing was imported.")).toStdString());
     WriteDrawingsBytes(path, WithoutBlankLines(bytes));
 }

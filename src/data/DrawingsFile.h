@@ -16,11 +16,23 @@
 
 class DrawingsFileError : public std::runtime_error {
 public:
-    explicit DrawingsFileError(const std::string& message) : std::runtime_error(message) {}
+    explicit DrawingsFileError(const std::string& message, bool diskFull = false)
+        : std::runtime_error(message), diskFull_(diskFull) {}
+    // The file could not be written because its disk is full (IsDiskFull).
+    bool DiskFull() const { return diskFull_; }
+
+private:
+    bool diskFull_ = false;
 };
 
-// The file's lines (CR LF, LF or CR line ends); raises DrawingsFileError when the file cannot be
-// read.
+// What a command says of a change to the drawings file at path that failed: on a full disk, the
+// program's full-disk message (DiskFullMessage) naming the file's folder, what could not be saved
+// ("the new drawing") and that the drawings file keeps its drawings; otherwise the error's text.
+QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what);
+
+// The file's lines (CR LF, LF or CR line ends; CRs followed by an LF end one line, as in a CR LF
+// text converted twice); raises DrawingsFileError when the file cannot be read. Every reader of a
+// drawings file takes its lines from here.
 QStringList LoadDrawingsLines(const QString& path);
 // The lines of a text held in memory, read as LoadDrawingsLines reads a file.
 QStringList DrawingsLinesOf(const QByteArray& bytes);
@@ -35,7 +47,8 @@ QString DrawingsTooLargeText();
 // The bytes of a drawings file: every line followed by CR LF.
 QByteArray DrawingsBytes(const QStringList& lines);
 // Writes the lines as a whole new file (temporary file in the same folder, then a rename), so a
-// failure leaves the old file as it was; raises DrawingsFileError when it cannot be written.
+// failure leaves the old file as it was; raises DrawingsFileError when it cannot be written (with
+// DiskFull() when its disk is full).
 void SaveDrawingsLines(const QString& path, const QStringList& lines);
 // Writes bytes as a whole new drawings file in the same way.
 void WriteDrawingsBytes(const QString& path, const QByteArray& bytes);
@@ -62,9 +75,10 @@ QString NewDrawingLine(const QDate& date, const QString& numbers);
 
 // The editor's changes. Each reads the file, changes one line and writes the file anew. A change
 // that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that
-// cannot be written raises DrawingsFileError and stays as it was. A new or changed line that is no
-// drawing of the lottery as it is played today (DrawingMisfit, DrawingRules::Today) raises
-// DrawingsFileError saying why, and nothing is written.
+// cannot be written raises DrawingsFileError and stays as it was. A new line that is no drawing of
+// the lottery as it is played today (DrawingMisfit, DrawingRules::Today), or a changed line that is
+// no drawing its history can hold (DrawingRules::History: an old drawing keeps the rules of its
+// day), raises DrawingsFileError saying why, and nothing is written.
 struct DrawingsEdit {
     QStringList lines;    // the file's lines after the change (as read when nothing was written)
     bool written = false; // the file was rewritten
@@ -86,10 +100,15 @@ QString DrawingsExportName(const QString& chosen);
 // DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
+// Why the lines of a text cannot replace a drawings history, or "" when they can: they hold no
+// drawing ("<Named> holds no drawings.", blank lines being none), or a line is no drawing the
+// lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
+// number are kept, a line with fewer numbers than a drawing holds is not); then the first such line
+// is named ("Line 3 of <named>: " and why). `named` names the text ("the download").
+QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,
-// when one of its lines is no drawing the lottery's history can hold (DrawingMisfit,
-// DrawingRules::History: numbers above today's highest number are kept, a line with fewer numbers
-// than a drawing holds is not; the message names the first such line), or when the drawings file
-// cannot be written; the old file stays until the new one is whole.
+// when it cannot replace a history (HistoryMisfit, source named in double quotes, then " Nothing
+// was imported."), or when the drawings file cannot be written; the old file stays until the new
+// one is whole.
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery);

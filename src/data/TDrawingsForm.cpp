@@ -139,14 +139,15 @@ void TDrawingsForm::RzBitBtn8Click() {
     SelectIndex(drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() - 1 : -2);
 }
 
-bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered) {
+bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered,
+                               const QString& what) {
     QStringList lines;
     bool done = true;
     try {
         lines = edit();
         Changed = true;
     } catch (const DrawingsFileError& e) {
-        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowFailure(e, what);
         lines = ReadDrawingsOrEmpty(DrawingsFilePath);
         done = false;
     }
@@ -155,12 +156,17 @@ bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int rem
     return done;
 }
 
+void TDrawingsForm::ShowFailure(const DrawingsFileError& error, const QString& what) {
+    MessageBox(DrawingsFailureText(error, DrawingsFilePath, what), QStringLiteral("Error"), MsgButtons::OK,
+               MsgIcon::Error);
+}
+
 void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
     const QString text = RzEdit1->text();
     // A refused text stays in the edit box for correction.
     if (!ShowEdited([&] { return ModifyDrawing(DrawingsFilePath, index, text, CurrentLotteryShape()).lines; },
-                    index))
+                    index, QStringLiteral("the changed drawing")))
         RzEdit1->setText(text);
 }
 
@@ -169,7 +175,8 @@ void TDrawingsForm::RzBitBtn4Click() {
                    MsgIcon::Information) != mrYes)
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index).lines; }, index);
+    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index).lines; }, index,
+               QStringLiteral("the change to the drawings"));
 }
 
 bool TDrawingsForm::AskNewDrawing(QString& line) {
@@ -189,7 +196,8 @@ void TDrawingsForm::RzBitBtn2Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line, CurrentLotteryShape()).lines; }, index);
+    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line, CurrentLotteryShape()).lines; }, index,
+               QStringLiteral("the new drawing"));
 }
 
 void TDrawingsForm::RzBitBtn7Click() {
@@ -198,7 +206,7 @@ void TDrawingsForm::RzBitBtn7Click() {
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
     ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).lines; },
-               index);
+               index, QStringLiteral("the new drawing"));
 }
 
 void TDrawingsForm::RzBitBtn5Click() {
@@ -221,7 +229,7 @@ void TDrawingsForm::RzBitBtn6Click() {
         ImportDrawings(source, DrawingsFilePath, CurrentLotteryShape());
         Changed = true;
     } catch (const DrawingsFileError& e) {
-        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowFailure(e, QStringLiteral("the imported drawings"));
     }
     FillDrawingsList(ReadDrawingsOrEmpty(DrawingsFilePath));
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <functional>
 
+class DrawingsFileError;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -63,9 +64,11 @@ private:
     // Asks for a new drawing; false when the dialog was not closed by Ok.
     bool AskNewDrawing(QString& line);
     // Runs a change of the file, lists the file's lines afterwards and selects the remembered index
-    // again. A refused change or a file that could not be written is reported and the file listed
-    // as it stands; false then.
-    bool ShowEdited(const std::function<QStringList()>& edit, int remembered);
+    // again. A refused change or a file that could not be written is reported (ShowFailure, `what`
+    // naming what the change would have saved) and the file listed as it stands; false then.
+    bool ShowEdited(const std::function<QStringList()>& edit, int remembered, const QString& what);
+    // Reports a change that failed in one box (DrawingsFailureText).
+    void ShowFailure(const DrawingsFileError& error, const QString& what);
     bool closed_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "LotteryState.h"
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "statistics/StatisticFormOpener.h"
 
@@ -120,6 +121,11 @@ void TupdateForm::Timer1Timer() {
     case DownloadStatus::WriteFailed:
         // The old drawings file is whole; the user may try again.
         ShowError(QStringLiteral("Can't write the drawings file! It keeps its drawings."));
+        return;
+    case DownloadStatus::DiskFull:
+        ShowError(DiskFullMessage(QFileInfo(DrawingsFilePath).absolutePath(),
+                                  QStringLiteral("the downloaded drawings"),
+                                  QStringLiteral("The drawings file keeps its drawings.")));
         return;
     }
     if (frmMaim != nullptr)

@@ -2,6 +2,7 @@
 // ".Tck" copies of the store, ticket text files, and the drawings history as tickets. Also binds
 // every command of the tickets grid's pop-up menu, the Tickets menu and the grid's tool buttons
 // that this file and TicketEditCommands.cpp define.
+#include "DrawingTickets.h"
 #include "TicketLines.h"
 #include "TicketNumberLimit.h"
 #include "TicketsFile.h"
@@ -51,16 +52,35 @@ void ReportCopyFailure(const QString& source, const QString& target) {
                MsgButtons::OK, MsgIcon::Error);
 }
 
-// Writes the numbers text of every drawing line (the text after its date) into the scratch file,
-// one line each, CR LF ended; the file holds the bytes of the drawings file as they stand.
-void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& drawings) {
-    for (const QString& line : drawings) {
-        const QByteArray numbers = DrawingNumbersText(line.trimmed()).toLatin1() + "\r\n";
+// Writes the numbers texts of the drawings (DrawingsAsTickets) into the scratch file, one line each,
+// CR LF ended; the file holds the bytes of the drawings file as they stand.
+void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& texts) {
+    for (const QString& text : texts) {
+        const QByteArray numbers = text.toLatin1() + "\r\n";
         if (scratch.write(numbers) != numbers.size())
             throw TicketsError("File write error: " + scratch.fileName().toStdString());
     }
     if (!scratch.flush())
         throw TicketsError("File write error: " + scratch.fileName().toStdString());
+}
+
+// A refusal of the scratch file's tickets said of the drawings file: its name in place of the
+// scratch file's, and the line of the drawing in place of the ticket's line (lines: the drawing
+// line of each ticket).
+std::string NamedByDrawingLine(std::string message, const std::string& scratchName, const QList<int>& lines) {
+    if (message.rfind(scratchName, 0) != 0)
+        return message;
+    message.replace(0, scratchName.size(), DrawingsFilePath.toStdString());
+    const std::string linePrefix = DrawingsFilePath.toStdString() + ", line ";
+    if (message.rfind(linePrefix, 0) != 0)
+        return message;
+    std::size_t end = linePrefix.size();
+    while (end < message.size() && message[end] >= '0' && message[end] <= '9')
+        ++end;
+    const std::size_t ticket = std::stoul(message.substr(linePrefix.size(), end - linePrefix.size()));
+    if (ticket >= 1 && ticket <= static_cast<std::size_t>(lines.size()))
+        message.replace(linePrefix.size(), end - linePrefix.size(), std::to_string(lines[ticket - 1]));
+    return message;
 }
 
 } // namespace
@@ -171,23 +191,27 @@ void TfrmMaim::LoadFromTxtFile1Click() {
 void TfrmMaim::LoadDrawings1Click() {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
-    const QStringList drawings = LoadDrawingsLines(DrawingsFilePath);
+    // Drawings of earlier rules with numbers beyond today's are no tickets of this lottery: they are
+    // left out, and the user is told how many.
+    const int limit = TicketNumberLimit();
+    const DrawingTickets tickets = DrawingsAsTickets(LoadDrawingsLines(DrawingsFilePath), limit);
+    const int loaded = static_cast<int>(tickets.numbers.size());
+    if (tickets.leftOut > 0 && loaded == 0) {
+        ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));
+        return;
+    }
     // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
     // removed when the command ends.
     QTemporaryFile scratch(ProgramDir() + QStringLiteral("tmp.XXXXXX.tmp"));
     if (!scratch.open())
         throw TicketsError("Cannot create a scratch file in " + ProgramDir().toStdString());
-    WriteDrawingNumbers(scratch, drawings);
+    WriteDrawingNumbers(scratch, tickets.numbers);
     try {
-        ImportTicketsText(scratch.fileName().toStdString(), TicketsFilePath.toStdString(),
-                          TicketNumberLimit());
+        ImportTicketsText(scratch.fileName().toStdString(), TicketsFilePath.toStdString(), limit);
     } catch (const TicketsError& e) {
-        // The line named is the drawing's line: name the drawings file, not the scratch file.
-        std::string message = e.what();
-        const std::string scratchName = scratch.fileName().toStdString();
-        if (message.rfind(scratchName, 0) == 0)
-            message.replace(0, scratchName.size(), DrawingsFilePath.toStdString());
-        throw TicketsError(message);
+        throw TicketsError(NamedByDrawingLine(e.what(), scratch.fileName().toStdString(), tickets.lines));
     }
     ShowNewTicketStore();
+    if (tickets.leftOut > 0)
+        ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));
 }

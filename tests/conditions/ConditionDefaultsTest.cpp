@@ -314,3 +314,64 @@ TEST(DefaultConditionsRun, DrawingsWithABonusOfEarlierRulesAreMeasuredOnPowerbal
     EXPECT_EQ(FilterField(15, "Condition"), QStringLiteral("41-60")); // Maximum Number
     EXPECT_EQ(FilterField(14, "IncludePos"), QStringLiteral("1 2 3 4 5"));
 }
+
+namespace {
+
+// Every row of Filters as "ID|IncludePos|Condition", in ID order.
+QStringList FilterTexts() {
+    QSqlQuery query(DataMod->daConnect.Handle());
+    query.exec(QStringLiteral("select ID, IncludePos, Condition from Filters order by ID"));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char('|') + query.value(1).toString() + QLatin1Char('|') +
+                    query.value(2).toString();
+    return rows;
+}
+
+// The real history with the given line end in place of its CR LF.
+std::string RealHistoryEndedBy(const std::string& end) {
+    const std::string real = ReadBytes(SharedDataFile("Lotto649.Txt"));
+    std::string converted;
+    for (std::size_t start = 0, next; start < real.size(); start = next + 2) {
+        next = real.find("\r\n", start);
+        converted += real.substr(start, next - start) + end;
+    }
+    return converted;
+}
+
+} // namespace
+
+// The real history stored with LF, CR LF, CR or "CR CR LF" line ends gives the same defaults, at a
+// new lottery's first showing and from the filter menu.
+TEST(DefaultConditionsRun, TheRealHistoryGivesTheSameDefaultsWithEveryLineEnd) {
+    QStringList atFirstShowing, fromTheMenu;
+    for (const char* end : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        const QByteArray named = QByteArray(end).toPercentEncoding();
+        MainWindowFixture f;
+        WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), RealHistoryEndedBy(end));
+        TfrmMaim& w = f.create();
+        w.DefaultConditionsPause = nullptr;
+        ShowTestLottery(f, 49, 6, 1); // the lottery's folder is new
+        EXPECT_TRUE(f.messages().boxes().empty()) << named.constData() << f.messages().texts().toStdString();
+        EXPECT_EQ(CountRows(QStringLiteral("Condition_Type = '1' and Condition <> ''")), 50)
+            << named.constData();
+        const QStringList first = FilterTexts();
+
+        DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = '', IncludePos = ' '"));
+        w.MenuItem(QStringLiteral("GenerateDefaultConditionLeast30Drawings1"))->trigger();
+        EXPECT_TRUE(f.messages().boxes().empty()) << named.constData() << f.messages().texts().toStdString();
+        EXPECT_EQ(CountRows(QStringLiteral("Condition_Type = '1' and Condition <> ''")), 50)
+            << named.constData();
+        const QStringList menu = FilterTexts();
+        if (atFirstShowing.isEmpty()) {
+            atFirstShowing = first;
+            fromTheMenu = menu;
+            // The smallest and largest numbers of the last 30 drawings.
+            EXPECT_EQ(FilterField(14, "Condition"), QStringLiteral("1-26"));
+            EXPECT_EQ(FilterField(15, "Condition"), QStringLiteral("32-49"));
+            continue;
+        }
+        EXPECT_EQ(first, atFirstShowing) << named.constData();
+        EXPECT_EQ(menu, fromTheMenu) << named.constData();
+    }
+}

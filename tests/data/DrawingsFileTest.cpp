@@ -24,6 +24,16 @@ QStringList FolderEntries(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// Why the import of source over drawings was refused ("" when it was imported).
+QString ImportRefusal(const QString& source, const QString& drawings, const LotteryShape& lottery) {
+    try {
+        ImportDrawings(source, drawings, lottery);
+        return QString();
+    } catch (const DrawingsFileError& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
 } // namespace
 
 TEST(DrawingsFile, RealHistoryLoadsAndSavesToTheSameBytes) {
@@ -55,10 +65,48 @@ TEST(DrawingsFile, ReadsEveryKindOfLineEnd) {
         {"a\r\n\r\nb\r\n", {"a", "", "b"}},
         {"\r\n", {""}},
         {"a\n\n", {"a", ""}},
+        // A CR LF text converted once more: CRs followed by an LF end one line.
+        {"a\r\r\nb\r\r\n", {"a", "b"}},
+        {"a\r\r\r\nb", {"a", "b"}},
+        {"a\r\rb\r\r", {"a", "", "b", ""}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DrawingsLinesOf(QByteArray(c.bytes)), c.lines) << c.bytes;
     EXPECT_EQ(DrawingsBytes({"1/5/2012 01", "", "x"}), QByteArray("1/5/2012 01\r\n\r\nx\r\n"));
+}
+
+// The real history as other systems store it: LF, CR LF, CR and "CR CR LF" line ends.
+std::vector<std::pair<const char*, std::string>> RealHistoryLineEnds() {
+    const std::string real = ReadBytes(Lotto649());
+    std::vector<std::pair<const char*, std::string>> forms;
+    for (const char* end : {"\n", "\r\n", "\r", "\r\r\n"}) {
+        std::string converted;
+        for (std::size_t start = 0, next; start < real.size(); start = next + 2) {
+            next = real.find("\r\n", start);
+            converted += real.substr(start, next - start) + end;
+        }
+        forms.emplace_back(end, converted);
+    }
+    return forms;
+}
+
+TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
+    const QStringList lines = LoadDrawingsLines(Lotto649());
+    ASSERT_EQ(lines.size(), 3622);
+    for (const auto& [end, bytes] : RealHistoryLineEnds()) {
+        const QByteArray escaped = QByteArray(end).toPercentEncoding();
+        EXPECT_EQ(DrawingsLinesOf(QByteArray::fromStdString(bytes)), lines) << escaped.constData();
+        // Imported as it stands, it is read as the same drawings.
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("Own")));
+        const QString drawings = dir.file(QStringLiteral("Own/Lotto649.Txt"));
+        const QString source = dir.file(QStringLiteral("source.txt"));
+        WriteBytes(source, bytes);
+        ImportDrawings(source, drawings, {49, 6, 1, 49});
+        EXPECT_EQ(ReadBytes(drawings), bytes) << escaped.constData();
+        EXPECT_EQ(LoadDrawingsLines(drawings), lines) << escaped.constData();
+        EXPECT_EQ(ReadDrawingsOrEmpty(drawings), lines) << escaped.constData();
+    }
 }
 
 TEST(DrawingsFile, EveryByteIsKept) {
@@ -395,27 +443,43 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
               QLatin1Char('"') + longDate.left(80) + QStringLiteral("...\" (81 characters)"));
 }
 
+// A new drawing (Add, Insert) is one of the lottery as it is played today; a drawing changed in
+// place (Modify) is one of its history, which may follow the rules of its day.
 TEST(DrawingsFile, TheEditorRefusesADrawingThatCannotBelongToTheLotteryAndWritesNothing) {
     const std::string two = "1/1/2012 01 02 03 04 05 06\r\n1/2/2012 07 08 09 10 11\r\n";
-    for (const char* text :
-         {"1/3/2012 14 20", "1/3/2012 14 20 59 60 75 25", "13/45/2025 01 02 03 04 05 06"}) {
+    const struct {
+        const char* text;
+        bool fitsHistory;
+    } cases[] = {
+        {"1/3/2012 14 20", false},
+        {"13/45/2025 01 02 03 04 05 06", false},
+        {"1/3/2012 14 14 20 59 60 25", false},
+        {"1/3/2012 14 20 59 60 75 25", true}, // 75: a larger pool of earlier rules
+        {"1/3/2012 14 20 59 60 61 35", true}, // a bonus number of 1 to 39, before 2015
+    };
+    for (const auto& c : cases) {
         TestProgramDir dir;
         const QString path = dir.file(QStringLiteral("Powerball.Txt"));
-        WriteBytes(path, two);
-        const QString line = QString::fromLatin1(text);
-        for (const auto& edit : std::initializer_list<std::function<void()>>{
-                 [&] { ModifyDrawing(path, 1, line, kPowerball); },
-                 [&] { AddDrawing(path, line, kPowerball); },
-                 [&] { InsertDrawing(path, 0, line, kPowerball); },
-             }) {
+        const QString line = QString::fromLatin1(c.text);
+        const std::pair<DrawingRules, std::function<void()>> edits[] = {
+            {DrawingRules::History, [&] { ModifyDrawing(path, 1, line, kPowerball); }},
+            {DrawingRules::Today, [&] { AddDrawing(path, line, kPowerball); }},
+            {DrawingRules::Today, [&] { InsertDrawing(path, 0, line, kPowerball); }},
+        };
+        for (const auto& [rules, edit] : edits) {
+            WriteBytes(path, two);
+            if (rules == DrawingRules::History && c.fitsHistory) {
+                edit();
+                EXPECT_EQ(ReadBytes(path), "1/1/2012 01 02 03 04 05 06\r\n" + std::string(c.text) + "\r\n");
+                continue;
+            }
             try {
                 edit();
-                ADD_FAILURE() << "stored: " << text;
+                ADD_FAILURE() << "stored: " << c.text;
             } catch (const DrawingsFileError& e) {
-                EXPECT_EQ(QString::fromStdString(e.what()),
-                          DrawingMisfit(line, kPowerball, DrawingRules::Today));
+                EXPECT_EQ(QString::fromStdString(e.what()), DrawingMisfit(line, kPowerball, rules));
             }
-            EXPECT_EQ(ReadBytes(path), two) << text;
+            EXPECT_EQ(ReadBytes(path), two) << c.text;
         }
     }
 }
@@ -511,7 +575,6 @@ TEST(DrawingsFile, AnImportPassesOverBlankLines) {
         {"blank lines between", "\r\n1/2/2012 01 02\n \n\n1/3/2012 03 04\r",
          "1/2/2012 01 02\n1/3/2012 03 04\r"},
         {"a last blank line without a line end", "1/2/2012 01 02\r\n   ", "1/2/2012 01 02\r\n"},
-        {"nothing but blank lines", "\r\n \r\n", ""},
     };
     for (const auto& c : cases) {
         TestProgramDir dir;
@@ -536,6 +599,56 @@ TEST(DrawingsFile, AnImportPassesOverBlankLines) {
     }
 }
 
+// An empty file, or one of blank lines only, is no history: the import refuses it as the download
+// does, and the drawings stay.
+TEST(DrawingsFile, AnImportOfNoDrawingsIsRefusedAndReplacesNothing) {
+    for (const char* bytes : {"", "\r\n", "\r\n \r\n", "\n\n\t\r", "\r\r\n\r\r\n"}) {
+        TestProgramDir dir;
+        const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
+        const QString source = dir.file(QStringLiteral("empty.txt"));
+        WriteBytes(drawings, "1/1/2012 01 02 03 04 05\r\n");
+        WriteBytes(source, bytes);
+        EXPECT_EQ(ImportRefusal(source, drawings, {45, 5, 0, 0}),
+                  QLatin1Char('"') + source + QStringLiteral("\" holds no drawings. Nothing was imported."));
+        EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05\r\n");
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
+    }
+    EXPECT_EQ(HistoryMisfit({QStringLiteral(" ")}, {45, 5, 0, 0}, QStringLiteral("the download")),
+              QStringLiteral("The download holds no drawings."));
+}
+
+// Control characters of a refused line are written out, so the message keeps its reason and its end.
+TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
+    const struct {
+        std::string line;
+        const char* quoted;
+    } cases[] = {
+        {std::string("1/2/2012 01\0 02", 15), "\"1/2/2012 01\\0 02\""},
+        {"1/2/2012 01\x01\x1f\x7f 02", "\"1/2/2012 01\\x01\\x1f\\x7f 02\""},
+        {"1/2/2012\t01\r02\n", "\"1/2/2012\\t01\\r02\\n\""},
+        {"1/2/2012 \x85\xe9", "\"1/2/2012 \\x85\xc3\xa9\""}, // a C1 control escaped, a letter kept
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedLine(QString::fromLatin1(c.line.data(), c.line.size())), QString::fromUtf8(c.quoted))
+            << c.quoted;
+    // A long line is cut before it is escaped, and counted as it stands.
+    const std::string longLine = std::string(79, '1') + std::string(5, '\0');
+    EXPECT_EQ(QuotedLine(QString::fromLatin1(longLine.data(), longLine.size())),
+              QLatin1Char('"') + QString(79, QLatin1Char('1')) + QStringLiteral("\\0...\" (84 characters)"));
+
+    TestProgramDir dir;
+    const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
+    const QString source = dir.file(QStringLiteral("nul.txt"));
+    WriteBytes(drawings, "1/1/2012 01 02\r\n");
+    WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03\0 04\r\n", 33));
+    EXPECT_EQ(ImportRefusal(source, drawings, {49, 2, 0, 0}),
+              QStringLiteral("Line 2 of \"") + source +
+                  QStringLiteral("\": \"1/3/2012 03\\0 04\" is not a drawing of this lottery: ") +
+                  DrawingRuleText({49, 2, 0, 0}, DrawingRules::History) +
+                  QStringLiteral(". Nothing was imported."));
+    EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");
+}
+
 TEST(DrawingsFile, AnImportLargerThanAnyHistoryIsNotReadAndReplacesNothing) {
     TestProgramDir dir;
     const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
@@ -549,15 +662,10 @@ TEST(DrawingsFile, AnImportLargerThanAnyHistoryIsNotReadAndReplacesNothing) {
         while (huge.size() <= kDrawingsHistoryLimit)
             ASSERT_EQ(huge.write(block), block.size());
     }
-    try {
-        ImportDrawings(source, drawings, {45, 5, 0, 0});
-        ADD_FAILURE() << "imported";
-    } catch (const DrawingsFileError& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QLatin1Char('"') + source +
-                      QStringLiteral("\" is larger than any drawings history (more than 32 MB). Nothing was "
-                                     "imported."));
-    }
+    EXPECT_EQ(ImportRefusal(source, drawings, {45, 5, 0, 0}),
+              QLatin1Char('"') + source +
+                  QStringLiteral("\" is larger than any drawings history (more than 32 MB). Nothing was "
+                                 "imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05\r\n");
     EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
 }

@@ -1,6 +1,7 @@
 // The main window's commands of numbers files, recent drawing numbers, the drawings editor and the
 // drawings download.
 #include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
 
 #include "DownloadServer.h"
 #include "ModalDriver.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -251,4 +253,41 @@ TEST(DrawingsUpdateCommand, ClosingBeforeTheTimerFiresFetchesNothing) {
     QApplication::processEvents();
     EXPECT_TRUE(server.Paths().isEmpty());
     EXPECT_TRUE(f.messages().boxes().empty());
+}
+
+TEST(DrawingsUpdateCommand, AFullDiskIsSaidOnceAndTheDrawingsFileKeepsItsDrawings) {
+    MainWindowFixture f;
+    DownloadServer server(DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n"));
+    WriteBytes(f.dir().file(QStringLiteral("Current_Set.ini")),
+               "[LotteryParam]\r\nUpdateHost=" + server.Address().toStdString() + "\r\n");
+    const std::string old = "1/1/2012 01 02 03 04 05 06\r\n";
+    TfrmMaim& w = ShowLottery(f, old);
+    const QString folder = f.dir().file(QStringLiteral("Drawings"));
+    SmallDisk disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    bool openAfterwards = false;
+    WhenModal([&](QWidget* modal) {
+        auto* form = qobject_cast<TupdateForm*>(modal);
+        ASSERT_NE(form, nullptr);
+        form->RzBitBtn1->click();
+        form->Timer1->stop(); // the test does not wait the three seconds
+        form->Timer1Timer();
+        openAfterwards = form->isVisible(); // the user may make room and try again
+        form->BitBtnOk->click();
+    });
+    w.MenuItem(QStringLiteral("DrawingsUpdate1"))->trigger();
+    EXPECT_TRUE(openAfterwards);
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the downloaded drawings could not be saved. The "
+                       "drawings file keeps its drawings. Make room on that disk, then try again.")
+            .arg(QDir::cleanPath(folder)));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt"))), old);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".fill"), QStringLiteral("Six 6-49.Txt")}));
+    EXPECT_EQ(w.ComboDrawndata->count(), 1);
 }

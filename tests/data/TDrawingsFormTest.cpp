@@ -1,5 +1,6 @@
 // The drawings editor, driven as the user drives it.
 #include "support/MessageLog.h"
+#include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
 #include "ModalDriver.h"
@@ -7,6 +8,7 @@
 #include "data/LotteryState.h"
 #include "data/TAddInsertForm.h"
 #include "data/TDrawingsForm.h"
+#include "platform/DiskFull.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -325,7 +327,7 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         {Import, "1/5/2012 01 02 03 04 05 99"},
         // Drawings that cannot belong to the lottery (two numbers from 1 to 49).
         {Modify, "13/45/2025 01 02"},
-        {Modify, "1/5/2012 14 75"},
+        {Insert, "14 75"},
         {Modify, "1/5/2012 14"},
         {Modify, "1/5/2012 14 14"},
         {Add, "14"},
@@ -438,4 +440,68 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
                            "with two digits and single blanks between them (13 37). Nothing was "
                            "imported."));
     EXPECT_EQ(e.File(), kThree);
+}
+
+// A drawing of the history is saved as it stands under the rules of its day (a larger pool once);
+// a new drawing must be one of the lottery as it is played today.
+TEST(DrawingsEditor, ModifySavesADrawingOfEarlierRulesAndAddRefusesIt) {
+    const std::string history = "1/1/2012 01 02\r\n1/5/2012 14 75\r\n1/6/2012 03 04\r\n";
+    Editor e(history.c_str());
+    e.form.drawsListBox->setCurrentRow(1);
+    e.form.drawsListBoxClick();
+    ASSERT_EQ(e.Edit(), QStringLiteral("1/5/2012 14 75"));
+    e.form.RzBitBtn1->click();
+    EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
+    EXPECT_EQ(e.File(), history);
+    e.form.RzEdit1->setText(QStringLiteral("1/5/2012 14 76"));
+    e.form.RzBitBtn1->click();
+    EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
+    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 76\r\n1/6/2012 03 04\r\n");
+
+    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 75");
+    e.form.RzBitBtn2->click();
+    ASSERT_EQ(e.messages.boxes().size(), 1u);
+    EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("\"3/4/2013 14 75\" is not a drawing")))
+        << e.messages.texts().toStdString();
+    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 76\r\n1/6/2012 03 04\r\n");
+}
+
+TEST(DrawingsEditor, AnImportOfAnEmptyFileIsRefusedAndTheDrawingsStay) {
+    for (const char* empty : {"", "\r\n  \r\n\r\n"}) {
+        Editor e(kThree.c_str());
+        const QString source = e.dir.file(QStringLiteral("empty.txt"));
+        WriteBytes(source, empty);
+        e.messages.queueFile(source);
+        e.form.RzBitBtn6->click();
+        ASSERT_EQ(e.messages.boxes().size(), 1u);
+        EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(e.messages.boxes()[0].text,
+                  QLatin1Char('"') + source + QStringLiteral("\" holds no drawings. Nothing was imported."));
+        EXPECT_EQ(e.File(), kThree);
+        EXPECT_EQ(e.form.drawsListBox->count(), 3);
+        e.form.close();
+        EXPECT_FALSE(e.form.Changed);
+    }
+}
+
+TEST(DrawingsEditor, AnAddOnAFullDiskSaysSoOnceAndTheFileKeepsItsDrawings) {
+    Editor e(kThree.c_str());
+    const QString folder = QFileInfo(DrawingsFilePath).absolutePath();
+    SmallDisk disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 20");
+    e.form.RzBitBtn2->click();
+    ASSERT_EQ(e.messages.boxes().size(), 1u) << e.messages.texts().toStdString();
+    EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(
+        e.messages.boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the new drawing could not be saved. The drawings "
+                       "file keeps its drawings. Make room on that disk, then try again.")
+            .arg(QDir::cleanPath(folder)));
+    EXPECT_EQ(e.File(), kThree);
+    EXPECT_EQ(e.form.drawsListBox->count(), 3);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".fill"), QStringLiteral("Five.Txt")}));
 }

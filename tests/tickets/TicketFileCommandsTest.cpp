@@ -309,14 +309,52 @@ TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);
     ShowStoreBytes(f, w, kTwoTickets);
+    // The drawing of line 2, of a larger pool, would be left out; line 3 cannot be read.
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
-               "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n");
+               "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n6/8/2012 01 0x 03\r\n");
     w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
     ASSERT_EQ(f.messages().boxes().size(), 1u);
     const QString text = f.messages().boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(DrawingsFilePath + QStringLiteral(", line 2"))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(DrawingsFilePath + QStringLiteral(", line 3:"))) << text.toStdString();
     EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
     EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
+}
+
+// A history of a lottery whose pool was larger once (5 of 75 from 2013 to 2017, 5 of 70 today):
+// the drawings that fit today's lottery are loaded and the user is told how many were left out.
+TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAndSaysHowMany) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 70, 5, 1);
+    ShowStoreBytes(f, w, kTwoTickets);
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), "10/18/2013 05 14 27 71 73 08\r\n"
+                                                                  "10/22/2013 03 11 44 52 60 12\r\n"
+                                                                  "10/25/2013 17 29 33 62 75 02\r\n"
+                                                                  "10/31/2017 04 15 32 56 70 11\r\n"
+                                                                  "11/3/2017 07 21 35 49 63 24\r\n");
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    EXPECT_EQ(GridRows(w), (std::vector<GridRow>{{"1", "03 11 44 52 60 12", " "},
+                                                 {"2", "04 15 32 56 70 11", " "},
+                                                 {"3", "07 21 35 49 63 24", " "}}));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("Left out: 2 of the 5 drawings, as they hold numbers above 70, the highest number "
+                       "of this lottery today. Loaded as tickets: 3."));
+    EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
+
+    // When no drawing fits, the tickets stay.
+    f.messages().clear();
+    ShowStoreBytes(f, w, kTwoTickets);
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), "10/18/2013 05 14 27 71 73 08\r\n");
+    w.MenuItem(QStringLiteral("LoadDrawings2"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("No drawing was loaded, as every drawing holds numbers above 70, the highest number "
+                       "of this lottery today. The tickets were left as they were."));
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_EQ(GridRows(w).size(), 2u);
 }
 
 TEST(TicketsFileCopy, CopiesEveryByteAndKeepsTheTargetWhenTheSourceIsMissing) {
