@@ -126,7 +126,7 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
     // defaults, so the file is left as it is.
     try {
         if (workingStateRestored_)
-            SaveCurrentSettings();
+            SaveCurrentSettings(true);
     } catch (const std::exception& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
     }

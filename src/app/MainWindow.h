@@ -65,7 +65,9 @@ public:
     void GenerateDefaultConditions(int drawings);
 
     // The working state.
-    void SaveCurrentSettings(); // raises when a file cannot be written
+    // Raises when a file cannot be written; closing: the program ends after it, so a full disk
+    // is said without the advice to try again.
+    void SaveCurrentSettings(bool closing = false);
     void RestoreWorkingState();
     // The store counted and the stored page brought into it, then shown.
     void RestorePaging(const WorkingState& state);

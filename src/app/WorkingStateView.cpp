@@ -72,7 +72,7 @@ WorkingState TfrmMaim::CollectWorkingState() const {
     return s;
 }
 
-void TfrmMaim::SaveCurrentSettings() {
+void TfrmMaim::SaveCurrentSettings(bool closing) {
     const QString path = LotterySettingsPath();
     RzRegIniFile.SetPath(path);
     WriteWorkingState(RzRegIniFile, CollectWorkingState());
@@ -92,8 +92,11 @@ void TfrmMaim::SaveCurrentSettings() {
             what << QStringLiteral("the picks and settings of %1").arg(CurrentLotteryName);
         if (linesLost)
             what << QStringLiteral("the random lines");
+        const QString outcome =
+            closing ? QStringLiteral("The program ends without them; what was saved before is kept.")
+                    : QString();
         throw std::runtime_error(DiskFullMessage(ExtractFilePath(settingsLost ? path : RandomLinesPath()),
-                                                 what.join(QStringLiteral(" and ")))
+                                                 what.join(QStringLiteral(" and ")), outcome, !closing)
                                      .toStdString());
     }
     if (!settingsWritten)

@@ -10,7 +10,9 @@
 #include "filtering/TBeginFiltering.h"
 #include "filtering/TfilteringForm.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 #include "reports/TfilterrepForm.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <stdexcept>
 
 namespace {
 
@@ -128,6 +131,12 @@ void TfrmMaim::BitBtnFilteringClick() {
     window.reset();
     DataMod->tmpQuery.Close();
 
+    if (result.DiskFull)
+        throw std::runtime_error(
+            DiskFullMessage(ExtractFilePath(TicketsFilePath), QStringLiteral("the filtered tickets"),
+                            QStringLiteral("Filtering stopped while it marked the tickets: "
+                                           "the tickets are unchanged."))
+                .toStdString());
     if (result.Outcome != FilteringOutcome::Completed) {
         MessageBox(NotCompletedMessage(result), QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
         return;

@@ -222,6 +222,10 @@ FilteringRunResult RunFiltering(const FilteringRunInput& input, const std::atomi
         }
         writer.Commit();
         result.Outcome = FilteringOutcome::Completed;
+    } catch (const TicketsError& e) {
+        result = FilteringRunResult{};
+        result.Error = e.what();
+        result.DiskFull = e.DiskFull();
     } catch (const std::exception& e) {
         result = FilteringRunResult{};
         result.Error = e.what();

@@ -35,6 +35,7 @@ enum class FilteringOutcome { Completed, Aborted, Failed };
 struct FilteringRunResult {
     FilteringOutcome Outcome = FilteringOutcome::Failed;
     std::string Error;             // why a failed run stopped
+    bool DiskFull = false;         // it stopped because the disk of the store is full
     std::int64_t TotalTickets = 0; // of a completed run
     std::int64_t FailedTickets = 0;
     std::vector<std::int64_t> PassCounts; // per record, in record order

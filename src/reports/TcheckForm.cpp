@@ -11,9 +11,12 @@
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PagedTableModel.h"
+#include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 
@@ -70,6 +73,23 @@ QToolButton* ToolButton(const QString& name, const QString& caption, QWidget* pa
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     return button;
+}
+
+// Passes on the error that stopped a check. A full disk is said for this command: the user changed
+// nothing, what could not be saved is the list the check made.
+[[noreturn]] void RethrowCheckFailure() {
+    try {
+        throw;
+    } catch (const DatabaseError& e) {
+        if (!e.DiskFull())
+            throw;
+        throw DatabaseError(
+            DiskFullMessage(ExtractFilePath(DataMod->daConnect.Path()),
+                            QStringLiteral("the results of the check"),
+                            QStringLiteral("The check stopped, and the list of matching tickets "
+                                           "is as it was.")),
+            true);
+    }
 }
 
 } // namespace
@@ -293,7 +313,7 @@ void TcheckForm::CheckWinningTickets() {
                                  [&progress](std::uint64_t checked) { progress.Show(checked); });
     } catch (...) {
         ShowRows(); // the rows of the last check, which a failed check leaves in place
-        throw;
+        RethrowCheckFailure();
     }
     ShowRows();
     if (!listed)

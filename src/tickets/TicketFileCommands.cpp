@@ -13,6 +13,7 @@
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryFile>
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -155,8 +157,21 @@ void TfrmMaim::SavetoTicketsFile1Click() {
     if (name.isEmpty())
         return;
     // The old file is replaced only by a whole copy.
-    if (!CopyTicketsFile(TicketsFilePath.toStdString(), name.toStdString()))
-        ReportCopyFailure(TicketsFilePath, name);
+    const bool replacing = QFileInfo::exists(name);
+    if (CopyTicketsFile(TicketsFilePath.toStdString(), name.toStdString()))
+        return;
+    if (IsDiskFull(errno)) {
+        const QString file = QFileInfo(name).fileName();
+        throw std::runtime_error(
+            DiskFullMessage(ExtractFilePath(name), QStringLiteral("the tickets file %1").arg(file),
+                            replacing
+                                ? QStringLiteral("The %1 that was there is as it was, and the tickets are "
+                                                 "unchanged.")
+                                      .arg(file)
+                                : QStringLiteral("No file was made, and the tickets are unchanged."))
+                .toStdString());
+    }
+    ReportCopyFailure(TicketsFilePath, name);
 }
 
 void TfrmMaim::LoadTicketsFile1Click() {

@@ -1,5 +1,6 @@
 #include "TicketsFile.h"
 
+#include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
 
 #include <algorithm>
@@ -276,8 +277,9 @@ void TicketWriter::Flush() {
 
 void TicketWriter::Fail() {
     std::string path = out_.targetPath();
+    const bool diskFull = IsDiskFull(out_.error());
     out_.discard();
-    throw TicketsError("File write error: " + path);
+    throw TicketsError("File write error: " + path, diskFull);
 }
 
 char* PutLongStoreNumber(char* p, int number) {

@@ -27,7 +27,13 @@ class MappedFile;
 // A failure of a tickets file operation; the message is meant for the user.
 class TicketsError : public std::runtime_error {
 public:
-    explicit TicketsError(const std::string& message) : std::runtime_error(message) {}
+    explicit TicketsError(const std::string& message, bool diskFull = false)
+        : std::runtime_error(message), diskFull_(diskFull) {}
+    // A write was refused because the disk is full, so that a command can say so in its own words.
+    bool DiskFull() const { return diskFull_; }
+
+private:
+    bool diskFull_ = false;
 };
 
 namespace TicketsFile {
@@ -101,7 +107,8 @@ private:
 
 // Writes a new store through a temporary file in the store's folder, applying the page rule.
 // The old store is replaced only by Commit(); a writer dropped without Commit(), or any failure,
-// leaves the old store as it was. Raises TicketsError when the file cannot be created or written.
+// leaves the old store as it was. Raises TicketsError when the file cannot be created or written
+// (DiskFull() when the disk is full).
 class TicketWriter {
 public:
     explicit TicketWriter(const std::string& path);

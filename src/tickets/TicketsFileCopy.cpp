@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -28,8 +29,7 @@ bool WriteMapped(const MappedFile& in, SafeFileWriter& out) {
 }
 
 bool CopyMapped(const MappedFile& in, const std::string& target) {
-    SafeFileWriter out(target);
-    return WriteMapped(in, out) && out.commit();
+    return WriteFileSafely(target, std::string_view(in.data(), static_cast<std::size_t>(in.size())));
 }
 
 } // namespace

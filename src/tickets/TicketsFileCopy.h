@@ -8,7 +8,7 @@ class SafeFileWriter;
 // through a read-only mapping and written through a temporary file in the target's folder, which
 // replaces the target only once the copy is whole: a store of hundreds of megabytes is never held
 // in memory, and a failed copy leaves an existing target as it was. False when the source cannot
-// be read or the target cannot be written.
+// be read or the target cannot be written, with errno telling why (ENOSPC for a full disk).
 bool CopyTicketsFile(const std::string& source, const std::string& target);
 // The same copy written into a writer that the caller commits: false when the source cannot be
 // read or a write failed.

@@ -6,7 +6,9 @@
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -84,9 +86,40 @@ TEST(FullDisk, AStartOnAFullDiskSaysSoOnceShowsWhatIsOnDiskAndKeepsTheWorkingSta
     EXPECT_EQ(
         f.messages().boxes()[0].text,
         QStringLiteral("The disk that holds %1 is full: the picks and settings of Powerball-PB553 could not "
-                       "be saved. Make room on that disk, then try again.")
+                       "be saved. The program ends without them; what was saved before is kept.")
             .arg(Folder(lottery)));
     EXPECT_EQ(ReadBytes(lottery + QStringLiteral("/Current_Set.ini")), kWorkingState);
+}
+
+// The program ends after the box: it says what was not saved, and gives no advice to try again.
+TEST(FullDisk, AnExitWithTheLotteryFolderFullSaysWhatWasNotSavedAndKeepsTheFile) {
+    for (const char* exit : {"BtnExit", "MnuExit"}) {
+        MainWindowFixture f;
+        const QString lottery = f.dir().file(QStringLiteral("Powerball-PB553"));
+        const QString ini = lottery + QStringLiteral("/Current_Set.ini");
+        WriteBytes(ini, kWorkingState);
+        SmallDisk settings(lottery, 64);
+        if (!settings.mounted())
+            GTEST_SKIP() << "no right to mount a small file system";
+        settings.Fill();
+        TfrmMaim& w = f.show();
+        ASSERT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+        w.RzEditSel->setText(QStringLiteral("01 02 03")); // a change that cannot be kept
+        if (auto* button = f.find<QAbstractButton>(QLatin1String(exit)))
+            button->click();
+        else
+            w.MenuItem(QLatin1String(exit))->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(w.isVisible()) << exit;
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << exit << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(
+            f.messages().boxes()[0].text,
+            QStringLiteral("The disk that holds %1 is full: the picks and settings of Powerball-PB553 could "
+                           "not be saved. The program ends without them; what was saved before is kept.")
+                .arg(Folder(lottery)))
+            << exit;
+        EXPECT_EQ(ReadBytes(ini), kWorkingState) << exit;
+    }
 }
 
 TEST(FullDisk, AShowSequenceCutShortLeavesTheWorkingStateFileAsItIs) {

@@ -1,6 +1,7 @@
 // The filter command of the main window: its checks and messages, the run, the report and the
 // offer to delete the failed tickets.
 #include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
@@ -298,6 +299,35 @@ TEST(FilterCommand, ARunThatCannotReadTheStoreChangesNothingAndSaysSo) {
     EXPECT_FALSE(QFile::exists(w.StorePath()));
     EXPECT_EQ(w.ReportRows(), QStringList{QStringLiteral("1|Earlier|7")});
     EXPECT_EQ(data.entryList(QDir::Files | QDir::Hidden), files);
+}
+
+TEST(FilterCommand, ARunOnAFullDiskSaysSoOnceInTheFullDiskWordsAndChangesNothing) {
+    FilterWindow w;
+    w.Mark(1, "3", "", "1 2 3 4 5 6");
+    w.Exec(QStringLiteral("insert into FilterReport values ('1', 'Earlier', '7')"));
+    w.f.end();
+    const QString data = w.f.dir().file(QStringLiteral("Data"));
+    SmallDisk disk(data, 2048);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    w.f.show(); // says once that the page on view could not be saved
+    w.messages().clear();
+    const QStringList files = QDir(data).entryList(QDir::Files | QDir::Hidden);
+
+    w.Run(QStringLiteral("AND"));
+    ASSERT_EQ(w.messages().boxes().size(), 1u) << w.messages().texts().toStdString();
+    EXPECT_EQ(
+        w.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the filtered tickets could not be saved. Filtering "
+                       "stopped while it marked the tickets: the tickets are unchanged. Make room on that "
+                       "disk, then try again.")
+            .arg(QDir::cleanPath(data)));
+    EXPECT_EQ(w.messages().boxes()[0].caption, ApplicationTitle());
+    EXPECT_EQ(w.Store(), FiveTicketsStore("ttttt"));
+    EXPECT_EQ(w.ReportRows(), QStringList{QStringLiteral("1|Earlier|7")});
+    EXPECT_TRUE(w.shownReports.isEmpty());
+    EXPECT_EQ(QDir(data).entryList(QDir::Files | QDir::Hidden), files) << "no scratch copy is left";
 }
 
 TEST(FilterCommand, NoFilterMarkedRunsEveryTicketThroughTheLogicAlone) {

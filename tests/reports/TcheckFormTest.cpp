@@ -7,10 +7,12 @@
 #include "platform/Database.h"
 #include "reports/ResultRows.h"
 #include "reports/TcheckForm.h"
+#include "support/SmallDisk.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -186,6 +188,40 @@ TEST(CheckForm, AFailedWriteKeepsTheOldRowsAndFreesTheProgressWindow) {
     });
     EXPECT_TRUE(w.f.messages().texts().contains(QStringLiteral("disk full")))
         << w.f.messages().texts().toStdString();
+}
+
+// The user changed nothing: the box says that the results could not be saved and that the list
+// is as it was; the database and the store stay byte for byte.
+TEST(CheckForm, ACheckOnAFullDiskSaysTheResultsWereNotSavedAndKeepsTheOldRows) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) { form.BtnPost->click(); });
+    w.f.end();
+    const QString data = w.f.dir().file(QStringLiteral("Data"));
+    SmallDisk disk(data, 2048);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    ShowTestLottery(w.f, 49, 6);
+    w.f.messages().clear();
+    const QString database = data + QStringLiteral("/Numbrella_data.mdb");
+    const std::string before = ReadBytes(database);
+
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        ASSERT_EQ(Rows(form), QStringList{"1|1|01 02 03 04 05 06 |6"});
+        form.winRzComboBox->setCurrentIndex(6); // "= 0"
+        form.BtnPost->click();
+        EXPECT_EQ(Rows(form), QStringList{"1|1|01 02 03 04 05 06 |6"});
+        EXPECT_TRUE(progresForm.isNull());
+    });
+    ASSERT_EQ(w.f.messages().boxes().size(), 1u) << w.f.messages().texts().toStdString();
+    EXPECT_EQ(
+        w.f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the results of the check could not be saved. The "
+                       "check stopped, and the list of matching tickets is as it was. Make room on that "
+                       "disk, then try again.")
+            .arg(QDir::cleanPath(data)));
+    EXPECT_EQ(ReadBytes(database), before);
+    EXPECT_EQ(ReadBytes(StorePath(w.f)), kStore);
 }
 
 // A store of several scan blocks: between the blocks the program handles its events, so timers run,

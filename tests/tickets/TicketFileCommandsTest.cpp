@@ -2,6 +2,7 @@
 // the current lottery loaded as tickets.
 #include "TicketsWindowFixture.h"
 
+#include "support/SmallDisk.h"
 #include "tickets/TicketsFileCopy.h"
 
 #include <QDir>
@@ -88,6 +89,51 @@ TEST(TicketFiles, SavingOverAnExistingFileAsksAndKeepsTheOldFileUnlessTheCopyIsW
             EXPECT_TRUE(f.messages().boxes()[1].text.contains(QStringLiteral("week1.Tck")));
         }
         EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
+    }
+}
+
+TEST(TicketFiles, SavingOntoAFullDiskSaysSoOnceInTheFullDiskWordsAndLeavesTheFilesAsTheyAre) {
+    const struct {
+        const char* what;
+        bool existing;
+        const char* outcome;
+    } cases[] = {
+        {"a new file", false, "No file was made, and the tickets are unchanged."},
+        {"over an old file", true,
+         "The week1.Tck that was there is as it was, and the tickets are unchanged."},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        ShowStoreBytes(f, w, kTwoTickets);
+        const QString plays = f.dir().file(QStringLiteral("Plays"));
+        const QString target = plays + QStringLiteral("/week1.Tck");
+        if (c.existing)
+            WriteBytes(target, "old");
+        SmallDisk disk(plays, 64);
+        if (!disk.mounted())
+            GTEST_SKIP() << "no right to mount a small file system";
+        disk.Fill();
+        f.messages().queueFile(plays + QStringLiteral("/week1"));
+        if (c.existing)
+            f.messages().queueAnswer(mrYes);
+        w.RzBitBtn[1]->click(); // "Save Tickets File"
+        ASSERT_EQ(f.messages().boxes().size(), c.existing ? 2u : 1u)
+            << c.what << ": " << f.messages().texts().toStdString();
+        const MessageRecord& box = f.messages().boxes().back();
+        EXPECT_EQ(box.text,
+                  QStringLiteral("The disk that holds %1 is full: the tickets file week1.Tck could not be "
+                                 "saved. %2 Make room on that disk, then try again.")
+                      .arg(QDir::cleanPath(plays), QLatin1String(c.outcome)))
+            << c.what;
+        EXPECT_EQ(box.caption, ApplicationTitle());
+        EXPECT_EQ(box.icon, MsgIcon::Error);
+        EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets) << c.what;
+        EXPECT_EQ(QFileInfo::exists(target), c.existing) << c.what;
+        if (c.existing) {
+            EXPECT_EQ(ReadBytes(target), "old");
+        }
+        EXPECT_TRUE(ScratchFilesIn(plays).isEmpty()) << c.what;
     }
 }
 
