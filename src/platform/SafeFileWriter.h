@@ -62,6 +62,10 @@ public:
     const std::string& temporaryPath() const { return temp_; }
 
 private:
+    friend class SafeFileSet; // renames its writers' files itself, all together
+    // Lets go of the temporary file without touching it or the list: it has been renamed or
+    // removed, and the list edited, by the set.
+    void release();
     void writeSlow(const char* data, std::size_t size);
     void flushBuffer();
     void fail(int error);
