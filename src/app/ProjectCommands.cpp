@@ -14,7 +14,6 @@
 #include "platform/SafeFileSet.h"
 #include "tickets/TicketsFileCopy.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
