@@ -225,14 +225,27 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
+            const bool notKilled = WIFEXITED(status);
 
+            // Starts killed while they settle the set, at their first or second rename: the next
+            // start takes up the work where they left it.
+            for (int settleKill = 1; settleKill <= 2; ++settleKill) {
+                const pid_t settler = ::fork();
+                ASSERT_GE(settler, 0);
+                if (settler == 0) {
+                    KillAtRename(settleKill);
+                    RecoverInterruptedFileSets();
+                    ::_exit(0);
+                }
+                ASSERT_EQ(::waitpid(settler, &status, 0), settler);
+            }
             // The next start: the sets first, then the scratch files of the program's folders and
             // the listed ones.
             RecoverInterruptedFileSets();
             RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
             RemoveListedScratchFiles();
             const auto now = FolderPicture(plays);
-            if (WIFEXITED(status)) {
+            if (notKilled) {
                 EXPECT_EQ(now, Picture(&SetFile::next)) << what << ": not killed";
                 break;
             }
