@@ -14,7 +14,6 @@
 #include "platform/SafeFileSet.h"
 #include "tickets/TicketsFileCopy.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -60,8 +59,7 @@ QString CannotWriteMessage(const QString& what, const QStringList& failed) {
 // of them are whole, the project file last, so that a failure leaves an old project as it was.
 // Returns the file that could not be written ("" when the project is saved); raises the error of
 // the filter database.
-QString WriteProject(TDataMod& data, const QString& name, const QString& folder) {
-    SafeFileSet files;
+QString WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, const QString& folder) {
     auto add = [&files](const QString& path) -> SafeFileWriter& {
         return files.add(QFile::encodeName(path).toStdString());
     };
@@ -105,26 +103,20 @@ void TfrmMaim::BtnSaveClick() {
                    MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
     // The folder is made before anything is written, so that a folder that cannot be made leaves
-    // an old project as it was.
+    // an old project as it was. A folder the save made goes with it when the save fails.
     const QString folder = ProjectFolder(name) + QLatin1Char('/');
-    const bool newFolder = !QFileInfo::exists(folder);
-    if (!QDir().mkpath(folder))
+    SafeFileSet files;
+    if (!files.makeFolder(QFile::encodeName(folder).toStdString()))
         throw std::runtime_error(
             QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)).toStdString());
 
-    try {
-        const QString failed = WriteProject(*DataMod, name, folder);
-        if (!failed.isEmpty())
-            throw std::runtime_error(
-                QStringLiteral("The project could not be saved: %1 could not be written. The "
-                               "files of the project have been left as they were.")
-                    .arg(failed)
-                    .toStdString());
-    } catch (...) {
-        if (newFolder)
-            QDir().rmdir(folder); // a folder this save made goes with it
-        throw;
-    }
+    const QString failed = WriteProject(files, *DataMod, name, folder);
+    if (!failed.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("The project could not be saved: %1 could not be written. The "
+                           "files of the project have been left as they were.")
+                .arg(failed)
+                .toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);

@@ -11,6 +11,7 @@
 #include "platform/FolderLock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/SafeFileSet.h"
 #include "reports/TfilterrepForm.h"
 
 #include <QApplication>
@@ -107,6 +108,9 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         }
         LayOutProgramFolder(executableDir, folder);
         SetProgramDir(folder);
+        // A save of several files killed part-way is settled before anything is read, and before
+        // the clean-up of scratch files could take the old files it kept.
+        RecoverInterruptedFileSets();
         auto windows = StartUp(sleep);
         windows->mainWindow->show();
         result = QApplication::exec();

@@ -6,22 +6,51 @@
 #include <string>
 #include <vector>
 
-// Replaces several files together: each new file is written through its own SafeFileWriter, and
-// none of them is put in place before every one of them is whole on disk. commit() then renames
-// them over their targets in the order they were added, so the file added last is replaced last.
-// Destroying the set without a successful commit removes every temporary file and leaves every
-// target as it was.
+// Replaces several files together, all or nothing: each new file is written through its own
+// SafeFileWriter, and none of them is put in place before every one of them is whole on disk.
+// commit() then renames them over their targets in the order they were added, so the file added
+// last is replaced last, and keeps each old file under a second name until the last one is in
+// place. A rename that fails puts every file already replaced back. What the set is doing is kept
+// in a journal in the Data folder while it renames, so that a set killed part-way is settled at
+// the next start (RecoverInterruptedFileSets): the old files back, or, when every new file was
+// already in place, the new ones kept. Destroying the set without a successful commit removes
+// every temporary file and every folder it made, and leaves every target as it was.
 class SafeFileSet {
 public:
+    SafeFileSet() = default;
+    ~SafeFileSet();
+    SafeFileSet(const SafeFileSet&) = delete;
+    SafeFileSet& operator=(const SafeFileSet&) = delete;
+
+    // Makes folder, and the folders above it that are missing, for files of the set. The folders
+    // the set made go again when the set is not committed, also after a kill. False with errno
+    // set when a folder could not be made.
+    bool makeFolder(const std::string& folder);
+
     // The writer of one more file of the set.
     SafeFileWriter& add(const std::string& targetPath);
 
     // Finishes every file and checks that no target is a folder; only then renames each over its
-    // target. Returns "" when every file is in place; otherwise the target that could not be
-    // written, and nothing has been replaced, unless a rename itself failed after earlier ones had
-    // succeeded (an error of the file system, which leaves the earlier files replaced).
+    // target. Returns "" when every file is in place; otherwise the file that could not be written
+    // (a target, or the journal), and every target is as it was.
     std::string commit();
+    // The system's error number of the failure (ENOSPC for a full disk); 0 when none.
+    int error() const { return error_; }
 
 private:
+    std::string replaceTargets();
+    void abandon();
+
     std::vector<std::unique_ptr<SafeFileWriter>> writers_;
+    std::vector<std::string> madeFolders_;
+    std::vector<std::string> unlist_; // lines the set drops from the scratch-file list when done
+    std::string journal_;             // "" while there is none on disk
+    bool committed_ = false;
+    int error_ = 0;
 };
+
+// Settles the sets that were killed while they renamed their files, as recorded in their journals
+// in the Data folder: puts back the old files, or keeps the new ones when every one of them was in
+// place; removes their scratch files, the folders they made (when rolled back and empty) and the
+// journals. Run at start-up, before scratch files are cleaned up.
+void RecoverInterruptedFileSets();

@@ -1,6 +1,7 @@
 #include "SafeFileWriter.h"
 
 #include "Paths.h"
+#include "ScratchFiles.h"
 
 #include <QFile>
 #include <algorithm>
@@ -14,10 +15,9 @@
 #include <functional>
 #include <random>
 #include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -28,6 +28,19 @@ std::string NameOf(const std::string& path) {
     auto slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
+
+std::string AbsolutePath(const std::string& path) {
+    if (!path.empty() && path[0] == '/')
+        return path;
+    std::error_code ec;
+    const std::string here = std::filesystem::current_path(ec).string();
+    if (ec || here.empty())
+        return path;
+    const std::string folder = FolderOf(path);
+    return (here == "/" ? here : here + "/") + (folder == "." ? NameOf(path) : path);
+}
+
+namespace {
 
 constexpr std::size_t kRandomPart = 6; // mkstemp's XXXXXX
 
@@ -65,15 +78,77 @@ bool StillNamed(int fd, const std::string& path) {
     return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(held, named);
 }
 
-// Six random letters and digits, as mkstemp would choose them.
-std::string RandomPart() {
+// Six random letters and digits, as mkstemp would choose them, drawn from the system at every call:
+// a generator kept in memory would be copied into a forked child, which would then draw the same
+// names as its parent.
+} // namespace
+
+std::string RandomNamePart() {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof kChars - 2);
-    std::string part(kRandomPart, 'X');
-    for (char& c : part)
-        c = kChars[pick(random)];
+    constexpr unsigned kCount = sizeof kChars - 1;
+    constexpr unsigned kFair = 256 / kCount * kCount; // bytes from here on would favour some letters
+    std::string part;
+    while (part.size() < kRandomPart) {
+        unsigned char bytes[16];
+        const ssize_t got = ::getrandom(bytes, sizeof bytes, 0);
+        if (got < 0 && errno != EINTR) {
+            std::random_device device; // reads the system's random source anew
+            part += kChars[device() % kCount];
+        }
+        for (ssize_t i = 0; i < got && part.size() < kRandomPart; ++i)
+            if (bytes[i] < kFair)
+                part += kChars[bytes[i] % kCount];
+    }
     return part;
+}
+
+namespace {
+
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
+// An error that may pass (too many files open, too little memory): the file may be removable later.
+bool IsPassing(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EAGAIN;
+}
+
+// What became of a scratch file the clean-up was asked to remove.
+enum class Cleaned {
+    Removed, // it was a leftover, and is gone
+    Held,    // a living writer holds it
+    Passing, // it could not be looked at for a passing reason
+    Never,   // it is gone, is not a regular file, or cannot be removed
+};
+
+// Removes the scratch file name of the folder open as folderFd when it is a regular file that no
+// living writer holds. A symbolic link, a folder or a device is never opened, and the name removed
+// is the one in that very folder, whatever happens to the path that led there.
+Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
+    struct stat named {};
+    if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
+        return IsPassing(errno) ? Cleaned::Passing : Cleaned::Never;
+    if (!S_ISREG(named.st_mode))
+        return Cleaned::Never;
+    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return IsPassing(errno) ? Cleaned::Passing : Cleaned::Never;
+    Cleaned result = Cleaned::Never;
+    struct stat held {};
+    struct stat now {};
+    // A living writer holds the lock on its file; a killed one no longer does.
+    if (::fstat(fd, &held) != 0 || !SameFile(held, named))
+        result = Cleaned::Passing; // replaced between the two looks
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        result = errno == EWOULDBLOCK ? Cleaned::Held : Cleaned::Never;
+    else if (::fstatat(folderFd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, now) &&
+             ::unlinkat(folderFd, name.c_str(), 0) == 0)
+        result = Cleaned::Removed;
+    ::close(fd);
+    return result;
 }
 
 // The scratch-file list --------------------------------------------------------------------------
@@ -82,22 +157,30 @@ std::string NativeProgramDir() {
     return QFile::encodeName(ProgramDir()).toStdString();
 }
 
-// True for the program folder and its Data folder, which start-up cleans by their names alone.
-bool IsProgramsOwnFolder(const std::string& folder) {
+} // namespace
+
+bool IsListedFolder(const std::string& folder) {
     const std::string program = NativeProgramDir();
     if (program.empty())
-        return true; // no program folder (yet): nowhere to keep a list
+        return false; // no program folder (yet): nowhere to keep a list
     std::error_code ec;
     const auto canonical = [&ec](const std::string& path) {
         return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
     };
     const auto here = canonical(folder);
-    return here == canonical(program) || here == canonical(program + "Data");
+    return here != canonical(program) && here != canonical(program + "Data");
 }
 
-// Reads the list under its lock, lets edit change the lines, and writes it back when they changed.
+std::string NewScratchPath(const std::string& target) {
+    return FolderOf(target) + "/" + TemporaryPrefix(target) + RandomNamePart();
+}
+
+bool IsScratchPathOf(const std::string& path, const std::string& target) {
+    return FolderOf(path) == FolderOf(target) && IsTemporaryName(NameOf(path), TemporaryPrefix(target));
+}
+
 // The list is replaced through a rename, so a holder of the lock checks that its file is still the
-// named one. False when the list could not be read or written.
+// named one.
 bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit) {
     const std::string path = ScratchFileListPath();
     if (path.empty())
@@ -141,6 +224,8 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
     return false;
 }
 
+namespace {
+
 void AddToScratchList(const std::string& file) {
     EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(file); });
 }
@@ -155,7 +240,7 @@ void DropFromScratchList(const std::string& file) {
 // when no file can be made.
 int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = prefix + RandomPart();
+        path = prefix + RandomNamePart();
         if (listed)
             AddToScratchList(path); // a list that cannot be written does not stop the writer
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -195,9 +280,11 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     : target_(std::move(targetPath)), buffer_(std::max<std::size_t>(bufferSize, 4096)) {
     RemoveLeftoverTemporaryFiles(target_);
     std::string path;
-    const std::string folder = FolderOf(target_);
-    listed_ = target_ != ScratchFileListPath() && !IsProgramsOwnFolder(folder);
-    fd_ = CreateLockedTemporary(path, folder + "/" + TemporaryPrefix(target_), listed_);
+    // The list names a file by its absolute path, and holds no line end or other control character.
+    const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + TemporaryPrefix(target_));
+    listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
+              IsListedFolder(FolderOf(prefix));
+    fd_ = CreateLockedTemporary(path, prefix, listed_);
     if (fd_ < 0) {
         listed_ = false;
         fail(errno);
@@ -283,6 +370,15 @@ bool SafeFileWriter::commit() {
     return false;
 }
 
+void SafeFileWriter::release() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    temp_.clear();
+    listed_ = false;
+    ok_ = false;
+}
+
 void SafeFileWriter::discard() {
     if (fd_ >= 0) {
         ::close(fd_);
@@ -306,21 +402,17 @@ int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporar
     int removed = 0;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (!isTemporary(name))
-            continue;
-        const std::string path = folder + "/" + name;
-        int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st {};
-        // A living writer holds the lock on its file; a killed one no longer does.
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-            StillNamed(fd, path) && ::unlink(path.c_str()) == 0)
+        if (isTemporary(name) && RemoveUnheldAt(::dirfd(dir), name) == Cleaned::Removed)
             ++removed;
-        ::close(fd);
     }
     ::closedir(dir);
     return removed;
+}
+
+// A line a writer could have put in the list: an absolute path without control characters whose
+// last name is of the writers' pattern.
+bool IsScratchListLine(const std::string& line) {
+    return !line.empty() && line[0] == '/' && !HasControlCharacter(line) && IsAnyTemporaryName(NameOf(line));
 }
 
 } // namespace
@@ -356,24 +448,19 @@ std::string ScratchFileListPath() {
 int RemoveListedScratchFiles() {
     int removed = 0;
     EditScratchList([&](std::vector<std::string>& lines) {
+        // A line is kept only while its file may still be removed later: a living writer holds it,
+        // or it could not be looked at for a passing reason. Any other line goes, and a line that
+        // is not of the writers' own making goes without its file being looked at.
         std::erase_if(lines, [&](const std::string& path) {
-            if (!IsAnyTemporaryName(NameOf(path)))
+            if (!IsScratchListLine(path))
                 return true;
-            const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0)
-                return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
-            struct stat st {};
-            bool drop = false;
-            // A living writer holds the lock on its file; a killed one no longer does.
-            if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-                drop = true;
-                if (StillNamed(fd, path) && ::unlink(path.c_str()) == 0)
-                    ++removed;
-            } else if (!S_ISREG(st.st_mode)) {
-                drop = true;
-            }
-            ::close(fd);
-            return drop;
+            const int folder = ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0)
+                return !IsPassing(errno);
+            const Cleaned cleaned = RemoveUnheldAt(folder, NameOf(path));
+            ::close(folder);
+            removed += cleaned == Cleaned::Removed;
+            return cleaned != Cleaned::Held && cleaned != Cleaned::Passing;
         });
     });
     return removed;

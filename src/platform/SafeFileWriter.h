@@ -62,6 +62,10 @@ public:
     const std::string& temporaryPath() const { return temp_; }
 
 private:
+    friend class SafeFileSet; // renames its writers' files itself, all together
+    // Lets go of the temporary file without touching it or the list: it has been renamed or
+    // removed, and the list edited, by the set.
+    void release();
     void writeSlow(const char* data, std::size_t size);
     void flushBuffer();
     void fail(int error);
@@ -95,6 +99,8 @@ bool WriteFileSafely(const std::string& path, std::string_view bytes);
 // threads or processes keep each other's lines.
 std::string ScratchFileListPath();
 // Removes the listed temporary files that no living writer holds and drops them from the list,
-// with the lines of files that are gone; a line that does not name a file of the writers' own
-// pattern is dropped and its file left alone. Returns how many files were removed.
+// with the lines of files that are gone or can never be removed. A line a writer could not have
+// written (not an absolute path, a NUL or another control character in it, a last name not of the
+// writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
+// file that is not a regular one is never opened nor removed. Returns how many files were removed.
 int RemoveListedScratchFiles();

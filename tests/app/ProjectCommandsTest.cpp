@@ -1,5 +1,6 @@
 // Projects: saving the working state, the tickets, the filters and the random lines together, and
 // bringing them back into the current lottery.
+#include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/RealFileDialog.h"
 #include "tickets/TicketsWindowFixture.h"
@@ -7,15 +8,19 @@
 #include "app/WorkingState.h"
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
+#include "platform/SafeFileSet.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QToolButton>
 #include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -437,6 +442,114 @@ TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
                   NotSaved(plays + QLatin1String(name) + QStringLiteral("/Tickets.Txt")))
             << name;
         EXPECT_TRUE(FolderPicture(plays) == before) << name;
+    }
+}
+
+// A rename refused after others have been made (the old project file cannot be replaced): the
+// files already replaced go back, and the old project is left byte for byte.
+TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    const QString prj = plays + QStringLiteral("week1.prj");
+    ASSERT_TRUE(SetImmutable(prj.toStdString(), true));
+    const auto before = FolderPicture(plays);
+
+    f.messages().queueFile(plays + QStringLiteral("week1"));
+    w.BtnSave->click();
+    SetImmutable(prj.toStdString(), false);
+    ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[1].text, NotSaved(prj));
+    EXPECT_TRUE(FolderPicture(plays) == before);
+}
+
+namespace {
+
+// The next start of the program after a kill: a copy of the program run as a process of its own on
+// the program folder until its window is on screen, then killed.
+void StartTheProgramOn(MainWindowFixture& f) {
+    QProcess program;
+    program.start(QStringLiteral(PROGRAM_COPY),
+                  {f.dir().path().chopped(1), f.dir().file(QStringLiteral("unused"))});
+    QByteArray output;
+    while (!output.contains("running\n") && program.waitForReadyRead(120000))
+        output += program.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("running\n")) << output.toStdString();
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+} // namespace
+
+// Save Project killed at each of its renames, over an old project and under a new name, then the
+// next start: the old project whole (for a new name: no project and no folder), or the new one.
+TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTheNextStart) {
+    for (const char* name : {"week1", "week2"}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const auto old = FolderPicture(plays);
+        int killedOld = 0;
+        int killedNew = 0;
+        for (int kill = 1;; ++kill) {
+            const std::string what = std::string(name) + ", killed at rename " + std::to_string(kill);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KillAtRename(kill);
+                f.messages().queueFile(plays + QLatin1String(name));
+                w.BtnSave->click();
+                ::_exit(f.messages().texts().contains(QStringLiteral("Project has been saved")) ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
+            // The real start for the new name; a start's first steps for the others, which are many.
+            if (QLatin1String(name) == QLatin1String("week2"))
+                StartTheProgramOn(f);
+            else
+                RecoverInterruptedFileSets();
+            RemoveListedScratchFiles();
+
+            // The new project as the save wrote it from the files of the moment.
+            auto fresh = old;
+            const QString project = plays + QLatin1String(name);
+            fresh[QLatin1String(name)] = "<folder>";
+            fresh[QLatin1String(name) + QStringLiteral(".prj")] =
+                QByteArray::fromStdString(ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")));
+            fresh[QLatin1String(name) + QStringLiteral("/Tickets.Txt")] =
+                QByteArray::fromStdString(ReadBytes(StorePath(f)));
+            fresh[QLatin1String(name) + QStringLiteral("/randomlines.txt")] =
+                QByteArray::fromStdString(ReadBytes(RandomLinesPath()));
+            fresh[QLatin1String(name) + QStringLiteral("/Filters_Data.mdb")] =
+                QByteArray::fromStdString(ReadBytes(FilterTemplatePath()));
+            const auto now = FolderPicture(plays);
+            if (WIFEXITED(status)) {
+                EXPECT_TRUE(now == fresh) << what << ": not killed";
+                break;
+            }
+            if (now == old)
+                ++killedOld;
+            else if (now == fresh)
+                ++killedNew;
+            else
+                ADD_FAILURE() << what << ": a mixed project";
+            EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << what;
+            EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+                      QStringList())
+                << what << ": the journal is gone";
+            ASSERT_LT(kill, 200);
+            // Each round starts from the old project again.
+            QDir(project).removeRecursively();
+            QFile::remove(project + QStringLiteral(".prj"));
+            for (const auto& [path, bytes] : old)
+                if (bytes != "<folder>")
+                    WriteBytes(plays + path, bytes.toStdString());
+        }
+        EXPECT_GE(killedOld, 3) << name;
+        EXPECT_GE(killedNew, 1) << name;
     }
 }
 

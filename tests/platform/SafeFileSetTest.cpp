@@ -1,5 +1,7 @@
 // Several files replaced together: none is in place before all are whole, and a failure at any of
 // them replaces none.
+#include "FolderEntries.h"
+#include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
@@ -8,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -19,15 +23,35 @@ struct SetFile {
 class SafeFileSetTest : public ::testing::Test {
 protected:
     TestProgramDir dir{false};
+    // The set's files lie in a folder the user chose, beside the program folder's Data folder,
+    // which holds the scratch-file list and the set's journal.
+    const QString plays = dir.file(QStringLiteral("plays/"));
     std::vector<SetFile> files{{"week1/Tickets.Txt", "old tickets", "new tickets"},
                                {"week1/new.txt", "", "a file the set adds"},
                                {"week1.prj", "[old]\r\n", "[new]\r\n"}};
 
-    std::string Target(const SetFile& file) const { return dir.file(QLatin1String(file.name)).toStdString(); }
+    SafeFileSetTest() { WriteBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt")), ""); }
+    std::string Target(const SetFile& file) const { return (plays + QLatin1String(file.name)).toStdString(); }
     void WriteOld() {
         for (const SetFile& file : files)
             if (!file.old.empty())
-                WriteBytes(dir.file(QLatin1String(file.name)), file.old);
+                WriteBytes(plays + QLatin1String(file.name), file.old);
+    }
+    // The files as they are before the set (old) or after it (next).
+    std::map<QString, QByteArray> Picture(std::string SetFile::*bytes) const {
+        std::map<QString, QByteArray> picture;
+        for (const SetFile& file : files)
+            if (!(file.*bytes).empty()) {
+                picture[QStringLiteral("week1")] = "<folder>";
+                picture[QLatin1String(file.name)] = QByteArray::fromStdString(file.*bytes);
+            }
+        return picture;
+    }
+    // The program folder's Data folder holds nothing of the set.
+    void ExpectNoScratchInData() const {
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Data"))),
+                  std::vector<std::string>{"ScratchFiles.txt"});
+        EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
     }
 };
 
@@ -45,58 +69,197 @@ TEST_F(SafeFileSetTest, NoFileIsInPlaceBeforeAllAreWholeThenAllAre) {
     }
     for (const SetFile& file : files)
         EXPECT_EQ(QFileInfo::exists(QString::fromStdString(Target(file))), !file.old.empty()) << file.name;
-    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("week1/Tickets.Txt"))), "old tickets");
+    EXPECT_EQ(ReadBytes(plays + QStringLiteral("week1/Tickets.Txt")), "old tickets");
 
     EXPECT_EQ(set.commit(), "");
-    std::map<QString, QByteArray> expected{{QStringLiteral("week1"), "<folder>"}};
-    for (const SetFile& file : files)
-        expected[QLatin1String(file.name)] = QByteArray::fromStdString(file.next);
-    EXPECT_EQ(FolderPicture(dir.path()), expected);
+    EXPECT_EQ(set.error(), 0);
+    EXPECT_EQ(FolderPicture(plays), Picture(&SetFile::next));
+    ExpectNoScratchInData();
 }
 
 TEST_F(SafeFileSetTest, AFailureAtAnyFileReplacesNoneAndLeavesNoTemporaryFile) {
     enum Fault { FolderMissing, FolderInItsPlace, TooLarge };
     for (Fault fault : {FolderMissing, FolderInItsPlace, TooLarge}) {
         for (std::size_t failing = 0; failing < files.size(); ++failing) {
-            QDir(dir.path()).removeRecursively();
-            QDir().mkpath(dir.path());
+            QDir(plays).removeRecursively();
             WriteOld();
             std::vector<std::string> targets;
             for (const SetFile& file : files)
                 targets.push_back(Target(file));
             std::string next = files[failing].next;
             if (fault == FolderMissing)
-                targets[failing] = dir.file(QStringLiteral("missing/file")).toStdString();
+                targets[failing] = (plays + QStringLiteral("missing/file")).toStdString();
             if (fault == FolderInItsPlace) {
                 QFile::remove(QString::fromStdString(targets[failing]));
                 WriteBytes(QString::fromStdString(targets[failing]) + QStringLiteral("/inside"), "kept");
             }
             if (fault == TooLarge)
                 next.assign(64 * 1024, 'x');
-            const auto before = FolderPicture(dir.path());
+            const auto before = FolderPicture(plays);
 
             std::string failed;
+            int error = 0;
             {
                 FileSizeLimit limit(16 * 1024);
                 SafeFileSet set;
                 for (std::size_t i = 0; i < files.size(); ++i)
                     set.add(targets[i]).write(i == failing ? next : files[i].next);
                 failed = set.commit();
-                EXPECT_EQ(FolderPicture(dir.path()), before) << "while the set lives";
+                error = set.error();
+                EXPECT_EQ(FolderPicture(plays), before) << "while the set lives";
             }
             EXPECT_EQ(failed, targets[failing]) << fault << " at " << failing;
-            EXPECT_EQ(FolderPicture(dir.path()), before) << fault << " at " << failing;
+            EXPECT_EQ(error, fault == FolderMissing ? ENOENT
+                             : fault == TooLarge    ? EFBIG
+                                                    : EISDIR)
+                << fault << " at " << failing;
+            EXPECT_EQ(FolderPicture(plays), before) << fault << " at " << failing;
+            ExpectNoScratchInData();
         }
     }
 }
 
 TEST_F(SafeFileSetTest, AFinishedWriterThatIsNotCommittedLeavesTheTargetAsItWas) {
     WriteOld();
-    const auto before = FolderPicture(dir.path());
+    const auto before = FolderPicture(plays);
     {
         SafeFileWriter writer(Target(files[0]));
         writer.write("never in place");
         ASSERT_TRUE(writer.finish());
     }
-    EXPECT_EQ(FolderPicture(dir.path()), before);
+    EXPECT_EQ(FolderPicture(plays), before);
+}
+
+// A rename refused after others: every file already replaced goes back before commit() returns,
+// and nothing of the set is left.
+TEST_F(SafeFileSetTest, ARenameRefusedAfterOthersPutsEveryReplacedFileBack) {
+    const struct {
+        const char* name;
+        int refused; // the file whose rename is refused (1, 2, 3); 0: the old .prj made immutable
+    } cases[] = {{"the last rename refused", 3}, {"the second refused", 2}, {"an immutable .prj", 0}};
+    for (const auto& c : cases) {
+        QDir(plays).removeRecursively();
+        WriteOld();
+        const std::string prj = Target(files.back());
+        if (c.refused == 0 && !SetImmutable(prj, true)) {
+            ADD_FAILURE() << "no immutable files here";
+            continue;
+        }
+        const auto before = FolderPicture(plays);
+        std::string failed;
+        int error = 0;
+        {
+            SafeFileSet set;
+            for (const SetFile& file : files)
+                set.add(Target(file)).write(file.next);
+            if (c.refused > 0)
+                RefuseRenameOnto(Target(files[static_cast<std::size_t>(c.refused) - 1]), EIO);
+            failed = set.commit();
+            error = set.error();
+            RefuseRenameOnto("", 0);
+        }
+        SetImmutable(prj, false);
+        EXPECT_EQ(failed, c.refused > 0 ? Target(files[static_cast<std::size_t>(c.refused) - 1]) : prj)
+            << c.name;
+        EXPECT_EQ(error, c.refused > 0 ? EIO : EPERM) << c.name;
+        EXPECT_EQ(FolderPicture(plays), before) << c.name;
+        ExpectNoScratchInData();
+    }
+}
+
+// The renames follow each other with nothing between them, each new file is synced once, and the
+// old files stay under a second name until the last new one is in place.
+TEST_F(SafeFileSetTest, TheRenamesAreMadeTogetherAfterEverythingElse) {
+    WriteOld();
+    SafeFileSet set;
+    std::vector<std::string> temporaries;
+    for (const SetFile& file : files) {
+        SafeFileWriter& writer = set.add(Target(file));
+        writer.write(file.next);
+        temporaries.push_back(writer.temporaryPath());
+    }
+    LogFileCalls(true);
+    ASSERT_EQ(set.commit(), "");
+    const std::vector<std::string> log = FileCallLog();
+    LogFileCalls(false);
+
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const auto rename =
+            std::find(log.begin(), log.end(), "rename " + temporaries[i] + " " + Target(files[i]));
+        ASSERT_NE(rename, log.end()) << files[i].name;
+        at.push_back(static_cast<std::size_t>(rename - log.begin()));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "fsync " + temporaries[i]), 1) << files[i].name;
+    }
+    EXPECT_EQ(at.back() - at.front(), files.size() - 1) << "nothing between the renames";
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
+    EXPECT_EQ(FolderPicture(plays), Picture(&SetFile::next));
+    ExpectNoScratchInData();
+}
+
+// A set killed at any of its renames (or before them, or after) is settled by the next start: the
+// old files back whole, or the new ones whole; no scratch file, journal or made folder is left.
+TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
+    for (const bool overOld : {true, false}) {
+        const std::map<QString, QByteArray> old =
+            overOld ? Picture(&SetFile::old) : std::map<QString, QByteArray>{};
+        int killedOld = 0;
+        int killedNew = 0;
+        for (int kill = 1;; ++kill) {
+            const std::string what = (overOld ? "over old files, " : "a new folder, ") + std::to_string(kill);
+            QDir(plays).removeRecursively();
+            QDir().mkpath(plays);
+            if (overOld)
+                WriteOld();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KillAtRename(kill);
+                SafeFileSet set;
+                if (!set.makeFolder((plays + QStringLiteral("week1")).toStdString()))
+                    ::_exit(2);
+                for (const SetFile& file : files)
+                    set.add(Target(file)).write(file.next);
+                ::_exit(set.commit().empty() ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
+            const bool notKilled = WIFEXITED(status);
+
+            // Starts killed while they settle the set, at their first or second rename: the next
+            // start takes up the work where they left it.
+            for (int settleKill = 1; settleKill <= 2; ++settleKill) {
+                const pid_t settler = ::fork();
+                ASSERT_GE(settler, 0);
+                if (settler == 0) {
+                    KillAtRename(settleKill);
+                    RecoverInterruptedFileSets();
+                    ::_exit(0);
+                }
+                ASSERT_EQ(::waitpid(settler, &status, 0), settler);
+            }
+            // The next start: the sets first, then the scratch files of the program's folders and
+            // the listed ones.
+            RecoverInterruptedFileSets();
+            RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+            RemoveListedScratchFiles();
+            const auto now = FolderPicture(plays);
+            if (notKilled) {
+                EXPECT_EQ(now, Picture(&SetFile::next)) << what << ": not killed";
+                break;
+            }
+            if (now == old)
+                ++killedOld;
+            else if (now == Picture(&SetFile::next))
+                ++killedNew;
+            else
+                ADD_FAILURE() << what << ": a mixed set";
+            ExpectNoScratchInData();
+            ASSERT_LT(kill, 100);
+        }
+        // The kills landed before, between and after the set's renames.
+        EXPECT_GE(killedOld, 3) << overOld;
+        EXPECT_GE(killedNew, 1) << overOld;
+    }
 }

@@ -234,3 +234,30 @@ TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAnd
     EXPECT_EQ(FolderEntries(dir.path()), expected);
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(target), 0);
 }
+
+// A child forked from a process that has drawn names draws names of its own: the two never pick
+// the same temporary name, so neither takes the other's leftovers for its own.
+TEST_F(SafeFileWriterTest, AForkedChildAndItsParentDrawDifferentNames) {
+    for (int round = 0; round < 20; ++round) {
+        SafeFileWriter(target).discard(); // the parent has drawn a name before the fork
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SafeFileWriter writer(target);
+            const std::string name = writer.temporaryPath();
+            writer.discard();
+            ::_exit(::write(pipe[1], name.data(), name.size()) == static_cast<ssize_t>(name.size()) ? 0 : 1);
+        }
+        ::close(pipe[1]);
+        char buffer[4096];
+        const ssize_t n = ::read(pipe[0], buffer, sizeof buffer);
+        ::close(pipe[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_GT(n, 0);
+        SafeFileWriter parents(target);
+        EXPECT_NE(parents.temporaryPath(), std::string(buffer, static_cast<std::size_t>(n))) << round;
+    }
+}

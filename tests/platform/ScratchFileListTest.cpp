@@ -1,5 +1,6 @@
 // The list of scratch files made outside the program's own folders: a writer's temporary file is
 // listed while it lives, and a clean-up removes the listed files that no living writer holds.
+#include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/SafeFileWriter.h"
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,4 +94,107 @@ TEST_F(ScratchFileListTest, TheCleanRemovesAKilledWritersFileAndNothingElse) {
     ASSERT_TRUE(working.commit());
     EXPECT_EQ(List(), "");
     EXPECT_EQ(RemoveListedScratchFiles(), 0);
+}
+
+// Only lines a writer could have written are acted on: a line with a NUL or another control
+// character, a relative line, or one whose last name is not of the writers' pattern is dropped
+// without its file being touched, and so is a line whose file can never be removed.
+TEST_F(ScratchFileListTest, LinesNotOfAWritersMakingOrThatCanNeverBeRemovedGoAndTouchNothing) {
+    const QString notes = elsewhere.filePath(QStringLiteral("notes.txt"));
+    const QString relative = elsewhere.filePath(QStringLiteral(".rel.txt.tmp-abcdef"));
+    const QString tabbed = elsewhere.filePath(QStringLiteral(".t\tb.tmp-abcdef"));
+    const QString stuck = elsewhere.filePath(QStringLiteral("stuck/.a.txt.tmp-abcdef"));
+    const QString linked = elsewhere.filePath(QStringLiteral(".link.txt.tmp-abcdef"));
+    for (const QString& file : {notes, relative, tabbed, stuck})
+        WriteBytes(file, "the user's");
+    ASSERT_EQ(::symlink(notes.toLocal8Bit().constData(), linked.toLocal8Bit().constData()), 0);
+    const std::string stuckFolder = Elsewhere("stuck");
+    ASSERT_TRUE(SetImmutable(stuckFolder, true));
+    const std::string tooLong = Elsewhere("") + std::string(300, 'x') + "/.a.txt.tmp-abcdef";
+    const std::string lines[] = {
+        notes.toStdString() + std::string(1, '\0') + "/.a.tmp-abcdef", // the name checked, the file cut short
+        ".rel.txt.tmp-abcdef",                                         // resolved against the working folder
+        tabbed.toStdString(),
+        notes.toStdString(),
+        tooLong,
+        stuck.toStdString(), // its folder cannot be changed: the file can never be removed
+        linked.toStdString(),
+    };
+    std::string list;
+    for (const std::string& line : lines)
+        list += line + "\n";
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), list);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+
+    EXPECT_EQ(RemoveListedScratchFiles(), 0);
+    QDir::setCurrent(before);
+    SetImmutable(stuckFolder, false);
+    for (const QString& file : {notes, relative, tabbed, stuck})
+        EXPECT_EQ(ReadBytes(file), "the user's") << file.toStdString();
+    EXPECT_EQ(QFileInfo(linked).symLinkTarget(), notes);
+    EXPECT_EQ(List(), "") << "every line goes";
+}
+
+// Random and hostile lines against a tree of the user's files, folders and symbolic links, some of
+// them named like scratch files: the clean-up removes listed scratch files that no writer holds,
+// and never touches anything else.
+TEST_F(ScratchFileListTest, RandomAndHostileLinesTouchNoUserFile) {
+    const QString tree = elsewhere.filePath(QStringLiteral("tree/"));
+    const QStringList userFiles{tree + "a.txt",
+                                tree + "sub/b.txt",
+                                tree + "sub/.b.txt",
+                                tree + ".c.txt.tmp-abcde",
+                                tree + ".d.tmp-abcdef/inside.txt",
+                                tree + "e.txt.tmp-abcdef"};
+    for (const QString& file : userFiles)
+        WriteBytes(file, "the user's " + file.toStdString());
+    const std::map<QString, QString> links{{tree + ".l.txt.tmp-abcdef", tree + "a.txt"},
+                                           {tree + "linkdir", tree + "sub"},
+                                           {tree + "sub/.up.tmp-abcdef", tree + "a.txt"},
+                                           {tree + ".dl.tmp-abcdef", tree + ".d.tmp-abcdef"}};
+    for (const auto& [link, target] : links)
+        ASSERT_EQ(::symlink(target.toLocal8Bit().constData(), link.toLocal8Bit().constData()), 0);
+    const QStringList scratch{tree + ".s1.txt.tmp-Ab12Cd", tree + "sub/.s2.txt.tmp-Zz9Zz9"};
+    for (const QString& file : scratch)
+        WriteBytes(file, "a killed writer's");
+    SafeFileWriter living((tree + "sub/b.txt").toStdString());
+    ASSERT_TRUE(living.ok());
+
+    std::vector<std::string> pieces{
+        "/",     "//",   ".",        "..",    "../",           std::string(1, '\0'), "\t",
+        "\r",    "\x7f", "\xc3\xa9", ".tmp-", ".a.tmp-abcdef", "tmp-abcdef",         std::string(300, 'n'),
+        "a.txt", "sub",  "linkdir"};
+    for (const QString& entry : userFiles + scratch) {
+        pieces.push_back(entry.toStdString());
+        pieces.push_back(entry.mid(tree.size()).toStdString()); // relative to the working folder
+    }
+    for (const auto& link : links)
+        pieces.push_back(link.first.toStdString());
+    std::mt19937 random(2026);
+    std::string list = living.temporaryPath() + "\n";
+    for (const QString& file : scratch)
+        list += file.toStdString() + "\n";
+    for (int line = 0; line < 4000; ++line) {
+        std::string text;
+        for (int n = 1 + static_cast<int>(random() % 4); n > 0; --n)
+            text += pieces[random() % pieces.size()];
+        if (random() % 3 == 0)
+            text.insert(random() % (text.size() + 1), 1, static_cast<char>(random() % 256));
+        list += text + "\n";
+    }
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), list);
+    const QString before = QDir::currentPath();
+    QDir::setCurrent(tree);
+    RemoveListedScratchFiles();
+    QDir::setCurrent(before);
+
+    for (const QString& file : userFiles)
+        EXPECT_EQ(ReadBytes(file), "the user's " + file.toStdString()) << file.toStdString();
+    for (const auto& [link, target] : links)
+        EXPECT_EQ(QFileInfo(link).symLinkTarget(), target) << link.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(living.temporaryPath())));
+    EXPECT_EQ(List(), living.temporaryPath() + "\n") << "only the living writer's line stays";
+    for (const QString& file : scratch)
+        EXPECT_FALSE(QFileInfo::exists(file)) << "listed, so removed: " << file.toStdString();
 }

@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QString>
 #include <csignal>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <map>
+#include <string>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 // While it lives, a write that would make a file larger than `bytes` fails (EFBIG) instead of
 // raising SIGXFSZ.
@@ -32,6 +37,22 @@ private:
     rlimit old_{};
     void (*handler_)(int);
 };
+
+// Makes a file or folder immutable (or changeable again), as chattr +i does: it can then be neither
+// replaced, renamed nor removed, nor can a folder's entries change. False where the file system or
+// the rights do not allow it.
+inline bool SetImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
 
 // Every entry under folder, hidden ones included, by its path below folder: a file's bytes, or
 // "<folder>" for a folder.

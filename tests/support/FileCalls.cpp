@@ -1,0 +1,83 @@
+#include "FileCalls.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <dlfcn.h>
+#include <mutex>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> renamesToKill{0};
+std::mutex logMutex; // guards the refusal and the log
+std::string refused;
+int refusal = 0;
+bool logging = false;
+std::vector<std::string> calls;
+
+void Log(const std::string& call) {
+    const std::lock_guard<std::mutex> lock(logMutex);
+    if (logging)
+        calls.push_back(call);
+}
+
+// True when the countdown reaches its end with this call.
+bool CountDown(std::atomic<int>& left) {
+    int now = left.load();
+    while (now > 0 && !left.compare_exchange_weak(now, now - 1)) {
+    }
+    return now == 1;
+}
+
+std::string PathOf(int fd) {
+    char path[4096];
+    const ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
+    return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("?");
+}
+
+} // namespace
+
+void KillAtRename(int n) {
+    renamesToKill = n;
+}
+
+void RefuseRenameOnto(const std::string& target, int error) {
+    const std::lock_guard<std::mutex> lock(logMutex);
+    refused = target;
+    refusal = error;
+}
+
+void LogFileCalls(bool on) {
+    const std::lock_guard<std::mutex> lock(logMutex);
+    logging = on;
+    calls.clear();
+}
+
+std::vector<std::string> FileCallLog() {
+    const std::lock_guard<std::mutex> lock(logMutex);
+    return calls;
+}
+
+extern "C" int rename(const char* from, const char* to) {
+    using Rename = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
+    if (CountDown(renamesToKill))
+        ::kill(::getpid(), SIGKILL);
+    {
+        const std::lock_guard<std::mutex> lock(logMutex);
+        if (!refused.empty() && refused == to) {
+            errno = refusal;
+            return -1;
+        }
+    }
+    Log(std::string("rename ") + from + " " + to);
+    return real(from, to);
+}
+
+extern "C" int fsync(int fd) {
+    using Sync = int (*)(int);
+    static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+    Log("fsync " + PathOf(fd));
+    return real(fd);
+}
