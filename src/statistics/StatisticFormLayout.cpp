@@ -74,6 +74,7 @@ QTableView* TstatisticForm::NewGrid(QWidget* parent, const char* name, QueryMode
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128)); // the column titles
     grid->setPalette(palette);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabStopWhileFilled(grid);
     grids_.push_back(grid);
     return grid;
 }
