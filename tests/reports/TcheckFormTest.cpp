@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "reports/ResultRows.h"
 #include "reports/TcheckForm.h"
+#include "support/FocusWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -391,6 +392,25 @@ TEST(CheckForm, ClearGivesBackTheRoomOfTheRowTitles) {
         EXPECT_EQ(grid->verticalHeader()->count(), 1);
         EXPECT_TRUE(grid->verticalHeader()->isVisible());
         EXPECT_EQ(grid->verticalHeader()->model(), grid->model());
+    });
+}
+
+TEST(CheckForm, EveryControlThatTabReachesShowsTheFocusAndAnEmptyGridIsNoStop) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        ASSERT_TRUE(Rows(form).isEmpty());
+        ASSERT_TRUE(ActivateWindow(form));
+        EXPECT_FALSE(Visits(FocusWalk(form.fromComboBox, true), form.checkDBGridEh));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(form.fromComboBox)), "");
+
+        form.winfhRzComboBox->setCurrentIndex(3); // ">="
+        form.winRzComboBox->setCurrentIndex(6);   // "0": every ticket
+        form.BtnPost->click();
+        ASSERT_EQ(Rows(form).size(), 3);
+        ASSERT_TRUE(ActivateWindow(form));
+        EXPECT_TRUE(Visits(FocusWalk(form.fromComboBox, true), form.checkDBGridEh));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(form.fromComboBox)), "");
     });
 }
 
