@@ -1,8 +1,8 @@
 // Builds the main window's regions and controls.
 #include "MainWindow.h"
 #include "WidgetNaming.h"
-#include "common/NumberButtons.h"
 
+#include "common/NumberButtons.h"
 #include "platform/Controls.h"
 
 #include <QButtonGroup>
@@ -79,11 +79,20 @@ QTableView* Grid(const QString& name, QWidget* parent) {
     return grid;
 }
 
-// Makes the buttons one exclusive group, owned by `owner`.
+// Makes the buttons one exclusive group, owned by `owner`, whose checked button is its one Tab stop
+// (the first button while none is checked).
 void RadioGroup(std::initializer_list<QRadioButton*> buttons, QWidget* owner) {
     auto* group = new QButtonGroup(owner);
     for (QRadioButton* button : buttons)
         group->addButton(button);
+    auto tabStop = [group] {
+        const QList<QAbstractButton*> members = group->buttons();
+        const QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : members.front();
+        for (QAbstractButton* member : members)
+            member->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, owner, tabStop);
+    tabStop();
 }
 
 } // namespace
