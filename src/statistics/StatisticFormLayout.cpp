@@ -95,6 +95,8 @@ void TstatisticForm::BuildPages() {
         if (p == kReportPage) {
             HitsMemo = Named(new QPlainTextEdit(sheet), "HitsMemo");
             HitsMemo->setReadOnly(true);
+            // A cursor to read the report by keys, which shows where the focus is.
+            HitsMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             HitsMemo->setToolTip(QStringLiteral("Selected Numbers Information"));
             HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
             HitsMemo->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));

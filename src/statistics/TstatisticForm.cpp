@@ -59,6 +59,29 @@ private:
     std::function<void()> chart_;
 };
 
+// A grid whose rows were read again has no current cell, and so no cell to show the focus on: given
+// the focus by the keys, it makes the first row's cell of `column()` current, as a new grid makes
+// its first cell current.
+class CellOnFocus : public QObject {
+public:
+    CellOnFocus(QTableView* grid, std::function<int()> column)
+        : QObject(grid), grid_(grid), column_(std::move(column)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+            !grid_->currentIndex().isValid() && grid_->model()->rowCount() > 0) {
+            const int column = std::min(column_(), grid_->model()->columnCount() - 1);
+            grid_->selectionModel()->setCurrentIndex(grid_->model()->index(0, column),
+                                                     QItemSelectionModel::NoUpdate);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* grid_;
+    std::function<int()> column_;
+};
+
 } // namespace
 
 QPointer<TstatisticForm> statisticForm;
@@ -139,7 +162,7 @@ void TstatisticForm::BindHandlers() {
                     if (!current.isValid())
                         return;
                     grid->setProperty(kSelectedColumn, current.column());
-                    if (current.column() != previous.column() && grid->hasFocus() &&
+                    if (previous.isValid() && current.column() != previous.column() && grid->hasFocus() &&
                         QGuiApplication::mouseButtons() == Qt::NoButton &&
                         Charts[static_cast<std::size_t>(p)] != nullptr)
                         RunGuarded([this, p] { CellClick(p); });
@@ -157,6 +180,9 @@ void TstatisticForm::BindHandlers() {
             });
         });
     }
+    for (QTableView* grid : grids_)
+        grid->installEventFilter(
+            new CellOnFocus(grid, [this, grid] { return std::max(0, SelectedColumn(grid)); }));
     BindCommands();
 }
 

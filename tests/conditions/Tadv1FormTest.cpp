@@ -360,7 +360,11 @@ TEST(ConditionListEditor, EveryControlThatTabReachesShowsTheFocus) {
     for (int kind : {22, 23, 25, 26}) {
         SCOPED_TRACE(kind);
         WithEditor<Tadv1Form>(w, kind, [](Tadv1Form& f) {
-            ASSERT_TRUE(ActivateWindow(f));
+            // The main window, shown with the editor, may take the activation back once.
+            ASSERT_TRUE(QTest::qWaitFor([&f] {
+                ActivateWindow(f);
+                return QApplication::activeWindow() == &f;
+            }));
             EXPECT_EQ(NamesOf(StopsShowingNoFocus(f.fconditionEdit)), "");
             // With rows the list is a stop, and shows its current row.
             f.fconditionEdit->setText(QStringLiteral("1"));

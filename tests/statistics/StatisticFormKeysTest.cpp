@@ -4,6 +4,7 @@
 
 #include "metrics/LineChart.h"
 #include "metrics/ValueDistribution.h"
+#include "platform/QueryModel.h"
 #include "support/FocusWalk.h"
 
 #include <QListWidget>
