@@ -62,15 +62,16 @@ inline std::vector<QWidget*> StopsShowingNoFocus(QWidget* start, int limit = 400
     std::vector<QWidget*> unseen;
     start->window()->setAttribute(Qt::WA_KeyboardFocusChange);
     start->setFocus(Qt::OtherFocusReason);
-    QWidget* focus = start;
+    // Every stop is reached by Tab, `start` last.
+    QWidget* focus = TabFromFocus(true);
     for (int i = 0; i < limit && focus != nullptr; ++i) {
         const QImage focused = focus->grab().toImage();
         QWidget* next = TabFromFocus(true);
         if (next != focus && focus->grab().toImage() == focused)
             unseen.push_back(focus);
-        focus = next;
         if (focus == start)
             break;
+        focus = next;
     }
     return unseen;
 }
