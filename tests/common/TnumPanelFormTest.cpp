@@ -284,7 +284,11 @@ TEST_F(NumberPickerTest, UpAndDownGoToTheNumberAboveAndBelowPassingDisabledOnes)
     TnumPanelForm picker(&f_.window());
     picker.DisabledNumbers = QStringLiteral("12-19");
     picker.open();
-    ASSERT_TRUE(ActivateWindow(picker));
+    // The main window may take the activation back once.
+    ASSERT_TRUE(QTest::qWaitFor([&picker] {
+        ActivateWindow(picker);
+        return QApplication::activeWindow() == &picker;
+    }));
     const struct {
         int from;
         int key;
