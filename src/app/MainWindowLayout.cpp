@@ -2,8 +2,10 @@
 #include "MainWindow.h"
 #include "WidgetNaming.h"
 
+#include "common/NumberButtons.h"
 #include "platform/Controls.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -77,6 +79,22 @@ QTableView* Grid(const QString& name, QWidget* parent) {
     return grid;
 }
 
+// Makes the buttons one exclusive group, owned by `owner`, whose checked button is its one Tab stop
+// (the first button while none is checked).
+void RadioGroup(std::initializer_list<QRadioButton*> buttons, QWidget* owner) {
+    auto* group = new QButtonGroup(owner);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
+    auto tabStop = [group] {
+        const QList<QAbstractButton*> members = group->buttons();
+        const QAbstractButton* stop = group->checkedButton() ? group->checkedButton() : members.front();
+        for (QAbstractButton* member : members)
+            member->setFocusPolicy(member == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(group, &QButtonGroup::buttonToggled, owner, tabStop);
+    tabStop();
+}
+
 } // namespace
 
 void TfrmMaim::BuildToolBar() {
@@ -124,6 +142,7 @@ void TfrmMaim::BuildStandardPage() {
         RzButton[k - 1] = b;
         numbers->addWidget(b, (k - 1) / 10, (k - 1) % 10);
     }
+    MoveUpDownByRows(RzButton);
     layout->addLayout(numbers);
 
     auto* commands = new QHBoxLayout;
@@ -146,6 +165,9 @@ void TfrmMaim::BuildStandardPage() {
     bounsLabel = Named(new QLabel(QStringLiteral("Bouns:"), RzRadioGroup1), QStringLiteral("bounsLabel"));
     bounsMemo = Named(new QPlainTextEdit(RzRadioGroup1), QStringLiteral("bounsMemo"));
     bounsMemo->setReadOnly(true);
+    // Read-only and without a cursor, the box could not show the focus: Pick and Clear fill it,
+    // Tab passes it by.
+    bounsMemo->setFocusPolicy(Qt::ClickFocus);
     bounsMemo->setFixedHeight(26);
     // Room for a few bonus numbers beside its buttons, however narrow the group is.
     bounsMemo->setMinimumWidth(
@@ -159,6 +181,10 @@ void TfrmMaim::BuildStandardPage() {
         Named(new QRadioButton(QStringLiteral("In turn"), RzRadioGroup1), QStringLiteral("inbRadioButton"));
     randonRadioButton =
         Named(new QRadioButton(QStringLiteral("Random"), RzRadioGroup1), QStringLiteral("randonRadioButton"));
+    // Each set of radio buttons is a group of its own: the arrow keys move within it, and Tab stops
+    // on its checked button. (Buttons that are only exclusive among siblings would take the
+    // generator choice below, in a box inside this one, into the same group.)
+    RadioGroup({allbRadioButton, inbRadioButton, randonRadioButton}, RzRadioGroup1);
     group1->addWidget(bounsLabel, 0, 0);
     group1->addWidget(bounsMemo, 0, 1, 1, 3);
     group1->addWidget(bounsselButton, 0, 4);
@@ -176,10 +202,11 @@ void TfrmMaim::BuildStandardPage() {
     RadFullWheels = Named(new QRadioButton(QStringLiteral("Full Generator"), RzRadioGroup2),
                           QStringLiteral("RadFullWheels"));
     SetHint(RadFullWheels, QStringLiteral("Full Wheels"));
-    RadFullWheels->setChecked(true);
     RadWheels = Named(new QRadioButton(QStringLiteral("Wheels Generator"), RzRadioGroup2),
                       QStringLiteral("RadWheels"));
     SetHint(RadWheels, QStringLiteral("Wheels"));
+    RadioGroup({RadFullWheels, RadWheels}, RzRadioGroup2);
+    RadFullWheels->setChecked(true);
     LabFormula = Named(new QLabel(QStringLiteral("Formula:"), RzRadioGroup2), QStringLiteral("LabFormula"));
     LabFormula->setEnabled(false);
     ComFormula = Named(new QComboBox(RzRadioGroup2), QStringLiteral("ComFormula"));
@@ -361,7 +388,10 @@ QWidget* TfrmMaim::BuildFilterPanel() {
     RzPageControl2->addTab(TabSheet4, QStringLiteral("Base Filters"));
     RzPageControl2->addTab(TabSheet5, QStringLiteral("Advanced Filters"));
     RzPageControl2->addTab(TabSheet6, QStringLiteral("Advanced 2"));
+    // The third page is never shown: without its tab, and disabled too, so that neither the arrow
+    // keys on the tab bar, nor Ctrl+Tab, nor the mouse wheel bring it in front.
     RzPageControl2->setTabVisible(2, false);
+    RzPageControl2->setTabEnabled(2, false);
     layout->addWidget(RzPageControl2, 1);
     return panel;
 }

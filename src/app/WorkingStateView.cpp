@@ -14,6 +14,7 @@
 #include "platform/StrToInt.h"
 #include "tickets/TicketsFile.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -205,13 +206,12 @@ void TfrmMaim::RestoreBonusModes() {
                          : s.randomRadioButton ? randonRadioButton
                          : s.allbRadioButton   ? allbRadioButton
                                                : nullptr;
-    for (QRadioButton* button : {allbRadioButton, randonRadioButton, inbRadioButton}) {
-        if (button == mode)
-            continue;
-        button->setAutoExclusive(false);
-        button->setChecked(false);
-        button->setAutoExclusive(true);
-    }
+    QButtonGroup* modes = allbRadioButton->group();
+    modes->setExclusive(false);
+    for (QRadioButton* button : {allbRadioButton, randonRadioButton, inbRadioButton})
+        if (button != mode)
+            button->setChecked(false);
+    modes->setExclusive(true);
     if (mode != nullptr)
         mode->setChecked(true);
     bounsMemo->setPlainText(s.bounsMemo);

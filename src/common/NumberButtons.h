@@ -2,6 +2,7 @@
 
 #include "platform/Colors.h"
 
+#include <array>
 #include <functional>
 #include <span>
 
@@ -17,3 +18,8 @@ constexpr TColor kPickedNumber = 17919;
 void PickAtRandom(int count, std::span<QPushButton* const> buttons,
                   const std::function<bool(const QPushButton*)>& pickable,
                   const std::function<void(QPushButton*)>& click);
+
+// Up and Down on a number button go to the button of the same column in the row above or below
+// (the buttons stand 10 a row, number 1 first), passing over buttons that cannot take the focus;
+// on the top or bottom row the focus stays. Left and Right keep their own meaning.
+void MoveUpDownByRows(const std::array<QPushButton*, 80>& buttons);

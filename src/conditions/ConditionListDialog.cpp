@@ -10,6 +10,7 @@
 #include "conditions/StorableConditionText.h"
 #include "conditions/TftexteditForm.h"
 #include "data/LotteryState.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
@@ -71,6 +72,7 @@ ConditionListDialog::ConditionListDialog(QWidget* owner, const QString& name) : 
     bold.setBold(true);
     conListBox->setFont(bold);
     conListBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabStopWhileFilled(conListBox);
     totalLabel = NewLabel(QStringLiteral("Total: 0"), QStringLiteral("totalLabel"), sheet);
     addBitBtn = NewButton(QStringLiteral("Add =>"), QStringLiteral("addBitBtn"), sheet);
     repBitBtn = NewButton(QStringLiteral("Replace >="), QStringLiteral("repBitBtn"), sheet);

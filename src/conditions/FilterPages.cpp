@@ -215,6 +215,8 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell() {
         if (current.isValid() && window()->focusWidget() == condDBEditEh)
             grid->setFocus(Qt::OtherFocusReason);
         condDBEditEh->hide();
+        if (grid != nullptr)
+            grid->setFocusPolicy(Qt::StrongFocus);
         return;
     }
     condDBEditEh->setGeometry(QRect(grid->viewport()->mapTo(page, cell.topLeft()), cell.size()));
@@ -227,6 +229,9 @@ void TfrmMaim::DBGridEhFBaseDrawColumnCell() {
     }
     condDBEditEh->show();
     condDBEditEh->raise();
+    // The box covers the grid's current cell: Tab and Shift+Tab stop on the box alone, never on a
+    // grid whose focus could not be seen. (A click or the box's own keys still reach the grid.)
+    grid->setFocusPolicy(Qt::ClickFocus);
 }
 
 void TfrmMaim::DBGridEhFBaseCellClick(QTableView* grid, int column) {

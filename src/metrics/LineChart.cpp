@@ -57,6 +57,17 @@ TLineChart::TLineChart(QWidget* parent)
     connect(chart, &QChart::plotAreaChanged, this, &TLineChart::FitToPlotArea, Qt::QueuedConnection);
     setRubberBand(QChartView::HorizontalRubberBand);
     setRenderHint(QPainter::Antialiasing);
+    border_ = chart->backgroundPen();
+}
+
+void TLineChart::focusInEvent(QFocusEvent* event) {
+    QChartView::focusInEvent(event);
+    chart()->setBackgroundPen(QPen(palette().color(QPalette::Highlight), 2));
+}
+
+void TLineChart::focusOutEvent(QFocusEvent* event) {
+    QChartView::focusOutEvent(event);
+    chart()->setBackgroundPen(border_);
 }
 
 void TLineChart::ShowPoints(const std::vector<Point>& points, const QString& titleLine) {

@@ -4,6 +4,7 @@
 
 #include <QChartView>
 #include <QFont>
+#include <QPen>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -44,6 +45,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    // The chart takes keys: while it has the focus its border is drawn in the highlight colour.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void ShowPage();
@@ -61,6 +65,7 @@ private:
     QFont labelsFont_; // the labels' size where the chart is high enough for it
     std::vector<Point> points_;
     ChartPaging paging_;
+    QPen border_; // the border without the focus
     int labelStep_ = 1;
     int lowest_ = 0;  // the values axis runs from the lowest value shown, at most 0,
     int highest_ = 1; // to the highest, at least 1

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPalette>
 #include <QVariant>
@@ -46,4 +47,16 @@ void SetButtonColors(QAbstractButton* button, TColor face, TColor hotTrack, TCol
                                          "QAbstractButton:disabled { color: gray; }")
                               .arg(rgb(face), rgb(FontColor(button)), QStringLiteral("#a0a0a0"),
                                    rgb(hotTrack), rgb(highlight)));
+}
+
+void TabStopWhileFilled(QAbstractItemView* view) {
+    QAbstractItemModel* model = view->model();
+    auto follow = [view, model] {
+        view->setFocusPolicy(model->rowCount() > 0 ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    QObject::connect(model, &QAbstractItemModel::modelReset, view, follow);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, view, follow);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, view, follow);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, view, follow);
+    follow();
 }

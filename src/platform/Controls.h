@@ -3,6 +3,7 @@
 #include "Colors.h"
 
 class QAbstractButton;
+class QAbstractItemView;
 class QComboBox;
 class QObject;
 class QWidget;
@@ -24,3 +25,7 @@ void SetDropDownRows(QComboBox* box, int rows);
 // The face of a colour button: its face colour, a frame in hotTrack while the mouse rests on it
 // (hot tracking) and the face in highlight while it is held down. The text keeps its font colour.
 void SetButtonColors(QAbstractButton* button, TColor face, TColor hotTrack, TColor highlight);
+
+// A grid or list over the model it now has is a Tab stop only while it holds rows: an empty one
+// has no cell to show the focus on. A click still gives it the focus.
+void TabStopWhileFilled(QAbstractItemView* view);

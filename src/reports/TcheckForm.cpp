@@ -11,6 +11,7 @@
 #include "data/DataMod.h"
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
+#include "platform/Controls.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
@@ -148,6 +149,7 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     checkDBGridEh = MakeResultGrid(winTabSheet, "checkDBGridEh", QColor(255, 69, 0), false, true);
     DataSource = new PagedTableModel(DataMod->daConnect, QStringLiteral("CheckWinning"), this);
     checkDBGridEh->setModel(DataSource);
+    TabStopWhileFilled(checkDBGridEh);
     auto* page = new QVBoxLayout(winTabSheet);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(checkDBGridEh);

@@ -2,11 +2,42 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <QTableView>
 
+namespace {
+
+// The view of the frozen columns never takes the focus itself: while the grid has it, a current
+// cell under the view is framed as the grid frames its own.
+class FrozenView : public QTableView {
+public:
+    explicit FrozenView(QTableView* grid) : QTableView(grid), grid_(grid) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        const QModelIndex current = currentIndex();
+        if (!grid_->hasFocus() || !current.isValid() || isColumnHidden(current.column()))
+            return;
+        QPainter painter(viewport());
+        QStyleOptionFocusRect frame;
+        frame.initFrom(this);
+        frame.rect = visualRect(current);
+        frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item | QStyle::State_HasFocus;
+        frame.backgroundColor = palette().color(QPalette::Base);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+    }
+
+private:
+    QTableView* grid_;
+};
+
+} // namespace
+
 TFrozenColumns::TFrozenColumns(QTableView* grid, int columns)
-    : QObject(grid), grid_(grid), frozen_(new QTableView(grid)), columns_(columns) {
+    : QObject(grid), grid_(grid), frozen_(new FrozenView(grid)), columns_(columns) {
     frozen_->setObjectName(QStringLiteral("frozenColumns"));
     frozen_->setModel(grid->model());
     frozen_->setSelectionModel(grid->selectionModel());
@@ -123,6 +154,10 @@ bool TFrozenColumns::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::PaletteChange:
         case QEvent::Show:
             Update();
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            frozen_->viewport()->update();
             break;
         default:
             break;

@@ -74,6 +74,7 @@ QTableView* TstatisticForm::NewGrid(QWidget* parent, const char* name, QueryMode
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128)); // the column titles
     grid->setPalette(palette);
     grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabStopWhileFilled(grid);
     grids_.push_back(grid);
     return grid;
 }
@@ -94,6 +95,8 @@ void TstatisticForm::BuildPages() {
         if (p == kReportPage) {
             HitsMemo = Named(new QPlainTextEdit(sheet), "HitsMemo");
             HitsMemo->setReadOnly(true);
+            // A cursor to read the report by keys, which shows where the focus is.
+            HitsMemo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
             HitsMemo->setToolTip(QStringLiteral("Selected Numbers Information"));
             HitsMemo->setLineWrapMode(QPlainTextEdit::NoWrap);
             HitsMemo->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));

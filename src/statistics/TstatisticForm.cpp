@@ -17,9 +17,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -32,7 +34,55 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
+
+namespace {
+
+// Runs `chart` for Enter, Return or Space on the grid it watches.
+class ChartKeys : public QObject {
+public:
+    ChartKeys(QObject* grid, std::function<void()> chart) : QObject(grid), chart_(std::move(chart)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool chooses =
+            key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+        if (!chooses || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return QObject::eventFilter(watched, event);
+        chart_();
+        return true;
+    }
+
+private:
+    std::function<void()> chart_;
+};
+
+// A grid whose rows were read again has no current cell, and so no cell to show the focus on: given
+// the focus by the keys, it makes the first row's cell of `column()` current, as a new grid makes
+// its first cell current.
+class CellOnFocus : public QObject {
+public:
+    CellOnFocus(QTableView* grid, std::function<int()> column)
+        : QObject(grid), grid_(grid), column_(std::move(column)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason &&
+            !grid_->currentIndex().isValid() && grid_->model()->rowCount() > 0) {
+            const int column = std::min(column_(), grid_->model()->columnCount() - 1);
+            grid_->selectionModel()->setCurrentIndex(grid_->model()->index(0, column),
+                                                     QItemSelectionModel::NoUpdate);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QTableView* grid_;
+    std::function<int()> column_;
+};
+
+} // namespace
 
 QPointer<TstatisticForm> statisticForm;
 QString statTableName;
@@ -105,12 +155,23 @@ void TstatisticForm::BindHandlers() {
         if (grid == nullptr)
             continue;
         // The selected column follows the current cell, moved with the mouse or the keys; it is
-        // kept while a refresh reopens the table.
+        // kept while a refresh reopens the table. Moved onto another column by the keys, the page
+        // charts that column, as a click on it does.
         connect(grid->selectionModel(), &QItemSelectionModel::currentChanged, this,
-                [grid](const QModelIndex& current) {
-                    if (current.isValid())
-                        grid->setProperty(kSelectedColumn, current.column());
+                [this, grid, p](const QModelIndex& current, const QModelIndex& previous) {
+                    if (!current.isValid())
+                        return;
+                    grid->setProperty(kSelectedColumn, current.column());
+                    if (previous.isValid() && current.column() != previous.column() && grid->hasFocus() &&
+                        QGuiApplication::mouseButtons() == Qt::NoButton &&
+                        Charts[static_cast<std::size_t>(p)] != nullptr)
+                        RunGuarded([this, p] { CellClick(p); });
                 });
+        // Enter and Space chart the current cell's column.
+        grid->installEventFilter(new ChartKeys(grid, [this, p] {
+            if (Charts[static_cast<std::size_t>(p)] != nullptr)
+                RunGuarded([this, p] { CellClick(p); });
+        }));
         connect(grid, &QTableView::clicked, this, [this, grid, p](const QModelIndex& index) {
             RunGuarded([this, grid, p, column = index.column()] {
                 SelectColumn(grid, column);
@@ -119,6 +180,9 @@ void TstatisticForm::BindHandlers() {
             });
         });
     }
+    for (QTableView* grid : grids_)
+        grid->installEventFilter(
+            new CellOnFocus(grid, [this, grid] { return std::max(0, SelectedColumn(grid)); }));
     BindCommands();
 }
 

@@ -4,7 +4,12 @@
 #include "support/FocusWalk.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <set>
 
@@ -14,8 +19,8 @@ constexpr int kCaption = 2;
 
 // A shown, active main window of a test lottery at the size of a small screen, with three tickets
 // in its grid.
-TfrmMaim& ShowActive(MainWindowFixture& f) {
-    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+TfrmMaim& ShowActive(MainWindowFixture& f, int bonus = 0) {
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3), bonus);
     WriteBytes(StorePath(f), StoreBytes(SampleTickets(3)));
     w.ShowNewTicketStore();
     w.resize(1024, 768);
@@ -90,6 +95,104 @@ TEST(MainWindowKeys, TabWalksEveryControlOnceAndComesRoundShiftTabWalksItBack) {
         ASSERT_EQ(backward.back(), w.BtnNew) << "Shift+Tab comes round too";
         const std::vector<QWidget*> reversed(backward.rbegin() + 1, backward.rend());
         EXPECT_EQ(reversed, std::vector<QWidget*>(forward.begin(), forward.end() - 1));
+    }
+}
+
+TEST(MainWindowKeys, TheTabKeysOfTheFilterPagesNeverBringTheHiddenPageInFront) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowActive(f);
+    bool hiddenShown = false;
+    QObject::connect(w.RzPageControl2, &QTabWidget::currentChanged, &w,
+                     [&] { hiddenShown = hiddenShown || w.RzPageControl2->currentWidget() == w.TabSheet6; });
+    QTabBar* tabs = w.RzPageControl2->tabBar();
+    tabs->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), tabs);
+    for (int i = 0; i < 3; ++i)
+        PressOnFocus(Qt::Key_Right);
+    EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet5) << "Right stops on the last page shown";
+    for (int i = 0; i < 3; ++i)
+        PressOnFocus(Qt::Key_Left);
+    EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet4);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w.RzPageControl2, Qt::Key_Tab, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(w.RzPageControl2, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(hiddenShown);
+    EXPECT_NE(w.RzPageControl2->currentWidget(), w.TabSheet6);
+}
+
+TEST(MainWindowKeys, ArrowsStayInTheirOwnRadioGroupAndTabReachesTheCheckedButtonOfEach) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowActive(f, 1);
+    w.RadWheels->setChecked(true);
+    w.allbRadioButton->setChecked(true);
+    QApplication::processEvents();
+    ASSERT_TRUE(w.allbRadioButton->isVisible());
+
+    w.allbRadioButton->setFocus(Qt::OtherFocusReason);
+    for (int key : {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_Left}) {
+        PressOnFocus(key);
+        EXPECT_TRUE(w.RadWheels->isChecked()) << "the generator stays";
+        EXPECT_TRUE(w.RzRadioGroup1->isAncestorOf(QApplication::focusWidget()));
+        EXPECT_FALSE(w.RzRadioGroup2->isAncestorOf(QApplication::focusWidget()));
+    }
+    w.RadWheels->setFocus(Qt::OtherFocusReason);
+    PressOnFocus(Qt::Key_Up);
+    PressOnFocus(Qt::Key_Left);
+    EXPECT_TRUE(w.RadFullWheels->isChecked()) << "the arrows choose within the generator's group";
+    const bool bonusModeKept =
+        w.allbRadioButton->isChecked() || w.inbRadioButton->isChecked() || w.randonRadioButton->isChecked();
+    EXPECT_TRUE(bonusModeKept);
+
+    w.inbRadioButton->setChecked(true);
+    const std::vector<QWidget*> stops = FocusWalk(w.BtnNew, true);
+    EXPECT_TRUE(Visits(stops, w.inbRadioButton));
+    EXPECT_TRUE(Visits(stops, w.RadFullWheels));
+    for (QWidget* unchecked :
+         {static_cast<QWidget*>(w.allbRadioButton), static_cast<QWidget*>(w.randonRadioButton),
+          static_cast<QWidget*>(w.RadWheels)})
+        EXPECT_FALSE(Visits(stops, unchecked)) << unchecked->objectName().toStdString();
+}
+
+TEST(MainWindowKeys, UpAndDownOnTheNumberButtonsGoToTheNumberAboveAndBelow) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowActive(f); // numbers 1 to 49
+    const struct {
+        int from;
+        int key;
+        int to;
+    } cases[] = {
+        {15, Qt::Key_Down, 25}, {25, Qt::Key_Up, 15},   {5, Qt::Key_Up, 5},      {45, Qt::Key_Down, 45},
+        {39, Qt::Key_Down, 49}, {40, Qt::Key_Down, 40}, {15, Qt::Key_Right, 16}, {15, Qt::Key_Left, 14},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        w.RzButton[static_cast<std::size_t>(c.from - 1)]->setFocus(Qt::OtherFocusReason);
+        PressOnFocus(c.key);
+        EXPECT_EQ(QApplication::focusWidget(), w.RzButton[static_cast<std::size_t>(c.to - 1)]);
+    }
+}
+
+TEST(MainWindowKeys, EveryControlThatTabReachesShowsTheFocus) {
+    for (bool advanced : {false, true}) {
+        SCOPED_TRACE(advanced ? "advanced page" : "base page");
+        MainWindowFixture f;
+        TfrmMaim& w = ShowActive(f, 1);
+        QTableView* filters = w.DBGridEhFBase;
+        if (advanced) {
+            w.RzPageControl2->setCurrentWidget(w.TabSheet5);
+            filters = w.DBGridEhAdv1;
+        }
+        // The condition box stands over the grid's current cell.
+        filters->setFocus(Qt::OtherFocusReason);
+        filters->setCurrentIndex(filters->model()->index(0, 6));
+        QApplication::processEvents();
+        ASSERT_TRUE(w.condDBEditEh->isVisible());
+        const std::vector<QWidget*> stops = FocusWalk(w.BtnNew, true);
+        EXPECT_FALSE(Visits(stops, filters)) << "the grid under the box";
+        EXPECT_TRUE(Visits(stops, w.condDBEditEh));
+        EXPECT_FALSE(Visits(stops, w.bounsMemo));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(w.BtnNew)), "");
     }
 }
 

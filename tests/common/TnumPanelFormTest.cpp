@@ -3,6 +3,7 @@
 #include "common/TnumPanelForm.h"
 #include "DriveModal.h"
 #include "WindowDriving.h"
+#include "support/FocusWalk.h"
 #include "support/MainWindowFixture.h"
 
 #include "data/LotteryState.h"
@@ -277,6 +278,32 @@ TEST_F(NumberPickerTest, APresetThatIsNoNumberListIsReported) {
     EXPECT_TRUE(f_.messages().shown(QStringLiteral("'1,2' is not a valid integer value")));
     EXPECT_TRUE(Picked(picker).empty());
     picker.close();
+}
+
+TEST_F(NumberPickerTest, UpAndDownGoToTheNumberAboveAndBelowPassingDisabledOnes) {
+    TnumPanelForm picker(&f_.window());
+    picker.DisabledNumbers = QStringLiteral("12-19");
+    picker.open();
+    // The main window may take the activation back once.
+    ASSERT_TRUE(QTest::qWaitFor([&picker] {
+        ActivateWindow(picker);
+        return QApplication::activeWindow() == &picker;
+    }));
+    const struct {
+        int from;
+        int key;
+        int to;
+    } cases[] = {
+        {25, Qt::Key_Up, 5},  {5, Qt::Key_Down, 25},  {21, Qt::Key_Up, 11},    {41, Qt::Key_Down, 41},
+        {49, Qt::Key_Up, 39}, {25, Qt::Key_Left, 24}, {25, Qt::Key_Right, 26},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        picker.RzButton[static_cast<std::size_t>(c.from - 1)]->setFocus(Qt::OtherFocusReason);
+        PressOnFocus(c.key);
+        EXPECT_EQ(QApplication::focusWidget(), picker.RzButton[static_cast<std::size_t>(c.to - 1)]);
+    }
+    picker.BitBtnCnacel->click();
 }
 
 } // namespace

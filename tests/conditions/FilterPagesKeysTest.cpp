@@ -176,7 +176,9 @@ TEST(FilterPageKeys, UpAndDownOnTheBoxMoveTheRowAndLeftAtItsStartGoesBackToTheNa
     EXPECT_FALSE(w.condDBEditEh->isVisible());
 }
 
-TEST(FilterPageKeys, TabGoesFromTheGridToTheBoxAndOnAndShiftTabComesBack) {
+// The grid under the box is no stop of its own: its current cell is under the box, so its focus
+// could not be seen.
+TEST(FilterPageKeys, TabAndShiftTabStopOnTheBoxAloneNotOnTheGridUnderIt) {
     for (bool advanced : {false, true}) {
         SCOPED_TRACE(advanced ? "advanced page" : "base page");
         MainWindowFixture f;
@@ -191,9 +193,18 @@ TEST(FilterPageKeys, TabGoesFromTheGridToTheBoxAndOnAndShiftTabComesBack) {
         EXPECT_NE(after, w.condDBEditEh);
         EXPECT_FALSE(grid->isAncestorOf(after));
         EXPECT_EQ(TabFromFocus(false), w.condDBEditEh);
-        EXPECT_EQ(TabFromFocus(false), grid);
+        QWidget* before = TabFromFocus(false);
+        EXPECT_NE(before, grid);
+        EXPECT_NE(before, w.condDBEditEh);
+        EXPECT_FALSE(grid->isAncestorOf(before));
         EXPECT_EQ(TabFromFocus(true), w.condDBEditEh);
         EXPECT_EQ(grid->currentIndex(), grid->model()->index(0, kCondition)) << "Tab moves no cell";
+        // Off the Condition column the grid is a stop again.
+        w.condDBEditEh->setCursorPosition(0);
+        PressOnFocus(Qt::Key_Left);
+        ASSERT_EQ(QApplication::focusWidget(), grid);
+        TabFromFocus(true);
+        EXPECT_EQ(TabFromFocus(false), grid);
     }
 }
 

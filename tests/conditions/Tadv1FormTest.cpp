@@ -4,6 +4,7 @@
 
 #include "EditorWindow.h"
 #include "common/TnumPanelForm.h"
+#include "support/FocusWalk.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -352,6 +353,26 @@ TEST(ConditionListEditor, TextsTheMemoCannotCarryAreRefusedWhereTypedAndNothingC
         EXPECT_TRUE(w.messages().fileDialogs().empty()) << "refused before a name is asked";
         EXPECT_FALSE(QFile::exists(w.f.dir().path() + QStringLiteral("set.Ffl")));
     });
+}
+
+TEST(ConditionListEditor, EveryControlThatTabReachesShowsTheFocus) {
+    EditorWindow w;
+    for (int kind : {22, 23, 25, 26}) {
+        SCOPED_TRACE(kind);
+        WithEditor<Tadv1Form>(w, kind, [](Tadv1Form& f) {
+            // The main window, shown with the editor, may take the activation back once.
+            ASSERT_TRUE(QTest::qWaitFor([&f] {
+                ActivateWindow(f);
+                return QApplication::activeWindow() == &f;
+            }));
+            EXPECT_EQ(NamesOf(StopsShowingNoFocus(f.fconditionEdit)), "");
+            // With rows the list is a stop, and shows its current row.
+            f.fconditionEdit->setText(QStringLiteral("1"));
+            f.addBitBtn->click();
+            EXPECT_TRUE(Visits(FocusWalk(f.fconditionEdit, true), f.conListBox));
+            EXPECT_EQ(NamesOf(StopsShowingNoFocus(f.fconditionEdit)), "");
+        });
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "reports/ResultRows.h"
 #include "reports/TcheckForm.h"
+#include "support/FocusWalk.h"
 #include "support/SmallDisk.h"
 
 #include <QAction>
@@ -473,6 +474,25 @@ TEST(CheckForm, TheDateListIsAsWideAsItsLongestDate) {
             EXPECT_EQ(Rows(form).size(), 1) << where;
         });
     }
+}
+
+TEST(CheckForm, EveryControlThatTabReachesShowsTheFocusAndAnEmptyGridIsNoStop) {
+    CheckWindow w;
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        form.findChild<QAction*>(QStringLiteral("Clear1"))->trigger();
+        ASSERT_TRUE(Rows(form).isEmpty());
+        ASSERT_TRUE(ActivateWindow(form));
+        EXPECT_FALSE(Visits(FocusWalk(form.fromComboBox, true), form.checkDBGridEh));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(form.fromComboBox)), "");
+
+        form.winfhRzComboBox->setCurrentIndex(3); // ">="
+        form.winRzComboBox->setCurrentIndex(6);   // "0": every ticket
+        form.BtnPost->click();
+        ASSERT_EQ(Rows(form).size(), 3);
+        ASSERT_TRUE(ActivateWindow(form));
+        EXPECT_TRUE(Visits(FocusWalk(form.fromComboBox, true), form.checkDBGridEh));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(form.fromComboBox)), "");
+    });
 }
 
 } // namespace

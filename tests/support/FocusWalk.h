@@ -4,9 +4,11 @@
 // controls with Tab and Shift+Tab as a user does.
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QtTest/QTest>
+#include <string>
 #include <vector>
 
 // Shows the window and makes it the active one, so that it has a focus widget and takes keys. The
@@ -51,4 +53,34 @@ inline bool Visits(const std::vector<QWidget*>& stops, const QWidget* control) {
         if (stop == control)
             return true;
     return false;
+}
+
+// The controls of a Tab walk from `start` round to it that look the same with the focus as without
+// it, so that a user cannot see where the keys go: each stop is drawn while it has the focus and
+// again once Tab has taken the focus on. The window is drawn as after a key has moved the focus.
+inline std::vector<QWidget*> StopsShowingNoFocus(QWidget* start, int limit = 400) {
+    std::vector<QWidget*> unseen;
+    start->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    start->setFocus(Qt::OtherFocusReason);
+    // Every stop is reached by Tab, `start` last.
+    QWidget* focus = TabFromFocus(true);
+    for (int i = 0; i < limit && focus != nullptr; ++i) {
+        const QImage focused = focus->grab().toImage();
+        QWidget* next = TabFromFocus(true);
+        if (next != focus && focus->grab().toImage() == focused)
+            unseen.push_back(focus);
+        if (focus == start)
+            break;
+        focus = next;
+    }
+    return unseen;
+}
+
+// The object names of the controls, for a test's message.
+inline std::string NamesOf(const std::vector<QWidget*>& controls) {
+    std::string names;
+    for (const QWidget* control : controls)
+        names += (names.empty() ? "" : ", ") + control->objectName().toStdString() + " (" +
+                 control->metaObject()->className() + ")";
+    return names;
 }
