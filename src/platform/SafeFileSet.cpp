@@ -1,5 +1,6 @@
 #include "SafeFileSet.h"
 
+#include <cerrno>
 #include <sys/stat.h>
 
 namespace {
@@ -21,11 +22,14 @@ std::string SafeFileSet::commit() {
     for (const auto& writer : writers_)
         if (!writer->finish() || IsFolder(writer->targetPath())) {
             failed = writer->targetPath();
+            error_ = writer->error() != 0 ? writer->error() : EISDIR;
             break;
         }
     for (auto writer = writers_.begin(); failed.empty() && writer != writers_.end(); ++writer)
-        if (!(*writer)->commit())
+        if (!(*writer)->commit()) {
             failed = (*writer)->targetPath();
+            error_ = (*writer)->error();
+        }
     for (const auto& writer : writers_)
         writer->discard(); // nothing is left of the temporary files once the set is done
     return failed;

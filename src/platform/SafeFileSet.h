@@ -21,7 +21,9 @@ public:
     // written, and nothing has been replaced, unless a rename itself failed after earlier ones had
     // succeeded (an error of the file system, which leaves the earlier files replaced).
     std::string commit();
+    int error() const { return error_; }
 
 private:
     std::vector<std::unique_ptr<SafeFileWriter>> writers_;
+    int error_ = 0;
 };
