@@ -41,7 +41,8 @@ TEST(OldFiles, ARestoreBringsBackEveryKeptFileAndASuccessKeepsTheNewOnes) {
         EXPECT_EQ(ReadBytes(old), fails ? "old tickets" : "new tickets") << fails;
         EXPECT_EQ(QFile::exists(absent), !fails) << fails;
         EXPECT_EQ(ReadBytes(untouched), "old settings") << fails;
-        const QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        QStringList names = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
         EXPECT_EQ(names, fails ? QStringList({"Current_Set.ini", "Tickets.Txt"})
                                : QStringList({"Current_Set.ini", "Tickets.Txt", "randomlines.txt"}))
             << fails;
