@@ -101,10 +101,11 @@ QString RoomForAProject() {
 
 const QString kProjectLeftAsItWas = QStringLiteral("The files of the project have been left as they were.");
 
-// What a save that could not write a file of the project says.
-QString NotSavedMessage(const Unwritten& unwritten) {
+// What a save of the project file name that could not write a file of the project says; a full
+// disk is named by the folder the user chose (the project's own folder may be gone with the save).
+QString NotSavedMessage(const Unwritten& unwritten, const QString& name) {
     if (IsDiskFull(unwritten.error))
-        return DiskFullMessage(ExtractFilePath(unwritten.file), QStringLiteral("the project"),
+        return DiskFullMessage(ExtractFilePath(name), QStringLiteral("the project"),
                                kProjectLeftAsItWas +
                                    QStringLiteral(" A save writes the new project beside the old one "
                                                   "before it replaces it: it needs about %1 free there.")
@@ -172,7 +173,7 @@ void TfrmMaim::BtnSaveClick() {
                                          .toStdString());
         }
         if (!unwritten.file.isEmpty())
-            throw std::runtime_error(NotSavedMessage(unwritten).toStdString());
+            throw std::runtime_error(NotSavedMessage(unwritten, name).toStdString());
     } catch (...) {
         if (newFolder)
             QDir().rmdir(folder); // a folder this save made goes with it

@@ -445,7 +445,7 @@ TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
                     "there\\. Make room on that disk, then try again\\.$"))
                 .match(f.messages().boxes().back().text);
         ASSERT_TRUE(said.hasMatch()) << name << ": " << f.messages().boxes().back().text.toStdString();
-        EXPECT_EQ(said.captured(1), QDir::cleanPath(plays + QLatin1String(name))) << name;
+        EXPECT_EQ(said.captured(1), QDir::cleanPath(plays)) << name;
         const double kilobytes = said.captured(2).toDouble() * (said.captured(3) == "MB" ? 1024 : 1);
         EXPECT_GE(kilobytes, storeKB) << name;
         EXPECT_LE(kilobytes, storeKB + 1024) << name;
