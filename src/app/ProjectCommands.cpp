@@ -3,12 +3,14 @@
 // after the file (its extension cut off) holding "Tickets.Txt", "Filters_Data.mdb" and
 // "randomlines.txt".
 #include "MainWindow.h"
+#include "OldFiles.h"
 #include "WorkingState.h"
 
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileSet.h"
@@ -19,6 +21,8 @@
 #include <QListWidget>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -40,26 +44,18 @@ QString ProjectFolder(const QString& projectFile) {
     return projectFile.left(projectFile.size() - ExtractFileExt(projectFile).size());
 }
 
-QString LotterySettingsPath() {
-    return LotteryDir + QStringLiteral("Current_Set.ini");
-}
-
-// Copies a small file whole; adds the target to `failed` when the copy did not succeed.
-void CopyInto(const QString& source, const QString& target, QStringList& failed) {
-    if (!CopyFileSafely(source, target))
-        failed << target;
-}
-
-QString CannotWriteMessage(const QString& what, const QStringList& failed) {
-    return QStringLiteral("%1 could not be written whole. Not written:\n%2")
-        .arg(what, failed.join(QLatin1Char('\n')));
-}
+// A file of a project that could not be written, with the system's error number (0 when it was
+// its source that could not be read).
+struct Unwritten {
+    QString file;
+    int error = 0;
+};
 
 // Writes every file of the project beside its target first and puts them in place only once all
 // of them are whole, the project file last, so that a failure leaves an old project as it was.
-// Returns the file that could not be written ("" when the project is saved); raises the error of
-// the filter database.
-QString WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, const QString& folder) {
+// Returns the file that could not be written (its name "" when the project is saved); raises the
+// error of the filter database.
+Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, const QString& folder) {
     auto add = [&files](const QString& path) -> SafeFileWriter& {
         return files.add(QFile::encodeName(path).toStdString());
     };
@@ -68,19 +64,66 @@ QString WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, co
     SafeFileWriter& ticketsOut = add(tickets);
     if (QFileInfo::exists(TicketsFilePath) ? !WriteTicketsFileCopy(TicketsFilePath.toStdString(), ticketsOut)
                                            : !ticketsOut.ok())
-        return tickets;
+        return {tickets, ticketsOut.error()};
     if (QFileInfo::exists(RandomLinesPath())) {
         const QString randomLines = folder + QStringLiteral("randomlines.txt");
-        if (!WriteFileCopy(RandomLinesPath(), add(randomLines)))
-            return randomLines;
+        SafeFileWriter& out = add(randomLines);
+        if (!WriteFileCopy(RandomLinesPath(), out))
+            return {randomLines, out.error()};
     }
     FillFilterTemplate(data, FilterTemplatePath());
     const QString filters = folder + QStringLiteral("Filters_Data.mdb");
-    if (!WriteFileCopy(FilterTemplatePath(), add(filters)))
-        return filters;
-    if (!WriteFileCopy(LotterySettingsPath(), add(name)))
-        return name;
-    return QFile::decodeName(QByteArray::fromStdString(files.commit()));
+    SafeFileWriter& filtersOut = add(filters);
+    if (!WriteFileCopy(FilterTemplatePath(), filtersOut))
+        return {filters, filtersOut.error()};
+    SafeFileWriter& projectOut = add(name);
+    if (!WriteFileCopy(LotterySettingsPath(), projectOut))
+        return {name, projectOut.error()};
+    const std::string failed = files.commit();
+    return {QFile::decodeName(QByteArray::fromStdString(failed)), files.error()};
+}
+
+// About how much room a save of the current work needs: the new project is written whole beside
+// the old one before it replaces it.
+QString RoomForAProject() {
+    qint64 bytes = 0;
+    for (const QString& file :
+         {TicketsFilePath, RandomLinesPath(), FilterTemplatePath(), LotterySettingsPath()})
+        bytes += QFileInfo(file).size();
+    constexpr qint64 kKilobyte = 1024;
+    constexpr qint64 kMegabyte = 1024 * kKilobyte;
+    if (bytes < kMegabyte)
+        return QStringLiteral("%1 kB").arg(std::max<qint64>(1, (bytes + kKilobyte - 1) / kKilobyte));
+    return QStringLiteral("%1 MB").arg(double((bytes * 10 + kMegabyte - 1) / kMegabyte) / 10, 0, 'f', 1);
+}
+
+const QString kProjectLeftAsItWas = QStringLiteral("The files of the project have been left as they were.");
+
+// What a save of the project file name that could not write a file of the project says; a full
+// disk is named by the folder the user chose (the project's own folder may be gone with the save).
+QString NotSavedMessage(const Unwritten& unwritten, const QString& name) {
+    if (IsDiskFull(unwritten.error))
+        return DiskFullMessage(ExtractFilePath(name), QStringLiteral("the project"),
+                               kProjectLeftAsItWas +
+                                   QStringLiteral(" A save writes the new project beside the old one "
+                                                  "before it replaces it: it needs about %1 free there.")
+                                       .arg(RoomForAProject()));
+    return QStringLiteral("The project could not be saved: %1 could not be written. ").arg(unwritten.file) +
+           kProjectLeftAsItWas;
+}
+
+// What a load that could not copy a file of the project into its place says; nothing is loaded then.
+QString NotLoadedMessage(const QString& target, int error) {
+    const QString what = target == TicketsFilePath ? QStringLiteral("a copy of the project's tickets")
+                         : target == RandomLinesPath()
+                             ? QStringLiteral("a copy of the project's random lines")
+                             : QStringLiteral("a copy of the project's picks and settings");
+    if (IsDiskFull(error))
+        return DiskFullMessage(ExtractFilePath(target), what,
+                               QStringLiteral("The project was not loaded; nothing was changed."));
+    return QStringLiteral("The project was not loaded: %1 could not be replaced (%2). Nothing was changed.")
+        .arg(QDir::toNativeSeparators(target),
+             QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
 }
 
 } // namespace
@@ -93,6 +136,11 @@ void TfrmMaim::BindProjectCommands() {
 }
 
 void TfrmMaim::BtnSaveClick() {
+    // After a start-up that did not restore the lottery's work, what is on screen is not that work:
+    // as at close, nothing is written.
+    if (!workingStateRestored_)
+        throw std::runtime_error("The project cannot be saved: the lottery's work was not loaded whole when "
+                                 "the program started (see the message shown then). Nothing was written.");
     const SaveFileChoice chosen = ChooseSaveFile(QString(), QString(), kProjectFilter, QString(), false);
     if (chosen.path.isEmpty())
         return;
@@ -110,13 +158,19 @@ void TfrmMaim::BtnSaveClick() {
         throw std::runtime_error(
             QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)).toStdString());
 
-    const QString failed = WriteProject(files, *DataMod, name, folder);
-    if (!failed.isEmpty())
-        throw std::runtime_error(
-            QStringLiteral("The project could not be saved: %1 could not be written. The "
-                           "files of the project have been left as they were.")
-                .arg(failed)
-                .toStdString());
+    Unwritten unwritten;
+    try {
+        unwritten = WriteProject(files, *DataMod, name, folder);
+    } catch (const FilterTemplateError& e) {
+        if (!e.DiskFull())
+            throw;
+        // The filters go through the program's own filter database, on the data disk.
+        throw std::runtime_error(DiskFullMessage(ExtractFilePath(FilterTemplatePath()),
+                                                 QStringLiteral("the project"), kProjectLeftAsItWas)
+                                     .toStdString());
+    }
+    if (!unwritten.file.isEmpty())
+        throw std::runtime_error(NotSavedMessage(unwritten, name).toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);
@@ -127,6 +181,7 @@ void TfrmMaim::BtnOpenClick() {
     const QString chosen = GetOpenFileName(QString(), QString(), kProjectFilter);
     if (chosen.isEmpty())
         return;
+    const QString settings = LotterySettingsPath();
 
     // The whole project is checked before anything is replaced.
     const QString folder = ProjectFolder(chosen) + QLatin1Char('/');
@@ -145,20 +200,56 @@ void TfrmMaim::BtnOpenClick() {
     const bool withTickets = QFileInfo(tickets).isFile();
     if (withTickets)
         CheckTicketsFile(tickets.toStdString());
+    const bool withRandomLines = QFileInfo::exists(randomLines);
 
-    // The filters first: their copy is one transaction, so a filter database that cannot be read
-    // leaves the current filters, and nothing else has been replaced yet.
-    LoadFilterSet(filters);
-    QStringList failed;
-    if (withTickets && !CopyTicketsFile(tickets.toStdString(), TicketsFilePath.toStdString()))
-        failed << TicketsFilePath; // checked above, before anything was replaced
-    if (QFileInfo::exists(randomLines)) {
+    // Whole or not at all: the project's files are copied beside their targets first, the tickets
+    // first, and nothing is replaced before every copy is whole. The old files are kept until the
+    // filters are in too, and go back in place when anything fails.
+    {
+        SafeFileSet files;
+        QStringList targets;
+        const auto copy = [&](const QString& source, const QString& target, auto write) {
+            SafeFileWriter& out = files.add(QFile::encodeName(target).toStdString());
+            targets << target;
+            if (write(source, out))
+                return;
+            if (out.ok())
+                throw std::runtime_error(QStringLiteral("Cannot read file: %1").arg(source).toStdString());
+            throw std::runtime_error(NotLoadedMessage(target, out.error()).toStdString());
+        };
+        const auto copyTickets = [](const QString& source, SafeFileWriter& out) {
+            return WriteTicketsFileCopy(source.toStdString(), out);
+        };
+        const auto copyFile = [](const QString& source, SafeFileWriter& out) {
+            return WriteFileCopy(source, out);
+        };
+        if (withTickets)
+            copy(tickets, TicketsFilePath, copyTickets);
+        if (withRandomLines)
+            copy(randomLines, RandomLinesPath(), copyFile);
+        copy(chosen, settings, copyFile);
+
+        OldFiles old;
+        for (const QString& target : targets)
+            if (!old.keep(QFile::encodeName(target).toStdString()))
+                throw std::runtime_error(NotLoadedMessage(target, errno).toStdString());
+        const QString failed = QFile::decodeName(QByteArray::fromStdString(files.commit()));
+        if (!failed.isEmpty()) {
+            old.restore();
+            throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
+        }
+        try {
+            LoadFilterSet(filters);
+        } catch (...) {
+            old.restore();
+            throw;
+        }
+    }
+    if (withRandomLines) {
         // The program folder's random lines are the ones the show sequence puts on screen.
-        CopyInto(randomLines, RandomLinesPath(), failed);
         randomRzListBox->clear();
         randomRzListBox->addItems(LoadRandomLines());
     }
-    CopyInto(chosen, LotterySettingsPath(), failed);
 
     // The window is rebuilt from the lottery's working state, which is now the project's; the
     // tickets are counted afresh and the restored page is shown from the store as it now is, all
@@ -167,10 +258,6 @@ void TfrmMaim::BtnOpenClick() {
     RecountTickets();
     CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
     ReloadTicketPage();
-    if (failed.isEmpty())
-        MessageBox(QStringLiteral("Project has been open from: ") + chosen, QStringLiteral("Tip!"),
-                   MsgButtons::OK, MsgIcon::Information);
-    else
-        MessageBox(CannotWriteMessage(QStringLiteral("The project"), failed), QStringLiteral("Error"),
-                   MsgButtons::OK, MsgIcon::Error);
+    MessageBox(QStringLiteral("Project has been open from: ") + chosen, QStringLiteral("Tip!"),
+               MsgButtons::OK, MsgIcon::Information);
 }

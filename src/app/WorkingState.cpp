@@ -1,8 +1,12 @@
 #include "WorkingState.h"
 
+#include "data/LotteryState.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/TextLines.h"
+
+#include <QDir>
+#include <stdexcept>
 
 namespace {
 
@@ -92,6 +96,13 @@ void WriteWorkingState(IniFile& ini, const WorkingState& s) {
     ini.WriteBool(kBonus, kRandomMode, s.randomRadioButton);
     ini.WriteBool(kBonus, QStringLiteral("inbRadioButton"), s.inbRadioButton);
     ini.WriteString(kLotteryParam, QStringLiteral("bounsMemo"), s.bounsMemo);
+}
+
+QString LotterySettingsPath() {
+    if (LotteryDir.isEmpty() || QDir::isRelativePath(LotteryDir))
+        throw std::runtime_error("No lottery is loaded: its picks and settings have no folder to go to. "
+                                 "Nothing was changed.");
+    return LotteryDir + QStringLiteral("Current_Set.ini");
 }
 
 QString RandomLinesPath() {

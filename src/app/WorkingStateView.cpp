@@ -32,10 +32,6 @@
 
 namespace {
 
-QString LotterySettingsPath() {
-    return LotteryDir + QStringLiteral("Current_Set.ini");
-}
-
 // An item index read from a file, brought into the combo's range (-1 when it has no items).
 int ClampedIndex(int index, const QComboBox* combo) {
     if (combo->count() == 0)

@@ -126,6 +126,13 @@ FilterSetError::FilterSetError(const QString& file, const QString& reason)
                              .toStdString()),
       reason_(reason) {}
 
+FilterTemplateError::FilterTemplateError(const QString& templatePath, bool diskFull)
+    : std::runtime_error(
+          QStringLiteral("The filters could not be saved: the filter database \"%1\" could not be written.")
+              .arg(templatePath)
+              .toStdString()),
+      diskFull_(diskFull) {}
+
 QString FilterTemplatePath() {
     return ProgramDir() + QStringLiteral("Data/Filters_Data.mdb");
 }
@@ -160,10 +167,7 @@ void FillFilterTemplate(TDataMod& data, const QString& templatePath) {
         data.tmpQuery.Close();
         data.DisconnectFilters();
         LogDatabaseText(templatePath, QString::fromUtf8(e.what()));
-        throw std::runtime_error(QStringLiteral("The filters could not be saved: the filter database \"%1\" "
-                                                "could not be written.")
-                                     .arg(templatePath)
-                                     .toStdString());
+        throw FilterTemplateError(templatePath, e.DiskFull());
     }
     data.DisconnectFilters(); // the file is copied only once its connection is closed
 }

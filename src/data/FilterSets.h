@@ -15,8 +15,18 @@ QString FilterTemplatePath();
 // Empties the Filters table of the filter database at templatePath and fills it with the rows of
 // the main database's Filters table, then closes it so that it can be copied. Raises
 // std::runtime_error naming templatePath when a database step fails (the template keeps its rows;
-// the database's text goes to the log).
+// the database's text goes to the log): a FilterTemplateError, which tells a full disk apart.
 void FillFilterTemplate(TDataMod& data, const QString& templatePath);
+
+// The filter database could not be filled; DiskFull() when the disk that holds it is full.
+class FilterTemplateError : public std::runtime_error {
+public:
+    FilterTemplateError(const QString& templatePath, bool diskFull);
+    bool DiskFull() const { return diskFull_; }
+
+private:
+    bool diskFull_;
+};
 
 // FillFilterTemplate, then copies the whole template to target (replacing it only once the copy
 // is whole). Returns false when only the final copy failed, in which case target keeps its old

@@ -1,7 +1,9 @@
 // Running out of room: the program says so once, in the user's words, keeps showing what is on
 // disk and never replaces the working state file with a state it did not restore.
+#include "support/CutShortStarts.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmallDisk.h"
+#include "support/WorkingFolder.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
@@ -122,15 +124,21 @@ TEST(FullDisk, AnExitWithTheLotteryFolderFullSaysWhatWasNotSavedAndKeepsTheFile)
     }
 }
 
+// Cut short before the lottery is loaded (no lottery folder yet) and after it (the folder known):
+// the close writes nothing, neither the lottery's file nor one in the folder the program was
+// started from.
 TEST(FullDisk, AShowSequenceCutShortLeavesTheWorkingStateFileAsItIs) {
-    MainWindowFixture f;
-    const QString ini = f.dir().file(QStringLiteral("Powerball-PB553/Current_Set.ini"));
-    WriteBytes(ini, kWorkingState);
-    f.create();
-    DataMod->daConnect.Exec(QStringLiteral("drop table Filters"));
-    f.show();
-    ASSERT_EQ(f.messages().boxes().size(), 1u) << "the show sequence ends at the missing table";
-    f.close();
-    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(ReadBytes(ini), kWorkingState) << "the bonus mode and the counters stay";
+    for (const CutShortStart& c : kCutShortStarts) {
+        WorkingFolder started;
+        MainWindowFixture f;
+        const QString ini = f.dir().file(QStringLiteral("Powerball-PB553/Current_Set.ini"));
+        WriteBytes(ini, kWorkingState);
+        ShowCutShort(f, c);
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": the show sequence ends at the table";
+        ASSERT_EQ(!LotteryDir.isEmpty(), c.lotteryLoaded) << c.what;
+        f.close();
+        EXPECT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(ReadBytes(ini), kWorkingState) << c.what << ": the bonus mode and the counters stay";
+        EXPECT_EQ(started.entries(), QStringList()) << c.what;
+    }
 }

@@ -1,8 +1,11 @@
 // Projects: saving the working state, the tickets, the filters and the random lines together, and
 // bringing them back into the current lottery.
+#include "support/CutShortStarts.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/RealFileDialog.h"
+#include "support/SmallDisk.h"
+#include "support/WorkingFolder.h"
 #include "tickets/TicketsWindowFixture.h"
 
 #include "app/WorkingState.h"
@@ -16,8 +19,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <memory>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -99,26 +104,129 @@ void SaveOldProject(MainWindowFixture& f, TfrmMaim& w) {
     f.messages().clear();
 }
 
-// A small file system mounted over a folder while it lives; mounting needs the right to, and
-// mounted() tells whether it was there.
-class SmallFileSystem {
-public:
-    SmallFileSystem(const QString& folder, const char* size) : folder_(folder.toStdString()) {
-        QDir().mkpath(folder);
-        mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, (std::string("size=") + size).c_str()) == 0;
-    }
-    ~SmallFileSystem() {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-    bool mounted() const { return mounted_; }
+// The Data folder on a small disk of its own, full to the last byte, under a program shown afresh
+// from the files the work left there.
+TfrmMaim& ShowOnAFullDataDisk(MainWindowFixture& f, std::unique_ptr<SmallDisk>& disk) {
+    f.end();
+    disk = std::make_unique<SmallDisk>(f.dir().file(QStringLiteral("Data")), 4096);
+    if (disk->mounted())
+        disk->Fill();
+    TfrmMaim& w = f.show();
+    f.messages().clear(); // the page on view could not go into the database: said at the start
+    return w;
+}
 
-private:
-    std::string folder_;
-    bool mounted_ = false;
-};
+QString DataFolder(MainWindowFixture& f) {
+    return QDir::cleanPath(f.dir().file(QStringLiteral("Data")));
+}
+
+// A rename refused after others have been made (the old project file cannot be replaced): the
+// files already replaced go back, and the old project is left byte for byte.
+TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    const QString prj = plays + QStringLiteral("week1.prj");
+    ASSERT_TRUE(SetImmutable(prj.toStdString(), true));
+    const auto before = FolderPicture(plays);
+
+    f.messages().queueFile(plays + QStringLiteral("week1"));
+    w.BtnSave->click();
+    SetImmutable(prj.toStdString(), false);
+    ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[1].text, NotSaved(prj));
+    EXPECT_TRUE(FolderPicture(plays) == before);
+}
+
+namespace {
+
+// The next start of the program after a kill: a copy of the program run as a process of its own on
+// the program folder until its window is on screen, then killed.
+void StartTheProgramOn(MainWindowFixture& f) {
+    QProcess program;
+    program.start(QStringLiteral(PROGRAM_COPY),
+                  {f.dir().path().chopped(1), f.dir().file(QStringLiteral("unused"))});
+    QByteArray output;
+    while (!output.contains("running\n") && program.waitForReadyRead(120000))
+        output += program.readAllStandardOutput();
+    EXPECT_TRUE(output.contains("running\n")) << output.toStdString();
+    program.kill();
+    program.waitForFinished(30000);
+}
+
+} // namespace
+
+// Save Project killed at each of its renames, over an old project and under a new name, then the
+// next start: the old project whole (for a new name: no project and no folder), or the new one.
+TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTheNextStart) {
+    for (const char* name : {"week1", "week2"}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const auto old = FolderPicture(plays);
+        int killedOld = 0;
+        int killedNew = 0;
+        for (int kill = 1;; ++kill) {
+            const std::string what = std::string(name) + ", killed at rename " + std::to_string(kill);
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                KillAtRename(kill);
+                f.messages().queueFile(plays + QLatin1String(name));
+                w.BtnSave->click();
+                ::_exit(f.messages().texts().contains(QStringLiteral("Project has been saved")) ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
+            // The real start for the new name; a start's first steps for the others, which are many.
+            if (QLatin1String(name) == QLatin1String("week2"))
+                StartTheProgramOn(f);
+            else
+                RecoverInterruptedFileSets();
+            RemoveListedScratchFiles();
+
+            // The new project as the save wrote it from the files of the moment.
+            auto fresh = old;
+            const QString project = plays + QLatin1String(name);
+            fresh[QLatin1String(name)] = "<folder>";
+            fresh[QLatin1String(name) + QStringLiteral(".prj")] =
+                QByteArray::fromStdString(ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")));
+            fresh[QLatin1String(name) + QStringLiteral("/Tickets.Txt")] =
+                QByteArray::fromStdString(ReadBytes(StorePath(f)));
+            fresh[QLatin1String(name) + QStringLiteral("/randomlines.txt")] =
+                QByteArray::fromStdString(ReadBytes(RandomLinesPath()));
+            fresh[QLatin1String(name) + QStringLiteral("/Filters_Data.mdb")] =
+                QByteArray::fromStdString(ReadBytes(FilterTemplatePath()));
+            const auto now = FolderPicture(plays);
+            if (WIFEXITED(status)) {
+                EXPECT_TRUE(now == fresh) << what << ": not killed";
+                break;
+            }
+            if (now == old)
+                ++killedOld;
+            else if (now == fresh)
+                ++killedNew;
+            else
+                ADD_FAILURE() << what << ": a mixed project";
+            EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << what;
+            EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+                      QStringList())
+                << what << ": the journal is gone";
+            ASSERT_LT(kill, 200);
+            // Each round starts from the old project again.
+            QDir(project).removeRecursively();
+            QFile::remove(project + QStringLiteral(".prj"));
+            for (const auto& [path, bytes] : old)
+                if (bytes != "<folder>")
+                    WriteBytes(plays + path, bytes.toStdString());
+        }
+        EXPECT_GE(killedOld, 3) << name;
+        EXPECT_GE(killedNew, 1) << name;
+    }
+}
 
 } // namespace
 
@@ -422,134 +530,157 @@ TEST(Projects, AFailureAtAnyFileOfASaveLeavesTheOldProjectAsItWas) {
     }
 }
 
+// A full disk is said so, with the room a save needs: the new project is written whole beside the
+// old one (here a store of 660 kB and the rest of the project, on a disk of 512 kB).
 TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);
     const QString plays = f.dir().file(QStringLiteral("plays/"));
-    SmallFileSystem disk(plays, "512k");
+    SmallDisk disk(plays, 512);
     if (!disk.mounted())
         GTEST_SKIP() << "no right to mount a small file system";
     SaveOldProject(f, w);
-    ShowStoreBytes(f, w, StoreBytes(SampleTickets(60000))); // 660 kB
+    ShowStoreBytes(f, w, StoreBytes(SampleTickets(60000)));
+    const double storeKB = double(QFileInfo(StorePath(f)).size()) / 1024;
     const auto before = FolderPicture(plays);
 
     for (const char* name : {"week1", "week2"}) {
         f.messages().clear();
         f.messages().queueFile(plays + QLatin1String(name));
         w.BtnSave->click();
-        ASSERT_FALSE(f.messages().boxes().empty());
-        EXPECT_EQ(f.messages().boxes().back().text,
-                  NotSaved(plays + QLatin1String(name) + QStringLiteral("/Tickets.Txt")))
-            << name;
+        ASSERT_EQ(f.messages().boxes().size(), name == std::string("week1") ? 2u : 1u)
+            << name << ": " << f.messages().texts().toStdString();
+        const QRegularExpressionMatch said =
+            QRegularExpression(
+                QStringLiteral(
+                    "^The disk that holds (.*) is full: the project could not be saved\\. The files "
+                    "of the project have been left as they were\\. A save writes the new project "
+                    "beside the old one before it replaces it: it needs about ([0-9.]+) (kB|MB) free "
+                    "there\\. Make room on that disk, then try again\\.$"))
+                .match(f.messages().boxes().back().text);
+        ASSERT_TRUE(said.hasMatch()) << name << ": " << f.messages().boxes().back().text.toStdString();
+        EXPECT_EQ(said.captured(1), QDir::cleanPath(plays)) << name;
+        const double kilobytes = said.captured(2).toDouble() * (said.captured(3) == "MB" ? 1024 : 1);
+        EXPECT_GE(kilobytes, storeKB) << name;
+        EXPECT_LE(kilobytes, storeKB + 1024) << name;
         EXPECT_TRUE(FolderPicture(plays) == before) << name;
     }
 }
 
-// A rename refused after others have been made (the old project file cannot be replaced): the
-// files already replaced go back, and the old project is left byte for byte.
-TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
+// The filters of a save go through the program's filter database on the Data disk: with that disk
+// full the project is not saved, and the message says so of the project, not of the filters.
+TEST(Projects, ASaveWithTheDataDiskFullSaysTheProjectWasNotSaved) {
     MainWindowFixture f;
-    TfrmMaim& w = ShowTestLottery(f, 49, 6);
-    SaveOldProject(f, w);
+    SaveOldProject(f, ShowTestLottery(f, 49, 6));
+    f.window().SaveCurrentSettings();
+    std::unique_ptr<SmallDisk> disk;
+    TfrmMaim& w = ShowOnAFullDataDisk(f, disk);
+    if (!disk->mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
     const QString plays = f.dir().file(QStringLiteral("plays/"));
-    const QString prj = plays + QStringLiteral("week1.prj");
-    ASSERT_TRUE(SetImmutable(prj.toStdString(), true));
     const auto before = FolderPicture(plays);
 
     f.messages().queueFile(plays + QStringLiteral("week1"));
     w.BtnSave->click();
-    SetImmutable(prj.toStdString(), false);
     ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
-    EXPECT_EQ(f.messages().boxes()[1].text, NotSaved(prj));
+    EXPECT_EQ(
+        f.messages().boxes()[1].text,
+        QStringLiteral("The disk that holds %1 is full: the project could not be saved. The files of the "
+                       "project have been left as they were. Make room on that disk, then try again.")
+            .arg(DataFolder(f)));
     EXPECT_TRUE(FolderPicture(plays) == before);
 }
 
-namespace {
+// Loading is whole or nothing: the project's tickets are copied beside the store first, and with
+// no room for them the store, the filters, the working state and the window stay as they were.
+TEST(Projects, ALoadOntoAFullDataDiskChangesNothing) {
+    MainWindowFixture f;
+    SaveOldProject(f, ShowTestLottery(f, 49, 6));
+    WriteBytes(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt")), StoreBytes(SampleTickets(60000)));
+    f.window().SaveCurrentSettings();
+    std::unique_ptr<SmallDisk> disk;
+    TfrmMaim& w = ShowOnAFullDataDisk(f, disk);
+    if (!disk->mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    const Files before = FilesOf(f);
+    const auto dataBefore = FolderPicture(DataFolder(f));
+    const QString picks = w.RzEditSel->text();
 
-// The next start of the program after a kill: a copy of the program run as a process of its own on
-// the program folder until its window is on screen, then killed.
-void StartTheProgramOn(MainWindowFixture& f) {
-    QProcess program;
-    program.start(QStringLiteral(PROGRAM_COPY),
-                  {f.dir().path().chopped(1), f.dir().file(QStringLiteral("unused"))});
-    QByteArray output;
-    while (!output.contains("running\n") && program.waitForReadyRead(120000))
-        output += program.readAllStandardOutput();
-    EXPECT_TRUE(output.contains("running\n")) << output.toStdString();
-    program.kill();
-    program.waitForFinished(30000);
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: a copy of the project's tickets could not be saved. "
+                       "The project was not loaded; nothing was changed. Make room on that disk, then try "
+                       "again.")
+            .arg(DataFolder(f)));
+    EXPECT_TRUE(FilesOf(f) == before);
+    EXPECT_TRUE(FolderPicture(DataFolder(f)) == dataBefore);
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
 }
 
-} // namespace
+// The filters are loaded after the tickets, the random lines and the working state are in place:
+// filters that cannot be loaded put all of them back.
+TEST(Projects, FiltersThatCannotBeLoadedPutTheReplacedFilesBack) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    const QString filters = f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"));
+    WriteBytes(filters, "not a database");
+    w.SaveCurrentSettings();
+    const Files before = FilesOf(f);
+    const auto programFolder = FolderPicture(f.dir().path());
+    const QString picks = w.RzEditSel->text();
 
-// Save Project killed at each of its renames, over an old project and under a new name, then the
-// next start: the old project whole (for a new name: no project and no folder), or the new one.
-TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTheNextStart) {
-    for (const char* name : {"week1", "week2"}) {
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(
+        QStringLiteral("The filter set \"%1\" cannot be loaded: ").arg(filters)))
+        << f.messages().texts().toStdString();
+    EXPECT_TRUE(FilesOf(f) == before);
+    EXPECT_TRUE(FolderPicture(f.dir().path()) == programFolder) << "no file replaced, none left beside";
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_EQ(RandomList(w), QStringList({"40 41 42 43 44 45"}));
+}
+
+// After a start-up whose show sequence did not finish, the work on screen is not the lottery's:
+// Save Project writes nothing, as the close does not; without a lottery folder neither command
+// writes a working state into the folder the program was started from.
+TEST(Projects, AfterAStartThatDidNotFinishNothingIsWritten) {
+    for (const CutShortStart& c : kCutShortStarts) {
+        WorkingFolder started;
         MainWindowFixture f;
-        TfrmMaim& w = ShowTestLottery(f, 49, 6);
-        SaveOldProject(f, w);
-        const QString plays = f.dir().file(QStringLiteral("plays/"));
-        const auto old = FolderPicture(plays);
-        int killedOld = 0;
-        int killedNew = 0;
-        for (int kill = 1;; ++kill) {
-            const std::string what = std::string(name) + ", killed at rename " + std::to_string(kill);
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                KillAtRename(kill);
-                f.messages().queueFile(plays + QLatin1String(name));
-                w.BtnSave->click();
-                ::_exit(f.messages().texts().contains(QStringLiteral("Project has been saved")) ? 0 : 3);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
-            // The real start for the new name; a start's first steps for the others, which are many.
-            if (QLatin1String(name) == QLatin1String("week2"))
-                StartTheProgramOn(f);
-            else
-                RecoverInterruptedFileSets();
-            RemoveListedScratchFiles();
+        TfrmMaim& w = ShowCutShort(f, c);
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what;
+        ASSERT_EQ(!LotteryDir.isEmpty(), c.lotteryLoaded) << c.what;
+        f.messages().clear();
+        const auto before = FolderPicture(f.dir().path());
 
-            // The new project as the save wrote it from the files of the moment.
-            auto fresh = old;
-            const QString project = plays + QLatin1String(name);
-            fresh[QLatin1String(name)] = "<folder>";
-            fresh[QLatin1String(name) + QStringLiteral(".prj")] =
-                QByteArray::fromStdString(ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")));
-            fresh[QLatin1String(name) + QStringLiteral("/Tickets.Txt")] =
-                QByteArray::fromStdString(ReadBytes(StorePath(f)));
-            fresh[QLatin1String(name) + QStringLiteral("/randomlines.txt")] =
-                QByteArray::fromStdString(ReadBytes(RandomLinesPath()));
-            fresh[QLatin1String(name) + QStringLiteral("/Filters_Data.mdb")] =
-                QByteArray::fromStdString(ReadBytes(FilterTemplatePath()));
-            const auto now = FolderPicture(plays);
-            if (WIFEXITED(status)) {
-                EXPECT_TRUE(now == fresh) << what << ": not killed";
-                break;
-            }
-            if (now == old)
-                ++killedOld;
-            else if (now == fresh)
-                ++killedNew;
-            else
-                ADD_FAILURE() << what << ": a mixed project";
-            EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << what;
-            EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
-                      QStringList())
-                << what << ": the journal is gone";
-            ASSERT_LT(kill, 200);
-            // Each round starts from the old project again.
-            QDir(project).removeRecursively();
-            QFile::remove(project + QStringLiteral(".prj"));
-            for (const auto& [path, bytes] : old)
-                if (bytes != "<folder>")
-                    WriteBytes(plays + path, bytes.toStdString());
+        f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
+        w.BtnSave->click();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(
+            f.messages().boxes()[0].text,
+            QStringLiteral("The project cannot be saved: the lottery's work was not loaded whole when the "
+                           "program started (see the message shown then). Nothing was written."))
+            << c.what;
+        EXPECT_TRUE(f.messages().fileDialogs().empty()) << c.what;
+
+        if (!c.lotteryLoaded) {
+            f.messages().clear();
+            f.messages().queueFile(f.dir().file(QStringLiteral("week1.prj")));
+            w.BtnOpen->click();
+            ASSERT_EQ(f.messages().boxes().size(), 1u)
+                << c.what << ": " << f.messages().texts().toStdString();
+            EXPECT_EQ(f.messages().boxes()[0].text,
+                      QStringLiteral("No lottery is loaded: its picks and settings have no folder to go to. "
+                                     "Nothing was changed."));
         }
-        EXPECT_GE(killedOld, 3) << name;
-        EXPECT_GE(killedNew, 1) << name;
+        EXPECT_TRUE(FolderPicture(f.dir().path()) == before) << c.what;
+        EXPECT_EQ(started.entries(), QStringList()) << c.what;
     }
 }
 
