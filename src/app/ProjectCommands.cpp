@@ -16,6 +16,7 @@
 #include "platform/SafeFileSet.h"
 #include "tickets/TicketsFileCopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
