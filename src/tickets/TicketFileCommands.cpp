@@ -179,8 +179,15 @@ void TfrmMaim::LoadTicketsFile1Click() {
     if (chosen.isEmpty())
         return;
     // A file that is not a tickets store is refused with the store untouched.
-    if (!ReplaceStoreWithTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString()))
+    if (!ReplaceStoreWithTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString())) {
+        if (IsDiskFull(errno))
+            throw std::runtime_error(
+                DiskFullMessage(ExtractFilePath(TicketsFilePath),
+                                QStringLiteral("the tickets of %1").arg(QFileInfo(chosen).fileName()),
+                                QStringLiteral("The tickets were not loaded; the tickets are unchanged."))
+                    .toStdString());
         ReportCopyFailure(chosen, TicketsFilePath);
+    }
     ShowNewTicketStore();
 }
 

@@ -137,6 +137,32 @@ TEST(TicketFiles, SavingOntoAFullDiskSaysSoOnceInTheFullDiskWordsAndLeavesTheFil
     }
 }
 
+// With no room on the Data disk for the copy, Load Tickets File says the full disk once and the
+// store keeps its tickets.
+TEST(TicketFiles, LoadingOntoAFullDataDiskSaysSoOnceAndLeavesTheStoreAsItWas) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 5);
+    ShowStoreBytes(f, w, kTwoTickets);
+    const QString saved = f.dir().file(QStringLiteral("week1.Tck"));
+    WriteBytes(saved, StoreBytes(SampleTickets(20000)));
+    const QString data = f.dir().file(QStringLiteral("Data"));
+    SmallDisk disk(data, 4096);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    f.messages().queueFile(saved);
+    w.RzBitBtn[3]->click(); // "Load From Tickets File"
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the tickets of week1.Tck could not be saved. "
+                       "The tickets were not loaded; the tickets are unchanged. Make room on that disk, "
+                       "then try again.")
+            .arg(QDir::cleanPath(data)));
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+    EXPECT_TRUE(ScratchFilesIn(data).isEmpty());
+}
+
 TEST(TicketFiles, LoadTicketsFileRestoresTheSavedTicketsWithTheirTags) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 5);
