@@ -3,7 +3,6 @@
 // after the file (its extension cut off) holding "Tickets.Txt", "Filters_Data.mdb" and
 // "randomlines.txt".
 #include "MainWindow.h"
-#include "OldFiles.h"
 #include "WorkingState.h"
 
 #include "data/DataMod.h"
@@ -208,10 +207,8 @@ void TfrmMaim::BtnOpenClick() {
     // filters are in too, and go back in place when anything fails.
     {
         SafeFileSet files;
-        QStringList targets;
         const auto copy = [&](const QString& source, const QString& target, auto write) {
             SafeFileWriter& out = files.add(QFile::encodeName(target).toStdString());
-            targets << target;
             if (write(source, out))
                 return;
             if (out.ok())
@@ -230,19 +227,13 @@ void TfrmMaim::BtnOpenClick() {
             copy(randomLines, RandomLinesPath(), copyFile);
         copy(chosen, settings, copyFile);
 
-        OldFiles old;
-        for (const QString& target : targets)
-            if (!old.keep(QFile::encodeName(target).toStdString()))
-                throw std::runtime_error(NotLoadedMessage(target, errno).toStdString());
-        const QString failed = QFile::decodeName(QByteArray::fromStdString(files.commit()));
-        if (!failed.isEmpty()) {
-            old.restore();
+        const QString failed = QFile::decodeName(QByteArray::fromStdString(files.commitHoldingOldFiles()));
+        if (!failed.isEmpty())
             throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
-        }
         try {
             LoadFilterSet(filters);
         } catch (...) {
-            old.restore();
+            files.putOldBack();
             throw;
         }
     }

@@ -172,11 +172,11 @@ std::optional<FileSetJournal> ReadFileSetJournal(const std::string& path) {
     return journal;
 }
 
-bool SettleFiles(const FileSetJournal& journal) {
-    const bool keepNew = !journal.files.empty() && std::all_of(journal.files.begin(), journal.files.end(),
-                                                               [](const FileSetJournal::File& file) {
-                                                                   return IdOf(file.target) == file.newId;
-                                                               });
+bool SettleFiles(const FileSetJournal& journal, bool undo) {
+    const bool keepNew =
+        !undo && !journal.files.empty() &&
+        std::all_of(journal.files.begin(), journal.files.end(),
+                    [](const FileSetJournal::File& file) { return IdOf(file.target) == file.newId; });
     for (const FileSetJournal::File& file : journal.files) {
         const bool hasBackup = !file.backup.empty() && IdOf(file.backup) == file.oldId;
         const unsigned long long target = IdOf(file.target);

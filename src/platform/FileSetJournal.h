@@ -30,10 +30,10 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
 // name is one a set could have written (errno EINVAL).
 std::optional<FileSetJournal> ReadFileSetJournal(const std::string& path);
 
-// Puts each target back as it was, unless every new file is in place, and removes the temporary
-// files and the second names of the old files. True when the new files are kept. Running it again
-// after a kill finds what is left and does the rest.
-bool SettleFiles(const FileSetJournal& journal);
+// Puts each target back as it was, unless every new file is in place (and undo is false), and
+// removes the temporary files and the second names of the old files. True when the new files are
+// kept. Running it again after a kill finds what is left and does the rest.
+bool SettleFiles(const FileSetJournal& journal, bool undo = false);
 // Removes the folders a set made, last made first, with the scratch files in them; a folder that
 // holds anything else stays.
 void RemoveMadeFolders(const std::vector<std::string>& folders);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,6 +36,7 @@ std::vector<std::string> MissingFolders(std::string folder) {
 } // namespace
 
 SafeFileSet::~SafeFileSet() {
+    keepNew();
     abandon();
 }
 
@@ -90,6 +93,35 @@ std::string SafeFileSet::commit() {
     return failed;
 }
 
+std::string SafeFileSet::commitHoldingOldFiles() {
+    holdOld_ = true;
+    return commit();
+}
+
+void SafeFileSet::putOldBack() {
+    settleHeld(true);
+}
+
+void SafeFileSet::keepNew() {
+    settleHeld(false);
+}
+
+void SafeFileSet::settleHeld(bool undo) {
+    if (!held_)
+        return;
+    SettleFiles(*held_, undo);
+    std::vector<std::string> targets;
+    for (const FileSetJournal::File& file : held_->files)
+        targets.push_back(file.target);
+    SyncFoldersOf(targets);
+    for (const int fd : heldFds_)
+        ::close(fd);
+    heldFds_.clear();
+    held_.reset();
+    committed_ = !undo;
+    abandon();
+}
+
 std::string SafeFileSet::replaceTargets() {
     FileSetJournal journal{madeFolders_, {}};
     std::vector<std::string> targets;
@@ -144,9 +176,20 @@ std::string SafeFileSet::replaceTargets() {
     if (done < journal.files.size())
         error_ = errno;
     SyncFoldersOf(targets);
-    // Every new file in place: the old ones' second names go. Otherwise the old files go back.
-    SettleFiles(journal);
-    SyncFoldersOf(targets);
+    if (holdOld_ && done == journal.files.size()) {
+        // The old files stay under their second names, listed and journalled, until settled.
+        for (const FileSetJournal::File& file : journal.files)
+            if (!file.backup.empty())
+                if (const int fd = ::open(file.backup.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+                    ::flock(fd, LOCK_EX | LOCK_NB);
+                    heldFds_.push_back(fd);
+                }
+        held_ = std::move(journal);
+    } else {
+        // Every new file in place: the old ones' second names go. Otherwise the old files go back.
+        SettleFiles(journal);
+        SyncFoldersOf(targets);
+    }
     for (const auto& writer : writers_)
         writer->release();
     return done < writers_.size() ? writers_[done]->targetPath() : std::string();
@@ -154,16 +197,18 @@ std::string SafeFileSet::replaceTargets() {
 
 void SafeFileSet::abandon() {
     // What is left of the set's temporary files goes, and their lines with the second names' in
-    // one edit of the list.
-    std::vector<std::string> unlisted = std::move(unlist_);
-    unlist_.clear();
+    // one edit of the list, once no old file is held under its second name.
     for (const auto& writer : writers_) {
         if (writer->listed_)
-            unlisted.push_back(writer->temporaryPath());
+            unlist_.push_back(writer->temporaryPath());
         if (!writer->temporaryPath().empty())
             ::unlink(writer->temporaryPath().c_str());
         writer->release();
     }
+    if (held_)
+        return;
+    std::vector<std::string> unlisted = std::move(unlist_);
+    unlist_.clear();
     if (!unlisted.empty())
         EditScratchList([&unlisted](std::vector<std::string>& lines) {
             std::erase_if(lines, [&unlisted](const std::string& line) {

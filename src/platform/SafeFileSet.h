@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FileSetJournal.h"
 #include "SafeFileWriter.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,17 +36,30 @@ public:
     // target. Returns "" when every file is in place; otherwise the file that could not be written
     // (a target, or the journal), and every target is as it was.
     std::string commit();
+    // Like commit(), but when every file is in place the old files keep their second names after
+    // it, so that a later step of the same work that fails can still put them back (putOldBack).
+    // keepNew(), or the end of the set, lets them go. A kill meanwhile keeps the new files.
+    std::string commitHoldingOldFiles();
+    // Puts back every old file that commitHoldingOldFiles() replaced, and removes the files that
+    // had no old one.
+    void putOldBack();
+    // Lets the old files of commitHoldingOldFiles() go: the new ones stay.
+    void keepNew();
     // The system's error number of the failure (ENOSPC for a full disk); 0 when none.
     int error() const { return error_; }
 
 private:
     std::string replaceTargets();
+    void settleHeld(bool undo);
     void abandon();
 
     std::vector<std::unique_ptr<SafeFileWriter>> writers_;
     std::vector<std::string> madeFolders_;
-    std::vector<std::string> unlist_; // lines the set drops from the scratch-file list when done
-    std::string journal_;             // "" while there is none on disk
+    std::vector<std::string> unlist_;    // lines the set drops from the scratch-file list when done
+    std::string journal_;                // "" while there is none on disk
+    bool holdOld_ = false;               // commit() keeps the old files' second names when all went in
+    std::optional<FileSetJournal> held_; // what those second names are, until settled
+    std::vector<int> heldFds_;           // hold them against the sweep of leftover scratch files
     bool committed_ = false;
     int error_ = 0;
 };

@@ -77,6 +77,26 @@ TEST_F(SafeFileSetTest, NoFileIsInPlaceBeforeAllAreWholeThenAllAre) {
     ExpectNoScratchInData();
 }
 
+// A commit that holds the old files: a later step that fails puts every old file back (and
+// removes the file that had none); a success keeps the new ones. No second name is left.
+TEST_F(SafeFileSetTest, AHeldCommitPutsEveryOldFileBackOrKeepsTheNewOnes) {
+    for (const bool fails : {true, false}) {
+        WriteOld();
+        {
+            SafeFileSet set;
+            for (const SetFile& file : files)
+                set.add(Target(file)).write(file.next);
+            ASSERT_EQ(set.commitHoldingOldFiles(), "") << fails;
+            EXPECT_EQ(ReadBytes(plays + QStringLiteral("week1/Tickets.Txt")), "new tickets") << fails;
+            if (fails)
+                set.putOldBack();
+        }
+        EXPECT_EQ(FolderPicture(plays), Picture(fails ? &SetFile::old : &SetFile::next)) << fails;
+        ExpectNoScratchInData();
+        QDir(plays).removeRecursively();
+    }
+}
+
 TEST_F(SafeFileSetTest, AFailureAtAnyFileReplacesNoneAndLeavesNoTemporaryFile) {
     enum Fault { FolderMissing, FolderInItsPlace, TooLarge };
     for (Fault fault : {FolderMissing, FolderInItsPlace, TooLarge}) {
