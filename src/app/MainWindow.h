@@ -151,7 +151,7 @@ public:
     // Saves the Filters rows as the current lottery's filter set (its Filters_Data.mdb).
     void SaveFilterSet();
     // Replaces the Filters rows by the filter set at path and shows the filter page again.
-    void LoadFilterSet(const QString& path);
+    void LoadFilterSet(const QString& path, const QString& record = {});
     void BttDrawingsClick();     // the drawings editor
     void DrawingsUpdate2Click(); // the download window, after closing the statistics window
     void DrawingsUpdate1Click(); // the download window

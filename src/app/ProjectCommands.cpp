@@ -51,6 +51,13 @@ struct Unwritten {
     int error = 0;
 };
 
+// What stopped a writer of target: the scratch-file list when the writer could not name its
+// temporary file there (nothing is written then), otherwise the target.
+Unwritten UnwrittenBy(const QString& target, const SafeFileWriter& out) {
+    return {out.listFailed() ? QFile::decodeName(QByteArray::fromStdString(ScratchFileListPath())) : target,
+            out.error()};
+}
+
 // Writes every file of the project beside its target first and puts them in place only once all
 // of them are whole, the project file last, so that a failure leaves an old project as it was.
 // Returns the file that could not be written (its name "" when the project is saved); raises the
@@ -64,21 +71,21 @@ Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, 
     SafeFileWriter& ticketsOut = add(tickets);
     if (QFileInfo::exists(TicketsFilePath) ? !WriteTicketsFileCopy(TicketsFilePath.toStdString(), ticketsOut)
                                            : !ticketsOut.ok())
-        return {tickets, ticketsOut.error()};
+        return UnwrittenBy(tickets, ticketsOut);
     if (QFileInfo::exists(RandomLinesPath())) {
         const QString randomLines = folder + QStringLiteral("randomlines.txt");
         SafeFileWriter& out = add(randomLines);
         if (!WriteFileCopy(RandomLinesPath(), out))
-            return {randomLines, out.error()};
+            return UnwrittenBy(randomLines, out);
     }
     FillFilterTemplate(data, FilterTemplatePath());
     const QString filters = folder + QStringLiteral("Filters_Data.mdb");
     SafeFileWriter& filtersOut = add(filters);
     if (!WriteFileCopy(FilterTemplatePath(), filtersOut))
-        return {filters, filtersOut.error()};
+        return UnwrittenBy(filters, filtersOut);
     SafeFileWriter& projectOut = add(name);
     if (!WriteFileCopy(LotterySettingsPath(), projectOut))
-        return {name, projectOut.error()};
+        return UnwrittenBy(name, projectOut);
     const std::string failed = files.commit();
     return {QFile::decodeName(QByteArray::fromStdString(failed)), files.error()};
 }
@@ -227,11 +234,14 @@ void TfrmMaim::BtnOpenClick() {
             copy(randomLines, RandomLinesPath(), copyFile);
         copy(chosen, settings, copyFile);
 
+        // The project's files are kept after a kill only once its filters are stored: the filters'
+        // transaction records the set.
+        const QString record = QString::fromStdString(files.awaitRecord());
         const QString failed = QFile::decodeName(QByteArray::fromStdString(files.commitHoldingOldFiles()));
         if (!failed.isEmpty())
             throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
         try {
-            LoadFilterSet(filters);
+            LoadFilterSet(filters, record);
         } catch (...) {
             files.putOldBack();
             throw;

@@ -6,6 +6,7 @@
 #include "common/Tfrmflash.h"
 #include "common/TnumPanelForm.h"
 #include "data/DataMod.h"
+#include "data/FilterSets.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderLock.h"
@@ -16,6 +17,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 ProgramWindows::~ProgramWindows() {
@@ -109,8 +111,13 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         LayOutProgramFolder(executableDir, folder);
         SetProgramDir(folder);
         // A save of several files killed part-way is settled before anything is read, and before
-        // the clean-up of scratch files could take the old files it kept.
-        RecoverInterruptedFileSets();
+        // the clean-up of scratch files could take the old files it kept; a project's load, only
+        // once its filters are known to be in the database.
+        const std::string notice = RecoverInterruptedFileSets([](const std::string& record) {
+            return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
+        });
+        if (!notice.empty())
+            SayAtStart(QFile::decodeName(QByteArray::fromStdString(notice)), MsgIcon::Warning);
         auto windows = StartUp(sleep);
         windows->mainWindow->show();
         result = QApplication::exec();

@@ -32,7 +32,7 @@ TDataMod::~TDataMod() {
         DataMod = nullptr;
 }
 
-QString TDataMod::MainDatabasePath() const {
+QString TDataMod::MainDatabasePath() {
     return ProgramDir() + QStringLiteral("Data/Numbrella_data.mdb");
 }
 

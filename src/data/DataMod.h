@@ -15,7 +15,7 @@ public:
     // Opens the main database ProgramDir() + "Data/Numbrella_data.mdb"; a missing database is
     // laid anew from the program's schema first. Raises DatabaseError when it cannot be opened.
     void DataModuleCreate();
-    QString MainDatabasePath() const;
+    static QString MainDatabasePath();
 
     // Points daConnectFilters at a Filters_Data.mdb and connects it (QueFilters2 then reads its
     // Filters table); DisconnectFilters() ends the copy.

@@ -47,3 +47,15 @@ void CreateMainDatabase(const QString& path) {
 void CreateFiltersDatabase(const QString& path) {
     CreateDatabase(path, {QStringLiteral("filters_table.sql"), QStringLiteral("filters_rows.sql")});
 }
+
+void MakeLoadRecordsTable(Connection& connection) {
+    // One statement, run without a transaction of its own.
+    QStringList lines;
+    for (const QString& line : ReadSchemaFile(QStringLiteral("load_records.sql")).split(QLatin1Char('\n')))
+        if (!line.trimmed().startsWith(QLatin1String("--")))
+            lines << line;
+    QString statement = lines.join(QLatin1Char('\n')).trimmed();
+    if (statement.endsWith(QLatin1Char(';')))
+        statement.chop(1);
+    connection.Exec(statement);
+}

@@ -9,3 +9,8 @@
 void CreateMainDatabase(const QString& path);
 // A filter database: the Filters table alone, with the shipped filter rows.
 void CreateFiltersDatabase(const QString& path);
+
+class Connection;
+// Makes the table of load records (load_records.sql) in the database open on connection when it
+// has none, inside the transaction under way; raises DatabaseError.
+void MakeLoadRecordsTable(Connection& connection);

@@ -1,6 +1,7 @@
 #include "FilterSets.h"
 
 #include "DataMod.h"
+#include "DatabaseSchema.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
 
@@ -137,6 +138,31 @@ QString FilterTemplatePath() {
     return ProgramDir() + QStringLiteral("Data/Filters_Data.mdb");
 }
 
+std::optional<bool> IsLoadRecorded(const QString& database, const QString& record) {
+    // Looked at before the program opens the database; never waited on.
+    const QFileInfo file(database);
+    if (!file.exists() && !file.isSymLink())
+        return false;
+    if (!file.isFile() || file.isSymLink())
+        return std::nullopt;
+    try {
+        Connection connection(QStringLiteral("load-record"));
+        connection.Open(database);
+        Query query(connection, QStringLiteral("select count(*) from sqlite_master where type = 'table' and "
+                                               "name = 'LoadRecords'"));
+        query.Open();
+        if (query.Value(0, 0).toInt() == 0)
+            return false;
+        Query rows(connection, QStringLiteral("select count(*) from LoadRecords where SetId = ?"));
+        rows.SetParams({record});
+        rows.Open();
+        return rows.Value(0, 0).toInt() > 0;
+    } catch (const DatabaseError& e) {
+        LogDatabaseText(database, QString::fromUtf8(e.what()));
+        return std::nullopt;
+    }
+}
+
 bool WriteFileCopy(const QString& source, SafeFileWriter& out) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
@@ -177,7 +203,7 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
     return CopyFileSafely(templatePath, target);
 }
 
-void LoadFiltersFrom(TDataMod& data, const QString& path) {
+void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record) {
     if (!QFileInfo(path).isFile())
         throw std::runtime_error("Cannot find file:  " + path.toStdString());
     // Nothing changes before the whole set has passed its checks.
@@ -196,6 +222,12 @@ void LoadFiltersFrom(TDataMod& data, const QString& path) {
             Execute(data.tmpQuery, QStringLiteral("delete from Filters"));
             Reopen(data.tmpQuery, QStringLiteral("select * from Filters"));
             CopyRows(data.QueFilters2, data.tmpQuery);
+            data.tmpQuery.Close();
+            if (!record.isEmpty()) {
+                MakeLoadRecordsTable(data.daConnect);
+                data.daConnect.Exec(QStringLiteral("delete from LoadRecords"));
+                data.daConnect.Exec(QStringLiteral("insert into LoadRecords (SetId) values (?)"), {record});
+            }
         });
         data.tmpQuery.Close();
     } catch (const DatabaseError& e) {

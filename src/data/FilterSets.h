@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 class SafeFileWriter;
@@ -51,8 +52,13 @@ private:
 // when it is not a database, SQLite's integrity check fails, its Filters table lacks the main
 // table's eleven columns, a field of a row cannot be read (every row is read, with the query the
 // copy uses, before anything changes), or an ID is no whole number or is held twice; also when
-// the copy fails (it is one transaction: the rows then stay as they were).
-void LoadFiltersFrom(TDataMod& data, const QString& path);
+// the copy fails (it is one transaction: the rows then stay as they were). A record id, when given,
+// is stored in the same transaction (IsLoadRecorded tells it afterwards).
+void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record = {});
+
+// Whether the main database at database holds the record stored by the last LoadFiltersFrom;
+// nothing when that cannot be told (the database cannot be read). No database: false.
+std::optional<bool> IsLoadRecorded(const QString& database, const QString& record);
 
 // Copies a file as a whole: the target is replaced only when the copy is complete.
 bool CopyFileSafely(const QString& source, const QString& target);

@@ -87,10 +87,10 @@ void TfrmMaim::SaveFilterSet() {
     SaveFiltersTo(*DataMod, FilterTemplatePath(), LotteryDir + QStringLiteral("Filters_Data.mdb"));
 }
 
-void TfrmMaim::LoadFilterSet(const QString& path) {
+void TfrmMaim::LoadFilterSet(const QString& path, const QString& record) {
     // A failed load keeps the old rows (the copy is one transaction); the page shows them again.
     try {
-        LoadFiltersFrom(*DataMod, path);
+        LoadFiltersFrom(*DataMod, path, record);
     } catch (...) {
         RzPageControl2Change();
         throw;

@@ -3,6 +3,7 @@
 #include "FileSetJournal.h"
 #include "SafeFileWriter.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ public:
     // it, so that a later step of the same work that fails can still put them back (putOldBack).
     // keepNew(), or the end of the set, lets them go. A kill meanwhile keeps the new files.
     std::string commitHoldingOldFiles();
+    // Makes the set's new files wait, after a kill, for a record stored with the step that
+    // follows a held commit (the id returned, written in the same database transaction as that
+    // step): RecoverInterruptedFileSets keeps them only when it finds that record, and otherwise
+    // puts the old files back. Called before the commit.
+    const std::string& awaitRecord();
     // Puts back every old file that commitHoldingOldFiles() replaced, and removes the files that
     // had no old one.
     void putOldBack();
@@ -50,22 +56,34 @@ public:
 
 private:
     std::string replaceTargets();
+    void settle(FileSetJournal& journal);
     void settleHeld(bool undo);
     void abandon();
 
     std::vector<std::unique_ptr<SafeFileWriter>> writers_;
-    std::vector<std::string> madeFolders_;
+    std::vector<FileSetJournal::Folder> madeFolders_;
+    std::string awaited_;
     std::vector<std::string> unlist_;    // lines the set drops from the scratch-file list when done
     std::string journal_;                // "" while there is none on disk
     bool holdOld_ = false;               // commit() keeps the old files' second names when all went in
     std::optional<FileSetJournal> held_; // what those second names are, until settled
     std::vector<int> heldFds_;           // hold them against the sweep of leftover scratch files
     bool committed_ = false;
+    bool keepJournal_ = false; // its files could not be settled: the next start settles them
     int error_ = 0;
 };
 
 // Settles the sets that were killed while they renamed their files, as recorded in their journals
 // in the Data folder: puts back the old files, or keeps the new ones when every one of them was in
-// place; removes their scratch files, the folders they made (when rolled back and empty) and the
-// journals. Run at start-up, before scratch files are cleaned up.
-void RecoverInterruptedFileSets();
+// place (and, for a set that awaits a record, recorded says the record is there: true, false, or
+// nothing when it cannot tell); removes their scratch files, the folders they made (when put back,
+// empty and proven theirs) and the journals. Decided from what the files and their names show,
+// also after the disk was mounted again or the tree copied (new numbers); nothing is touched that
+// cannot be proven the set's own. A set whose folders cannot be reached keeps its journal for a
+// later start; one that cannot be proven is left as it is, its journal set aside; a journal that
+// cannot be read (or a scratch-file list that is not a file) is set aside, never waited on. The
+// names those journals hold stay out of every clean-up. Run at start-up, before scratch files are
+// cleaned up. Returns what the user is to be told ("" when nothing): which files may be a mix of
+// old and new ones, where the old ones lie, what was set aside.
+std::string RecoverInterruptedFileSets(
+    const std::function<std::optional<bool>(const std::string& record)>& recorded = {});

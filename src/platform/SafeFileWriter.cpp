@@ -1,5 +1,6 @@
 #include "SafeFileWriter.h"
 
+#include "FileSetJournal.h"
 #include "Paths.h"
 #include "ScratchFiles.h"
 
@@ -13,7 +14,9 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <random>
+#include <set>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -111,11 +114,6 @@ bool HasControlCharacter(const std::string& text) {
     });
 }
 
-// An error that may pass (too many files open, too little memory): the file may be removable later.
-bool IsPassing(int error) {
-    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EAGAIN;
-}
-
 // What became of a scratch file the clean-up was asked to remove.
 enum class Cleaned {
     Removed, // it was a leftover, and is gone
@@ -130,12 +128,12 @@ enum class Cleaned {
 Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
     struct stat named {};
     if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
-        return IsPassing(errno) ? Cleaned::Passing : Cleaned::Never;
+        return IsPassingError(errno) ? Cleaned::Passing : Cleaned::Never;
     if (!S_ISREG(named.st_mode))
         return Cleaned::Never;
     const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return IsPassing(errno) ? Cleaned::Passing : Cleaned::Never;
+        return IsPassingError(errno) ? Cleaned::Passing : Cleaned::Never;
     Cleaned result = Cleaned::Never;
     struct stat held {};
     struct stat now {};
@@ -153,11 +151,32 @@ Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
 
 // The scratch-file list --------------------------------------------------------------------------
 
+// The scratch names that a journal of a set of files still names, some of them perhaps the only
+// copy of an old file: no clean-up takes them. Read once, on the first name asked about.
+class JournalNames {
+public:
+    bool has(const std::string& folder, const std::string& name) {
+        if (!named_)
+            named_ = PathsNamedByJournals();
+        if (named_->empty())
+            return false;
+        const std::string path = folder + "/" + name;
+        return named_->contains(path) || named_->contains(RealPathOf(path));
+    }
+
+private:
+    std::optional<std::set<std::string>> named_;
+};
+
 std::string NativeProgramDir() {
     return QFile::encodeName(ProgramDir()).toStdString();
 }
 
 } // namespace
+
+bool IsPassingError(int error) {
+    return error == EMFILE || error == ENFILE || error == ENOMEM || error == EINTR || error == EAGAIN;
+}
 
 bool IsListedFolder(const std::string& folder) {
     const std::string program = NativeProgramDir();
@@ -186,9 +205,16 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
     if (path.empty())
         return false;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Never waited on: a FIFO or device in its place is not a list.
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0)
             return false;
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            errno = EINVAL;
+            return false;
+        }
         ::flock(fd, LOCK_EX); // a file system without locks: the list is used unlocked
         if (!StillNamed(fd, path)) {
             ::close(fd);
@@ -200,6 +226,12 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
         while ((n = ::read(fd, chunk, sizeof chunk)) > 0 || (n < 0 && errno == EINTR))
             if (n > 0)
                 bytes.append(chunk, static_cast<std::size_t>(n));
+        if (n < 0) {
+            const int error = errno;
+            ::close(fd);
+            errno = error;
+            return false;
+        }
         std::vector<std::string> lines;
         for (std::size_t start = 0; start < bytes.size();) {
             std::size_t end = bytes.find('\n', start);
@@ -218,7 +250,9 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
                 text += line + '\n';
             written = WriteFileSafely(path, text);
         }
+        const int error = errno;
         ::close(fd);
+        errno = error;
         return written;
     }
     return false;
@@ -226,8 +260,8 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
 
 namespace {
 
-void AddToScratchList(const std::string& file) {
-    EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(file); });
+bool AddToScratchList(const std::string& file) {
+    return EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(file); });
 }
 
 void DropFromScratchList(const std::string& file) {
@@ -235,14 +269,19 @@ void DropFromScratchList(const std::string& file) {
 }
 
 // Creates and locks a new temporary file; listed says whether it is to be named in the scratch-file
-// list first. A cleaner may take a file between its creation and the lock (it then removes it);
-// another one is made. On a file system without locks the file is used unlocked. -1 with errno set
-// when no file can be made.
-int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed) {
+// list first; listFailed tells that the list could not be written. A cleaner may take a file between its
+// creation and the lock (it then removes it); another one is made. On a file system without locks the file is
+// used unlocked. -1 with errno set when no file can be made.
+int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed, bool& listFailed) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = prefix + RandomNamePart();
-        if (listed)
-            AddToScratchList(path); // a list that cannot be written does not stop the writer
+        // A file the list does not name would be left for good by a kill: none is made then.
+        if (listed && !AddToScratchList(path)) {
+            listFailed = true;
+            if (errno == 0)
+                errno = EIO;
+            return -1;
+        }
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? StillNamed(fd, path) : errno != EWOULDBLOCK))
             return fd;
@@ -284,7 +323,7 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + TemporaryPrefix(target_));
     listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
               IsListedFolder(FolderOf(prefix));
-    fd_ = CreateLockedTemporary(path, prefix, listed_);
+    fd_ = CreateLockedTemporary(path, prefix, listed_, listFailed_);
     if (fd_ < 0) {
         listed_ = false;
         fail(errno);
@@ -400,9 +439,11 @@ int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporar
     if (!dir)
         return 0;
     int removed = 0;
+    JournalNames kept;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (isTemporary(name) && RemoveUnheldAt(::dirfd(dir), name) == Cleaned::Removed)
+        if (isTemporary(name) && !kept.has(folder, name) &&
+            RemoveUnheldAt(::dirfd(dir), name) == Cleaned::Removed)
             ++removed;
     }
     ::closedir(dir);
@@ -447,6 +488,7 @@ std::string ScratchFileListPath() {
 
 int RemoveListedScratchFiles() {
     int removed = 0;
+    JournalNames kept;
     EditScratchList([&](std::vector<std::string>& lines) {
         // A line is kept only while its file may still be removed later: a living writer holds it,
         // or it could not be looked at for a passing reason. Any other line goes, and a line that
@@ -454,9 +496,11 @@ int RemoveListedScratchFiles() {
         std::erase_if(lines, [&](const std::string& path) {
             if (!IsScratchListLine(path))
                 return true;
+            if (kept.has(FolderOf(path), NameOf(path)))
+                return false; // kept, with its line, while a journal names it
             const int folder = ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (folder < 0)
-                return !IsPassing(errno);
+                return !IsPassingError(errno);
             const Cleaned cleaned = RemoveUnheldAt(folder, NameOf(path));
             ::close(folder);
             removed += cleaned == Cleaned::Removed;

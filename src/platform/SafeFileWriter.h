@@ -16,7 +16,9 @@
 // rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles). A temporary file
 // in a folder other than the program folder and its Data folder (one the user chose, a project's)
 // is also named in the scratch-file list (ScratchFileListPath) from before it is made until it is
-// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles).
+// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles);
+// when the list cannot be written, no temporary file is made and the writer fails. No clean-up
+// removes a scratch file that a journal of a set of files names (see SafeFileSet).
 class SafeFileWriter {
 public:
     explicit SafeFileWriter(std::string targetPath, std::size_t bufferSize = 1 << 20);
@@ -28,6 +30,9 @@ public:
     bool ok() const { return ok_; }
     // The system's error number of the first failure (ENOSPC for a full disk); 0 when none.
     int error() const { return error_; }
+    // The temporary file was not made because the scratch-file list could not be written: the
+    // failure is the list's (error() tells why), not the target's.
+    bool listFailed() const { return listFailed_; }
 
     void write(const char* data, std::size_t size) {
         if (size <= buffer_.size() - used_) {
@@ -77,6 +82,7 @@ private:
     bool ok_ = false;
     int error_ = 0;
     bool listed_ = false; // the temporary file is named in the scratch-file list
+    bool listFailed_ = false;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     std::uint64_t flushed_ = 0;

@@ -10,6 +10,7 @@
 namespace {
 
 std::atomic<int> renamesToKill{0};
+std::atomic<bool> linksRefused{false};
 std::mutex logMutex; // guards the refusal and the log
 std::string refused;
 int refusal = 0;
@@ -48,6 +49,10 @@ void RefuseRenameOnto(const std::string& target, int error) {
     refusal = error;
 }
 
+void RefuseLinks(bool on) {
+    linksRefused = on;
+}
+
 void LogFileCalls(bool on) {
     const std::lock_guard<std::mutex> lock(logMutex);
     logging = on;
@@ -80,4 +85,14 @@ extern "C" int fsync(int fd) {
     static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
     Log("fsync " + PathOf(fd));
     return real(fd);
+}
+
+extern "C" int link(const char* from, const char* to) {
+    using Link = int (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Link>(::dlsym(RTLD_NEXT, "link"));
+    if (linksRefused) {
+        errno = EPERM;
+        return -1;
+    }
+    return real(from, to);
 }
