@@ -51,13 +51,6 @@ struct Unwritten {
     int error = 0;
 };
 
-// What stopped a writer of target: the scratch-file list when the writer could not name its
-// temporary file there (nothing is written then), otherwise the target.
-Unwritten UnwrittenBy(const QString& target, const SafeFileWriter& out) {
-    return {out.listFailed() ? QFile::decodeName(QByteArray::fromStdString(ScratchFileListPath())) : target,
-            out.error()};
-}
-
 // Writes every file of the project beside its target first and puts them in place only once all
 // of them are whole, the project file last, so that a failure leaves an old project as it was.
 // Returns the file that could not be written (its name "" when the project is saved); raises the
@@ -71,21 +64,21 @@ Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, 
     SafeFileWriter& ticketsOut = add(tickets);
     if (QFileInfo::exists(TicketsFilePath) ? !WriteTicketsFileCopy(TicketsFilePath.toStdString(), ticketsOut)
                                            : !ticketsOut.ok())
-        return UnwrittenBy(tickets, ticketsOut);
+        return {tickets, ticketsOut.error()};
     if (QFileInfo::exists(RandomLinesPath())) {
         const QString randomLines = folder + QStringLiteral("randomlines.txt");
         SafeFileWriter& out = add(randomLines);
         if (!WriteFileCopy(RandomLinesPath(), out))
-            return UnwrittenBy(randomLines, out);
+            return {randomLines, out.error()};
     }
     FillFilterTemplate(data, FilterTemplatePath());
     const QString filters = folder + QStringLiteral("Filters_Data.mdb");
     SafeFileWriter& filtersOut = add(filters);
     if (!WriteFileCopy(FilterTemplatePath(), filtersOut))
-        return UnwrittenBy(filters, filtersOut);
+        return {filters, filtersOut.error()};
     SafeFileWriter& projectOut = add(name);
     if (!WriteFileCopy(LotterySettingsPath(), projectOut))
-        return UnwrittenBy(name, projectOut);
+        return {name, projectOut.error()};
     const std::string failed = files.commit();
     return {QFile::decodeName(QByteArray::fromStdString(failed)), files.error()};
 }

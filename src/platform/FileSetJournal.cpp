@@ -305,13 +305,15 @@ void RemoveMadeFolders(const FileSetJournal& journal, long long journalWritten, 
         const Look look = LookAt(folder->path);
         if (!look.exists || !S_ISDIR(look.st.st_mode) || RealPathOf(folder->path) != folder->path)
             continue;
-        // The very folder the set made: the scratch files its writers left in it go with it.
+        // The very folder the set made: the listed scratch files its writers left in it go with it.
         if (folder->identity.known() && FileIdentity::Of(look.st).device == folder->identity.device &&
             FileIdentity::Of(look.st).number == folder->identity.number)
             steps.push_back({Step::EmptyFolder, folder->path, {}});
         // A folder made after the journal named it, before its number could be recorded: only
         // while it is empty.
-        else if (!folder->identity.known() && journalWritten > 0 && look.st.st_ctim.tv_sec >= journalWritten)
+        else if (!folder->identity.known() && journalWritten > 0 &&
+                 static_cast<long long>(look.st.st_ctim.tv_sec) * 1000000000 + look.st.st_ctim.tv_nsec >=
+                     journalWritten)
             steps.push_back({Step::RemoveFolder, folder->path, {}});
     }
 }
@@ -410,7 +412,7 @@ JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal)
     journal = FileSetJournal{};
     if (!whole || !ParseJournal(fields, journal))
         return JournalRead::Damaged;
-    journal.written = static_cast<long long>(st.st_mtim.tv_sec);
+    journal.written = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return JournalRead::Read;
 }
 
@@ -477,8 +479,8 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
             ::unlink(step.path.c_str());
         else {
             if (step.kind == Step::EmptyFolder)
-                RemoveLeftoverTemporaryFilesIn(step.path);
-            ::rmdir(step.path.c_str()); // only while empty
+                RemoveListedScratchFiles(step.path); // what the set's writers left in it
+            ::rmdir(step.path.c_str());              // only while empty
         }
     }
     return keep ? Settled::KeptNew : Settled::PutBack;

@@ -49,7 +49,7 @@ struct FileSetJournal {
     // stored elsewhere too (a database); "" when they need none.
     std::string awaited;
     Decision decision = Decision::Open; // written before settling starts, followed by every start after
-    long long written = 0; // when the journal read was written (seconds); 0 when not read from disk
+    long long written = 0; // when the journal read was written (nanoseconds); 0 when not read from disk
 };
 
 // A new journal's path in the Data folder; "" without a program folder.

@@ -101,7 +101,12 @@ std::string SafeFileSet::commit() {
             error_ = writer->error();
         else if (IsFolder(writer->targetPath()))
             error_ = EISDIR;
-        else
+        else if (writer->listError() != 0) {
+            // A temporary file the scratch-file list does not name: nothing is replaced.
+            error_ = writer->listError();
+            failed = ScratchFileListPath();
+            break;
+        } else
             continue;
         failed = writer->targetPath();
         break;

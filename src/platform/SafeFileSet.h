@@ -35,7 +35,8 @@ public:
 
     // Finishes every file and checks that no target is a folder; only then renames each over its
     // target. Returns "" when every file is in place; otherwise the file that could not be written
-    // (a target, or the journal), and every target is as it was.
+    // (a target, the journal, or the scratch-file list, which must name every scratch file of the
+    // set before anything is replaced), and every target is as it was.
     std::string commit();
     // Like commit(), but when every file is in place the old files keep their second names after
     // it, so that a later step of the same work that fails can still put them back (putOldBack).

@@ -269,19 +269,16 @@ void DropFromScratchList(const std::string& file) {
 }
 
 // Creates and locks a new temporary file; listed says whether it is to be named in the scratch-file
-// list first; listFailed tells that the list could not be written. A cleaner may take a file between its
+// list first; listError tells why the list could not be written. A cleaner may take a file between its
 // creation and the lock (it then removes it); another one is made. On a file system without locks the file is
 // used unlocked. -1 with errno set when no file can be made.
-int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed, bool& listFailed) {
+int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed, int& listError) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         path = prefix + RandomNamePart();
-        // A file the list does not name would be left for good by a kill: none is made then.
-        if (listed && !AddToScratchList(path)) {
-            listFailed = true;
-            if (errno == 0)
-                errno = EIO;
-            return -1;
-        }
+        // A file the list does not name would be left for good by a kill: the writer tells, and
+        // a set of files refuses to go on (a single file is written all the same).
+        if (listed && !AddToScratchList(path) && listError == 0)
+            listError = errno != 0 ? errno : EIO;
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? StillNamed(fd, path) : errno != EWOULDBLOCK))
             return fd;
@@ -323,7 +320,7 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + TemporaryPrefix(target_));
     listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
               IsListedFolder(FolderOf(prefix));
-    fd_ = CreateLockedTemporary(path, prefix, listed_, listFailed_);
+    fd_ = CreateLockedTemporary(path, prefix, listed_, listError_);
     if (fd_ < 0) {
         listed_ = false;
         fail(errno);
@@ -486,7 +483,7 @@ std::string ScratchFileListPath() {
     return program.empty() ? std::string() : program + "Data/ScratchFiles.txt";
 }
 
-int RemoveListedScratchFiles() {
+int RemoveListedScratchFiles(const std::string& onlyIn) {
     int removed = 0;
     JournalNames kept;
     EditScratchList([&](std::vector<std::string>& lines) {
@@ -494,6 +491,9 @@ int RemoveListedScratchFiles() {
         // or it could not be looked at for a passing reason. Any other line goes, and a line that
         // is not of the writers' own making goes without its file being looked at.
         std::erase_if(lines, [&](const std::string& path) {
+            if (!onlyIn.empty() && FolderOf(path) != onlyIn &&
+                RealPathOf(path) != onlyIn + "/" + NameOf(path))
+                return false;
             if (!IsScratchListLine(path))
                 return true;
             if (kept.has(FolderOf(path), NameOf(path)))

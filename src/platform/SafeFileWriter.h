@@ -17,7 +17,7 @@
 // in a folder other than the program folder and its Data folder (one the user chose, a project's)
 // is also named in the scratch-file list (ScratchFileListPath) from before it is made until it is
 // renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles);
-// when the list cannot be written, no temporary file is made and the writer fails. No clean-up
+// listError() tells when the list could not be written. No clean-up
 // removes a scratch file that a journal of a set of files names (see SafeFileSet).
 class SafeFileWriter {
 public:
@@ -30,9 +30,9 @@ public:
     bool ok() const { return ok_; }
     // The system's error number of the first failure (ENOSPC for a full disk); 0 when none.
     int error() const { return error_; }
-    // The temporary file was not made because the scratch-file list could not be written: the
-    // failure is the list's (error() tells why), not the target's.
-    bool listFailed() const { return listFailed_; }
+    // Why the temporary file could not be named in the scratch-file list (0: it is, or needs not
+    // be): a kill would then leave it behind for good.
+    int listError() const { return listError_; }
 
     void write(const char* data, std::size_t size) {
         if (size <= buffer_.size() - used_) {
@@ -82,7 +82,7 @@ private:
     bool ok_ = false;
     int error_ = 0;
     bool listed_ = false; // the temporary file is named in the scratch-file list
-    bool listFailed_ = false;
+    int listError_ = 0;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     std::uint64_t flushed_ = 0;
@@ -109,4 +109,5 @@ std::string ScratchFileListPath();
 // written (not an absolute path, a NUL or another control character in it, a last name not of the
 // writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
 // file that is not a regular one is never opened nor removed. Returns how many files were removed.
-int RemoveListedScratchFiles();
+// onlyIn: the lines of that folder alone.
+int RemoveListedScratchFiles(const std::string& onlyIn = {});

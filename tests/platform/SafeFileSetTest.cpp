@@ -6,10 +6,14 @@
 #include "support/TestProgramDir.h"
 
 #include "platform/SafeFileSet.h"
+#include "platform/ScratchFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -281,5 +285,317 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
         // The kills landed before, between and after the set's renames.
         EXPECT_GE(killedOld, 3) << overOld;
         EXPECT_GE(killedNew, 1) << overOld;
+    }
+}
+
+namespace {
+
+// The tree at folder copied and put back in its place: the same paths, new numbers, as a restore
+// from a backup or a disk mounted again gives. Second names become files of their own.
+void CopyTreeInPlace(const QString& folder) {
+    const std::filesystem::path from = QDir::cleanPath(folder).toStdString();
+    const std::filesystem::path copy = from.string() + ".copy";
+    std::filesystem::copy(from, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::remove_all(from);
+    std::filesystem::rename(copy, from);
+}
+
+} // namespace
+
+// Without hard links (FAT, exFAT) each old file is moved aside just before its new one is renamed
+// in. Killed at any rename, with or without hard links, and then the tree copied (new numbers),
+// the next start leaves the old files or the new ones: never a mix, never an old file lost.
+TEST_F(SafeFileSetTest, KilledAtAnyRenameAndCopiedTheSetIsSettledWholeWithOrWithoutHardLinks) {
+    const std::map<QString, QByteArray> old = Picture(&SetFile::old);
+    for (const bool links : {false, true}) {
+        for (const bool copied : {false, true}) {
+            if (links && !copied)
+                continue; // the plain case, above
+            int killedOld = 0;
+            int killedNew = 0;
+            for (int kill = 1;; ++kill) {
+                const std::string what = std::string(links ? "links" : "no links") +
+                                         (copied ? ", copied, " : ", ") + std::to_string(kill);
+                QDir(plays).removeRecursively();
+                WriteOld();
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    RefuseLinks(!links);
+                    KillAtRename(kill);
+                    SafeFileSet set;
+                    for (const SetFile& file : files)
+                        set.add(Target(file)).write(file.next);
+                    ::_exit(set.commit().empty() ? 0 : 3);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
+                if (copied)
+                    CopyTreeInPlace(plays);
+                EXPECT_EQ(RecoverInterruptedFileSets(), "") << what;
+                RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+                RemoveListedScratchFiles();
+                const auto now = FolderPicture(plays);
+                if (WIFEXITED(status)) {
+                    EXPECT_EQ(now, Picture(&SetFile::next)) << what << ": not killed";
+                    break;
+                }
+                if (now == old)
+                    ++killedOld;
+                else if (now == Picture(&SetFile::next))
+                    ++killedNew;
+                else
+                    ADD_FAILURE() << what << ": a mixed set";
+                ExpectNoScratchInData();
+                ASSERT_LT(kill, 100);
+            }
+            EXPECT_GE(killedOld, 3) << links << copied;
+            EXPECT_GE(killedNew, 1) << links << copied;
+        }
+    }
+}
+
+// A start while the set's folder is away (its disk not plugged in) touches nothing, keeps the
+// journal and the old files' second names, and says where they lie; the start that finds the
+// folder back settles the set.
+TEST_F(SafeFileSetTest, ASetWhoseFolderIsAwayWaitsForAStartThatFindsItThere) {
+    const std::map<QString, QByteArray> old = Picture(&SetFile::old);
+    const QString away = dir.file(QStringLiteral("away"));
+    int waited = 0;
+    for (const bool links : {false, true}) {
+        for (int kill = 1;; ++kill) {
+            const std::string what = std::string(links ? "links, " : "no links, ") + std::to_string(kill);
+            QDir(plays).removeRecursively();
+            WriteOld();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                RefuseLinks(!links);
+                KillAtRename(kill);
+                SafeFileSet set;
+                for (const SetFile& file : files)
+                    set.add(Target(file)).write(file.next);
+                ::_exit(set.commit().empty() ? 0 : 3);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            if (WIFEXITED(status))
+                break;
+            // Killed before its journal was written or after it was settled: nothing waits.
+            if (FileSetJournalPaths().empty())
+                continue;
+            ASSERT_TRUE(QDir().rename(plays, away));
+            const std::string notice = RecoverInterruptedFileSets();
+            RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+            RemoveListedScratchFiles();
+            ASSERT_TRUE(QDir().rename(away, plays));
+            ++waited;
+            EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << what << notice;
+            EXPECT_NE(notice.find(Target(files[0])), std::string::npos) << what << notice;
+            EXPECT_EQ(FileSetJournalPaths().size(), 1u) << what;
+            EXPECT_EQ(RecoverInterruptedFileSets(), "") << what;
+            RemoveListedScratchFiles();
+            const auto now = FolderPicture(plays);
+            EXPECT_TRUE(now == old || now == Picture(&SetFile::next)) << what << ": a mixed set";
+            ExpectNoScratchInData();
+            ASSERT_LT(kill, 100);
+        }
+    }
+    EXPECT_GE(waited, 4);
+}
+
+// A scratch-file list that cannot be written, before the set's writers are made or only before
+// its commit: the set refuses and replaces nothing, rather than leave scratch files no start finds.
+TEST_F(SafeFileSetTest, ASetWhoseScratchListCannotBeWrittenReplacesNothing) {
+    const QString list = dir.file(QStringLiteral("Data/ScratchFiles.txt"));
+    for (const bool early : {true, false}) {
+        QDir(plays).removeRecursively();
+        WriteOld();
+        QFile::remove(list);
+        WriteBytes(list, "");
+        const auto before = FolderPicture(plays);
+        std::string failed;
+        int error = 0;
+        {
+            SafeFileSet set;
+            if (early) {
+                QFile::remove(list);
+                QDir().mkpath(list);
+            }
+            for (const SetFile& file : files)
+                set.add(Target(file)).write(file.next);
+            if (!early) {
+                QFile::remove(list);
+                QDir().mkpath(list);
+            }
+            failed = set.commit();
+            error = set.error();
+        }
+        EXPECT_EQ(failed, list.toStdString()) << early;
+        EXPECT_NE(error, 0) << early;
+        EXPECT_TRUE(FolderPicture(plays) == before) << early;
+        QDir(list).removeRecursively();
+    }
+    WriteBytes(list, "");
+}
+
+namespace {
+
+FileIdentity IdentityOf(const QString& path) {
+    struct stat st {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return FileIdentity::Of(st);
+}
+
+std::string Fields(std::initializer_list<std::string> fields) {
+    std::string bytes;
+    for (const std::string& field : fields)
+        bytes += field + '\0';
+    return bytes;
+}
+
+} // namespace
+
+// Journals that are damaged, or that name the user's files and folders, beside those files: the
+// start completes, says what it set aside, and nothing of the user's is touched.
+TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStartCompletes) {
+    const QString user = dir.file(QStringLiteral("user/"));
+    const std::string doc = (user + QStringLiteral("doc.txt")).toStdString();
+    const std::string scratchLike = (user + QStringLiteral(".doc.txt.tmp-Ab12Cd")).toStdString();
+    const std::string absent = (user + QStringLiteral(".doc.txt.tmp-QQQQQQ")).toStdString();
+    const std::string journal = dir.file(QStringLiteral("Data/FileSet-Tst001.journal")).toStdString();
+    const QString list = dir.file(QStringLiteral("Data/ScratchFiles.txt"));
+    enum Kind { Bytes, Fifo, Folder, Link, ListFifo };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::function<std::string()> bytes;
+    };
+    const auto userFile = [&](const std::string& target, const std::string& temporary,
+                              const FileIdentity& made, FileSetJournal::OldFile old,
+                              const std::string& backup, const FileIdentity& oldFile) {
+        FileSetJournal forged;
+        forged.files.push_back({target, temporary, made, old, backup, oldFile});
+        WriteFileSetJournal(journal, forged);
+        return ReadBytes(QString::fromStdString(journal));
+    };
+    // Forged journals know the numbers of the user's files, not their sizes.
+    const auto numbersOf = [](const QString& path) {
+        FileIdentity id = IdentityOf(path);
+        id.size += 7;
+        return id;
+    };
+    const std::vector<Case> cases{
+        {"a user's file as a new file without an old one", Bytes,
+         [&] {
+             return userFile(doc, absent, numbersOf(QString::fromStdString(doc)),
+                             FileSetJournal::OldFile::None, "", {});
+         }},
+        {"the same through \"..\"", Bytes,
+         [&] {
+             const std::string through = (plays + QStringLiteral("../user/doc.txt")).toStdString();
+             return Fields({"file set 2", "file", through, FolderOf(through) + "/.doc.txt.tmp-QQQQQQ", "1",
+                            "2", "3", "4", "5", "none", "", "0", "0", "0", "0", "0", "end"});
+         }},
+        {"the same through a symbolic link to its folder", Bytes,
+         [&] {
+             const std::string link = dir.file(QStringLiteral("link")).toStdString();
+             return userFile(link + "/doc.txt", link + "/.doc.txt.tmp-QQQQQQ",
+                             IdentityOf(QString::fromStdString(doc)), FileSetJournal::OldFile::None, "", {});
+         }},
+        {"a user's file of the scratch pattern as second name", Bytes,
+         [&] {
+             return userFile(doc, absent, numbersOf(QString::fromStdString(doc)),
+                             FileSetJournal::OldFile::Moved, scratchLike,
+                             numbersOf(QString::fromStdString(scratchLike)));
+         }},
+        {"user's folders as folders the set made", Bytes,
+         [&] {
+             FileSetJournal forged;
+             forged.folders.push_back({(user + QStringLiteral("empty")).toStdString(), {}});
+             forged.folders.push_back({(user + QStringLiteral("patterned")).toStdString(),
+                                       numbersOf(user + QStringLiteral("patterned"))});
+             WriteFileSetJournal(journal, forged);
+             return ReadBytes(QString::fromStdString(journal));
+         }},
+        {"an earlier version's journal naming a user's file by its number", Bytes,
+         [&] {
+             return Fields({"file set 1", "file", doc, absent,
+                            std::to_string(IdentityOf(QString::fromStdString(doc)).number), "", "0", "end"});
+         }},
+        {"cut short", Bytes,
+         [&] {
+             const std::string whole = userFile(doc, absent, IdentityOf(QString::fromStdString(doc)),
+                                                FileSetJournal::OldFile::None, "", {});
+             return whole.substr(0, whole.size() - 5);
+         }},
+        {"a number above 2^64-1", Bytes,
+         [&] {
+             return Fields({"file set 2", "file", doc, absent, "1", "18446744073709551616", "3", "4", "5",
+                            "none", "", "0", "0", "0", "0", "0", "end"});
+         }},
+        {"20 digits in a time", Bytes,
+         [&] {
+             return Fields({"file set 2", "file", doc, absent, "1", "2", "3", "99999999999999999999", "5",
+                            "none", "", "0", "0", "0", "0", "0", "end"});
+         }},
+        {"a FIFO", Fifo, {}},
+        {"a folder", Folder, {}},
+        {"a symbolic link to the user's file", Link, {}},
+        {"a FIFO as the scratch-file list", ListFifo, {}},
+    };
+    for (const Case& c : cases) {
+        QDir(user).removeRecursively();
+        WriteBytes(QString::fromStdString(doc), "the user's");
+        WriteBytes(QString::fromStdString(scratchLike), "the user's too");
+        QDir().mkpath(user + QStringLiteral("empty"));
+        WriteBytes(user + QStringLiteral("patterned/.a.txt.tmp-Zz9Zz9"), "the user's as well");
+        QFile::remove(dir.file(QStringLiteral("link")));
+        QFile::link(user, dir.file(QStringLiteral("link")));
+        // The journal is written after the user's folders were made.
+        ::usleep(20000);
+        const auto before = FolderPicture(user);
+        for (const QString& name : QDir(dir.file(QStringLiteral("Data")))
+                                       .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+            if (name.startsWith(QStringLiteral("FileSet-")) ||
+                name.startsWith(QStringLiteral("ScratchFiles"))) {
+                QDir(dir.file(QStringLiteral("Data/") + name)).removeRecursively();
+                QFile::remove(dir.file(QStringLiteral("Data/") + name));
+            }
+        WriteBytes(list, "");
+        switch (c.kind) {
+        case Bytes:
+            WriteBytes(QString::fromStdString(journal), c.bytes());
+            break;
+        case Fifo:
+            ASSERT_EQ(::mkfifo(journal.c_str(), 0600), 0);
+            break;
+        case Folder:
+            QDir().mkpath(QString::fromStdString(journal));
+            break;
+        case Link:
+            ASSERT_EQ(::symlink(doc.c_str(), journal.c_str()), 0);
+            break;
+        case ListFifo:
+            QFile::remove(list);
+            ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
+            break;
+        }
+        const std::string notice = RecoverInterruptedFileSets();
+        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+        RemoveListedScratchFiles();
+        EXPECT_TRUE(FolderPicture(user) == before) << c.name;
+        // Folders it cannot prove its own are no set to settle: the journal goes without a word.
+        if (std::string_view(c.name) != "user's folders as folders the set made") {
+            EXPECT_NE(notice.find(c.kind == ListFifo ? list.toStdString() : journal), std::string::npos)
+                << c.name << ": " << notice;
+        }
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << c.name << ": set aside";
+        // Set aside, it is told of once: the next start has nothing to say, and it works.
+        EXPECT_EQ(RecoverInterruptedFileSets(), "") << c.name;
+        QDir().mkpath(dir.file(QStringLiteral("chosen")));
+        SafeFileWriter after(dir.file(QStringLiteral("chosen/after.txt")).toStdString());
+        EXPECT_TRUE(after.ok() && after.listError() == 0) << c.name;
     }
 }

@@ -198,3 +198,23 @@ TEST_F(ScratchFileListTest, RandomAndHostileLinesTouchNoUserFile) {
     for (const QString& file : scratch)
         EXPECT_FALSE(QFileInfo::exists(file)) << "listed, so removed: " << file.toStdString();
 }
+
+// A scratch file that a journal still names, a damaged one set aside included, may be the only
+// copy of an old file: neither the clean-up of the list nor that of a rewrite takes it.
+TEST_F(ScratchFileListTest, AScratchFileAJournalNamesIsNeverCleanedUp) {
+    const std::string old = Elsewhere(".check2.txt.tmp-Ab12Cd");
+    const std::string other = Elsewhere(".check2.txt.tmp-Zz9Zz9");
+    WriteBytes(QString::fromStdString(old), "the only copy of the old file");
+    WriteBytes(QString::fromStdString(other), "a leftover");
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), old + "\n" + other + "\n");
+    // What is left of a journal cut short and set aside: its names still count.
+    const std::string fields =
+        std::string("file set 2\0file\0", 16) + Elsewhere("check2.txt") + '\0' + old + '\0';
+    WriteBytes(dir.file(QStringLiteral("Data/FileSet-Ab12Cd.journal.damaged")), fields);
+
+    EXPECT_EQ(RemoveListedScratchFiles(), 1);
+    EXPECT_EQ(List(), old + "\n");
+    EXPECT_EQ(RemoveLeftoverTemporaryFiles(Elsewhere("check2.txt")), 0);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(old)), "the only copy of the old file");
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(other)));
+}
