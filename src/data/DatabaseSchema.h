@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The databases are laid from the schema kept in the program (src/data/sql). Each function writes
 // a whole new database file at path, replacing one that is there, through a temporary file.
@@ -9,3 +10,6 @@
 void CreateMainDatabase(const QString& path);
 // A filter database: the Filters table alone, with the shipped filter rows.
 void CreateFiltersDatabase(const QString& path);
+
+// The names of the tables the main database holds, as its schema lays them.
+QStringList MainDatabaseTables();
