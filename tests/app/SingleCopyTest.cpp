@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -275,14 +276,12 @@ TEST(SingleCopy, TheLockTellsAClosingHolderFromARunningOne) {
 // Data folder and the main database in it, the current lottery's folder): one box names each with
 // the system's reason, and the copy ends before it has written anything.
 TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsWritten) {
-    const QString readOnly = QString::fromLocal8Bit(std::strerror(EROFS));
     const struct {
         const char* place;
         const char* expected; // %1: the data folder, %2: the reason
     } cases[] = {
         {"Data", "box on top: The program keeps its data in these places and cannot run without them, but "
-                 "they cannot "
-                 "be written:\n%1/Data (%2)\n%1/Data/Numbrella_data.mdb (%2)\n"},
+                 "they cannot be written:\n%1/Data (%2)\n%1/Data/Numbrella_data.mdb (%2)\n"},
         {"Powerball-PB553",
          "box on top: %1/Powerball-PB553 cannot be written (%2): the program keeps its data there and cannot "
          "run without it.\n"},
@@ -291,18 +290,30 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
         QTemporaryDir installed; // no Data folder: the program does not run in place
         TestProgramDir dir;
         const QString folder = dir.path().chopped(1);
-        QDir(folder).mkpath(QString::fromLatin1(c.place));
-        SmallDisk disk(dir.file(QString::fromLatin1(c.place)), 4096);
-        if (!disk.mounted() || !disk.MakeReadOnly())
-            GTEST_SKIP() << "mounting a file system needs root";
+        const QString place = dir.file(QString::fromLatin1(c.place));
+        QDir(folder).mkpath(place);
+        // Root writes wherever the rights say no: a read-only file system stops it. Another user is
+        // stopped by the rights.
+        SmallDisk disk(place, 4096);
+        const bool root = ::geteuid() == 0;
+        if (root && !(disk.mounted() && disk.MakeReadOnly()))
+            GTEST_SKIP() << "mounting a file system needs the right to mount";
+        const QString reason = QString::fromLocal8Bit(std::strerror(root ? EROFS : EACCES));
+        const QStringList unwritable = {place + QStringLiteral("/Numbrella_data.mdb"), place};
+        for (const QString& path : unwritable)
+            if (!root)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
         const auto before = Snapshot(folder);
 
         ProgramCopy copy(installed.path(), folder);
         EXPECT_EQ(copy.waitForEnd(), 0) << c.place;
-        EXPECT_EQ(copy.output(), QString::fromLatin1(c.expected).arg(folder, readOnly)) << c.place;
+        EXPECT_EQ(copy.output(), QString::fromLatin1(c.expected).arg(folder, reason)) << c.place;
         auto after = Snapshot(folder);
         after.erase(folder + QStringLiteral("/.ballcaster.lock"));
         EXPECT_TRUE(after == before) << c.place << ": nothing but the lock file is written";
+        for (const QString& path : unwritable)
+            if (!root)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 }
 
