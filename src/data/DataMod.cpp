@@ -50,6 +50,8 @@ QString MainDatabaseDamage(const Connection& connection) {
             missing << table;
     if (missing.isEmpty())
         return QString();
+    if (present.isEmpty())
+        return QStringLiteral("it holds none of the program's tables");
     return (missing.size() == 1 ? QStringLiteral("the table %1 is missing")
                                 : QStringLiteral("the tables %1 are missing"))
         .arg(missing.join(QStringLiteral(", ")));

@@ -317,14 +317,15 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
     }
 }
 
-// A main database that is damaged (a table of its schema missing, or not a database at all) is
+// A main database that is damaged (a table of its schema missing, not a database, empty) is
 // named in one box that says what the user can do; the copy ends without a main window.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
     const struct {
         const char* what;
         const char* damage;
     } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
-                 {"not a database", "file is not a database"}};
+                 {"not a database", "file is not a database"},
+                 {"empty", "it holds none of the program's tables"}};
     for (const auto& c : cases) {
         TestProgramDir dir;
         QTemporaryDir user;
@@ -332,6 +333,8 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
         const QString database = dir.file(QStringLiteral("Data/Numbrella_data.mdb"));
         if (std::strcmp(c.what, "not a database") == 0) {
             WriteBytes(database, std::string(4096, 'x'));
+        } else if (std::strcmp(c.what, "empty") == 0) {
+            WriteBytes(database, "");
         } else {
             Connection connection(QStringLiteral("damage"));
             connection.Open(database);
