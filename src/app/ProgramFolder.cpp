@@ -1,5 +1,11 @@
 #include "ProgramFolder.h"
 
+#include "data/DataMod.h"
+#include "data/LotterySettings.h"
+#include "platform/FolderLock.h"
+#include "platform/IniFile.h"
+#include "platform/Paths.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,4 +43,16 @@ QString ProgramDataFolder(const QString& executableDir, const QString& userDataD
 void LayOutProgramFolder(const QString& executableDir, const QString& folder) {
     if (QDir(folder) != QDir(executableDir))
         CopyMissing(executableDir, folder);
+}
+
+std::vector<std::pair<QString, QString>> UnwritableDataPlaces() {
+    const QString lottery = ReadPlayLottery(IniFile(LotterySetPath())).lotteryName;
+    std::vector<std::pair<QString, QString>> places;
+    for (const QString& place :
+         {ProgramDir() + QStringLiteral("Data"), TDataMod::MainDatabasePath(), ProgramDir() + lottery}) {
+        const QString reason = WriteRefusal(place);
+        if (!reason.isEmpty())
+            places.emplace_back(place, reason);
+    }
+    return places;
 }

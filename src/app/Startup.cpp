@@ -8,6 +8,7 @@
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "platform/BackgroundWork.h"
+#include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/FolderLock.h"
 #include "platform/HandlerGuard.h"
@@ -63,6 +64,22 @@ void SayAtStart(const QString& text, MsgIcon icon) {
     MessageBox(text, ApplicationTitle(), MsgButtons::OK, icon, mrNone, MsgStacking::OnTop);
 }
 
+// The places the program keeps its data in that cannot be written, each with the system's reason.
+void SayNotWritable(const std::vector<std::pair<QString, QString>>& places) {
+    QString text;
+    if (places.size() == 1) {
+        text = QStringLiteral("%1 cannot be written (%2): the program keeps its data there and cannot run "
+                              "without it.")
+                   .arg(QDir::toNativeSeparators(places.front().first), places.front().second);
+    } else {
+        text = QStringLiteral("The program keeps its data in these places and cannot run without them, but "
+                              "they cannot be written:");
+        for (const auto& [place, reason] : places)
+            text += QStringLiteral("\n%1 (%2)").arg(QDir::toNativeSeparators(place), reason);
+    }
+    SayAtStart(text, MsgIcon::Error);
+}
+
 } // namespace
 
 int RunProgramOn(const QString& executableDir, const QString& userDataDir,
@@ -83,6 +100,12 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
                 QStringLiteral("%1 is already running with the data in %2.").arg(ApplicationTitle(), shown),
                 MsgIcon::Information);
             return;
+        case FolderLock::Result::HeldClosing:
+            SayAtStart(
+                QStringLiteral("%1 is still closing with the data in %2. Start it again in a few seconds.")
+                    .arg(ApplicationTitle(), shown),
+                MsgIcon::Information);
+            return;
         case FolderLock::Result::NoFolder:
             SayAtStart(folder.isEmpty() ? QStringLiteral("Cannot create a folder for the program's data: the "
                                                          "program cannot run without one.")
@@ -92,11 +115,7 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
                        MsgIcon::Error);
             return;
         case FolderLock::Result::NotWritable:
-            SayAtStart(
-                QStringLiteral("%1 cannot be written (%2): the program keeps its data there and cannot "
-                               "run without it.")
-                    .arg(shown, lock->reason()),
-                MsgIcon::Error);
+            SayNotWritable({{folder, lock->reason()}});
             return;
         case FolderLock::Result::Unguarded:
             SayAtStart(
@@ -104,12 +123,20 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
                                "against a second copy on the same data. Run one copy at a time.")
                     .arg(shown, lock->reason()),
                 MsgIcon::Warning);
+            // Nor would SQLite's locks be given: the databases are opened without them.
+            SetDatabaseFileLocks(false);
             break;
         case FolderLock::Result::Taken:
             break;
         }
         LayOutProgramFolder(executableDir, folder);
         SetProgramDir(folder);
+        // The folders the program writes in as it runs are checked as the data folder is: the
+        // first write would otherwise fail with a database's words, and start-up half-way.
+        if (const auto places = UnwritableDataPlaces(); !places.empty()) {
+            SayNotWritable(places);
+            return;
+        }
         // A save of several files killed part-way is settled before anything is read, and before
         // the clean-up of scratch files could take the old files it kept; a project's load, only
         // once its filters are known to be in the database.
@@ -119,8 +146,13 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         if (!notice.empty())
             SayAtStart(QFile::decodeName(QByteArray::fromStdString(notice)), MsgIcon::Warning);
         auto windows = StartUp(sleep);
+        // Without its main database the program cannot run: the reason has been said.
+        if (!windows->dataMod->daConnect.IsOpen())
+            return;
         windows->mainWindow->show();
         result = QApplication::exec();
+        // No window is left: a second copy started now is told that this one is closing.
+        lock->MarkClosing();
     });
     // A save given up while its file was being packed may still be packing: the program ends when
     // it has, so that its scratch file is removed and nothing is cut off half-way.

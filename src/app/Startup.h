@@ -30,9 +30,11 @@ int RunProgram(int argc, char** argv, const std::function<void(int)>& sleep);
 
 // The program once the application object exists: chooses the data folder (the executable's
 // folder when the program runs in place, else userDataDir) and takes it, so that one copy runs on
-// it at a time; a second copy says so and ends without writing anything. A folder that cannot be
-// made or written is refused with a word; on a file system without locks the copy says once that it
-// runs unguarded and goes on. Then lays the folder out, starts up and runs the message loop. The
-// folder is held until the work that outlives the windows has ended. Returns the exit code.
+// it at a time; a second copy says so (or that the first is still closing) and ends without writing
+// anything. A folder that cannot be made or written, or a place in it that the program writes
+// (UnwritableDataPlaces), is refused with a word; on a file system without locks the copy says once
+// that it runs unguarded, opens its databases without locks and goes on. Then lays the folder out,
+// starts up and runs the message loop. The folder is held until the work that outlives the
+// windows has ended. Returns the exit code.
 int RunProgramOn(const QString& executableDir, const QString& userDataDir,
                  const std::function<void(int)>& sleep);

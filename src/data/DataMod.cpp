@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
 
 TDataMod* DataMod = nullptr;
 
@@ -21,6 +23,38 @@ QString MainTableChanges(const QString& table) {
     if (table.isEmpty())
         return QStringLiteral("the last change");
     return QStringLiteral("the results"); // the tables of computed results
+}
+
+// SQLite's codes for a file that is not a database and for a database whose pages are damaged.
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
+
+// What is wrong with the main database open on connection, to the user ("" when nothing is): a
+// table of its schema is missing, or the file is not a database or is damaged. Raises
+// DatabaseError when the file cannot be read for another reason.
+QString MainDatabaseDamage(const Connection& connection) {
+    QSqlQuery query(connection.Handle());
+    QStringList present;
+    if (query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+        while (query.next())
+            present << query.value(0).toString();
+    if (query.lastError().isValid()) {
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        if (code != kSqliteCorrupt && code != kSqliteNotADatabase)
+            throw connection.Error(query.lastError());
+        return query.lastError().databaseText();
+    }
+    QStringList missing;
+    for (const QString& table : MainDatabaseTables())
+        if (!present.contains(table, Qt::CaseInsensitive))
+            missing << table;
+    if (missing.isEmpty())
+        return QString();
+    if (present.isEmpty())
+        return QStringLiteral("it holds none of the program's tables");
+    return (missing.size() == 1 ? QStringLiteral("the table %1 is missing")
+                                : QStringLiteral("the tables %1 are missing"))
+        .arg(missing.join(QStringLiteral(", ")));
 }
 
 } // namespace
@@ -48,6 +82,15 @@ void TDataMod::DataModuleCreate() {
     // database to itself: the log's index then lives in memory rather than in a file beside it,
     // and what the database holds can still be read when its disk is full.
     daConnect.Exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+    // A damaged database is said as such, with what the user can do, and is not worked on.
+    if (const QString damage = MainDatabaseDamage(daConnect); !damage.isEmpty()) {
+        daConnect.Close();
+        throw DatabaseError(
+            QStringLiteral("The main database %1 is damaged: %2. Put back a copy of it from a "
+                           "backup, or move it out of its folder: the program then lays out a "
+                           "new one at its next start, with the lotteries and filters it ships.")
+                .arg(QDir::toNativeSeparators(path), damage));
+    }
     // The page on view and the other result tables are rewritten often: a write-ahead log commits
     // them without waiting for the disk at every commit; the file stays whole after a crash.
     daConnect.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));

@@ -13,7 +13,8 @@ public:
     TDataMod& operator=(const TDataMod&) = delete;
 
     // Opens the main database ProgramDir() + "Data/Numbrella_data.mdb"; a missing database is
-    // laid anew from the program's schema first. Raises DatabaseError when it cannot be opened.
+    // laid anew from the program's schema first. Raises DatabaseError when it cannot be opened; a
+    // damaged one (a table missing, not a database) is then said as such and left closed.
     void DataModuleCreate();
     static QString MainDatabasePath();
 

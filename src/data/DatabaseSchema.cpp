@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUuid>
 #include <stdexcept>
@@ -37,11 +38,26 @@ void CreateDatabase(const QString& path, const QStringList& scripts) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 
+const QStringList& MainTableScripts() {
+    static const QStringList scripts{QStringLiteral("main_tables.sql"), QStringLiteral("filters_table.sql")};
+    return scripts;
+}
+
 } // namespace
 
 void CreateMainDatabase(const QString& path) {
-    CreateDatabase(path, {QStringLiteral("main_tables.sql"), QStringLiteral("filters_table.sql"),
-                          QStringLiteral("lotteries.sql"), QStringLiteral("filters_rows.sql")});
+    CreateDatabase(path, MainTableScripts() + QStringList{QStringLiteral("lotteries.sql"),
+                                                          QStringLiteral("filters_rows.sql")});
+}
+
+QStringList MainDatabaseTables() {
+    static const QRegularExpression create(QStringLiteral(R"(^CREATE TABLE (\w+))"),
+                                           QRegularExpression::MultilineOption);
+    QStringList tables;
+    for (const QString& script : MainTableScripts())
+        for (const auto& match : create.globalMatch(ReadSchemaFile(script)))
+            tables << match.captured(1);
+    return tables;
 }
 
 void CreateFiltersDatabase(const QString& path) {

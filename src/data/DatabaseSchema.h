@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The databases are laid from the schema kept in the program (src/data/sql). Each function writes
 // a whole new database file at path, replacing one that is there, through a temporary file.
@@ -14,3 +15,5 @@ class Connection;
 // Makes the table of load records (load_records.sql) in the database open on connection when it
 // has none, inside the transaction under way; raises DatabaseError.
 void MakeLoadRecordsTable(Connection& connection);
+// The names of the tables the main database holds, as its schema lays them.
+QStringList MainDatabaseTables();

@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -48,7 +49,24 @@ std::pair<QString, QString> SplitSelectAll(const QString& sql) {
     return {m.captured(1), m.captured(2)};
 }
 
+bool fileLocks = true;
+
+// The name SQLite opens a database by: its path, or without file locks a URI naming the VFS that
+// takes none (which also keeps a write-ahead log in memory when the connection holds the file
+// alone).
+QString OpenName(const QString& path) {
+    if (fileLocks)
+        return path;
+    return QStringLiteral("file:") +
+           QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/")) +
+           QStringLiteral("?vfs=unix-none");
+}
+
 } // namespace
+
+void SetDatabaseFileLocks(bool on) {
+    fileLocks = on;
+}
 
 Connection::Connection(QString name) : name_(std::move(name)) {}
 
@@ -65,7 +83,8 @@ void Connection::Open(const QString& path) {
     QSqlDatabase db = QSqlDatabase::contains(name_)
                           ? QSqlDatabase::database(name_, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(path);
+    db.setConnectOptions(fileLocks ? QString() : QStringLiteral("QSQLITE_OPEN_URI"));
+    db.setDatabaseName(OpenName(path));
     if (!db.open())
         throw DatabaseError(db.lastError().text());
     path_ = path;

@@ -22,6 +22,11 @@ private:
     bool diskFull_ = false;
 };
 
+// Whether the connections opened from now on take SQLite's file locks (true, the default). The
+// databases of a data folder whose file system gives no locks are opened without them: one copy of
+// the program works on the folder at a time there, and it alone opens them.
+void SetDatabaseFileLocks(bool on);
+
 // One named connection to an SQLite database file.
 class Connection {
 public:
@@ -30,7 +35,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens the file (which must exist); raises DatabaseError when it cannot be opened.
+    // Opens the file (which must exist), with or without file locks as set; raises DatabaseError
+    // when it cannot be opened.
     void Open(const QString& path);
     void Close();
     bool IsOpen() const;

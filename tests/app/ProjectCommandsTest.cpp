@@ -128,7 +128,8 @@ TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
     SaveOldProject(f, w);
     const QString plays = f.dir().file(QStringLiteral("plays/"));
     const QString prj = plays + QStringLiteral("week1.prj");
-    ASSERT_TRUE(SetImmutable(prj.toStdString(), true));
+    if (!SetImmutable(prj.toStdString(), true))
+        GTEST_SKIP() << kNoImmutableFiles;
     const auto before = FolderPicture(plays);
 
     f.messages().queueFile(plays + QStringLiteral("week1"));

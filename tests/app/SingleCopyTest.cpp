@@ -1,20 +1,25 @@
 // One running copy of the program per data folder, tried with real processes: a second copy on
 // the folder says so and ends without writing a file, also while the first still packs a save it
-// gave up on; the lock of a killed copy is taken over; a folder that cannot be written and a file
-// system without locks are said in a box that stands over every window.
+// gave up on (it is then told that the first is closing); the lock of a killed copy is taken over;
+// a folder that cannot be written and a file system without locks are said in a box that stands
+// over every window, and on a file system without locks the program runs and saves. A damaged main
+// database is said once, with what the user can do, and the copy ends.
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
+#include "platform/Database.h"
 #include "platform/FolderLock.h"
 
 #include <cerrno>
 #include <cstring>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <QDateTime>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -36,8 +41,20 @@ std::map<QString, std::pair<std::string, QDateTime>> Snapshot(const QString& fol
 // A copy of the program running on a folder, ended with kill -9 when the test is done with it.
 class ProgramCopy {
 public:
-    ProgramCopy(const QString& executableDir, const QString& userDataDir, const QStringList& options = {}) {
+    // fileLocks false: the copy runs as on a share that gives no file locks.
+    ProgramCopy(const QString& executableDir, const QString& userDataDir, const QStringList& options = {},
+                bool fileLocks = true) {
         process_.setProcessChannelMode(QProcess::SeparateChannels);
+        if (!fileLocks) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NO_LOCKS));
+            // The library comes before the sanitizers' run-time, which otherwise refuses to start.
+            const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               (sanitizer.isEmpty() ? QString() : sanitizer + QLatin1Char(':')) +
+                                   QStringLiteral("verify_asan_link_order=0"));
+            process_.setProcessEnvironment(environment);
+        }
         process_.start(QStringLiteral(PROGRAM_COPY), QStringList{executableDir, userDataDir} + options);
     }
     ~ProgramCopy() {
@@ -79,11 +96,6 @@ private:
 QString AlreadyRunning(const QString& folder) {
     return QStringLiteral("box on top: Ballcaster XP 2012 is already running with the data in %1.\n")
         .arg(folder);
-}
-
-int NoLocks(int, int) {
-    errno = ENOLCK;
-    return -1;
 }
 
 } // namespace
@@ -158,7 +170,11 @@ TEST(SingleCopy, TheFolderIsHeldUntilAGivenUpPackingHasEnded) {
 
     ProgramCopy second(folder, user.path());
     EXPECT_EQ(second.waitForEnd(), 0);
-    EXPECT_EQ(second.output(), AlreadyRunning(folder)) << "the first copy still writes";
+    EXPECT_EQ(second.output(),
+              QStringLiteral("box on top: Ballcaster XP 2012 is still closing with the data in %1. Start it "
+                             "again in a few seconds.\n")
+                  .arg(folder))
+        << "the first copy still writes, with no window";
     EXPECT_TRUE(Snapshot(folder) == before) << "the second copy wrote nothing";
     EXPECT_TRUE(first.running()) << "the packing is still held";
 
@@ -174,19 +190,28 @@ TEST(SingleCopy, TheFolderIsHeldUntilAGivenUpPackingHasEnded) {
     EXPECT_FALSE(next.output().contains(QStringLiteral("box"))) << next.output().toStdString();
 }
 
-// On a file system that gives no locks the copy says so once, over every window, and runs.
-TEST(SingleCopy, WithoutLocksTheCopySaysOnceThatItRunsUnguardedAndRuns) {
+// On a file system that gives no locks (a share without a lock service) the copy says so once,
+// over every window, runs with its databases opened without locks and saves a project; the next
+// copy, with locks, works on what it left.
+TEST(SingleCopy, WithoutLocksTheCopySaysOnceThatItRunsUnguardedAndRunsAndSaves) {
     TestProgramDir dir;
     QTemporaryDir user;
     const QString folder = dir.path().chopped(1);
+    const QString project = dir.file(QStringLiteral("plays/week1"));
 
-    ProgramCopy copy(folder, user.path(), {QStringLiteral("--no-locks")});
-    ASSERT_TRUE(copy.waitUntilRunning()) << copy.output().toStdString();
-    EXPECT_EQ(
-        copy.output(),
-        QStringLiteral("box on top: The file system of %1 gives no locks (%2): this copy runs without guard "
-                       "against a second copy on the same data. Run one copy at a time.\nrunning\n")
-            .arg(folder, QString::fromLocal8Bit(std::strerror(ENOLCK))));
+    ProgramCopy copy(folder, user.path(), {QStringLiteral("--save-project"), project}, false);
+    EXPECT_EQ(copy.waitForEnd(), 0);
+    EXPECT_EQ(copy.output(),
+              QStringLiteral("box on top: The file system of %1 gives no locks (%2): this copy runs without "
+                             "guard against a second copy on the same data. Run one copy at a time.\n"
+                             "running\nbox: Project has been saved to: %3\nclosed\n")
+                  .arg(folder, QString::fromLocal8Bit(std::strerror(ENOLCK)), project));
+    EXPECT_TRUE(QFileInfo(project + QStringLiteral("/Filters_Data.mdb")).isFile());
+    EXPECT_TRUE(QFileInfo(project + QStringLiteral(".prj")).isFile());
+
+    ProgramCopy next(folder, user.path());
+    EXPECT_TRUE(next.waitUntilRunning()) << next.output().toStdString();
+    EXPECT_EQ(next.output(), QStringLiteral("running\n"));
 }
 
 // A data folder that exists but cannot be written is refused with the system's reason, before
@@ -224,13 +249,106 @@ TEST(SingleCopy, TheLockSaysWhatStoodInItsWay) {
         EXPECT_EQ(lock.result(), FolderLock::Result::NotWritable);
         EXPECT_EQ(lock.reason(), QString::fromLocal8Bit(std::strerror(EROFS)));
     }
+}
+
+// A holder that is closing says so in its lock file, to a copy started then; it takes the word back
+// when it lets go, and a word left by a copy killed while closing is cleared by the next holder.
+TEST(SingleCopy, TheLockTellsAClosingHolderFromARunningOne) {
+    QTemporaryDir folder;
+    const QString lockFile = folder.filePath(QStringLiteral(".ballcaster.lock"));
     {
-        folderLockCall = NoLocks;
-        FolderLock lock(scratch.path());
-        folderLockCall = ::flock;
-        EXPECT_EQ(lock.result(), FolderLock::Result::Unguarded);
-        EXPECT_EQ(lock.reason(), QString::fromLocal8Bit(std::strerror(ENOLCK)));
-        FolderLock next(scratch.path());
-        EXPECT_EQ(next.result(), FolderLock::Result::Taken) << "an unguarded copy holds nothing";
+        FolderLock first(folder.path());
+        ASSERT_EQ(first.result(), FolderLock::Result::Taken);
+        EXPECT_EQ(FolderLock(folder.path()).result(), FolderLock::Result::HeldElsewhere);
+        first.MarkClosing();
+        EXPECT_EQ(FolderLock(folder.path()).result(), FolderLock::Result::HeldClosing);
+    }
+    EXPECT_EQ(ReadBytes(lockFile), "");
+
+    WriteBytes(lockFile, "closing\n"); // left by a copy killed while it was closing
+    FolderLock next(folder.path());
+    EXPECT_EQ(next.result(), FolderLock::Result::Taken);
+    EXPECT_EQ(ReadBytes(lockFile), "");
+    EXPECT_EQ(FolderLock(folder.path()).result(), FolderLock::Result::HeldElsewhere);
+}
+
+// A data folder that can be written, in which a place the program writes as it runs cannot (the
+// Data folder and the main database in it, the current lottery's folder): one box names each with
+// the system's reason, and the copy ends before it has written anything.
+TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsWritten) {
+    const struct {
+        const char* place;
+        const char* expected; // %1: the data folder, %2: the reason
+    } cases[] = {
+        {"Data", "box on top: The program keeps its data in these places and cannot run without them, but "
+                 "they cannot be written:\n%1/Data (%2)\n%1/Data/Numbrella_data.mdb (%2)\n"},
+        {"Powerball-PB553",
+         "box on top: %1/Powerball-PB553 cannot be written (%2): the program keeps its data there and cannot "
+         "run without it.\n"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir installed; // no Data folder: the program does not run in place
+        TestProgramDir dir;
+        const QString folder = dir.path().chopped(1);
+        const QString place = dir.file(QString::fromLatin1(c.place));
+        QDir(folder).mkpath(place);
+        // Root writes wherever the rights say no: a read-only file system stops it. Another user is
+        // stopped by the rights.
+        SmallDisk disk(place, 4096);
+        const bool root = ::geteuid() == 0;
+        if (root && !(disk.mounted() && disk.MakeReadOnly()))
+            GTEST_SKIP() << "mounting a file system needs the right to mount";
+        const QString reason = QString::fromLocal8Bit(std::strerror(root ? EROFS : EACCES));
+        const QStringList unwritable = {place + QStringLiteral("/Numbrella_data.mdb"), place};
+        for (const QString& path : unwritable)
+            if (!root)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner);
+        const auto before = Snapshot(folder);
+
+        ProgramCopy copy(installed.path(), folder);
+        EXPECT_EQ(copy.waitForEnd(), 0) << c.place;
+        EXPECT_EQ(copy.output(), QString::fromLatin1(c.expected).arg(folder, reason)) << c.place;
+        auto after = Snapshot(folder);
+        after.erase(folder + QStringLiteral("/.ballcaster.lock"));
+        EXPECT_TRUE(after == before) << c.place << ": nothing but the lock file is written";
+        for (const QString& path : unwritable)
+            if (!root)
+                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+// A main database that is damaged (a table of its schema missing, not a database, empty) is
+// named in one box that says what the user can do; the copy ends without a main window.
+TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
+    const struct {
+        const char* what;
+        const char* damage;
+    } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
+                 {"not a database", "file is not a database"},
+                 {"empty", "it holds none of the program's tables"}};
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        QTemporaryDir user;
+        const QString folder = dir.path().chopped(1);
+        const QString database = dir.file(QStringLiteral("Data/Numbrella_data.mdb"));
+        if (std::strcmp(c.what, "not a database") == 0) {
+            WriteBytes(database, std::string(4096, 'x'));
+        } else if (std::strcmp(c.what, "empty") == 0) {
+            WriteBytes(database, "");
+        } else {
+            Connection connection(QStringLiteral("damage"));
+            connection.Open(database);
+            connection.Exec(QStringLiteral("drop table Filters"));
+        }
+
+        ProgramCopy copy(folder, user.path());
+        EXPECT_EQ(copy.waitForEnd(), 0) << c.what;
+        EXPECT_EQ(
+            copy.output(),
+            QStringLiteral("box: The main database %1 is damaged: %2. Put back a copy of it from a backup, "
+                           "or move it out of its folder: the program then lays out a new one at its next "
+                           "start, with the lotteries and filters it ships.\n")
+                .arg(database, QString::fromLatin1(c.damage)))
+            << c.what;
     }
 }

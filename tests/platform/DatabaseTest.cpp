@@ -64,6 +64,38 @@ TEST(Connection, OpeningAnythingButAnExistingFileRaises) {
     EXPECT_FALSE(q.Active());
 }
 
+// Without file locks a database is opened through a URI: whatever its name holds (blanks, "?",
+// "#", "%", letters beyond ASCII), the file at its path is the one opened, and no other is made. A
+// write-ahead log in a connection that holds the file alone works there too.
+TEST(Connection, WithoutFileLocksTheFileAtThePathIsOpenedWhateverItsName) {
+    TestProgramDir dir(false);
+    for (const QString& name : {QStringLiteral("plain.mdb"), QStringLiteral("a b?c=1#d%25e.mdb"),
+                                QStringLiteral("\u00fcber.mdb")}) {
+        const QString folder = dir.file(QStringLiteral("files"));
+        QDir(folder).removeRecursively();
+        const QString path = folder + QLatin1Char('/') + name;
+        WriteBytes(path, "");
+        {
+            SetDatabaseFileLocks(false);
+            Connection db(QStringLiteral("NoLocks"));
+            db.Open(path);
+            SetDatabaseFileLocks(true);
+            EXPECT_EQ(db.Path(), path);
+            db.Exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+            db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            db.ExecScript(QStringLiteral("create table T (X TEXT);\ninsert into T values ('kept');\n"));
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name})
+            << name.toStdString();
+        Connection db(QStringLiteral("Locks"));
+        db.Open(path);
+        Query q(db, QStringLiteral("select X from T"));
+        q.Open();
+        ASSERT_EQ(q.RecordCount(), 1) << name.toStdString();
+        EXPECT_EQ(q.FieldText(0), QStringLiteral("kept"));
+    }
+}
+
 TEST_F(DatabaseTest, OpenCloseAndReopen) {
     EXPECT_TRUE(db.IsOpen());
     EXPECT_EQ(db.Path(), file);

@@ -161,14 +161,13 @@ TEST_F(SafeFileSetTest, ARenameRefusedAfterOthersPutsEveryReplacedFileBack) {
         const char* name;
         int refused; // the file whose rename is refused (1, 2, 3); 0: the old .prj made immutable
     } cases[] = {{"the last rename refused", 3}, {"the second refused", 2}, {"an immutable .prj", 0}};
+    // The immutable case comes last: where files cannot be made immutable, the test skips there.
     for (const auto& c : cases) {
         QDir(plays).removeRecursively();
         WriteOld();
         const std::string prj = Target(files.back());
-        if (c.refused == 0 && !SetImmutable(prj, true)) {
-            ADD_FAILURE() << "no immutable files here";
-            continue;
-        }
+        if (c.refused == 0 && !SetImmutable(prj, true))
+            GTEST_SKIP() << kNoImmutableFiles;
         const auto before = FolderPicture(plays);
         std::string failed;
         int error = 0;

@@ -109,7 +109,8 @@ TEST_F(ScratchFileListTest, LinesNotOfAWritersMakingOrThatCanNeverBeRemovedGoAnd
         WriteBytes(file, "the user's");
     ASSERT_EQ(::symlink(notes.toLocal8Bit().constData(), linked.toLocal8Bit().constData()), 0);
     const std::string stuckFolder = Elsewhere("stuck");
-    ASSERT_TRUE(SetImmutable(stuckFolder, true));
+    if (!SetImmutable(stuckFolder, true))
+        GTEST_SKIP() << kNoImmutableFiles;
     const std::string tooLong = Elsewhere("") + std::string(300, 'x') + "/.a.txt.tmp-abcdef";
     const std::string lines[] = {
         notes.toStdString() + std::string(1, '\0') + "/.a.tmp-abcdef", // the name checked, the file cut short

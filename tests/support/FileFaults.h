@@ -40,7 +40,9 @@ private:
 
 // Makes a file or folder immutable (or changeable again), as chattr +i does: it can then be neither
 // replaced, renamed nor removed, nor can a folder's entries change. False where the file system or
-// the rights do not allow it.
+// the rights do not allow it: a test that needs it then skips, saying why (kNoImmutableFiles).
+constexpr const char* kNoImmutableFiles =
+    "making a file immutable needs root and a file system that keeps the flag";
 inline bool SetImmutable(const std::string& path, bool on) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     int flags = 0;

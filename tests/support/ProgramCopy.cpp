@@ -1,18 +1,18 @@
 // One copy of the program, run on a given folder as a process of its own, for tests that start
-// real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--no-locks] [--abort-packing FOLDER]".
-// Every message box is printed to standard output as "box: TEXT" ("box on top: TEXT" for a box
-// that stands over every window) and answered OK; "running" is printed once the main window is on
-// screen. The splash does not wait.
-// --no-locks: the lock call fails as on a file system that gives no locks.
+// real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER]
+// [--save-project PATH]". Every message box is printed to standard output as "box: TEXT" ("box on
+// top: TEXT" for a box that stands over every window) and answered OK; "running" is printed once
+// the main window is on screen. The splash does not wait.
 // --abort-packing FOLDER: once running, the copy saves a grid as an Excel workbook into FOLDER,
 // gives the save up (Abort) while the workbook is being packed, closes its main window and prints
 // "closed"; the packing goes on until the file FOLDER/go exists.
+// --save-project PATH: once running, the copy saves the project PATH (Save Project), closes its
+// main window and prints "closed".
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/ExportGridToFile.h"
 #include "common/TprogresForm.h"
 #include "platform/Dialogs.h"
-#include "platform/FolderLock.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,9 +20,9 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QToolButton>
 #include <QTimer>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -37,11 +37,6 @@ namespace {
 void Say(const QString& line) {
     std::printf("%s\n", line.toUtf8().constData());
     std::fflush(stdout);
-}
-
-int NoLocks(int, int) {
-    errno = ENOLCK;
-    return -1;
 }
 
 // Saves a grid of 5000 rows as a workbook into `folder` and gives the save up once its packing has
@@ -78,16 +73,17 @@ void AbortAPacking(const QString& folder) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--no-locks] "
-                             "[--abort-packing FOLDER]\n");
+        std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER] "
+                             "[--save-project PATH]\n");
         return 2;
     }
     QString packingFolder;
-    for (int i = 3; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--no-locks") == 0)
-            folderLockCall = NoLocks;
-        else if (std::strcmp(argv[i], "--abort-packing") == 0 && i + 1 < argc)
+    QString project;
+    for (int i = 3; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--abort-packing") == 0)
             packingFolder = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--save-project") == 0)
+            project = QString::fromLocal8Bit(argv[++i]);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
@@ -97,14 +93,19 @@ int main(int argc, char** argv) {
         return box.buttons == MsgButtons::YesNo || box.buttons == MsgButtons::YesNoCancel ? mrYes : mrOk;
     });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder, project] {
         if (frmMaim == nullptr || !frmMaim->isVisible())
             return;
         watch.stop();
         Say(QStringLiteral("running"));
-        if (packingFolder.isEmpty())
+        if (!packingFolder.isEmpty()) {
+            AbortAPacking(packingFolder);
+        } else if (!project.isEmpty()) {
+            SetFileDialogResponder([project](const FileDialogRequest&) { return project; });
+            frmMaim->BtnSave->click();
+        } else {
             return;
-        AbortAPacking(packingFolder);
+        }
         frmMaim->close();
         Say(QStringLiteral("closed"));
     });
