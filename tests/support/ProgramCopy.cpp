@@ -7,6 +7,7 @@
 // --abort-packing FOLDER: once running, the copy saves a grid as an Excel workbook into FOLDER,
 // gives the save up (Abort) while the workbook is being packed, closes its main window and prints
 // "closed"; the packing goes on until the file FOLDER/go exists.
+#include "FileCalls.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/ExportGridToFile.h"
@@ -56,12 +57,13 @@ void AbortAPacking(const QString& folder) {
     grid.hide();
     const QString go = QDir(folder).filePath(QStringLiteral("go"));
     std::atomic<bool> packing = false;
-    gridFileCompleting = [&packing, go] {
+    // (The packer opens the scratch file that becomes the workbook as a stream.)
+    AtFileCall("saved.xlsx.tmp-", [&packing, go] {
         packing = true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!QFileInfo::exists(go) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    };
+    });
     SetFileDialogResponder(
         [folder](const FileDialogRequest&) { return QDir(folder).filePath(QStringLiteral("saved.xlsx")); });
     QTimer abort;
