@@ -67,7 +67,7 @@ void TfrmMaim::LoadLotteryParams() {
             control->hide();
     }
 
-    const QString lotterySettings = LotteryDir + QStringLiteral("Current_Set.ini");
+    const QString lotterySettings = LotteryFilePath(QStringLiteral("Current_Set.ini"));
     if (!QFileInfo::exists(lotterySettings))
         QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
 

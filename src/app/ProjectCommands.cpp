@@ -12,6 +12,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/SafeFileSet.h"
 #include "tickets/TicketsFileCopy.h"
 
@@ -42,6 +43,17 @@ QString ProjectFileName(const QString& chosen) {
 // in the folders of the path do not count.
 QString ProjectFolder(const QString& projectFile) {
     return projectFile.left(projectFile.size() - ExtractFileExt(projectFile).size());
+}
+
+// True when the project file or a file of the project's folder is one the user made read-only.
+bool ProjectIsReadOnly(const QString& name) {
+    const QString folder = ProjectFolder(name) + QLatin1Char('/');
+    for (const QString& file :
+         {name, folder + QStringLiteral("Tickets.Txt"), folder + QStringLiteral("randomlines.txt"),
+          folder + QStringLiteral("Filters_Data.mdb")})
+        if (IsReadOnlyFile(file))
+            return true;
+    return false;
 }
 
 // A file of a project that could not be written, with the system's error number (0 when it was
@@ -146,9 +158,13 @@ void TfrmMaim::BtnSaveClick() {
         return;
     const QString name = ProjectFileName(chosen.path);
     SaveCurrentSettings();
+    // A project the user made read-only is replaced only after a Yes to a question that says so.
     if (QFileInfo::exists(name) &&
-        MessageBox(QStringLiteral("File already exists, overwrite？"), QStringLiteral("Tip!"),
-                   MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
+        MessageBox(ProjectIsReadOnly(name)
+                       ? QStringLiteral("File already exists and its files are read-only, "
+                                        "overwrite？")
+                       : QStringLiteral("File already exists, overwrite？"),
+                   QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
     // The folder is made before anything is written, so that a folder that cannot be made leaves
     // an old project as it was. A folder the save made goes with it when the save fails.

@@ -5,9 +5,6 @@
 #include "platform/Paths.h"
 #include "platform/TextLines.h"
 
-#include <QDir>
-#include <stdexcept>
-
 namespace {
 
 const QString kLotteryParam = QStringLiteral("LotteryParam");
@@ -99,10 +96,7 @@ void WriteWorkingState(IniFile& ini, const WorkingState& s) {
 }
 
 QString LotterySettingsPath() {
-    if (LotteryDir.isEmpty() || QDir::isRelativePath(LotteryDir))
-        throw std::runtime_error("No lottery is loaded: its picks and settings have no folder to go to. "
-                                 "Nothing was changed.");
-    return LotteryDir + QStringLiteral("Current_Set.ini");
+    return LotteryFilePath(QStringLiteral("Current_Set.ini"));
 }
 
 QString RandomLinesPath() {

@@ -51,9 +51,8 @@ ProgramConfiguration ReadProgramConfiguration(const IniFile& ini);
 // Writes every key of the working state in its fixed order; sections of other windows stay.
 void WriteWorkingState(IniFile& ini, const WorkingState& state);
 
-// The current lottery's Current_Set.ini. Raises std::runtime_error when no lottery folder is set
-// (the lottery was never loaded), so that the working state never goes to a path relative to the
-// folder the program was started from.
+// The current lottery's Current_Set.ini (LotteryFilePath): raises std::runtime_error when no
+// lottery is loaded.
 QString LotterySettingsPath();
 
 // The random lines of the Random page, kept for all lotteries in ProgramDir() + "randomlines.txt".

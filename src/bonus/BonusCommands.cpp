@@ -50,7 +50,7 @@ void TfrmMaim::AddBonusNumber1Click() {
     // Freed when the command ends, also when the rewrite raises.
     std::unique_ptr<TbounsForm> form(new TbounsForm(this));
     bounsForm = form.get();
-    RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
+    RzRegIniFile.SetPath(LotteryFilePath(QStringLiteral("Current_Set.ini")));
     form->RzComboBox1->setCurrentIndex(RzRegIniFile.ReadInteger(kAddBouns, QStringLiteral("Count"), 0));
     form->RzEdit1->setText(RzRegIniFile.ReadString(kAddBouns, QStringLiteral("Bumbers"), QString()));
     form->RzCheckBox1->setChecked(RzRegIniFile.ReadInteger(kAddBouns, QStringLiteral("RandomChecked"), 1) !=

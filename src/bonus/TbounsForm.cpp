@@ -35,7 +35,7 @@ QPushButton* Button(const QString& name, const QString& caption, QWidget* parent
 }
 
 QString SettingsPath() {
-    return LotteryDir + QStringLiteral("Current_Set.ini");
+    return LotteryFilePath(QStringLiteral("Current_Set.ini"));
 }
 
 // Why the store takes no bonus numbers ("" when it does): tickets that already carry the

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <numeric>
 #include <stdexcept>
@@ -118,8 +119,6 @@ constexpr std::uint64_t kRowsPerStep = 4096;
 
 } // namespace
 
-std::function<void()> gridFileCompleting;
-
 GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
     GridTexts texts;
     if (grid->model() == nullptr)
@@ -166,11 +165,7 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
     // to hold it, then removes the scratch file.
     progress.ShowBusy(kind == GridAsExcel ? QStringLiteral("Packing the workbook ...")
                                           : QStringLiteral("Saving the file ..."));
-    std::future<bool> completing = StartInBackground([writer, before = gridFileCompleting] {
-        if (before)
-            before();
-        return writer->Complete();
-    });
+    std::future<bool> completing = StartInBackground([writer] { return writer->Complete(); });
     while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
         progress.Show(written);
         if (progress.Aborted())

@@ -2,8 +2,6 @@
 
 #include "GridWriters.h"
 
-#include <functional>
-
 class QTableView;
 
 // The texts a grid shows: the titles and cells of its shown columns, in the order shown; every
@@ -19,6 +17,3 @@ GridTexts GridTextsOf(const QTableView* grid, bool saveAll);
 // ends out of sight (StartInBackground) and removes its scratch file. A file that cannot be
 // written raises an error naming it.
 void ExportGridToFile(QTableView* grid, bool saveAll, int kind);
-
-// Called on the packing thread before a saved file is completed; tests hold the packing here.
-extern std::function<void()> gridFileCompleting;

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -60,6 +61,20 @@ constexpr RememberedText kRemembered[] = {
     {"Input Numbers", "Select", "SelectNumbers"},
     {"Add a Ticket", "AddSelect", "AddNumbers"},
 };
+
+const RememberedText* RememberedOf(const QString& caption) {
+    for (const RememberedText& remembered : kRemembered)
+        if (caption == QLatin1String(remembered.caption))
+            return &remembered;
+    return nullptr;
+}
+
+// The texts of each mode while no lottery is loaded: kept for the session, never written, as the
+// lottery has no folder to keep them in.
+std::map<QString, QString>& UnsavedTexts() {
+    static std::map<QString, QString> texts;
+    return texts;
+}
 
 } // namespace
 
@@ -149,21 +164,23 @@ bool TrandomForm::Edit1KeyDown(int key) {
 }
 
 void TrandomForm::FormClose() {
-    const QString caption = windowTitle();
-    for (const RememberedText& remembered : kRemembered) {
-        if (caption != QLatin1String(remembered.caption))
-            continue;
-        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
-        // Remembering is a convenience: a text the settings file cannot carry, or a file that
-        // cannot be written, leaves the old text.
-        try {
-            RzRegIniFile.WriteString(QLatin1String(remembered.section), QLatin1String(remembered.key),
-                                     Edit1->text());
-        } catch (const std::invalid_argument&) {
-            return;
-        }
-        RzRegIniFile.UpdateFile();
+    const RememberedText* remembered = RememberedOf(windowTitle());
+    if (remembered == nullptr)
+        return;
+    if (!LotteryLoaded()) {
+        UnsavedTexts()[windowTitle()] = Edit1->text();
+        return;
     }
+    RzRegIniFile.SetPath(LotteryFilePath(QStringLiteral("Current_Set.ini")));
+    // Remembering is a convenience: a text the settings file cannot carry, or a file that cannot be
+    // written, leaves the old text.
+    try {
+        RzRegIniFile.WriteString(QLatin1String(remembered->section), QLatin1String(remembered->key),
+                                 Edit1->text());
+    } catch (const std::invalid_argument&) {
+        return;
+    }
+    RzRegIniFile.UpdateFile();
 }
 
 void TrandomForm::done(int result) {
@@ -181,19 +198,21 @@ bool TrandomForm::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-namespace {
-
-QString LotterySettingsPath() {
-    return LotteryDir + QStringLiteral("Current_Set.ini");
+QString RememberedInput(IniFile& ini, const QString& caption) {
+    const RememberedText* remembered = RememberedOf(caption);
+    if (remembered == nullptr)
+        return {};
+    if (!LotteryLoaded()) {
+        const auto unsaved = UnsavedTexts().find(caption);
+        return unsaved != UnsavedTexts().end() ? unsaved->second : QString();
+    }
+    ini.SetPath(LotteryFilePath(QStringLiteral("Current_Set.ini")));
+    return ini.ReadString(QLatin1String(remembered->section), QLatin1String(remembered->key), QString());
 }
-
-} // namespace
 
 std::optional<int> AskRandomCount(QWidget* owner, IniFile& ini) {
     auto input = std::make_unique<TrandomForm>(owner);
-    ini.SetPath(LotterySettingsPath());
-    input->Edit1->setText(
-        ini.ReadString(QStringLiteral("Ramdom"), QStringLiteral("RamdomNumbers"), QString()));
+    input->Edit1->setText(RememberedInput(ini, input->windowTitle()));
     input->exec();
     if (!input->OkFlag)
         return std::nullopt;
@@ -207,9 +226,7 @@ std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini) {
         input->setWindowTitle(QStringLiteral("Input Numbers"));
         input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
         input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
-        ini.SetPath(LotterySettingsPath());
-        input->Edit1->setText(
-            ini.ReadString(QStringLiteral("Select"), QStringLiteral("SelectNumbers"), QString()));
+        input->Edit1->setText(RememberedInput(ini, input->windowTitle()));
         input->exec();
         if (!input->OkFlag)
             return std::nullopt;

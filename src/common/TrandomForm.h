@@ -14,10 +14,11 @@ class QPushButton;
 // The one-line input dialog. The opener chooses its mode by the caption: "Random" (a count: Ok
 // accepts only an integer), "Input Numbers" and "Add a Ticket" (any non-empty text). Whichever
 // way it closes, the dialog remembers the text of its mode in the current lottery's
-// Current_Set.ini, so the next dialog of that mode opens with it.
+// Current_Set.ini, so the next dialog of that mode opens with it; while no lottery is loaded (a
+// start-up that did not finish) it keeps the text in memory only.
 //
-// Opener's use: create it, set the caption (and the labels), put the remembered text into Edit1,
-// exec(), then read OkFlag and Edit1 before freeing it.
+// Opener's use: create it, set the caption (and the labels), put the remembered text into Edit1
+// (RememberedInput), exec(), then read OkFlag and Edit1 before freeing it.
 class TrandomForm : public QDialog {
     Q_OBJECT
 public:
@@ -45,6 +46,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The text the dialog of the caption's mode remembers ("" for another caption), read through ini.
+QString RememberedInput(IniFile& ini, const QString& caption);
 
 // The input dialog that is open (the last one created).
 extern QPointer<TrandomForm> randomForm;

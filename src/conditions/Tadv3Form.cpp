@@ -207,7 +207,7 @@ bool Tadv3Form::HotColdMode() const {
 }
 
 QString Tadv3Form::SettingsPath() const {
-    return DrawingsFilterSettingsPath(LotteryDir, Kind);
+    return DrawingsFilterSettingsPath(LoadedLotteryDir(), Kind);
 }
 
 void Tadv3Form::FormShow() {

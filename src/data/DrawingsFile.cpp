@@ -2,6 +2,7 @@
 
 #include "common/ParseRangeList.h"
 #include "platform/DiskFull.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
@@ -34,11 +35,14 @@ void WriteDrawingsBytes(const QString& path, const QByteArray& bytes) {
     if (WriteFileSafely(QFile::encodeName(path).toStdString(),
                         std::string_view(bytes.constData(), bytes.size())))
         return;
-    const bool diskFull = IsDiskFull(errno);
-    throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".", diskFull);
+    const int error = errno;
+    throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".", IsDiskFull(error),
+                            error == EACCES && IsReadOnlyFile(path));
 }
 
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what) {
+    if (error.ReadOnly())
+        return ReadOnlyFileMessage(path, what);
     if (!error.DiskFull())
         return QString::fromStdString(error.what());
     return DiskFullMessage(QFileInfo(path).absolutePath(), what,

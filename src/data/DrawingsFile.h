@@ -16,18 +16,22 @@
 
 class DrawingsFileError : public std::runtime_error {
 public:
-    explicit DrawingsFileError(const std::string& message, bool diskFull = false)
-        : std::runtime_error(message), diskFull_(diskFull) {}
+    explicit DrawingsFileError(const std::string& message, bool diskFull = false, bool readOnly = false)
+        : std::runtime_error(message), diskFull_(diskFull), readOnly_(readOnly) {}
     // The file could not be written because its disk is full (IsDiskFull).
     bool DiskFull() const { return diskFull_; }
+    // The file was not replaced because the user made it read-only (IsReadOnlyFile).
+    bool ReadOnly() const { return readOnly_; }
 
 private:
     bool diskFull_ = false;
+    bool readOnly_ = false;
 };
 
 // What a command says of a change to the drawings file at path that failed: on a full disk, the
 // program's full-disk message (DiskFullMessage) naming the file's folder, what could not be saved
-// ("the new drawing") and that the drawings file keeps its drawings; otherwise the error's text.
+// ("the new drawing") and that the drawings file keeps its drawings; for a file the user made
+// read-only, the program's read-only message (ReadOnlyFileMessage); otherwise the error's text.
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what);
 
 // The file's lines (CR LF, LF or CR line ends; CRs followed by an LF end one line, as in a CR LF

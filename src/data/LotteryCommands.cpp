@@ -83,8 +83,12 @@ void TfrmMaim::BtnNewClick() {
 }
 
 void TfrmMaim::SaveFilterSet() {
+    // Without a lottery (a start-up that did not finish) the filters shown are no lottery's: there
+    // is nothing to keep, and choosing a lottery is what mends it.
+    if (!LotteryLoaded())
+        return;
     // A lottery folder that cannot take the copy keeps its previous filter set.
-    SaveFiltersTo(*DataMod, FilterTemplatePath(), LotteryDir + QStringLiteral("Filters_Data.mdb"));
+    SaveFiltersTo(*DataMod, FilterTemplatePath(), LotteryFilePath(QStringLiteral("Filters_Data.mdb")));
 }
 
 void TfrmMaim::LoadFilterSet(const QString& path, const QString& record) {

@@ -1,5 +1,8 @@
 #include "LotteryState.h"
 
+#include <QDir>
+#include <stdexcept>
+
 QString CurrentLotteryName;
 QString LotteryDir;
 QString DrawingsFilePath;
@@ -17,6 +20,22 @@ long long TotalPages = 0;
 long long TotalTickets = 0;
 
 bool StatisticFormOpen = false;
+
+bool LotteryLoaded() {
+    return !LotteryDir.isEmpty() && !QDir::isRelativePath(LotteryDir);
+}
+
+const QString& LoadedLotteryDir() {
+    if (!LotteryLoaded())
+        throw std::runtime_error(
+            "No lottery is loaded, so the lottery's folder is not known: choose a lottery "
+            "(\"Lottery\" on the tool bar), then try again. Nothing was changed.");
+    return LotteryDir;
+}
+
+QString LotteryFilePath(const QString& fileName) {
+    return LoadedLotteryDir() + fileName;
+}
 
 QString NumberText(int number) {
     QString text;

@@ -9,7 +9,7 @@
 // whole by each later load.
 
 extern QString CurrentLotteryName; // [PlayLottery] LotteryName, also the name of its folder
-extern QString LotteryDir;         // ProgramDir() + CurrentLotteryName + "/"
+extern QString LotteryDir;         // ProgramDir() + CurrentLotteryName + "/"; "" until a lottery is loaded
 extern QString DrawingsFilePath;   // ProgramDir() + "Drawings/" + [PlayLottery] LotteryFile
 extern QString TicketsFilePath;    // ProgramDir() + "Data/Tickets.Txt", one store for all lotteries
 extern int MaxNumber;              // highest number of the pool
@@ -26,6 +26,16 @@ extern long long TotalPages;
 extern long long TotalTickets;
 
 extern bool StatisticFormOpen; // the single modeless statistics window exists
+
+// The current lottery's folder (LotteryDir), from which every path into it is made. Raises
+// std::runtime_error when no lottery is loaded (the folder is empty or not absolute, as after a
+// start-up that did not finish), so that no file of a lottery is read from or written to the folder
+// the program was started from.
+const QString& LoadedLotteryDir();
+// A file of the current lottery's folder: LoadedLotteryDir() + fileName.
+QString LotteryFilePath(const QString& fileName);
+// True when a lottery is loaded, so that LoadedLotteryDir() names its folder.
+bool LotteryLoaded();
 
 // A number as its two-digit text: "01" .. "80".
 QString NumberText(int number);

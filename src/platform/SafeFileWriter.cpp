@@ -2,6 +2,7 @@
 
 #include "FileSetJournal.h"
 #include "Paths.h"
+#include "ReadOnlyFile.h"
 #include "ScratchFiles.h"
 
 #include <QFile>
@@ -395,6 +396,8 @@ bool SafeFileWriter::commit() {
     if (::close(fd_) != 0)
         fail(errno);
     fd_ = -1;
+    if (ok_ && IsReadOnlyFile(target_))
+        fail(EACCES); // a file the user protected is not replaced
     if (ok_ && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         forgetTemporary();
         return true;

@@ -56,7 +56,8 @@ public:
     // False on any failure, in which case the temporary file is removed and errno tells why.
     bool finish();
     // Finishes the temporary file and renames it over the target. False on any failure, in which
-    // case the target is untouched, the temporary file removed and errno tells why.
+    // case the target is untouched, the temporary file removed and errno tells why. A target its
+    // owner may not write (IsReadOnlyFile: a file the user protected) is not replaced: EACCES.
     bool commit();
     // Gives up: removes the temporary file, leaves the target as it was.
     void discard();

@@ -7,6 +7,7 @@
 #include "TnumstatForm.h"
 #include "TprintForm.h"
 #include "data/DataMod.h"
+#include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
@@ -57,6 +58,7 @@ void TfrmMaim::FormateExport1Click() {
 }
 
 void TfrmMaim::NumbersStatistics1Click() {
+    LoadedLotteryDir(); // the window keeps its choices in the lottery's folder
     ShowModalOnce(this, numstatForm);
 }
 
@@ -66,5 +68,6 @@ void TfrmMaim::RzBitBtn3Click() {
                    MsgIcon::Information);
         return;
     }
+    LoadedLotteryDir(); // the print files are laid out in the lottery's folder
     ShowModalOnce(this, printForm);
 }

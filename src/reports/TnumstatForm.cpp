@@ -53,7 +53,7 @@ IniFile& Settings() {
     // The section always lives in the lottery's own settings file, whatever file the main window's
     // component was pointed at last.
     IniFile& ini = frmMaim->RzRegIniFile;
-    ini.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
+    ini.SetPath(LotteryFilePath(QStringLiteral("Current_Set.ini")));
     return ini;
 }
 

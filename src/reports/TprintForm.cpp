@@ -6,6 +6,7 @@
 #include "common/ShellOpen.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
@@ -22,10 +23,12 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -49,10 +52,10 @@ QString SettingsPath() {
     return ProgramDir() + QStringLiteral("Print_Set.ini");
 }
 QString LinesPath() {
-    return LotteryDir + QStringLiteral("tmp_print.Txt");
+    return LotteryFilePath(QStringLiteral("tmp_print.Txt"));
 }
 QString PrintPath() {
-    return LotteryDir + QStringLiteral("Tickets_Print.Txt");
+    return LotteryFilePath(QStringLiteral("Tickets_Print.Txt"));
 }
 
 QComboBox* NumberList(const QString& name, int highest, QWidget* parent) {
@@ -204,8 +207,6 @@ bool TprintForm::BuildPrintFile() {
                                                                  print = PrintPath().toStdString()] {
         return ::BuildPrintFile(store, lines, print, layout, [&](std::uint64_t tickets) {
             done = tickets;
-            if (PrintFileWriting)
-                PrintFileWriting();
             return !progress.Aborted() && !failed;
         });
     });
@@ -222,40 +223,35 @@ bool TprintForm::BuildPrintFile() {
 
 namespace {
 
-// A printer that writes a file writes, while it lives, into a scratch file beside it, which Commit
-// puts in place of the chosen file once every page is in it. Given up (an Abort, a failure), it
-// leaves no part of the print and an older file of that name as it was.
-class PrintToScratch {
+// The bytes of a print to a file on their way into the temporary file of a SafeFileWriter, which
+// keeps the first failure (a full disk) for the commit to see.
+class ScratchDevice : public QIODevice {
 public:
-    explicit PrintToScratch(QPrinter* printer) : printer_(printer), chosen_(printer->outputFileName()) {
-        if (chosen_.isEmpty())
-            return;
-        scratch_.emplace(QFile::encodeName(chosen_).toStdString());
-        if (!scratch_->ok())
-            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
-        printer_->setOutputFileName(QFile::decodeName(scratch_->temporaryPath().c_str()));
-    }
-    ~PrintToScratch() { Restore(); }
-    PrintToScratch(const PrintToScratch&) = delete;
-    PrintToScratch& operator=(const PrintToScratch&) = delete;
+    explicit ScratchDevice(SafeFileWriter& out) : out_(out) { open(QIODevice::WriteOnly); }
 
-    // Puts the finished file in place; the printer must have ended its job.
-    void Commit() {
-        Restore();
-        if (scratch_ && !scratch_->commit())
-            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        out_.write(data, static_cast<std::size_t>(size));
+        return out_.ok() ? size : -1;
     }
 
 private:
-    void Restore() {
-        if (scratch_)
-            printer_->setOutputFileName(chosen_);
-    }
-
-    QPrinter* printer_;
-    QString chosen_;
-    std::optional<SafeFileWriter> scratch_;
+    SafeFileWriter& out_;
 };
+
+// What a print to the file `chosen` that could not be written says; `error` is the system's error
+// number.
+std::runtime_error NotPrintedToFile(const QString& chosen, int error, bool older) {
+    if (!IsDiskFull(error))
+        return std::runtime_error("Unable to write to " + chosen.toStdString());
+    const QString name = QFileInfo(chosen).fileName();
+    return std::runtime_error(
+        DiskFullMessage(QFileInfo(chosen).absolutePath(), QStringLiteral("the print to \"%1\"").arg(name),
+                        older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
+                              : QStringLiteral("No file was made."))
+            .toStdString());
+}
 
 } // namespace
 
@@ -263,14 +259,36 @@ void TprintForm::PrintPages(QPrinter* target) {
     const std::string path = PrintPath().toStdString();
     const std::uint64_t lines = CountTextLines(path);
     TextLines text(path);
-    PrintToScratch output(target);
+    // A printer that writes a file (a PDF) gets its pages through a writer of its own, into a scratch
+    // file beside the chosen one, which takes its place only once every page is in it and every
+    // byte was written. The window's printer itself then writes nothing: a printer whose file could
+    // not be written would write nothing more.
+    const QString chosen = target->outputFileName();
+    const bool older = !chosen.isEmpty() && QFileInfo::exists(chosen);
+    std::optional<SafeFileWriter> scratch;
+    std::optional<ScratchDevice> device;
+    std::optional<QPdfWriter> pdf;
+    QPagedPaintDevice* output = target;
+    if (!chosen.isEmpty()) {
+        scratch.emplace(QFile::encodeName(chosen).toStdString());
+        if (!scratch->ok())
+            throw NotPrintedToFile(chosen, scratch->error(), older);
+        device.emplace(*scratch);
+        pdf.emplace(&*device);
+        pdf->setPageLayout(target->pageLayout());
+        pdf->setResolution(target->resolution());
+        pdf->setPdfVersion(target->pdfVersion());
+        pdf->setTitle(target->docName());
+        pdf->setCreator(target->creator());
+        output = &*pdf;
+    }
     QPainter painter;
-    if (!painter.begin(target))
+    if (!painter.begin(output))
         throw std::runtime_error("The printer cannot be used.");
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     painter.setFont(font);
-    const QFontMetrics metrics(font, target);
+    const QFontMetrics metrics(font, output);
     const int height = metrics.lineSpacing();
     const int room = painter.viewport().height() - metrics.ascent() - metrics.descent();
     const std::uint64_t perPage = static_cast<std::uint64_t>(std::max(room / height + 1, 1));
@@ -285,20 +303,31 @@ void TprintForm::PrintPages(QPrinter* target) {
             progress.Show(++page);
             if (progress.Aborted())
                 break;
-            target->newPage();
+            output->newPage();
             onPage = 0;
         }
         painter.drawText(0, metrics.ascent() + static_cast<int>(onPage) * height, LineText(line));
         ++onPage;
     }
     if (progress.Aborted()) {
-        target->abort();
+        if (!pdf)
+            target->abort();
         painter.end();
-        return; // a file being written is dropped with output
+        return; // a file being written is dropped with its scratch file
     }
     progress.Show(pages);
-    painter.end();
-    output.Commit();
+    const bool ended = painter.end();
+    if (!pdf) {
+        if (!ended || target->printerState() == QPrinter::Error)
+            throw std::runtime_error("The printer reported an error: the tickets may not have been printed.");
+        return;
+    }
+    if (!ended) {
+        scratch->discard();
+        throw std::runtime_error("Unable to write to " + chosen.toStdString());
+    }
+    if (!scratch->commit())
+        throw NotPrintedToFile(chosen, scratch->error(), older);
 }
 
 void TprintForm::RzBitBtn1Click() {

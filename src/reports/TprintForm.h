@@ -51,9 +51,6 @@ public:
     // Hands a file to the desktop's program for text files and says whether it was taken; tests put
     // a stand-in here.
     std::function<bool(const QString& path)> OpenFile;
-    // Called on the thread that writes the print file each time it tells how far it has got;
-    // tests hold the writing here.
-    std::function<void()> PrintFileWriting;
 
     void FormShow();
     void CheckBox1Click();
@@ -68,8 +65,9 @@ public:
     bool BuildPrintFile();
     // Sends the print file to a printer line for line in a fixed-pitch font, one page after the
     // other, under a progress window whose "Abort" stops it after the page on hand. A printer that
-    // writes a file (a PDF) replaces that file only once every page is in it: an aborted print
-    // leaves none, and an older file of that name as it was.
+    // writes a file (a PDF) replaces that file only once every page is in it and every byte was
+    // written: an aborted or failed print leaves none, and an older file of that name as it was; a
+    // full disk is said in the program's full-disk words.
     void PrintPages(QPrinter* target);
 
     void done(int result) override;

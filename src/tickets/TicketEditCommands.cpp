@@ -59,9 +59,7 @@ void TfrmMaim::AddaTicket1Click() {
         input->setWindowTitle(QStringLiteral("Add a Ticket"));
         input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
         input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 6 52"));
-        RzRegIniFile.SetPath(LotteryDir + QStringLiteral("Current_Set.ini"));
-        input->Edit1->setText(
-            RzRegIniFile.ReadString(QStringLiteral("AddSelect"), QStringLiteral("AddNumbers"), QString()));
+        input->Edit1->setText(RememberedInput(RzRegIniFile, input->windowTitle()));
         input->exec();
         ok = input->OkFlag;
         text = input->Edit1->text();

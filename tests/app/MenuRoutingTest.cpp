@@ -1,6 +1,8 @@
 // Every menu item and button bound here reaches its command: each is triggered in turn and what it
 // did is recorded (message boxes, file dialogs, windows opened, addresses handed to the desktop,
 // programs started, the tickets grid, the clipboard). Items without a command stay disabled.
+#include "support/CutShortStarts.h"
+#include "support/WorkingFolder.h"
 #include "tickets/TicketsWindowFixture.h"
 
 #include "data/LotteryState.h"
@@ -43,12 +45,15 @@ private:
     static constexpr const char* kSchemes[] = {"http", "https", "mailto", "file", "ftp", "javascript"};
 };
 
-// Closes every modal window as soon as it is on screen and records its class and title.
+// Closes every modal window as soon as it is on screen and records its class and title; a pop-up
+// menu is closed too.
 class ModalWatcher {
 public:
     ModalWatcher() {
         timer_.setInterval(5);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
             QWidget* modal = QApplication::activeModalWidget();
             if (modal != nullptr && modal->isVisible()) {
                 windows << QString::fromLatin1(modal->metaObject()->className()) + QLatin1Char(':') +
@@ -399,6 +404,53 @@ TEST(MenuRouting, CommandsOverPastDrawingsNameAMissingHistory) {
     EXPECT_EQ(texts, QStringList({expected, expected}));
     EXPECT_EQ(w.RzEditSel->text(), picks);
     EXPECT_TRUE(statisticForm.isNull() || !statisticForm->isVisible());
+}
+
+// After a start-up that did not finish, no command of the main window writes into the folder the
+// program was started from, not even for a moment: each menu item and button is triggered in turn,
+// every window it opens is closed as the user closes it (which is when several windows keep their
+// settings), boxes are answered with their first button and file dialogs cancelled; then the
+// program is closed.
+TEST(MenuRouting, AfterAStartThatDidNotFinishNoCommandWritesIntoTheWorkingFolder) {
+    for (const CutShortStart& c : kCutShortStarts) {
+        WorkingFolder started;
+        MainWindowFixture f;
+        TfrmMaim& w = ShowCutShort(f, c);
+        DesktopStandIn desktop;
+        ModalWatcher modals;
+        w.StartProgram = [](const QString&) { return true; };
+        QList<QPointer<QObject>> commands;
+        for (QAction* item : w.findChildren<QAction*>())
+            if (!item->isSeparator() && item->menu() == nullptr &&
+                item->objectName() != QLatin1String("MnuExit"))
+                commands << item;
+        for (QAbstractButton* button : w.findChildren<QAbstractButton*>())
+            commands << button;
+        ASSERT_GT(commands.size(), 100) << c.what;
+        qsizetype reported = 0;
+        for (const QPointer<QObject>& command : commands) {
+            if (command.isNull())
+                continue;
+            if (auto* item = qobject_cast<QAction*>(command.data()))
+                item->trigger();
+            else if (auto* button = qobject_cast<QAbstractButton*>(command.data()); button->isEnabled())
+                button->click();
+            QApplication::processEvents();
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (window != &w && window->isVisible())
+                    window->close();
+            QApplication::processEvents();
+            const QStringList appeared = started.appeared();
+            if (appeared.size() > reported) {
+                ADD_FAILURE() << c.what << ": " << command->objectName().toStdString() << " made "
+                              << appeared.mid(reported).join(u' ').toStdString();
+                reported = appeared.size();
+            }
+        }
+        f.close();
+        EXPECT_EQ(started.appeared(), QStringList()) << c.what << ", after the close";
+        EXPECT_EQ(started.entries(), QStringList()) << c.what;
+    }
 }
 
 #include "MenuRoutingTest.moc"

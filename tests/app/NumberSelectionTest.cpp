@@ -2,6 +2,9 @@
 // Copy Selected Numbers.
 #include "SelectionFixture.h"
 #include "common/DriveModal.h"
+#include "support/CutShortStarts.h"
+#include "support/FileFaults.h"
+#include "support/WorkingFolder.h"
 
 #include "platform/IniFile.h"
 
@@ -12,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 #include <set>
@@ -221,6 +225,47 @@ TEST(NumberSelection, RandomPicksTheCountAfresh) {
         EXPECT_EQ(SelectedNumberTexts, texts) << "ascending";
         EXPECT_EQ(w.bounsMemo->toPlainText(), QString()) << c.typed;
         EXPECT_EQ(Remembered("Ramdom", "RamdomNumbers"), QString::fromLatin1(c.typed).trimmed());
+    }
+}
+
+// After a start-up that did not finish no lottery is loaded: Random and Input keep the text typed
+// for the session and write it nowhere, least of all into the folder the program was started from;
+// once the lottery's folder is known the dialogs keep it there again.
+TEST(NumberSelection, AfterAStartThatDidNotFinishRandomAndInputKeepTheirTextInMemory) {
+    for (const CutShortStart& c : kCutShortStarts) {
+        WorkingFolder started;
+        MainWindowFixture f;
+        TfrmMaim& w = ShowCutShort(f, c);
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what;
+        ASSERT_EQ(LotteryLoaded(), c.lotteryLoaded) << c.what;
+        f.messages().clear();
+        const auto before = FolderPicture(f.dir().path());
+        const struct {
+            QPushButton* button;
+            const char* typed;
+        } dialogs[] = {{w.RzButton81, "4"}, {w.RzButton82, "1 2 3"}};
+        for (const auto& d : dialogs) {
+            for (const char* answer : {"BitBtnOk", "BitBtnCnacel"}) {
+                QString offered;
+                WhenModal([&](QWidget* dialog) {
+                    offered = Child<QLineEdit>(dialog, "Edit1")->text();
+                    TypeAndClick(dialog, "Edit1", QLatin1String(d.typed), answer);
+                });
+                d.button->click();
+                if (answer == std::string_view("BitBtnCnacel")) {
+                    EXPECT_EQ(offered, QLatin1String(d.typed)) << c.what << ": the text typed before";
+                }
+            }
+        }
+        EXPECT_EQ(f.messages().texts(), QString()) << c.what;
+        if (c.lotteryLoaded) {
+            EXPECT_EQ(Remembered("Ramdom", "RamdomNumbers"), QStringLiteral("4")) << c.what;
+            EXPECT_EQ(Remembered("Select", "SelectNumbers"), QStringLiteral("1 2 3")) << c.what;
+        } else {
+            EXPECT_TRUE(FolderPicture(f.dir().path()) == before) << c.what << ": nothing written";
+        }
+        EXPECT_EQ(started.appeared(), QStringList()) << c.what;
+        EXPECT_EQ(started.entries(), QStringList()) << c.what;
     }
 }
 

@@ -344,6 +344,37 @@ TEST(Projects, AnExistingProjectIsReplacedOnlyAfterAYes) {
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("week1/Tickets.Txt"))), kStoreA);
 }
 
+// A project the user made read-only (its project file, or a file of its folder) is replaced only
+// after a Yes to a question that says its files are read-only; a No leaves every file as it was.
+TEST(Projects, AReadOnlyProjectIsReplacedOnlyAfterAYesToAQuestionThatSaysSo) {
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    for (const char* protectedFile : {"plays/week1.prj", "plays/week1/Tickets.Txt"}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString path = f.dir().file(QLatin1String(protectedFile));
+        ASSERT_TRUE(QFile::setPermissions(path, readOnly));
+        const auto before = FolderPicture(f.dir().file(QStringLiteral("plays")));
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1")));
+        f.messages().queueAnswer(mrNo);
+        w.BtnSave->click();
+        ASSERT_EQ(f.messages().boxes().size(), 1u)
+            << protectedFile << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text,
+                  QStringLiteral("File already exists and its files are read-only, overwrite？"))
+            << protectedFile;
+        EXPECT_EQ(f.messages().boxes()[0].buttons, MsgButtons::YesNo);
+        EXPECT_TRUE(FolderPicture(f.dir().file(QStringLiteral("plays"))) == before) << protectedFile;
+
+        f.messages().clear();
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1")));
+        f.messages().queueAnswer(mrYes);
+        w.BtnSave->click();
+        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt"))), kStoreB)
+            << protectedFile;
+    }
+}
+
 TEST(Projects, AFolderThatCannotBeMadeLeavesTheOldProjectFile) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 49, 6);
@@ -677,8 +708,9 @@ TEST(Projects, AfterAStartThatDidNotFinishNothingIsWritten) {
             ASSERT_EQ(f.messages().boxes().size(), 1u)
                 << c.what << ": " << f.messages().texts().toStdString();
             EXPECT_EQ(f.messages().boxes()[0].text,
-                      QStringLiteral("No lottery is loaded: its picks and settings have no folder to go to. "
-                                     "Nothing was changed."));
+                      QStringLiteral(
+                          "No lottery is loaded, so the lottery's folder is not known: choose a "
+                          "lottery (\"Lottery\" on the tool bar), then try again. Nothing was changed."));
         }
         EXPECT_TRUE(FolderPicture(f.dir().path()) == before) << c.what;
         EXPECT_EQ(started.entries(), QStringList()) << c.what;

@@ -3,6 +3,7 @@
 #include "common/TprogresForm.h"
 #include "platform/BackgroundWork.h"
 #include "platform/PagedTableModel.h"
+#include "support/FileCalls.h"
 #include "support/MessageLog.h"
 #include "support/TestProgramDir.h"
 
@@ -308,10 +309,11 @@ TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
     std::promise<void> letGo;
     std::shared_future<void> released = letGo.get_future().share();
     std::atomic<bool> packing = false;
-    gridFileCompleting = [&packing, released] {
+    // (The packer opens the scratch file that becomes the workbook as a stream.)
+    AtFileCall("old.xlsx.tmp-", [&packing, released] {
         packing = true;
         released.wait_for(std::chrono::minutes(1));
-    };
+    });
     QTimer abort;
     abort.setInterval(0);
     QObject::connect(&abort, &QTimer::timeout, [&] {
@@ -330,7 +332,7 @@ TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
     const QStringList whilePacking = QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden);
     letGo.set_value();
     WaitForBackgroundWork();
-    gridFileCompleting = nullptr;
+    AtFileCall("", nullptr);
 
     EXPECT_EQ(whilePacking.size(), 3)
         << "the scratch file of the packing, still held: " << whilePacking.join(u' ').toStdString();

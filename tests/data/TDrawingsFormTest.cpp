@@ -77,6 +77,17 @@ void AnswerAddDialog(QWidget* editor, QDate date, const char* numbers, bool* ref
         editor);
 }
 
+// Adds a drawing that the file cannot take: the text of the one box shown ("" when not one error
+// box was shown).
+QString RefusedAdd(Editor& e) {
+    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 20");
+    e.form.RzBitBtn2->click();
+    EXPECT_EQ(e.messages.boxes().size(), 1u) << e.messages.texts().toStdString();
+    if (e.messages.boxes().size() != 1u || e.messages.boxes()[0].caption != QStringLiteral("Error"))
+        return {};
+    return e.messages.boxes()[0].text;
+}
+
 } // namespace
 
 TEST(DrawingsEditor, ListsTheRealHistoryAndSavesItUnchanged) {
@@ -491,12 +502,8 @@ TEST(DrawingsEditor, AnAddOnAFullDiskSaysSoOnceAndTheFileKeepsItsDrawings) {
     if (!disk.mounted())
         GTEST_SKIP() << "no right to mount a small file system";
     disk.Fill();
-    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 20");
-    e.form.RzBitBtn2->click();
-    ASSERT_EQ(e.messages.boxes().size(), 1u) << e.messages.texts().toStdString();
-    EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(
-        e.messages.boxes()[0].text,
+        RefusedAdd(e),
         QStringLiteral("The disk that holds %1 is full: the new drawing could not be saved. The drawings "
                        "file keeps its drawings. Make room on that disk, then try again.")
             .arg(QDir::cleanPath(folder)));
@@ -504,4 +511,24 @@ TEST(DrawingsEditor, AnAddOnAFullDiskSaysSoOnceAndTheFileKeepsItsDrawings) {
     EXPECT_EQ(e.form.drawsListBox->count(), 3);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral(".fill"), QStringLiteral("Five.Txt")}));
+}
+
+// A drawings file the user made read-only is not replaced by Add: the program says so in one box,
+// and the file stays as it was, byte for byte and read-only; the list shows its drawings.
+TEST(DrawingsEditor, AnAddToAReadOnlyFileSaysSoOnceAndTheFileStaysAsItWas) {
+    Editor e(kThree.c_str());
+    const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    ASSERT_TRUE(QFile::setPermissions(DrawingsFilePath, readOnly));
+    const QDir folder = QFileInfo(DrawingsFilePath).absoluteDir();
+    const QStringList files = folder.entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(
+        RefusedAdd(e),
+        QStringLiteral("The file %1 is read-only: the new drawing could not be saved. The file was left "
+                       "as it is.")
+            .arg(DrawingsFilePath));
+    EXPECT_EQ(e.File(), kThree);
+    EXPECT_FALSE(QFileInfo(DrawingsFilePath).permissions() &
+                 (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
+    EXPECT_EQ(e.form.drawsListBox->count(), 3);
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), files) << "no scratch file left";
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -170,6 +171,31 @@ TEST_F(SafeFileWriterTest, ANewFileGetsOrdinaryPermissionsAndAReplacedFileKeepsI
     EXPECT_TRUE(WriteFileSafely(target, "again"));
     EXPECT_EQ(Permissions(target), 0604u);
     EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "again");
+}
+
+// A file whose owner may not write it is one the user protected: commit leaves it as it was
+// (EACCES), and no temporary file; a file its owner may write is replaced, whatever the others may.
+TEST_F(SafeFileWriterTest, AFileTheUserMadeReadOnlyIsNotReplaced) {
+    const struct {
+        mode_t mode;
+        bool replaced;
+    } cases[] = {{0444, false}, {0400, false}, {0466, false}, {0644, true}, {0200, true}, {0600, true}};
+    for (const auto& c : cases) {
+        ::unlink(target.c_str());
+        WriteBytes(QString::fromStdString(target), old);
+        ASSERT_EQ(::chmod(target.c_str(), c.mode), 0);
+        SafeFileWriter writer(target);
+        writer.write("new");
+        errno = 0;
+        EXPECT_EQ(writer.commit(), c.replaced) << std::oct << c.mode;
+        if (!c.replaced) {
+            EXPECT_EQ(errno, EACCES) << std::oct << c.mode;
+            EXPECT_EQ(writer.error(), EACCES) << std::oct << c.mode;
+        }
+        ::chmod(target.c_str(), 0600);
+        EXPECT_EQ(ReadBytes(QString::fromStdString(target)), c.replaced ? "new" : old) << std::oct << c.mode;
+        EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"}) << std::oct << c.mode;
+    }
 }
 
 TEST_F(SafeFileWriterTest, WriteFileSafelyReplacesAWholeFile) {

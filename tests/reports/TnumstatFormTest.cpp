@@ -1,4 +1,6 @@
 // The "Tickets Numbers Statistics" window and its commands, driven headless.
+#include "support/CutShortStarts.h"
+#include "support/WorkingFolder.h"
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
@@ -7,6 +9,8 @@
 #include "platform/IniFile.h"
 #include "reports/TnumstatForm.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
@@ -38,6 +42,34 @@ QStringList Rows(const TnumstatForm& form) {
                     .arg(m->index(r, 0).data().toString(), m->index(r, 1).data().toString(),
                          m->index(r, 2).data().toString(), m->index(r, 3).data().toString());
     return rows;
+}
+
+// After a start-up that did not finish no lottery is loaded: the window, which keeps its choices in
+// the lottery's folder, is not opened; the command says why, and nothing is written anywhere, least
+// of all into the folder the program was started from.
+TEST(NumstatForm, AfterAStartThatDidNotFinishTheWindowIsRefused) {
+    for (const CutShortStart& c : kCutShortStarts) {
+        if (c.lotteryLoaded)
+            continue;
+        WorkingFolder started;
+        MainWindowFixture f;
+        TfrmMaim& w = ShowCutShort(f, c);
+        f.messages().clear();
+        for (const char* opener : {"NumbersStatistics1", "RzBitBtn7"}) {
+            f.messages().clear();
+            if (auto* button = w.findChild<QAbstractButton*>(QLatin1String(opener)))
+                button->click();
+            else
+                w.MenuItem(QLatin1String(opener))->trigger();
+            EXPECT_EQ(
+                f.messages().texts(),
+                QStringLiteral("No lottery is loaded, so the lottery's folder is not known: choose a "
+                               "lottery (\"Lottery\" on the tool bar), then try again. Nothing was changed."))
+                << opener;
+            EXPECT_TRUE(numstatForm.isNull()) << opener;
+        }
+        EXPECT_EQ(started.appeared(), QStringList()) << c.what;
+    }
 }
 
 TEST(NumstatForm, OpensWithItsCaptionsAndDefaultsAndAnEmptyGrid) {

@@ -1,4 +1,6 @@
 // The "Print to Paper" window and its commands, driven headless.
+#include "support/FileCalls.h"
+#include "support/SmallDisk.h"
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
@@ -6,6 +8,7 @@
 #include "platform/IniFile.h"
 #include "reports/PrintFile.h"
 #include "reports/TprintForm.h"
+#include "tickets/TicketLines.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -244,12 +248,54 @@ TEST(PrintForm, PrintSendsThePagesOneByOneAndAbortStopsThem) {
     }
 }
 
+// Print to a file on a disk without room: the older file of that name stays as it was, and the
+// program says that the disk is full; no scratch file is left. Once there is room again, the next
+// print from the same window is whole.
+TEST(PrintForm, PrintToAFileOnAFullDiskKeepsTheOlderFileAndTheNextPrintIsWhole) {
+    PrintWindow w(StoreOf(std::vector<std::vector<int>>(400, std::vector<int>{1, 2, 3, 4, 5, 6})));
+    const QString folder = w.f.dir().file(QStringLiteral("Disk"));
+    const QString pdf = folder + QStringLiteral("/out.pdf");
+    const std::string older = "%PDF-1.4 an older print\n";
+    WriteBytes(pdf, older);
+    SmallDisk disk(folder, 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    disk.Fill();
+    w.Open([&](TprintForm& form) {
+        form.printer->setOutputFormat(QPrinter::PdfFormat);
+        form.printer->setOutputFileName(pdf);
+        form.RzBitBtn2->click();
+        EXPECT_EQ(
+            w.f.messages().texts(),
+            QStringLiteral("The disk that holds %1 is full: the print to \"out.pdf\" could not be saved. "
+                           "The older file \"out.pdf\" was left as it was. Make room on that disk, then "
+                           "try again.")
+                .arg(folder));
+        EXPECT_EQ(ReadBytes(pdf), older);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                  QStringList({QStringLiteral(".fill"), QStringLiteral("out.pdf")}))
+            << "no scratch file left";
+
+        // Room again: the same window prints the whole file.
+        w.f.messages().clear();
+        QFile::remove(folder + QStringLiteral("/.fill"));
+        form.RzBitBtn2->click();
+        EXPECT_EQ(w.f.messages().texts(), QString());
+        EXPECT_GE(PdfPages(pdf), 5) << "a few pages of 400 lines";
+        const std::string bytes = ReadBytes(pdf);
+        EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos) << "the file is whole";
+    });
+}
+
 // Preview of many tickets: the print file is written under a progress window that moves with the
 // tickets while the program goes on handling its events; its Abort gives the writing up and leaves
 // no file, neither the print file (not even that of an earlier Preview) nor the ticket lines, nor a
 // scratch file, and nothing is shown.
 TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
-    const int count = 3 * 4096 + 5;
+    // The ticket lines go to their file in blocks of a megabyte (52,429 lines of 20 bytes): enough
+    // tickets for three blocks.
+    const int count = 3 * 52429 + 5;
     PrintWindow w(StoreOf(std::vector<std::vector<int>>(count, std::vector<int>{1, 2, 3, 4, 5, 6})));
     const QString folder = w.f.dir().file(QStringLiteral("Test"));
     const QStringList filesBefore = FilesIn(folder);
@@ -263,15 +309,17 @@ TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
         ASSERT_EQ(opened.size(), 1);
         ASSERT_TRUE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
 
-        // The writing waits at each step until the window has shown it (at most a minute).
-        std::atomic<int> reported = 0;
+        // The writing waits at each block of ticket lines until the window shows that it has got
+        // further than at the block before (at most a minute).
+        std::atomic<int> held = 0;
         std::atomic<int> shown = 0;
-        form.PrintFileWriting = [&] {
-            ++reported;
-            for (int i = 0; i < 6000 && shown < reported; ++i)
+        AtFileCall("tmp_print.Txt", [&] {
+            ++held;
+            for (int i = 0; i < 6000 && shown < held; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        };
+        });
         std::vector<int> seen;
+        std::vector<int> whileHeld;
         int most = 0;
         QTimer timer;
         timer.setInterval(0);
@@ -284,9 +332,12 @@ TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
                     seen.push_back(position);
                 most = progresForm->ProgressBar->maximum();
                 EXPECT_TRUE(progresForm->BtnAbort->isVisible());
-                shown = static_cast<int>(seen.size()) - 1; // the steps on view, after the 0
-                if (position >= 2 * 4096)
-                    progresForm->BtnAbort->click();
+                if (shown < held && position > (whileHeld.empty() ? 0 : whileHeld.back())) {
+                    whileHeld.push_back(position);
+                    shown = held.load();
+                    if (whileHeld.size() == 2)
+                        progresForm->BtnAbort->click();
+                }
             }
             if (!progresForm->BtnAbort->isEnabled())
                 shown = 1 << 30; // given up: the writing goes on to its end
@@ -295,9 +346,15 @@ TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
         form.RzBitBtn1->click();
         timer.stop();
         shown = 1 << 30;
+        AtFileCall("", nullptr);
         EXPECT_TRUE(progresForm.isNull());
         EXPECT_EQ(most, 2 * count);
-        EXPECT_EQ(seen, (std::vector<int>{0, 4096, 2 * 4096}));
+        ASSERT_EQ(whileHeld.size(), 2u) << "the window moved while the writing waited";
+        EXPECT_EQ(seen.front(), 0);
+        EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
+        for (int position : seen)
+            EXPECT_EQ(position % kTicketsPerReport, 0u) << position;
+        EXPECT_LT(seen.back(), count) << "given up within the ticket lines";
         EXPECT_EQ(opened.size(), 1) << "nothing shown";
         EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
         EXPECT_FALSE(QFile::exists(w.Lottery("tmp_print.Txt")));

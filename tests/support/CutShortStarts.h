@@ -22,7 +22,11 @@ inline constexpr CutShortStart kCutShortStarts[] = {
 // Shows the main window of a fresh start with the change made; the failed step's box is the one
 // box shown.
 inline TfrmMaim& ShowCutShort(MainWindowFixture& f, const CutShortStart& start) {
-    LotteryDir.clear(); // as at a fresh start
+    // As at a fresh start: no lottery's folder and files yet.
+    CurrentLotteryName.clear();
+    LotteryDir.clear();
+    DrawingsFilePath.clear();
+    TicketsFilePath.clear();
     f.create();
     DataMod->daConnect.Exec(QLatin1String(start.change));
     return f.show();

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <dlfcn.h>
 #include <mutex>
 #include <unistd.h>
@@ -16,6 +17,9 @@ std::string refused;
 int refusal = 0;
 bool logging = false;
 std::vector<std::string> calls;
+std::atomic<bool> stepping{false};
+std::string steppedPart; // guarded by logMutex
+std::function<void()> step;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -37,7 +41,28 @@ std::string PathOf(int fd) {
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string("?");
 }
 
+// Runs the test's step when path names one of its files.
+void StepAt(const std::string& path) {
+    if (!stepping)
+        return;
+    std::function<void()> now;
+    {
+        const std::lock_guard<std::mutex> lock(logMutex);
+        if (!steppedPart.empty() && path.find(steppedPart) != std::string::npos)
+            now = step;
+    }
+    if (now)
+        now();
+}
+
 } // namespace
+
+void AtFileCall(const std::string& part, std::function<void()> stepToRun) {
+    const std::lock_guard<std::mutex> lock(logMutex);
+    steppedPart = part;
+    step = part.empty() ? nullptr : std::move(stepToRun);
+    stepping = !part.empty();
+}
 
 void KillAtRename(int n) {
     renamesToKill = n;
@@ -95,4 +120,28 @@ extern "C" int link(const char* from, const char* to) {
         return -1;
     }
     return real(from, to);
+}
+
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    using Write = ssize_t (*)(int, const void*, size_t);
+    static const auto real = reinterpret_cast<Write>(::dlsym(RTLD_NEXT, "write"));
+    if (stepping)
+        StepAt(PathOf(fd));
+    return real(fd, data, size);
+}
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    using Open = FILE* (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen"));
+    if (stepping && path != nullptr)
+        StepAt(path);
+    return real(path, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode) {
+    using Open = FILE* (*)(const char*, const char*);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen64"));
+    if (stepping && path != nullptr)
+        StepAt(path);
+    return real(path, mode);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 // The renames and syncs of a test process, as a test sees them: the order in which a save makes
-// them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, and hard
-// links refused as on FAT or exFAT. Linked into a test binary, it stands in front of the C
-// library's rename(), fsync() and link() for the whole process.
+// them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
+// refused as on FAT or exFAT, and a test's own step at the writes and stream opens of chosen files,
+// to hold work that runs beside the event loop. Linked into a test binary, it stands in front of the
+// C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,3 +20,7 @@ void RefuseLinks(bool on);
 // Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" for each sync.
 void LogFileCalls(bool on);
 std::vector<std::string> FileCallLog();
+// From now on, each write() to a file whose path holds `part`, and each opening of such a file as a
+// stream (fopen, fopen64: how libraries such as the workbook packer open their files), first calls
+// `step` on the thread that makes the call; an empty part: none. The step may wait.
+void AtFileCall(const std::string& part, std::function<void()> step);

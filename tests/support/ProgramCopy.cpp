@@ -8,6 +8,8 @@
 // "closed"; the packing goes on until the file FOLDER/go exists.
 // --save-project PATH: once running, the copy saves the project PATH (Save Project), closes its
 // main window and prints "closed".
+
+#include "FileCalls.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/ExportGridToFile.h"
@@ -51,12 +53,13 @@ void AbortAPacking(const QString& folder) {
     grid.hide();
     const QString go = QDir(folder).filePath(QStringLiteral("go"));
     std::atomic<bool> packing = false;
-    gridFileCompleting = [&packing, go] {
+    // (The packer opens the scratch file that becomes the workbook as a stream.)
+    AtFileCall("saved.xlsx.tmp-", [&packing, go] {
         packing = true;
         const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(2);
         while (!QFileInfo::exists(go) && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    };
+    });
     SetFileDialogResponder(
         [folder](const FileDialogRequest&) { return QDir(folder).filePath(QStringLiteral("saved.xlsx")); });
     QTimer abort;
