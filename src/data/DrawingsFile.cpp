@@ -66,21 +66,25 @@ namespace {
 
 // Walks the lines of a text (CR LF, LF or CR line ends): calls line(start, length, end) for each,
 // `end` being where its line end stops (the start of the next line). CRs followed by an LF end one
-// line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines.
+// line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines. One pass:
+// each run of CRs is measured once, however many lines it ends.
 template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line) {
     qsizetype start = 0;
     const qsizetype size = bytes.size();
+    qsizetype runEnd = 0; // past the last CR of the run of CRs measured last
     for (qsizetype i = 0; i < size; ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
         const qsizetype length = i - start;
         if (c == '\r') {
-            qsizetype last = i;
-            while (last + 1 < size && bytes[last + 1] == '\r')
-                ++last;
-            if (last + 1 < size && bytes[last + 1] == '\n')
-                i = last + 1;
+            if (runEnd <= i) {
+                runEnd = i + 1;
+                while (runEnd < size && bytes[runEnd] == '\r')
+                    ++runEnd;
+            }
+            if (runEnd < size && bytes[runEnd] == '\n')
+                i = runEnd;
         }
         line(start, length, i + 1);
         start = i + 1;
@@ -99,6 +103,23 @@ QStringList DrawingsLinesOf(const QByteArray& bytes) {
     return lines;
 }
 
+QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers) {
+    QStringList drawings;
+    if (lineNumbers != nullptr)
+        lineNumbers->clear();
+    int number = 0;
+    ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype) {
+        ++number;
+        QString line = QString::fromLatin1(bytes.constData() + start, length);
+        if (IsBlankLine(line))
+            return;
+        drawings << std::move(line);
+        if (lineNumbers != nullptr)
+            *lineNumbers << number;
+    });
+    return drawings;
+}
+
 QByteArray WithoutBlankLines(const QByteArray& bytes) {
     QByteArray kept;
     kept.reserve(bytes.size());
@@ -109,8 +130,8 @@ QByteArray WithoutBlankLines(const QByteArray& bytes) {
     return kept;
 }
 
-QStringList LoadDrawingsLines(const QString& path) {
-    return DrawingsLinesOf(ReadWholeFile(path));
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers) {
+    return DrawingsOf(ReadWholeFile(path), lineNumbers);
 }
 
 QByteArray DrawingsBytes(const QStringList& lines) {

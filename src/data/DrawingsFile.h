@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -30,11 +31,18 @@ private:
 // ("the new drawing") and that the drawings file keeps its drawings; otherwise the error's text.
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what);
 
-// The file's lines (CR LF, LF or CR line ends; CRs followed by an LF end one line, as in a CR LF
-// text converted twice); raises DrawingsFileError when the file cannot be read. Every reader of a
-// drawings file takes its lines from here.
-QStringList LoadDrawingsLines(const QString& path);
-// The lines of a text held in memory, read as LoadDrawingsLines reads a file.
+// The drawings of the file, one a line, in file order: its lines (CR LF, LF or CR line ends; CRs
+// followed by an LF end one line, as in a CR LF text converted twice) without the blank ones
+// (IsBlankLine), which hold no drawing. Raises DrawingsFileError when the file cannot be read.
+// Every reader of a drawings file takes its drawings from here, so that all of them list, count
+// and take the latest drawing alike. With lineNumbers, the line of the file (counted from 1) that
+// each drawing stands on, for messages that name it.
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr);
+// The drawings of a text held in memory, as LoadDrawingsLines takes them from a file.
+QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers = nullptr);
+// Every line of a text held in memory, blank ones too, split as LoadDrawingsLines splits a file:
+// for the checks that name a line by its place in the text. In one pass, however long a run of
+// line ends.
 QStringList DrawingsLinesOf(const QByteArray& bytes);
 // The text without its blank lines (IsBlankLine), each other line kept with its own line end.
 QByteArray WithoutBlankLines(const QByteArray& bytes);

@@ -392,6 +392,27 @@ TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
     EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
 }
 
+// Blank lines of a file placed by hand load no ticket, and still count where a drawing is named.
+TEST(TicketFiles, BlankLinesOfTheDrawingsFileLoadNoTicketAndCountInTheLineNamed) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kTwoTickets);
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
+               "\r\n6/1/2012 01 02 03\n \n\t\r6/4/2012 04 05 06\r\r\n\x1a");
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    EXPECT_EQ(GridRows(w), (std::vector<GridRow>{{"1", "01 02 03", " "}, {"2", "04 05 06", " "}}));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+
+    ShowStoreBytes(f, w, kTwoTickets);
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
+               "\r\n6/1/2012 01 02 03\r\n\r\n6/8/2012 01 0x 03\r\n");
+    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    const QString text = f.messages().boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(DrawingsFilePath + QStringLiteral(", line 4:"))) << text.toStdString();
+    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
+}
+
 // A history of a lottery whose pool was larger once (5 of 75 from 2013 to 2017, 5 of 70 today):
 // the drawings that fit today's lottery are loaded and the user is told how many were left out.
 TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAndSaysHowMany) {
