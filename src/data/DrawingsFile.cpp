@@ -8,9 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -267,19 +267,20 @@ QString DrawingsTooLargeText() {
         .arg(kDrawingsHistoryLimit / (1024 * 1024));
 }
 
-QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named) {
-    if (std::all_of(lines.begin(), lines.end(), IsBlankLine))
+QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named) {
+    QList<int> lineNumbers;
+    const QStringList drawings = DrawingsOf(text, &lineNumbers);
+    if (drawings.isEmpty())
         return named.left(1).toUpper() + named.mid(1) + QStringLiteral(" holds no drawings.");
-    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    const LineMisfit bad = FirstMisfitLine(drawings, lottery, DrawingRules::History);
     if (bad.index < 0)
         return QString();
-    return QStringLiteral("Line %1 of %2: ").arg(QString::number(bad.index + 1), named) + bad.why;
+    return QStringLiteral("Line %1 of %2: ").arg(QString::number(lineNumbers[bad.index]), named) + bad.why;
 }
 
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source, kDrawingsHistoryLimit);
-    const QString misfit =
-        HistoryMisfit(DrawingsLinesOf(bytes), lottery, QLatin1Char('"') + source + QLatin1Char('"'));
+    const QString misfit = HistoryMisfit(bytes, lottery, QLatin1Char('"') + source + QLatin1Char('"'));
     if (!misfit.isEmpty())
         throw DrawingsFileError((misfit + QStringLiteral(" Nothing was imported.")).toStdString());
     WriteDrawingsBytes(path, WithoutBlankLines(bytes));

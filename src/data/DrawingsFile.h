@@ -108,12 +108,12 @@ QString DrawingsExportName(const QString& chosen);
 // DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
-// Why the lines of a text cannot replace a drawings history, or "" when they can: they hold no
-// drawing ("<Named> holds no drawings.", blank lines being none), or a line is no drawing the
-// lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
-// number are kept, a line with fewer numbers than a drawing holds is not); then the first such line
-// is named ("Line 3 of <named>: " and why). `named` names the text ("the download").
-QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named);
+// Why a text cannot replace a drawings history, or "" when it can: it holds no drawing ("<Named>
+// holds no drawings.", blank lines being none), or a line is no drawing the lottery's history can
+// hold (DrawingMisfit, DrawingRules::History: numbers above today's highest number are kept, a line
+// with fewer numbers than a drawing holds is not); then the first such line is named by its line
+// in the text ("Line 3 of <named>: " and why). `named` names the text ("the download").
+QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,
 // when it cannot replace a history (HistoryMisfit, source named in double quotes, then " Nothing

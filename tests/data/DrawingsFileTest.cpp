@@ -677,7 +677,7 @@ TEST(DrawingsFile, AnImportOfNoDrawingsIsRefusedAndReplacesNothing) {
         EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05\r\n");
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
     }
-    EXPECT_EQ(HistoryMisfit({QStringLiteral(" ")}, {45, 5, 0, 0}, QStringLiteral("the download")),
+    EXPECT_EQ(HistoryMisfit(" ", {45, 5, 0, 0}, QStringLiteral("the download")),
               QStringLiteral("The download holds no drawings."));
 }
 
