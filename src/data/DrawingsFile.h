@@ -40,9 +40,8 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
 QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr);
 // The drawings of a text held in memory, as LoadDrawingsLines takes them from a file.
 QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers = nullptr);
-// Every line of a text held in memory, blank ones too, split as LoadDrawingsLines splits a file:
-// for the checks that name a line by its place in the text. In one pass, however long a run of
-// line ends.
+// Every line of a text held in memory, blank ones too, split as LoadDrawingsLines splits a file
+// (the lines of a filter file, for one). In one pass, however long a run of line ends.
 QStringList DrawingsLinesOf(const QByteArray& bytes);
 // The text without its blank lines (IsBlankLine), each other line kept with its own line end.
 QByteArray WithoutBlankLines(const QByteArray& bytes);

@@ -30,7 +30,7 @@ DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& 
             continue;
         }
         tickets.numbers << numbers;
-        tickets.lines << (i < lineNumbers.size() ? lineNumbers[i] : static_cast<int>(i + 1));
+        tickets.lines << lineNumbers.value(i, static_cast<int>(i + 1));
     }
     return tickets;
 }
