@@ -269,6 +269,32 @@ TEST(DrawingsFile, EditorChanges) {
     }
 }
 
+// In a file placed by hand with blank lines, the editor's index is the drawing's as the list shows
+// it: a change reaches the drawing listed there, and the file is written without the blank lines.
+TEST(DrawingsFile, TheEditorsIndexCountsDrawingsNotBlankLines) {
+    const std::string placed = "\r\n1/1/2012 01\n\n1/2/2012 02\r \r1/3/2012 03\r\n\r\n";
+    const struct {
+        const char* name;
+        std::function<DrawingsEdit(const QString&)> edit;
+        std::string after;
+    } cases[] = {
+        {"modify", [](const QString& path) { return ModifyDrawing(path, 2, "9/9/2012 09", kOneAndBonus); },
+         "1/1/2012 01\r\n1/2/2012 02\r\n9/9/2012 09\r\n"},
+        {"delete", [](const QString& path) { return DeleteDrawing(path, 1); },
+         "1/1/2012 01\r\n1/3/2012 03\r\n"},
+        {"insert", [](const QString& path) { return InsertDrawing(path, 1, "9/9/2012 09", kOneAndBonus); },
+         "1/1/2012 01\r\n9/9/2012 09\r\n1/2/2012 02\r\n1/3/2012 03\r\n"},
+        {"past the last drawing", [](const QString& path) { return DeleteDrawing(path, 3); }, placed},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        const QString path = dir.file(QStringLiteral("Own/Placed.Txt"));
+        WriteBytes(path, placed);
+        c.edit(path);
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
+    }
+}
+
 TEST(DrawingsFile, AFileThatCannotBeReadIsNeverReplacedByAnAdd) {
     TestProgramDir dir;
     QDir().mkpath(dir.file(QStringLiteral("Own")));
