@@ -106,16 +106,18 @@ QString ExampleNumbers(const LotteryShape& lottery) {
 constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
 
 // The text with its control characters written out, so that a message shows them and none of them
-// ends or breaks it: "\0" for NUL, "\t", "\r", "\n", "\x" and two hex digits for the others.
+// ends or breaks it: "\t", "\r", "\n", and "\x" with two hex digits for the others, NUL too
+// ("\x00": a "\0" before a digit would read as another character). A backslash of the text is
+// doubled, so that every escape stands for one character only.
 QString Escaped(const QString& text) {
     QString shown;
     shown.reserve(text.size());
     for (const QChar c : text) {
         const char16_t code = c.unicode();
-        if (code >= 0x20 && code != 0x7f && (code < 0x80 || code > 0x9f))
+        if (code == '\\')
+            shown += QStringLiteral("\\\\");
+        else if (code >= 0x20 && code != 0x7f && (code < 0x80 || code > 0x9f))
             shown += c;
-        else if (code == 0)
-            shown += QStringLiteral("\\0");
         else if (code == '\t')
             shown += QStringLiteral("\\t");
         else if (code == '\r')

@@ -38,7 +38,8 @@ QString DrawingRuleText(const LotteryShape& lottery, DrawingRules rules);
 
 // A line of a file as a message quotes it: in double quotes, cut after its first 80 characters
 // ("...", then how long the line is) so that a long line stays readable, its control characters
-// written out ("\0", "\t", "\x01") so that none of them cuts or breaks the message.
+// written out ("\x00", "\t", "\x01") so that none of them cuts or breaks the message, and its
+// backslashes doubled ("\\"), so that no escape can be mistaken for the text.
 QString QuotedLine(const QString& line);
 
 // True when the line holds nothing but blanks and control characters: no drawing, and passed over

@@ -28,7 +28,7 @@ QString DrawingsDownloadAddress(const QString& host, const QString& drawingsFile
 }
 
 QString DrawingsBodyMisfit(const QByteArray& body, const LotteryShape& lottery) {
-    return HistoryMisfit(DrawingsLinesOf(body), lottery, QStringLiteral("the download"));
+    return HistoryMisfit(body, lottery, QStringLiteral("the download"));
 }
 
 DownloadResult DownloadDrawings(const QString& address, const QString& target, const LotteryShape& lottery,

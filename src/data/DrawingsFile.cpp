@@ -9,9 +9,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -70,21 +70,25 @@ namespace {
 
 // Walks the lines of a text (CR LF, LF or CR line ends): calls line(start, length, end) for each,
 // `end` being where its line end stops (the start of the next line). CRs followed by an LF end one
-// line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines.
+// line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines. One pass:
+// each run of CRs is measured once, however many lines it ends.
 template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line) {
     qsizetype start = 0;
     const qsizetype size = bytes.size();
+    qsizetype runEnd = 0; // past the last CR of the run of CRs measured last
     for (qsizetype i = 0; i < size; ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
         const qsizetype length = i - start;
         if (c == '\r') {
-            qsizetype last = i;
-            while (last + 1 < size && bytes[last + 1] == '\r')
-                ++last;
-            if (last + 1 < size && bytes[last + 1] == '\n')
-                i = last + 1;
+            if (runEnd <= i) {
+                runEnd = i + 1;
+                while (runEnd < size && bytes[runEnd] == '\r')
+                    ++runEnd;
+            }
+            if (runEnd < size && bytes[runEnd] == '\n')
+                i = runEnd;
         }
         line(start, length, i + 1);
         start = i + 1;
@@ -103,6 +107,23 @@ QStringList DrawingsLinesOf(const QByteArray& bytes) {
     return lines;
 }
 
+QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers) {
+    QStringList drawings;
+    if (lineNumbers != nullptr)
+        lineNumbers->clear();
+    int number = 0;
+    ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype) {
+        ++number;
+        QString line = QString::fromLatin1(bytes.constData() + start, length);
+        if (IsBlankLine(line))
+            return;
+        drawings << std::move(line);
+        if (lineNumbers != nullptr)
+            *lineNumbers << number;
+    });
+    return drawings;
+}
+
 QByteArray WithoutBlankLines(const QByteArray& bytes) {
     QByteArray kept;
     kept.reserve(bytes.size());
@@ -113,8 +134,8 @@ QByteArray WithoutBlankLines(const QByteArray& bytes) {
     return kept;
 }
 
-QStringList LoadDrawingsLines(const QString& path) {
-    return DrawingsLinesOf(ReadWholeFile(path));
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers) {
+    return DrawingsOf(ReadWholeFile(path), lineNumbers);
 }
 
 QByteArray DrawingsBytes(const QStringList& lines) {
@@ -250,19 +271,20 @@ QString DrawingsTooLargeText() {
         .arg(kDrawingsHistoryLimit / (1024 * 1024));
 }
 
-QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named) {
-    if (std::all_of(lines.begin(), lines.end(), IsBlankLine))
+QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named) {
+    QList<int> lineNumbers;
+    const QStringList drawings = DrawingsOf(text, &lineNumbers);
+    if (drawings.isEmpty())
         return named.left(1).toUpper() + named.mid(1) + QStringLiteral(" holds no drawings.");
-    const LineMisfit bad = FirstMisfitLine(lines, lottery, DrawingRules::History);
+    const LineMisfit bad = FirstMisfitLine(drawings, lottery, DrawingRules::History);
     if (bad.index < 0)
         return QString();
-    return QStringLiteral("Line %1 of %2: ").arg(QString::number(bad.index + 1), named) + bad.why;
+    return QStringLiteral("Line %1 of %2: ").arg(QString::number(lineNumbers[bad.index]), named) + bad.why;
 }
 
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source, kDrawingsHistoryLimit);
-    const QString misfit =
-        HistoryMisfit(DrawingsLinesOf(bytes), lottery, QLatin1Char('"') + source + QLatin1Char('"'));
+    const QString misfit = HistoryMisfit(bytes, lottery, QLatin1Char('"') + source + QLatin1Char('"'));
     if (!misfit.isEmpty())
         throw DrawingsFileError((misfit + QStringLiteral(" Nothing was imported.")).toStdString());
     WriteDrawingsBytes(path, WithoutBlankLines(bytes));

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <stdexcept>
@@ -34,11 +35,17 @@ private:
 // read-only, the program's read-only message (ReadOnlyFileMessage); otherwise the error's text.
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what);
 
-// The file's lines (CR LF, LF or CR line ends; CRs followed by an LF end one line, as in a CR LF
-// text converted twice); raises DrawingsFileError when the file cannot be read. Every reader of a
-// drawings file takes its lines from here.
-QStringList LoadDrawingsLines(const QString& path);
-// The lines of a text held in memory, read as LoadDrawingsLines reads a file.
+// The drawings of the file, one a line, in file order: its lines (CR LF, LF or CR line ends; CRs
+// followed by an LF end one line, as in a CR LF text converted twice) without the blank ones
+// (IsBlankLine), which hold no drawing. Raises DrawingsFileError when the file cannot be read.
+// Every reader of a drawings file takes its drawings from here, so that all of them list, count
+// and take the latest drawing alike. With lineNumbers, the line of the file (counted from 1) that
+// each drawing stands on, for messages that name it.
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr);
+// The drawings of a text held in memory, as LoadDrawingsLines takes them from a file.
+QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers = nullptr);
+// Every line of a text held in memory, blank ones too, split as LoadDrawingsLines splits a file
+// (the lines of a filter file, for one). In one pass, however long a run of line ends.
 QStringList DrawingsLinesOf(const QByteArray& bytes);
 // The text without its blank lines (IsBlankLine), each other line kept with its own line end.
 QByteArray WithoutBlankLines(const QByteArray& bytes);
@@ -104,12 +111,12 @@ QString DrawingsExportName(const QString& chosen);
 // DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
-// Why the lines of a text cannot replace a drawings history, or "" when they can: they hold no
-// drawing ("<Named> holds no drawings.", blank lines being none), or a line is no drawing the
-// lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
-// number are kept, a line with fewer numbers than a drawing holds is not); then the first such line
-// is named ("Line 3 of <named>: " and why). `named` names the text ("the download").
-QString HistoryMisfit(const QStringList& lines, const LotteryShape& lottery, const QString& named);
+// Why a text cannot replace a drawings history, or "" when it can: it holds no drawing ("<Named>
+// holds no drawings.", blank lines being none), or a line is no drawing the lottery's history can
+// hold (DrawingMisfit, DrawingRules::History: numbers above today's highest number are kept, a line
+// with fewer numbers than a drawing holds is not); then the first such line is named by its line
+// in the text ("Line 3 of <named>: " and why). `named` names the text ("the download").
+QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,
 // when it cannot replace a history (HistoryMisfit, source named in double quotes, then " Nothing

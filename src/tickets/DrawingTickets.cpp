@@ -21,7 +21,7 @@ bool HoldsNumberAbove(const QString& text, int maxNumber) {
 
 } // namespace
 
-DrawingTickets DrawingsAsTickets(const QStringList& drawings, int maxNumber) {
+DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& lineNumbers, int maxNumber) {
     DrawingTickets tickets;
     for (qsizetype i = 0; i < drawings.size(); ++i) {
         const QString numbers = DrawingNumbersText(drawings[i].trimmed());
@@ -30,7 +30,7 @@ DrawingTickets DrawingsAsTickets(const QStringList& drawings, int maxNumber) {
             continue;
         }
         tickets.numbers << numbers;
-        tickets.lines << static_cast<int>(i + 1);
+        tickets.lines << lineNumbers.value(i, static_cast<int>(i + 1));
     }
     return tickets;
 }

@@ -216,7 +216,9 @@ void TfrmMaim::LoadDrawings1Click() {
     // Drawings of earlier rules with numbers beyond today's are no tickets of this lottery: they are
     // left out, and the user is told how many.
     const int limit = TicketNumberLimit();
-    const DrawingTickets tickets = DrawingsAsTickets(LoadDrawingsLines(DrawingsFilePath), limit);
+    QList<int> lineNumbers;
+    const QStringList drawings = LoadDrawingsLines(DrawingsFilePath, &lineNumbers);
+    const DrawingTickets tickets = DrawingsAsTickets(drawings, lineNumbers, limit);
     const int loaded = static_cast<int>(tickets.numbers.size());
     if (tickets.leftOut > 0 && loaded == 0) {
         ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));

@@ -1,4 +1,5 @@
 // The drawings file: reading, writing, the editor's listing and its changes, export and import.
+#include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DrawingsFile.h"
@@ -109,6 +110,69 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
     }
 }
 
+// Blank lines (nothing but blanks and control characters) hold no drawing: the reader leaves them
+// out, and tells the line of the file each drawing stands on.
+TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
+    const struct {
+        const char* bytes;
+        QStringList drawings;
+        std::vector<int> lineNumbers;
+    } cases[] = {
+        {"", {}, {}},
+        {"\r\n \r\n\t\n\x1a", {}, {}},
+        {"a\r\n\r\nb\r\n", {"a", "b"}, {1, 3}},
+        {"\n \n\ta \n\x1a", {"\ta "}, {3}},
+        {"a\r\rb\r\r", {"a", "b"}, {1, 3}},
+        {"a\r\r\nb", {"a", "b"}, {1, 2}},
+        {"\r\r\r\na\n\r\nb\r", {"a", "b"}, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        QList<int> lineNumbers{99};
+        EXPECT_EQ(DrawingsOf(QByteArray(c.bytes), &lineNumbers), c.drawings) << c.bytes;
+        EXPECT_EQ(std::vector<int>(lineNumbers.begin(), lineNumbers.end()), c.lineNumbers) << c.bytes;
+        TestProgramDir dir;
+        const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
+        WriteBytes(path, c.bytes);
+        EXPECT_EQ(LoadDrawingsLines(path), c.drawings) << c.bytes;
+        EXPECT_EQ(ReadDrawingsOrEmpty(path), c.drawings) << c.bytes;
+    }
+}
+
+// The real history placed by hand with blank lines, in each line end: the same drawings, each
+// named by its own line of the file.
+TEST(DrawingsFile, TheRealHistoryWithBlankLinesReadsAsTheSameDrawingsWithEveryLineEnd) {
+    const QStringList drawings = LoadDrawingsLines(Lotto649());
+    ASSERT_EQ(drawings.size(), 3622);
+    for (const char* end : kDrawingsLineEnds) {
+        const QByteArray escaped = QByteArray(end).toPercentEncoding();
+        const QByteArray bytes = QByteArray::fromStdString(WithBlankLines(drawings, end, 500));
+        QList<int> lineNumbers;
+        EXPECT_EQ(DrawingsOf(bytes, &lineNumbers), drawings) << escaped.constData();
+        const QStringList lines = DrawingsLinesOf(bytes);
+        ASSERT_EQ(lineNumbers.size(), drawings.size()) << escaped.constData();
+        EXPECT_EQ(lineNumbers.first(), 3) << escaped.constData();
+        for (qsizetype i = 0; i < drawings.size(); ++i)
+            ASSERT_EQ(lines.at(lineNumbers[i] - 1), drawings[i]) << escaped.constData() << " drawing " << i;
+    }
+}
+
+// A long run of CRs ends one line each (or one line in all when an LF follows it), read in one pass.
+TEST(DrawingsFile, ALongRunOfCrsEndsOneLineEach) {
+    const QStringList drawings{QStringLiteral("1/5/2012 01 02"), QStringLiteral("1/9/2012 03 04")};
+    const int run = 160000;
+    const QByteArray bare = QByteArray(run, '\r') + "1/5/2012 01 02\r\n1/9/2012 03 04";
+    QList<int> lineNumbers;
+    EXPECT_EQ(DrawingsOf(bare, &lineNumbers), drawings);
+    EXPECT_EQ(lineNumbers, (QList<int>{run + 1, run + 2}));
+    EXPECT_EQ(DrawingsLinesOf(bare).size(), run + 2);
+    EXPECT_EQ(WithoutBlankLines(bare), QByteArray("1/5/2012 01 02\r\n1/9/2012 03 04"));
+    const QByteArray endedByLf =
+        "1/5/2012 01 02" + QByteArray(run, '\r') + "\n1/9/2012 03 04" + QByteArray(run, '\r');
+    EXPECT_EQ(DrawingsOf(endedByLf, &lineNumbers), drawings);
+    EXPECT_EQ(lineNumbers, (QList<int>{1, 2}));
+    EXPECT_EQ(DrawingsLinesOf(endedByLf).size(), run + 1);
+}
+
 TEST(DrawingsFile, EveryByteIsKept) {
     TestProgramDir dir;
     QDir().mkpath(dir.file(QStringLiteral("Own")));
@@ -202,6 +266,32 @@ TEST(DrawingsFile, EditorChanges) {
             EXPECT_EQ(ReadBytes(path), c.after) << c.name;
         }
         EXPECT_EQ(DrawingsBytes(edit.lines).toStdString(), c.after) << c.name;
+    }
+}
+
+// In a file placed by hand with blank lines, the editor's index is the drawing's as the list shows
+// it: a change reaches the drawing listed there, and the file is written without the blank lines.
+TEST(DrawingsFile, TheEditorsIndexCountsDrawingsNotBlankLines) {
+    const std::string placed = "\r\n1/1/2012 01\n\n1/2/2012 02\r \r1/3/2012 03\r\n\r\n";
+    const struct {
+        const char* name;
+        std::function<DrawingsEdit(const QString&)> edit;
+        std::string after;
+    } cases[] = {
+        {"modify", [](const QString& path) { return ModifyDrawing(path, 2, "9/9/2012 09", kOneAndBonus); },
+         "1/1/2012 01\r\n1/2/2012 02\r\n9/9/2012 09\r\n"},
+        {"delete", [](const QString& path) { return DeleteDrawing(path, 1); },
+         "1/1/2012 01\r\n1/3/2012 03\r\n"},
+        {"insert", [](const QString& path) { return InsertDrawing(path, 1, "9/9/2012 09", kOneAndBonus); },
+         "1/1/2012 01\r\n9/9/2012 09\r\n1/2/2012 02\r\n1/3/2012 03\r\n"},
+        {"past the last drawing", [](const QString& path) { return DeleteDrawing(path, 3); }, placed},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        const QString path = dir.file(QStringLiteral("Own/Placed.Txt"));
+        WriteBytes(path, placed);
+        c.edit(path);
+        EXPECT_EQ(ReadBytes(path), c.after) << c.name;
     }
 }
 
@@ -613,7 +703,7 @@ TEST(DrawingsFile, AnImportOfNoDrawingsIsRefusedAndReplacesNothing) {
         EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05\r\n");
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Five.Txt")});
     }
-    EXPECT_EQ(HistoryMisfit({QStringLiteral(" ")}, {45, 5, 0, 0}, QStringLiteral("the download")),
+    EXPECT_EQ(HistoryMisfit(" ", {45, 5, 0, 0}, QStringLiteral("the download")),
               QStringLiteral("The download holds no drawings."));
 }
 
@@ -623,7 +713,13 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
         std::string line;
         const char* quoted;
     } cases[] = {
-        {std::string("1/2/2012 01\0 02", 15), "\"1/2/2012 01\\0 02\""},
+        {std::string("1/2/2012 01\0 02", 15), "\"1/2/2012 01\\x00 02\""},
+        // A NUL before a digit is no octal escape, and a backslash of the line no escape at all.
+        {std::string("1/2/2012 01\0"
+                     "2 03",
+                     16),
+         "\"1/2/2012 01\\x002 03\""},
+        {"1/2/2012 01\\t02\\x01\t", "\"1/2/2012 01\\\\t02\\\\x01\\t\""},
         {"1/2/2012 01\x01\x1f\x7f 02", "\"1/2/2012 01\\x01\\x1f\\x7f 02\""},
         {"1/2/2012\t01\r02\n", "\"1/2/2012\\t01\\r02\\n\""},
         {"1/2/2012 \x85\xe9", "\"1/2/2012 \\x85\xc3\xa9\""}, // a C1 control escaped, a letter kept
@@ -634,7 +730,8 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     // A long line is cut before it is escaped, and counted as it stands.
     const std::string longLine = std::string(79, '1') + std::string(5, '\0');
     EXPECT_EQ(QuotedLine(QString::fromLatin1(longLine.data(), longLine.size())),
-              QLatin1Char('"') + QString(79, QLatin1Char('1')) + QStringLiteral("\\0...\" (84 characters)"));
+              QLatin1Char('"') + QString(79, QLatin1Char('1')) +
+                  QStringLiteral("\\x00...\" (84 characters)"));
 
     TestProgramDir dir;
     const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
@@ -643,7 +740,7 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03\0 04\r\n", 33));
     EXPECT_EQ(ImportRefusal(source, drawings, {49, 2, 0, 0}),
               QStringLiteral("Line 2 of \"") + source +
-                  QStringLiteral("\": \"1/3/2012 03\\0 04\" is not a drawing of this lottery: ") +
+                  QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing of this lottery: ") +
                   DrawingRuleText({49, 2, 0, 0}, DrawingRules::History) +
                   QStringLiteral(". Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");

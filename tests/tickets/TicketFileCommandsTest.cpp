@@ -339,6 +339,9 @@ TEST(TicketFiles, LoadDrawingsMakesOneTicketPerDrawingOldestFirst) {
          {{"1", "01 05 11 23 45 53", " "}, {"2", "03 07 19 22 41 02", " "}}},
         {"a line without a blank is taken whole", "  0102  \n", {{"1", "01 02", " "}}},
         {"one-digit numbers run together", "6/1/2012 1 5 11\n", {{"1", "15 11", " "}}},
+        {"blank lines of a file placed by hand load no ticket",
+         "\r\n6/1/2012 01 02 03\n \n\t\r6/4/2012 04 05 06\r\r\n\x1a",
+         {{"1", "01 02 03", " "}, {"2", "04 05 06", " "}}},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -378,18 +381,30 @@ TEST(TicketFiles, LoadDrawingsWithoutADrawingsFileDoesNothing) {
 }
 
 TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
-    MainWindowFixture f;
-    TfrmMaim& w = ShowTestLottery(f, 49, 6);
-    ShowStoreBytes(f, w, kTwoTickets);
-    // The drawing of line 2, of a larger pool, would be left out; line 3 cannot be read.
-    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")),
-               "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n6/8/2012 01 0x 03\r\n");
-    w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
-    ASSERT_EQ(f.messages().boxes().size(), 1u);
-    const QString text = f.messages().boxes()[0].text;
-    EXPECT_TRUE(text.startsWith(DrawingsFilePath + QStringLiteral(", line 3:"))) << text.toStdString();
-    EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
-    EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
+    const struct {
+        const char* what;
+        std::string drawings;
+        const char* named;
+    } cases[] = {
+        // The drawing of line 2, of a larger pool, would be left out; line 3 cannot be read.
+        {"after a drawing left out", "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n6/8/2012 01 0x 03\r\n",
+         ", line 3:"},
+        // Blank lines of a file placed by hand hold no drawing, and still count.
+        {"after blank lines", "\r\n6/1/2012 01 02 03\r\n\r\n6/8/2012 01 0x 03\r\n", ", line 4:"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        ShowStoreBytes(f, w, kTwoTickets);
+        WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), c.drawings);
+        w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what;
+        const QString text = f.messages().boxes()[0].text;
+        EXPECT_TRUE(text.startsWith(DrawingsFilePath + QLatin1String(c.named)))
+            << c.what << ": " << text.toStdString();
+        EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets) << c.what;
+        EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
+    }
 }
 
 // A history of a lottery whose pool was larger once (5 of 75 from 2013 to 2017, 5 of 70 today):
