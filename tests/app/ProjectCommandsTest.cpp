@@ -3,6 +3,7 @@
 #include "support/CutShortStarts.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/ProgramCopyRun.h"
 #include "support/RealFileDialog.h"
 #include "support/SmallDisk.h"
 #include "support/WorkingFolder.h"
@@ -704,20 +705,6 @@ TEST(Projects, TheSaveMessageNamesTheProjectAsTyped) {
 }
 
 namespace {
-
-// A copy of the program run on the fixture's folder with more arguments until it prints `until` or
-// ends, then killed (as a kill -9 would: nothing written at its end); what it printed.
-QByteArray RunACopy(MainWindowFixture& f, const QStringList& more, const QByteArray& until) {
-    QProcess program;
-    program.start(QStringLiteral(PROGRAM_COPY),
-                  QStringList{f.dir().path().chopped(1), f.dir().file(QStringLiteral("unused"))} + more);
-    QByteArray output;
-    while (!output.contains(until) && program.waitForReadyRead(120000))
-        output += program.readAllStandardOutput();
-    program.kill();
-    program.waitForFinished(30000);
-    return output + program.readAllStandardOutput();
-}
 
 // The work a load replaces, read from the files while no copy of the program runs.
 struct Work {
