@@ -3,6 +3,7 @@
 #include "support/CutShortStarts.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/ProgramCopyRun.h"
 #include "support/RealFileDialog.h"
 #include "support/SmallDisk.h"
 #include "support/WorkingFolder.h"
@@ -11,6 +12,7 @@
 #include "app/WorkingState.h"
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
+#include "platform/Database.h"
 #include "platform/SafeFileSet.h"
 
 #include <QAction>
@@ -23,6 +25,8 @@
 #include <QSqlQuery>
 #include <QToolButton>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -731,4 +735,99 @@ TEST(Projects, TheSaveMessageNamesTheProjectAsTyped) {
               QStringLiteral("Project has been saved to: ") + f.dir().file(QStringLiteral("week1")));
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("week1/Tickets.Txt"))), kStoreA);
     EXPECT_TRUE(QFileInfo(f.dir().file(QStringLiteral("week1.prj"))).isFile());
+}
+
+namespace {
+
+// The work a load replaces, read from the files while no copy of the program runs.
+struct Work {
+    std::string settings, store, randomLines;
+    QString filter;
+    bool operator==(const Work&) const = default;
+};
+Work WorkOf(MainWindowFixture& f) {
+    QString filter;
+    {
+        Connection db(QStringLiteral("test-work"));
+        db.Open(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb")));
+        QSqlQuery query(db.Handle());
+        query.exec(QStringLiteral("select Condition from Filters order by rowid limit 1"));
+        filter = query.next() ? query.value(0).toString() : QStringLiteral("<no row>");
+    }
+    return {ReadBytes(f.dir().file(QStringLiteral("Test/Current_Set.ini"))), ReadBytes(StorePath(f)),
+            ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), filter};
+}
+
+std::ostream& operator<<(std::ostream& out, const Work& work) {
+    return out << "settings " << work.settings.size() << " bytes, store " << work.store.size()
+               << " bytes, lines " << work.randomLines << ", filter " << work.filter.toStdString();
+}
+
+} // namespace
+
+// Load Project killed at any moment: at each of its renames, inside its filters' transaction, at
+// that transaction's commit. The next start leaves the old work whole or the project's whole,
+// never the project's tickets, lines and settings beside the old filters.
+TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
+    MainWindowFixture f;
+    SaveOldProject(f, ShowTestLottery(f, 49, 6));
+    f.close();
+    f.end();
+    const QString project = f.dir().file(QStringLiteral("plays/week1.prj"));
+    // The files that hold the work, as a start after the close leaves them, to go back to.
+    RunACopy(f, {}, "running\n");
+    const QStringList held{QStringLiteral("Data/Numbrella_data.mdb"),
+                           QStringLiteral("Data/Numbrella_data.mdb-wal"),
+                           QStringLiteral("Test/Current_Set.ini"), StorePath(f).mid(f.dir().path().size()),
+                           QStringLiteral("randomlines.txt")};
+    std::map<QString, std::optional<std::string>> saved;
+    for (const QString& file : held)
+        saved[file] = QFileInfo::exists(f.dir().file(file)) ? std::optional(ReadBytes(f.dir().file(file)))
+                                                            : std::nullopt;
+    const auto restore = [&] {
+        QFile::remove(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb-shm")));
+        for (const auto& [file, bytes] : saved)
+            if (bytes)
+                WriteBytes(f.dir().file(file), *bytes);
+            else
+                QFile::remove(f.dir().file(file));
+    };
+    const Work old = WorkOf(f);
+    ASSERT_TRUE(RunACopy(f, {QStringLiteral("--load-project"), project, QStringLiteral("none")}, "loaded\n")
+                    .contains("loaded\n"));
+    RunACopy(f, {}, "running\n");
+    const Work loaded = WorkOf(f);
+    ASSERT_EQ(loaded.filter, QStringLiteral("1-9"));
+    ASSERT_NE(old.store, loaded.store);
+
+    QStringList kills{QStringLiteral("row:1"), QStringLiteral("row:40"), QStringLiteral("record"),
+                      QStringLiteral("commit")};
+    int killedOld = 0;
+    int killedNew = 0;
+    for (int at = 0; at < kills.size(); ++at) {
+        const QString& kill = kills[at];
+        restore();
+        ASSERT_TRUE(WorkOf(f) == old) << kill.toStdString();
+        const QByteArray output = RunACopy(f, {QStringLiteral("--load-project"), project, kill}, "loaded\n");
+        ASSERT_TRUE(output.contains("running\n")) << output.toStdString();
+        const bool done = output.contains("loaded\n");
+        EXPECT_TRUE(!done || kill.startsWith(QStringLiteral("rename:"))) << kill.toStdString();
+        // Every rename of the load, until one past its last.
+        if (at == kills.size() - 1 && !done)
+            kills << QStringLiteral("rename:%1").arg(kills.size() - 3);
+        RunACopy(f, {}, "running\n"); // the next start settles the load
+        const Work now = WorkOf(f);
+        if (now == old)
+            ++killedOld;
+        else if (now == loaded)
+            ++killedNew;
+        else
+            ADD_FAILURE() << kill.toStdString() << ": a mixed working state: " << now;
+        EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+                  QStringList())
+            << kill.toStdString();
+        ASSERT_LT(kills.size(), 60);
+    }
+    EXPECT_GE(killedOld, 5);
+    EXPECT_GE(killedNew, 1);
 }

@@ -1,6 +1,7 @@
 // The program started headless in a fresh program folder: the default lottery, the files laid out
 // at the first start, and the working state written at close and restored at the next start.
 #include "support/MainWindowFixture.h"
+#include "support/ProgramCopyRun.h"
 
 #include "common/Tfrmflash.h"
 #include "data/LotteryState.h"
@@ -24,6 +25,8 @@
 #include <QToolButton>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -282,4 +285,33 @@ TEST(Startup, TheSplashStaysUpForASecondBeforeTheWindowsAreCreatedAndClosesAfter
         << "the splash is closed before the message loop";
     ASSERT_NE(windows->mainWindow, nullptr);
     EXPECT_FALSE(windows->mainWindow->isVisible());
+}
+
+// Damaged records of saves cut short (a FIFO, a number above 2^64-1, a folder) and a FIFO in the
+// place of the scratch-file list neither stop nor hang the start: each is set aside under a name
+// the one notice gives, and the next start has nothing to say.
+TEST(Startup, DamagedRecordsOfCutSavesAreSetAsideWithOneNoticeAndTheProgramStarts) {
+    MainWindowFixture f;
+    f.show();
+    f.end();
+    const QString data = f.dir().file(QStringLiteral("Data/"));
+    const std::string fifo = (data + QStringLiteral("FileSet-Fifo01.journal")).toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    QFile::remove(data + QStringLiteral("ScratchFiles.txt"));
+    ASSERT_EQ(::mkfifo((data + QStringLiteral("ScratchFiles.txt")).toStdString().c_str(), 0600), 0);
+    using namespace std::string_literals;
+    WriteBytes(data + QStringLiteral("FileSet-Big001.journal"),
+               "file set 2\0file\0/a/b\0/a/.b.tmp-Ab12Cd\0"s + "18446744073709551616\0"s + "end\0"s);
+    QDir().mkpath(data + QStringLiteral("FileSet-Dir001.journal"));
+
+    const QByteArray output = RunACopy(f, {}, "running\n");
+    ASSERT_TRUE(output.contains("running\n")) << output.toStdString();
+    EXPECT_EQ(output.count("box on top: "), 1) << output.toStdString();
+    for (const char* aside : {"FileSet-Fifo01.journal.damaged", "FileSet-Big001.journal.damaged",
+                              "FileSet-Dir001.journal.damaged", "ScratchFiles.txt.damaged"}) {
+        EXPECT_TRUE(output.contains(aside)) << aside << "\n" << output.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(data + QLatin1String(aside))) << aside;
+    }
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("ScratchFiles.txt")).isFile());
+    EXPECT_EQ(RunACopy(f, {}, "running\n"), "running\n");
 }

@@ -247,3 +247,25 @@ TEST(FilterSets, AHandMadeSetWithTheElevenColumnsLoads) {
     EXPECT_EQ(rows[0].mid(0, 3), (QStringList{"7", "1", "<null>"}));
     EXPECT_EQ(rows[1][0], QStringLiteral("8"));
 }
+
+// A load that records itself stores its id with the filters, in the same transaction: the next
+// start reads it from the main database (after the program's connection is gone) to tell a load
+// whose filters went in from one killed before. A load that fails records nothing; a missing
+// database holds no record; one that cannot be read cannot tell.
+TEST(FilterSets, ALoadsRecordIsStoredWithItsFiltersAndToldAtTheNextStart) {
+    Database db;
+    QDir().mkpath(db.dir.file(QStringLiteral("Alpha")));
+    ASSERT_TRUE(SaveFiltersTo(db.data, FilterTemplatePath(), db.Target()));
+    const QString main = TDataMod::MainDatabasePath();
+    LoadFiltersFrom(db.data, db.Target(), QStringLiteral("Ab12Cd34Ef56"));
+    const QString broken = db.dir.file(QStringLiteral("Beta/Filters_Data.mdb"));
+    WriteBytes(broken, "not a database");
+    EXPECT_THROW(LoadFiltersFrom(db.data, broken, QStringLiteral("Zz9Zz9Zz9Zz9")), FilterSetError);
+    db.data.daConnect.Close();
+
+    EXPECT_EQ(IsLoadRecorded(main, QStringLiteral("Ab12Cd34Ef56")), std::optional(true));
+    EXPECT_EQ(IsLoadRecorded(main, QStringLiteral("Zz9Zz9Zz9Zz9")), std::optional(false));
+    EXPECT_EQ(IsLoadRecorded(db.dir.file(QStringLiteral("Data/none.mdb")), QStringLiteral("Ab12Cd34Ef56")),
+              std::optional(false));
+    EXPECT_EQ(IsLoadRecorded(broken, QStringLiteral("Ab12Cd34Ef56")), std::nullopt);
+}

@@ -1,34 +1,45 @@
 // One copy of the program, run on a given folder as a process of its own, for tests that start
 // real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER]
-// [--save-project PATH]". Every message box is printed to standard output as "box: TEXT" ("box on
-// top: TEXT" for a box that stands over every window) and answered OK; "running" is printed once
-// the main window is on screen. The splash does not wait.
+// [--save-project PATH] [--load-project FILE KILL]".
+// Every message box is printed to standard output as "box: TEXT" ("box on top: TEXT" for a box
+// that stands over every window) and answered OK; "running" is printed once the main window is on
+// screen. The splash does not wait.
 // --abort-packing FOLDER: once running, the copy saves a grid as an Excel workbook into FOLDER,
 // gives the save up (Abort) while the workbook is being packed, closes its main window and prints
 // "closed"; the packing goes on until the file FOLDER/go exists.
 // --save-project PATH: once running, the copy saves the project PATH (Save Project), closes its
 // main window and prints "closed".
+// --load-project FILE KILL: once running, the copy loads the project FILE (Load Project) and is
+// killed on the way, as KILL says: "rename:N" at its N-th rename, "row:N" at the N-th row its
+// filters' transaction writes into the Filters table, "record" when that transaction records the
+// load, "commit" just before that transaction commits, "none" not at all; "loaded" is printed
+// when the load is done.
 
-#include "FileCalls.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
 #include "common/ExportGridToFile.h"
 #include "common/TprogresForm.h"
+#include "data/DataMod.h"
 #include "platform/Dialogs.h"
+#include "support/FileCalls.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSqlDriver>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sqlite3.h>
 #include <thread>
+#include <unistd.h>
 
 extern "C" const char* __lsan_default_options() {
     return "suppressions=" LOTTO_SOURCE_DIR "/tests/lsan.supp";
@@ -72,21 +83,73 @@ void AbortAPacking(const QString& folder) {
     abort.stop();
 }
 
+// Where a load is killed: the n-th change of the Filters table, the change of the load's record,
+// or the commit after that record.
+int rowsToKill = 0;
+bool killAtRecord = false;
+bool killAtCommit = false;
+bool recorded = false;
+
+void KillHere() {
+    ::kill(::getpid(), SIGKILL);
+}
+
+// Loads the project `file`, killed on the way as `kill` says (see above).
+void LoadAProject(const QString& file, const QString& kill) {
+    if (kill.startsWith(QStringLiteral("rename:")))
+        KillAtRename(kill.mid(7).toInt());
+    else if (kill.startsWith(QStringLiteral("row:")))
+        rowsToKill = kill.mid(4).toInt();
+    killAtRecord = kill == QStringLiteral("record");
+    killAtCommit = kill == QStringLiteral("commit");
+    const QVariant handle = DataMod->daConnect.Handle().driver()->handle();
+    sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
+    sqlite3_update_hook(
+        db,
+        [](void*, int, const char*, const char* table, sqlite3_int64) {
+            if (std::strcmp(table, "Filters") == 0 && rowsToKill > 0 && --rowsToKill == 0)
+                KillHere();
+            if (std::strcmp(table, "LoadRecords") == 0) {
+                recorded = true;
+                if (killAtRecord)
+                    KillHere();
+            }
+        },
+        nullptr);
+    sqlite3_commit_hook(
+        db,
+        [](void*) {
+            if (recorded && killAtCommit)
+                KillHere();
+            return 0;
+        },
+        nullptr);
+    SetFileDialogResponder([file](const FileDialogRequest&) { return file; });
+    frmMaim->BtnOpen->click();
+    Say(QStringLiteral("loaded"));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER] "
-                             "[--save-project PATH]\n");
+                             "[--save-project PATH] [--load-project FILE KILL]\n");
         return 2;
     }
     QString packingFolder;
+    QString savedProject;
     QString project;
-    for (int i = 3; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--abort-packing") == 0)
+    QString kill;
+    for (int i = 3; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--abort-packing") == 0 && i + 1 < argc)
             packingFolder = QString::fromLocal8Bit(argv[++i]);
-        else if (std::strcmp(argv[i], "--save-project") == 0)
+        else if (std::strcmp(argv[i], "--save-project") == 0 && i + 1 < argc)
+            savedProject = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--load-project") == 0 && i + 2 < argc) {
             project = QString::fromLocal8Bit(argv[++i]);
+            kill = QString::fromLocal8Bit(argv[++i]);
+        }
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
@@ -96,15 +159,17 @@ int main(int argc, char** argv) {
         return box.buttons == MsgButtons::YesNo || box.buttons == MsgButtons::YesNoCancel ? mrYes : mrOk;
     });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder, project] {
+    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder, savedProject, project, kill] {
         if (frmMaim == nullptr || !frmMaim->isVisible())
             return;
         watch.stop();
         Say(QStringLiteral("running"));
+        if (!project.isEmpty())
+            LoadAProject(project, kill);
         if (!packingFolder.isEmpty()) {
             AbortAPacking(packingFolder);
-        } else if (!project.isEmpty()) {
-            SetFileDialogResponder([project](const FileDialogRequest&) { return project; });
+        } else if (!savedProject.isEmpty()) {
+            SetFileDialogResponder([savedProject](const FileDialogRequest&) { return savedProject; });
             frmMaim->BtnSave->click();
         } else {
             return;
