@@ -57,6 +57,10 @@ TfrmMaim::TfrmMaim(QWidget* owner) : QMainWindow(owner) {
     // scrolls.
     setCentralWidget(NewScrollingBody(central, this));
     centralWidget()->setObjectName(QStringLiteral("BodyScroll"));
+    // The tool bar's extension button comes after the last tool button in the tab order, as on
+    // the screen. (Set once the body is built: set while the last tool button was the window's
+    // last control, the order did not take.)
+    setTabOrder(BtnExit, ToolBarExtension());
     BuildStatusBar();
     BuildMenus();
     LetButtonsShrinkToCaptions({RzPanel4, RzPanel5, RzPanel6, BitBtnPrior, BitBtnNext});

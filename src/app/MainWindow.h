@@ -348,6 +348,8 @@ public:
 
     QueryModel* TicketsSource = nullptr;
     QueryModel* FiltersSource = nullptr;
+    // The tool bar's button that opens it to the tool buttons it has no room for.
+    QToolButton* ToolBarExtension() const;
     // Puts the data module's tickets and filters queries on the grids, with their columns.
     void ConnectGrids();
 

@@ -4,6 +4,7 @@
 #include "MainWindowPlacement.h"
 
 #include "data/DataMod.h"
+#include "platform/Controls.h"
 #include "platform/QueryModel.h"
 
 #include <QHeaderView>
@@ -55,6 +56,7 @@ void TfrmMaim::ConnectGrids() {
     DBGridEhTickets->setModel(TicketsSource);
     RememberWidthsSetByHand(DBGridEhTickets);
     KeepLastColumnWhole(DBGridEhTickets);
+    TabStopWhileFilled(DBGridEhTickets);
     connect(TicketsSource, &QAbstractItemModel::modelReset, this, [this] {
         FitTicketColumnsToLottery(DBGridEhTickets);
         MakeRoomForGrids(*this);

@@ -5,6 +5,7 @@
 #include "common/NumberButtons.h"
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +96,33 @@ void RadioGroup(std::initializer_list<QRadioButton*> buttons, QWidget* owner) {
     tabStop();
 }
 
+// Lets the keys reach the tool buttons a narrow bar has no room for. Tab stops on the bar's
+// extension button (see TfrmMaim::TfrmMaim for its place in the tab order), Space on it opens the
+// bar and takes the keys to the first button that had no room, and the bar closes again when the
+// keys leave it, so that it covers no control they go on to.
+void OpenByKeys(QToolBar* bar, QToolButton* more) {
+    more->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(more, &QToolButton::clicked, bar, [bar, more](bool open) {
+        if (!open || !more->hasFocus())
+            return;
+        const QList<QAction*> actions = bar->actions();
+        const QWidget* first = actions.isEmpty() ? nullptr : bar->widgetForAction(actions.front());
+        for (QAction* action : actions) {
+            QWidget* tool = bar->widgetForAction(action);
+            if (first != nullptr && tool != nullptr && tool->isVisible() &&
+                tool->focusPolicy() != Qt::NoFocus && tool->y() >= first->geometry().bottom()) {
+                tool->setFocus(Qt::TabFocusReason);
+                return;
+            }
+        }
+    });
+    QObject::connect(qApp, &QApplication::focusChanged, bar, [bar, more](QWidget* old, QWidget* now) {
+        if (more->isChecked() && old != nullptr && bar->isAncestorOf(old) &&
+            (now == nullptr || !bar->isAncestorOf(now)))
+            more->click();
+    });
+}
+
 } // namespace
 
 void TfrmMaim::BuildToolBar() {
@@ -126,6 +154,16 @@ void TfrmMaim::BuildToolBar() {
     RzBitBtn14 = tool(QStringLiteral("RzBitBtn14"), QString(), QStringLiteral("Share to Facebook"));
     TbrMain->addSeparator();
     BtnExit = tool(QStringLiteral("BtnExit"), QStringLiteral("Exit"), QStringLiteral("Exit Program"));
+    // On a narrow screen the buttons that do not fit stand behind the bar's extension button, and
+    // some of their commands are in no menu.
+    if (QToolButton* more = ToolBarExtension()) {
+        OpenByKeys(TbrMain, more);
+        setAnimated(false); // the bar opens at once, with its buttons to take the keys
+    }
+}
+
+QToolButton* TfrmMaim::ToolBarExtension() const {
+    return TbrMain->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
 }
 
 void TfrmMaim::BuildStandardPage() {
@@ -297,6 +335,7 @@ void TfrmMaim::BuildRandomPage() {
     bold.setBold(true);
     randomRzListBox->setFont(bold);
     SetFontColor(randomRzListBox, kPicked);
+    TabStopWhileFilled(randomRzListBox);
     layout->addWidget(randomRzListBox, 1, 0, 1, 4);
     layout->addWidget(Named(new QLabel(QStringLiteral("Random Count:"), TabSheet3), QStringLiteral("Label4")),
                       2, 0);

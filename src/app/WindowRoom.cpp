@@ -1,5 +1,6 @@
 #include "WindowRoom.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -89,6 +90,16 @@ QScrollArea* NewScrollingBody(QWidget* body, QWidget* parent) {
     auto* area = new ScrollingBody(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
+    // The area itself is no control: Tab goes through the body's controls, and the area scrolls to
+    // each one that gets the focus. (Its own Tab handling does so only for a Tab pressed inside it,
+    // not for one that comes in from the tool bar, or a focus given back to the window.)
+    area->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* old, QWidget* now) {
+        QWidget* inside = area->widget();
+        if (now != nullptr && inside != nullptr && inside->isAncestorOf(now) &&
+            (old == nullptr || !inside->isAncestorOf(old)))
+            area->ensureWidgetVisible(now);
+    });
     auto* holder = new QWidget;
     auto* layout = new WithoutHeightForWidth(holder);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -80,7 +80,8 @@ void TfrmMaim::bounsselButtonClick() {
     picker.PresetNumbers = bounsMemo->toPlainText();
     picker.posLabel->setText(bounsLabel->text());
     picker.exec();
-    bounsMemo->setFocus();
+    // The keys come back to the Pick button: the read-only memo beside it could not show them.
+    bounsselButton->setFocus(Qt::OtherFocusReason);
     picker.RestoreUsualFace();
     RefreshGeneratorDisplay(*this);
 }

@@ -121,7 +121,9 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
     layout->addLayout(bottom);
-    setFixedSize(sizeHint());
+    // A size of its own that the user cannot change, made anew whenever its contents change: the
+    // caption of the field it fills shows whole beside the buttons.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(RzButton81, &QPushButton::clicked, this, Guarded([this] { RzButton81Click(); }));
     connect(RzButton82, &QPushButton::clicked, this, Guarded([this] { RzButton82Click(); }));
@@ -136,6 +138,11 @@ bool TnumPanelForm::Pickable(const QPushButton* button) const {
 }
 
 void TnumPanelForm::showEvent(QShowEvent* event) {
+    // The caption and buttons its opener set are laid out before the panel is on the screen, so
+    // that it opens at the size they need.
+    for (QWidget* child : findChildren<QWidget*>())
+        QCoreApplication::sendPostedEvents(child, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(this, QEvent::LayoutRequest);
     QDialog::showEvent(event);
     RunGuarded([this] { FormShow(); });
 }

@@ -5,6 +5,7 @@
 #include "LotteryState.h"
 #include "TAddInsertForm.h"
 #include "app/MainWindow.h"
+#include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 
@@ -37,6 +38,7 @@ TDrawingsForm::TDrawingsForm(QWidget* owner) : QDialog(owner) {
     QFont fixed(QStringLiteral("Monospace"));
     fixed.setStyleHint(QFont::TypeWriter);
     drawsListBox->setFont(fixed); // the listing lines up dates and numbers in columns
+    TabStopWhileFilled(drawsListBox);
     RzEdit1 = Named(new QLineEdit(page), QStringLiteral("RzEdit1"));
     RzBitBtn1 = DialogButton(page, "RzBitBtn1", "Modify(&M)");
     totalLabel = Named(new QLabel(page), QStringLiteral("totalLabel"));

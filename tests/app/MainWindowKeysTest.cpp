@@ -1,15 +1,20 @@
 // The main window by keyboard alone: Tab walks every control and comes round, leaving each grid as
 // it reaches it, and Shift+Tab walks back the same way.
+#include "common/DriveModal.h"
 #include "conditions/FilterWindow.h"
 #include "support/FocusWalk.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <set>
 
@@ -193,6 +198,125 @@ TEST(MainWindowKeys, EveryControlThatTabReachesShowsTheFocus) {
         EXPECT_TRUE(Visits(stops, w.condDBEditEh));
         EXPECT_FALSE(Visits(stops, w.bounsMemo));
         EXPECT_EQ(NamesOf(StopsShowingNoFocus(w.BtnNew)), "");
+    }
+}
+
+// A new lottery (no drawings, no tickets, no random lines): the empty lists are no Tab stops, the
+// body around the controls is none either, and every stop shows the focus, on each generator page;
+// once the lists hold rows they are stops again.
+TEST(MainWindowKeys, EmptyListsAreNoTabStopsAndEveryStopShowsTheFocus) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.create();
+    w.DefaultConditionsPause = nullptr;
+    ShowTestLottery(f, 49, 6, 1);
+    w.resize(1024, 768);
+    ASSERT_TRUE(ActivateWindow(w));
+    ASSERT_EQ(w.DBGridEhTickets->model()->rowCount(), 0);
+    ASSERT_EQ(w.randomRzListBox->count(), 0);
+    for (int page = 0; page < w.GenRzPageControl->count(); ++page) {
+        SCOPED_TRACE(page);
+        w.GenRzPageControl->setCurrentIndex(page);
+        QApplication::processEvents();
+        const std::vector<QWidget*> stops = FocusWalk(w.BtnNew, true);
+        ASSERT_EQ(stops.back(), w.BtnNew);
+        EXPECT_FALSE(Visits(stops, w.DBGridEhTickets));
+        EXPECT_FALSE(Visits(stops, w.randomRzListBox));
+        EXPECT_FALSE(Visits(stops, w.centralWidget())) << "the body's scroll area";
+        EXPECT_TRUE(Visits(stops, w.BitBtnPrior));
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(w.BtnNew)), "");
+    }
+
+    w.GenRzPageControl->setCurrentWidget(w.TabSheet3);
+    w.RzButton85->click(); // five random lines
+    WriteBytes(StorePath(f), StoreBytes(SampleTickets(3)));
+    w.ShowNewTicketStore();
+    QApplication::processEvents();
+    ASSERT_GT(w.randomRzListBox->count(), 0);
+    const std::vector<QWidget*> stops = FocusWalk(w.BtnNew, true);
+    EXPECT_TRUE(Visits(stops, w.DBGridEhTickets));
+    EXPECT_TRUE(Visits(stops, w.randomRzListBox));
+    EXPECT_EQ(NamesOf(StopsShowingNoFocus(w.BtnNew)), "");
+
+    // Emptied again, the lists are passed by again.
+    w.randomRzListBox->clear();
+    WriteBytes(StorePath(f), "");
+    w.ShowNewTicketStore();
+    const std::vector<QWidget*> emptied = FocusWalk(w.BtnNew, true);
+    EXPECT_FALSE(Visits(emptied, w.DBGridEhTickets));
+    EXPECT_FALSE(Visits(emptied, w.randomRzListBox));
+}
+
+// In a window 800 pixels wide the tool bar has no room for its last buttons, whose commands are
+// in no menu: Tab reaches the bar's extension button after the last tool button on view, Space
+// opens the bar and takes the keys to the first button it had no room for, Tab goes on through
+// those buttons, and when the keys leave the bar it closes. Tab into the scrolled body scrolls to
+// the control it reaches.
+TEST(MainWindowKeys, AtAWidthOf800TheKeysReachTheToolButtonsTheBarHasNoRoomFor) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowActive(f, 1);
+    w.resize(800, 600);
+    QApplication::processEvents();
+    QToolButton* more = w.ToolBarExtension();
+    ASSERT_NE(more, nullptr);
+    ASSERT_TRUE(more->isVisible());
+    std::vector<QWidget*> onView, noRoom;
+    for (QAction* action : w.TbrMain->actions())
+        if (QWidget* tool = w.TbrMain->widgetForAction(action); tool->focusPolicy() != Qt::NoFocus)
+            (tool->isVisible() ? onView : noRoom).push_back(tool);
+    ASSERT_FALSE(noRoom.empty());
+    ASSERT_FALSE(onView.empty());
+
+    const std::vector<QWidget*> stops = FocusWalk(w.BtnNew, true);
+    ASSERT_EQ(stops.back(), w.BtnNew);
+    const auto last = std::find(stops.begin(), stops.end(), onView.back());
+    ASSERT_NE(last, stops.end());
+    ASSERT_NE(last + 1, stops.end());
+    EXPECT_EQ(*(last + 1), more) << "after the last tool button on view";
+    EXPECT_FALSE(Visits(stops, w.centralWidget()));
+    EXPECT_EQ(NamesOf(StopsShowingNoFocus(w.BtnNew)), "");
+
+    more->setFocus(Qt::TabFocusReason);
+    PressOnFocus(Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(more->isChecked()) << "the bar is open";
+    for (QWidget* tool : noRoom) {
+        EXPECT_TRUE(tool->isVisible()) << tool->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), tool);
+        TabFromFocus(true);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), more);
+
+    // The body scrolled to its end: Tab out of the bar brings the control it reaches on view.
+    auto* body = qobject_cast<QScrollArea*>(w.centralWidget());
+    ASSERT_NE(body, nullptr);
+    ASSERT_GT(body->verticalScrollBar()->maximum(), 0);
+    body->verticalScrollBar()->setValue(body->verticalScrollBar()->maximum());
+    QWidget* next = TabFromFocus(true);
+    QApplication::processEvents();
+    EXPECT_FALSE(more->isChecked()) << "the bar closes when the keys leave it";
+    for (QWidget* tool : noRoom)
+        EXPECT_FALSE(tool->isVisible()) << tool->objectName().toStdString();
+    ASSERT_TRUE(body->widget()->isAncestorOf(next));
+    const QRect at(next->mapTo(body->viewport(), QPoint(0, 0)), next->size());
+    EXPECT_TRUE(body->viewport()->rect().contains(at)) << next->objectName().toStdString();
+}
+
+// The bonus Pick button gets the keys back when the number picker closes, by Ok or by Close: the
+// read-only bonus memo beside it could not show them.
+TEST(MainWindowKeys, TheBonusPickButtonHasTheFocusAgainWhenThePickerCloses) {
+    for (const char* button : {"BitBtnOk", "BitBtnCnacel"}) {
+        SCOPED_TRACE(button);
+        MainWindowFixture f;
+        TfrmMaim& w = ShowActive(f, 1);
+        w.bounsselButton->setFocus(Qt::TabFocusReason);
+        WhenModal([button](QWidget* dialog) {
+            if (auto* press = Child<QPushButton>(dialog, button))
+                press->click();
+        });
+        PressOnFocus(Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(w.focusWidget(), w.bounsselButton);
+        EXPECT_NE(w.focusWidget(), w.bounsMemo);
     }
 }
 

@@ -443,3 +443,29 @@ TEST(MainWindowScreen, ALotteryOfTwentyOfEightyKeepsItsFiltersAndTicketsWithinRe
     ExpectColumnReachable(tickets, 1, TextWidth(tickets, ticket.join(QLatin1Char(' '))), "ticket");
     ExpectColumnReachable(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
 }
+
+// Right after the switch to a lottery of 8 numbers and a bonus number, before any new tickets, the
+// tickets grid shows a whole ticket of it and its Tag on a 1024x768 screen, whatever the store
+// holds (the tickets of the lottery before, or none).
+TEST(MainWindowScreen, RightAfterTheSwitchToAnEightPlusOneLotteryItsTicketAndTagAreOnView) {
+    for (int stored : {0, 150}) {
+        SCOPED_TRACE(stored);
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLotto649(f);
+        WriteTicketsWithBonus(stored);
+        w.ShowNewTicketStore();
+        w.setAttribute(Qt::WA_Resized, false);
+        PlaceMainWindow(w, kScreen, kFrame);
+        Settle();
+        WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+                   "[PlayLottery]\r\nLotteryName=Eight\r\nFrom=49\r\nMatch=8\r\nBouns=1\r\n"
+                   "LotteryFile=Eight849.Txt\r\n");
+        w.LoadLotteryParams();
+        MakeRoomForGrids(w, kScreen, kFrame);
+        Settle();
+        QTableView* tickets = w.DBGridEhTickets;
+        ExpectWholeOnView(tickets, 1, TextWidth(tickets, QStringLiteral("01 02 03 04 05 06 07 08 09")),
+                          "ticket");
+        ExpectWholeOnView(tickets, 2, TextWidth(tickets, QStringLiteral("Tag")), "tag");
+    }
+}

@@ -9,6 +9,7 @@
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -307,3 +308,56 @@ TEST_F(NumberPickerTest, UpAndDownGoToTheNumberAboveAndBelowPassingDisabledOnes)
 }
 
 } // namespace
+
+namespace {
+
+// The picker's caption of the field it fills shows whole, inside the picker.
+void ExpectCaptionWhole(QWidget* dialog, const QString& caption) {
+    auto* label = Child<QLabel>(dialog, "posLabel");
+    if (label == nullptr)
+        return;
+    EXPECT_EQ(label->text(), caption);
+    EXPECT_TRUE(label->isVisible()) << caption.toStdString();
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(caption))
+        << caption.toStdString();
+    EXPECT_TRUE(dialog->rect().contains(QRect(label->mapTo(dialog, QPoint()), label->size())))
+        << caption.toStdString();
+}
+
+} // namespace
+
+TEST_F(NumberPickerTest, TheCaptionOfTheFieldItFillsShowsWhole) {
+    TfrmMaim& w = f_.window();
+    const struct {
+        QPushButton* pick;
+        const char* label; // the bonus label's caption, for the bonus Pick
+        const char* caption;
+    } cases[] = {
+        {w.selRzButton[1], nullptr, "Position 2 Numbers"},
+        {w.selRzButton[4], nullptr, "Position 5 Numbers"},
+        {w.bounsselButton, "Bonus:", "Bonus:"},
+        {w.bounsselButton, "Supplementary Numbers:", "Supplementary Numbers:"},
+        {w.selRzButton[0], nullptr, "Position 1 Numbers"},
+    };
+    for (const auto& c : cases) {
+        if (c.label != nullptr)
+            w.bounsLabel->setText(QString::fromLatin1(c.label));
+        const QString caption = QString::fromLatin1(c.caption);
+        WhenModal([caption](QWidget* dialog) {
+            ExpectCaptionWhole(dialog, caption);
+            dialog->close();
+        });
+        c.pick->click();
+    }
+    // Back to its usual face, the picker is as narrow as before.
+    TnumPanelForm& picker = SharedNumberPicker(&w);
+    picker.open();
+    QApplication::processEvents();
+    const int usual = picker.width();
+    picker.close();
+    TnumPanelForm plain(&w);
+    plain.open();
+    QApplication::processEvents();
+    EXPECT_EQ(usual, plain.width());
+    plain.close();
+}

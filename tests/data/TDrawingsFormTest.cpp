@@ -1,4 +1,5 @@
 // The drawings editor, driven as the user drives it.
+#include "support/FocusWalk.h"
 #include "support/MessageLog.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
@@ -531,4 +532,19 @@ TEST(DrawingsEditor, AnAddToAReadOnlyFileSaysSoOnceAndTheFileStaysAsItWas) {
                  (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther));
     EXPECT_EQ(e.form.drawsListBox->count(), 3);
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden), files) << "no scratch file left";
+}
+
+// A lottery without drawings lists none: the empty list is no Tab stop, and every stop shows the
+// focus; with drawings the list is one again.
+TEST(DrawingsEditor, AnEmptyListIsNoTabStopAndEveryStopShowsTheFocus) {
+    for (const char* bytes : {static_cast<const char*>(nullptr), "", kThree.c_str()}) {
+        SCOPED_TRACE(bytes == nullptr ? "no file" : bytes);
+        Editor e(bytes);
+        ASSERT_TRUE(ActivateWindow(e.form));
+        const bool filled = e.form.drawsListBox->count() > 0;
+        const std::vector<QWidget*> stops = FocusWalk(e.form.RzEdit1, true);
+        ASSERT_EQ(stops.back(), e.form.RzEdit1);
+        EXPECT_EQ(Visits(stops, e.form.drawsListBox), filled);
+        EXPECT_EQ(NamesOf(StopsShowingNoFocus(e.form.RzEdit1)), "");
+    }
 }
