@@ -15,6 +15,8 @@ std::string refused;
 int refusal = 0;
 bool logging = false;
 std::vector<std::string> calls;
+std::mutex hookMutex; // guards the hook of the syncs
+std::function<void(const std::string&)> syncHook;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -54,6 +56,11 @@ void LogFileCalls(bool on) {
     calls.clear();
 }
 
+void AtSync(std::function<void(const std::string& path)> hook) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    syncHook = std::move(hook);
+}
+
 std::vector<std::string> FileCallLog() {
     const std::lock_guard<std::mutex> lock(logMutex);
     return calls;
@@ -78,6 +85,14 @@ extern "C" int rename(const char* from, const char* to) {
 extern "C" int fsync(int fd) {
     using Sync = int (*)(int);
     static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
-    Log("fsync " + PathOf(fd));
+    const std::string path = PathOf(fd);
+    Log("fsync " + path);
+    std::function<void(const std::string&)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        hook = syncHook;
+    }
+    if (hook)
+        hook(path);
     return real(fd);
 }

@@ -5,6 +5,7 @@
 // into a test binary, it stands in front of the C library's rename() and fsync() for the whole
 // process.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,6 @@ void RefuseRenameOnto(const std::string& target, int error);
 // Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" for each sync.
 void LogFileCalls(bool on);
 std::vector<std::string> FileCallLog();
+// From now on, each sync first calls hook with the path of the file, on the thread that syncs it
+// (a worker's included), and syncs once it has returned; nullptr: none.
+void AtSync(std::function<void(const std::string& path)> hook);
