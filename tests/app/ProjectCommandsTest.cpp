@@ -16,6 +16,7 @@
 #include "platform/SafeFileSet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -143,6 +144,24 @@ TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
 
 namespace {
 
+// Swallows every request to paint a window, for a forked child: it has none of the parent's
+// threads, and Qt shares painting out among the threads of its pool, so that the windows the save
+// shows (its progress window) would wait for ever to be painted.
+class NoPainting : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // The next start of the program after a kill: a copy of the program run as a process of its own on
 // the program folder until its window is on screen, then killed.
 void StartTheProgramOn(MainWindowFixture& f) {
@@ -175,6 +194,8 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                NoPainting noPainting;
+                qApp->installEventFilter(&noPainting);
                 KillAtRename(kill);
                 f.messages().queueFile(plays + QLatin1String(name));
                 w.BtnSave->click();
