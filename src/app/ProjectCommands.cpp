@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "WorkingState.h"
 
+#include "common/JobProgress.h"
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "data/LotteryState.h"
@@ -14,7 +15,7 @@
 #include "platform/Paths.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/SafeFileSet.h"
-#include "tickets/TicketsFileCopy.h"
+#include "tickets/TicketsCopyBeside.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,22 +62,25 @@ bool ProjectIsReadOnly(const QString& name) {
 struct Unwritten {
     QString file;
     int error = 0;
+    bool aborted = false; // the user gave the save up before anything was put in place
 };
 
 // Writes every file of the project beside its target first and puts them in place only once all
 // of them are whole, the project file last, so that a failure leaves an old project as it was.
 // Returns the file that could not be written (its name "" when the project is saved); raises the
-// error of the filter database.
-Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, const QString& folder) {
+// error of the filter database. The tickets are copied under `progress`, whose Abort gives the save
+// up until the files are put in place.
+Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, const QString& folder,
+                       JobProgress& progress) {
     auto add = [&files](const QString& path) -> SafeFileWriter& {
         return files.add(QFile::encodeName(path).toStdString());
     };
     // No tickets at all are saved as an empty tickets file.
     const QString tickets = folder + QStringLiteral("Tickets.Txt");
     SafeFileWriter& ticketsOut = add(tickets);
-    if (QFileInfo::exists(TicketsFilePath) ? !WriteTicketsFileCopy(TicketsFilePath.toStdString(), ticketsOut)
+    if (QFileInfo::exists(TicketsFilePath) ? !CopyTicketsBeside(progress, TicketsFilePath, ticketsOut)
                                            : !ticketsOut.ok())
-        return {tickets, ticketsOut.error()};
+        return {tickets, ticketsOut.error(), progress.Aborted()};
     if (QFileInfo::exists(RandomLinesPath())) {
         const QString randomLines = folder + QStringLiteral("randomlines.txt");
         SafeFileWriter& out = add(randomLines);
@@ -91,6 +95,9 @@ Unwritten WriteProject(SafeFileSet& files, TDataMod& data, const QString& name, 
     SafeFileWriter& projectOut = add(name);
     if (!WriteFileCopy(LotterySettingsPath(), projectOut))
         return {name, projectOut.error()};
+    if (progress.Aborted())
+        return {QString(), 0, true};
+    progress.WithdrawAbort();
     const std::string failed = files.commit();
     return {QFile::decodeName(QByteArray::fromStdString(failed)), files.error()};
 }
@@ -176,7 +183,8 @@ void TfrmMaim::BtnSaveClick() {
 
     Unwritten unwritten;
     try {
-        unwritten = WriteProject(files, *DataMod, name, folder);
+        JobProgress progress(this, TicketsCopyItems(TicketsFilePath), nullptr, JobProgress::Abort::Offered);
+        unwritten = WriteProject(files, *DataMod, name, folder, progress);
     } catch (const FilterTemplateError& e) {
         if (!e.DiskFull())
             throw;
@@ -185,6 +193,8 @@ void TfrmMaim::BtnSaveClick() {
                                                  QStringLiteral("the project"), kProjectLeftAsItWas)
                                      .toStdString());
     }
+    if (unwritten.aborted)
+        return; // the set, given up, leaves an old project as it was
     if (!unwritten.file.isEmpty())
         throw std::runtime_error(NotSavedMessage(unwritten, name).toStdString());
     // The name as the user gave it, without the extension the program added.
@@ -212,27 +222,29 @@ void TfrmMaim::BtnOpenClick() {
     }
     if (!QFileInfo(filters).isFile())
         throw std::runtime_error(QStringLiteral("Cannot find file:  %1").arg(filters).toStdString());
-    // A project without tickets leaves the tickets as they are.
+    // A project without tickets leaves the tickets as they are. Its tickets are checked as they are
+    // copied, before anything is replaced.
     const bool withTickets = QFileInfo(tickets).isFile();
-    if (withTickets)
-        CheckTicketsFile(tickets.toStdString());
     const bool withRandomLines = QFileInfo::exists(randomLines);
 
     // Whole or not at all: the project's files are copied beside their targets first, the tickets
     // first, and nothing is replaced before every copy is whole. The old files are kept until the
     // filters are in too, and go back in place when anything fails.
     {
+        // Until the copies are put in place, Abort gives the load up with nothing replaced.
+        JobProgress progress(this, withTickets ? TicketsCopyItems(tickets) : 0, nullptr,
+                             JobProgress::Abort::Offered);
         SafeFileSet files;
         const auto copy = [&](const QString& source, const QString& target, auto write) {
             SafeFileWriter& out = files.add(QFile::encodeName(target).toStdString());
-            if (write(source, out))
+            if (write(source, out) || progress.Aborted())
                 return;
             if (out.ok())
                 throw std::runtime_error(QStringLiteral("Cannot read file: %1").arg(source).toStdString());
             throw std::runtime_error(NotLoadedMessage(target, out.error()).toStdString());
         };
-        const auto copyTickets = [](const QString& source, SafeFileWriter& out) {
-            return WriteTicketsFileCopy(source.toStdString(), out);
+        const auto copyTickets = [&progress](const QString& source, SafeFileWriter& out) {
+            return CopyTicketsBeside(progress, source, out, true);
         };
         const auto copyFile = [](const QString& source, SafeFileWriter& out) {
             return WriteFileCopy(source, out);
@@ -242,6 +254,9 @@ void TfrmMaim::BtnOpenClick() {
         if (withRandomLines)
             copy(randomLines, RandomLinesPath(), copyFile);
         copy(chosen, settings, copyFile);
+        if (progress.Aborted())
+            return;
+        progress.WithdrawAbort();
 
         // The project's files are kept after a kill only once its filters are stored: the filters'
         // transaction records the set.

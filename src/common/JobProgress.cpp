@@ -9,7 +9,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <future>
 
 namespace {
 
@@ -92,6 +94,25 @@ void JobProgress::ShowBusy(const QString& what) {
     SetText(what);
     form_->ProgressBar->setRange(0, 0);
     HandleEvents();
+}
+
+void JobProgress::WithdrawAbort() {
+    form_->WithdrawAbort();
+    QCoreApplication::processEvents();
+}
+
+bool JobProgress::RunBeside(const std::function<bool()>& work) {
+    std::future<bool> running = std::async(std::launch::async, work);
+    try {
+        while (running.wait_for(std::chrono::milliseconds(kHandleEveryMs)) != std::future_status::ready)
+            Show(reached_);
+    } catch (...) {
+        aborted_ = true; // the work stops at its next step: it must not outlive what it was given
+        running.wait();
+        throw;
+    }
+    Show(reached_);
+    return running.get();
 }
 
 void JobProgress::HandleEvents() {

@@ -36,12 +36,27 @@ public:
     void ShowBusy(const QString& what);
     // Whether the user pressed "Abort" (or Escape) in the window; a job's own thread may ask too.
     bool Aborted() const { return aborted_; }
+    // Takes "Abort" away for the rest of the job, once it has gone past the point where it could
+    // still be given up; an Abort pressed before stays pressed.
+    void WithdrawAbort();
+
+    // Runs `work` on a thread of its own and keeps the window up, drawn and moving until it has
+    // ended: the program handles its events meanwhile, and the bar follows Reached. The work must
+    // touch neither a widget nor the database. Returns what the work returned; raises what it raised.
+    bool RunBeside(const std::function<bool()>& work);
+    // Called by the work of RunBeside from its thread: puts the bar at `done` items and answers
+    // whether the work is to go on (false once "Abort" was pressed).
+    bool Reached(std::uint64_t done) {
+        reached_ = done;
+        return !aborted_;
+    }
 
 private:
     void HandleEvents();
 
     TprogresForm* form_;
     std::atomic<bool> aborted_ = false;
-    int handledAt_ = 0; // the bar's position when the events were last handled
+    std::atomic<std::uint64_t> reached_ = 0; // set by the work of RunBeside
+    int handledAt_ = 0;                      // the bar's position when the events were last handled
     QElapsedTimer sinceHandled_;
 };

@@ -59,6 +59,12 @@ void TprogresForm::OfferAbort() {
     BtnAbort->show();
 }
 
+void TprogresForm::WithdrawAbort() {
+    BtnAbort->setEnabled(false);
+    BtnAbort->hide();
+    ProgressBar->setGeometry(16, 34, kWidth - 32, 20);
+}
+
 void TprogresForm::StepIt() {
     // A bar that Qt has reset (value below its minimum) counts from its minimum.
     const int position = std::max(ProgressBar->value(), ProgressBar->minimum());

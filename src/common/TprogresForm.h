@@ -23,6 +23,8 @@ public:
 
     // Shows BtnAbort at the right of a shortened bar, for a job that can be given up.
     void OfferAbort();
+    // Hides BtnAbort again, disabled, and gives the bar its whole length back.
+    void WithdrawAbort();
 
     // Adds 1 to the bar's position (never past its maximum) and repaints the bar and Label at once.
     void StepIt();

@@ -148,9 +148,11 @@ void TfrmMaim::BitBtnFilteringClick() {
     tickets.SetSQL(QStringLiteral("delete from Tickets"));
     tickets.ExecSQL();
     const std::string store = TicketsFilePath.toStdString();
-    TotalPages = CountTicketPages(store);
+    // The marked store holds every ticket of the run, on pages of the page rule: the run's count
+    // stands for a second read of the whole store.
+    TotalPages = (result.TotalTickets + TicketsFile::TicketsPerPage - 1) / TicketsFile::TicketsPerPage;
     LabelPage->setText(QStringLiteral("Total %1 Pages.").arg(TotalPages));
-    TotalTickets = CountTickets(store);
+    TotalTickets = result.TotalTickets;
     LabelTotal->setText(QStringLiteral("Total %1 Tickets.").arg(TotalTickets));
     try {
         CurrentPage = 1;

@@ -5,11 +5,13 @@
 #include "DrawingTickets.h"
 #include "TicketLines.h"
 #include "TicketNumberLimit.h"
+#include "TicketsCopyBeside.h"
 #include "TicketsFile.h"
 #include "TicketsFileCopy.h"
 #include "app/MainWindow.h"
 #include "app/WidgetNaming.h"
 #include "bonus/BonusPool.h"
+#include "common/JobProgress.h"
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
@@ -156,11 +158,21 @@ void TfrmMaim::SavetoTicketsFile1Click() {
     const QString name = ChooseSaveName(kTicketsFilter, QStringLiteral(".Tck"));
     if (name.isEmpty())
         return;
-    // The old file is replaced only by a whole copy.
+    // The old file is replaced only by a whole copy; until it is whole, Abort leaves it as it was.
     const bool replacing = QFileInfo::exists(name);
-    if (CopyTicketsFile(TicketsFilePath.toStdString(), name.toStdString()))
-        return;
-    if (IsDiskFull(errno)) {
+    int error = 0;
+    {
+        JobProgress progress(this, TicketsCopyItems(TicketsFilePath), nullptr, JobProgress::Abort::Offered);
+        SafeFileWriter out(name.toStdString());
+        const bool copied = CopyTicketsBeside(progress, TicketsFilePath, out);
+        if (progress.Aborted())
+            return;
+        progress.WithdrawAbort();
+        if (copied && out.commit())
+            return;
+        error = out.error();
+    }
+    if (IsDiskFull(error)) {
         const QString file = QFileInfo(name).fileName();
         throw std::runtime_error(
             DiskFullMessage(ExtractFilePath(name), QStringLiteral("the tickets file %1").arg(file),

@@ -17,13 +17,15 @@ void RequireTicketStore(const MappedFile& in, const std::string& path) {
                            ". The tickets were not changed.");
 }
 
-bool WriteMapped(const MappedFile& in, SafeFileWriter& out) {
+bool WriteMapped(const MappedFile& in, SafeFileWriter& out, const CopySteps& steps) {
     // Handed over in blocks, so that the writer passes them straight through to the file.
     constexpr std::uint64_t kBlock = std::uint64_t(8) << 20;
     for (std::uint64_t done = 0; done < in.size() && out.ok();) {
         const std::uint64_t size = std::min(kBlock, in.size() - done);
         out.write(in.data() + done, static_cast<std::size_t>(size));
         done += size;
+        if (steps && !steps(done))
+            return false;
     }
     return out.ok();
 }
@@ -39,9 +41,9 @@ bool CopyTicketsFile(const std::string& source, const std::string& target) {
     return in.open(source) && CopyMapped(in, target);
 }
 
-bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out) {
+bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out, const CopySteps& steps) {
     MappedFile in;
-    return in.open(source) && WriteMapped(in, out);
+    return in.open(source) && WriteMapped(in, out, steps);
 }
 
 void CheckTicketsFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "support/CutShortStarts.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/HeldSync.h"
 #include "support/ProgramCopyRun.h"
 #include "support/RealFileDialog.h"
 #include "support/SmallDisk.h"
@@ -10,12 +11,14 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "app/WorkingState.h"
+#include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "platform/Database.h"
 #include "platform/SafeFileSet.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -146,6 +149,24 @@ TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
 
 namespace {
 
+// Swallows every request to paint a window, for a forked child: it has none of the parent's
+// threads, and Qt shares painting out among the threads of its pool, so that the windows the save
+// shows (its progress window) would wait for ever to be painted.
+class NoPainting : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Expose:
+        case QEvent::Paint:
+        case QEvent::UpdateRequest:
+        case QEvent::UpdateLater:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 // The next start of the program after a kill: a copy of the program run as a process of its own on
 // the program folder until its window is on screen, then killed.
 void StartTheProgramOn(MainWindowFixture& f) {
@@ -178,6 +199,8 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
+                NoPainting noPainting;
+                qApp->installEventFilter(&noPainting);
                 KillAtRename(kill);
                 f.messages().queueFile(plays + QLatin1String(name));
                 w.BtnSave->click();
@@ -830,4 +853,88 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     }
     EXPECT_GE(killedOld, 5);
     EXPECT_GE(killedNew, 1);
+}
+
+// The tickets of a project are copied under the progress window, on a thread of their own: the
+// window is up with its bar and its Abort while the copy is made, and goes with the command.
+TEST(Projects, SaveAndLoadCopyTheTicketsUnderTheProgressWindow) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    const std::string tickets = StoreBytes(SampleTickets(3000));
+    ShowStoreBytes(f, w, tickets);
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    {
+        HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::GoOn);
+        f.messages().queueFile(plays + QStringLiteral("week1"));
+        w.BtnSave->click();
+        EXPECT_TRUE(copy.SeenWithAbort());
+    }
+    EXPECT_TRUE(progresForm.isNull());
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(ReadBytes(plays + QStringLiteral("week1/Tickets.Txt")), tickets);
+
+    ShowStoreBytes(f, w, kStoreB);
+    f.messages().clear();
+    {
+        HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::GoOn);
+        f.messages().queueFile(plays + QStringLiteral("week1.prj"));
+        w.BtnOpen->click();
+        EXPECT_TRUE(copy.SeenWithAbort());
+    }
+    EXPECT_TRUE(progresForm.isNull());
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Project has been open from: ") + plays + QStringLiteral("week1.prj"));
+    EXPECT_EQ(ReadBytes(StorePath(f)), tickets);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3000 Tickets."));
+}
+
+// Abort pressed while the tickets are copied gives the save up before anything is put in place:
+// an old project stays byte for byte, a new one is not made, no file is left beside them, and
+// nothing is said.
+TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
+    for (const char* name : {"week1", "week2"}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        ShowStoreBytes(f, w, StoreBytes(SampleTickets(3000)));
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const auto before = FolderPicture(plays);
+        {
+            HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::Abort);
+            f.messages().queueFile(plays + QLatin1String(name));
+            f.messages().queueAnswer(mrYes); // replace week1
+            w.BtnSave->click();
+            EXPECT_TRUE(copy.SeenWithAbort()) << name;
+        }
+        EXPECT_TRUE(progresForm.isNull());
+        EXPECT_TRUE(FolderPicture(plays) == before) << name;
+        for (const auto& box : f.messages().boxes())
+            EXPECT_EQ(box.text, QStringLiteral("File already exists, overwrite？")) << name;
+        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << name;
+    }
+}
+
+// Abort pressed while the project's tickets are copied gives the load up with nothing replaced.
+TEST(Projects, AnAbortedLoadChangesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    WriteBytes(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt")), StoreBytes(SampleTickets(3000)));
+    w.SaveCurrentSettings();
+    const Files before = FilesOf(f);
+    const auto programFolder = FolderPicture(f.dir().path());
+    const QString picks = w.RzEditSel->text();
+    {
+        HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::Abort);
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+        w.BtnOpen->click();
+        EXPECT_TRUE(copy.SeenWithAbort());
+    }
+    EXPECT_TRUE(progresForm.isNull());
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_TRUE(FilesOf(f) == before);
+    EXPECT_TRUE(FolderPicture(f.dir().path()) == programFolder) << "no file replaced, none left beside";
+    EXPECT_EQ(w.RzEditSel->text(), picks);
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
 }

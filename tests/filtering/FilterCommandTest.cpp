@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "reports/TfilterrepForm.h"
 #include "tickets/StoreBytes.h"
+#include "tickets/TicketsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +342,32 @@ TEST(FilterCommand, NoFilterMarkedRunsEveryTicketThroughTheLogicAlone) {
         w.Run(QString::fromLatin1(c.logic));
         EXPECT_EQ(w.Store(), FiveTicketsStore(c.tags)) << c.logic;
         EXPECT_TRUE(w.ReportRows().contains(QStringLiteral("|Total Selected|0"))) << c.logic;
+    }
+}
+
+// The counts shown after a run are those of the marked store (pages of 100 tickets, the last one
+// partly filled), taken from the run rather than from a second read of the store.
+TEST(FilterCommand, TheCountsAfterARunAreThoseOfTheMarkedStore) {
+    const struct {
+        int tickets;
+        const char* pages;
+    } cases[] = {{1, "1"}, {100, "1"}, {101, "2"}, {250, "3"}};
+    for (const auto& c : cases) {
+        FilterWindow w;
+        WriteBytes(w.StorePath(), StoreBytes(SampleTickets(c.tickets)));
+        w.f.window().ShowNewTicketStore();
+        w.messages().queueAnswer(mrNo);
+        w.Run(QStringLiteral("AND"));
+        const TicketStoreCounts counts = CountTicketStore(w.StorePath().toStdString());
+        EXPECT_EQ(counts.Tickets, c.tickets);
+        EXPECT_EQ(w.f.window().LabelPage->text(), QStringLiteral("Total %1 Pages.").arg(counts.Pages))
+            << c.tickets;
+        EXPECT_EQ(w.f.window().LabelPage->text(), QStringLiteral("Total %1 Pages.").arg(c.pages))
+            << c.tickets;
+        EXPECT_EQ(w.f.window().LabelTotal->text(), QStringLiteral("Total %1 Tickets.").arg(c.tickets))
+            << c.tickets;
+        EXPECT_EQ(TotalPages, counts.Pages) << c.tickets;
+        EXPECT_EQ(TotalTickets, c.tickets) << c.tickets;
     }
 }
 

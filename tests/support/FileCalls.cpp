@@ -20,6 +20,8 @@ std::vector<std::string> calls;
 std::atomic<bool> stepping{false};
 std::string steppedPart; // guarded by logMutex
 std::function<void()> step;
+std::mutex hookMutex; // guards the hook of the syncs
+std::function<void(const std::string&)> syncHook;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -84,6 +86,11 @@ void LogFileCalls(bool on) {
     calls.clear();
 }
 
+void AtSync(std::function<void(const std::string& path)> hook) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    syncHook = std::move(hook);
+}
+
 std::vector<std::string> FileCallLog() {
     const std::lock_guard<std::mutex> lock(logMutex);
     return calls;
@@ -108,7 +115,15 @@ extern "C" int rename(const char* from, const char* to) {
 extern "C" int fsync(int fd) {
     using Sync = int (*)(int);
     static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
-    Log("fsync " + PathOf(fd));
+    const std::string path = PathOf(fd);
+    Log("fsync " + path);
+    std::function<void(const std::string&)> hook;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        hook = syncHook;
+    }
+    if (hook)
+        hook(path);
     return real(fd);
 }
 

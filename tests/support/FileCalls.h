@@ -24,3 +24,6 @@ std::vector<std::string> FileCallLog();
 // stream (fopen, fopen64: how libraries such as the workbook packer open their files), first calls
 // `step` on the thread that makes the call; an empty part: none. The step may wait.
 void AtFileCall(const std::string& part, std::function<void()> step);
+// From now on, each sync first calls hook with the path of the file, on the thread that syncs it
+// (a worker's included), and syncs once it has returned; nullptr: none.
+void AtSync(std::function<void(const std::string& path)> hook);

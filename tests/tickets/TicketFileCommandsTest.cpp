@@ -2,6 +2,8 @@
 // the current lottery loaded as tickets.
 #include "TicketsWindowFixture.h"
 
+#include "support/FileFaults.h"
+#include "support/HeldSync.h"
 #include "support/SmallDisk.h"
 #include "tickets/TicketsFileCopy.h"
 
@@ -89,6 +91,51 @@ TEST(TicketFiles, SavingOverAnExistingFileAsksAndKeepsTheOldFileUnlessTheCopyIsW
             EXPECT_TRUE(f.messages().boxes()[1].text.contains(QStringLiteral("week1.Tck")));
         }
         EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
+    }
+}
+
+// The copy is made under the progress window, on a thread of its own: the window is up with its
+// bar and Abort while the copy is synced. Abort until then leaves an old file as it was, makes no
+// new one, leaves no scratch file and says nothing; otherwise the copy is put in place whole.
+TEST(TicketFiles, SaveTicketsFileCopiesUnderTheProgressWindowAndAnAbortKeepsTheOldFile) {
+    const struct {
+        const char* what;
+        bool existing;
+        HeldSync::Then then;
+    } cases[] = {
+        {"a new file", false, HeldSync::Then::GoOn},
+        {"over an old file", true, HeldSync::Then::GoOn},
+        {"a new file, aborted", false, HeldSync::Then::Abort},
+        {"over an old file, aborted", true, HeldSync::Then::Abort},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 5);
+        const std::string tickets = StoreBytes(SampleTickets(3000));
+        ShowStoreBytes(f, w, tickets);
+        const QString plays = f.dir().file(QStringLiteral("Plays/"));
+        QDir().mkpath(plays);
+        if (c.existing)
+            WriteBytes(plays + QStringLiteral("week1.Tck"), "old");
+        const auto before = FolderPicture(plays);
+        {
+            HeldSync copy(".week1.Tck.tmp-", c.then);
+            f.messages().queueFile(plays + QStringLiteral("week1"));
+            f.messages().queueAnswer(mrYes);
+            w.RzBitBtn[1]->click(); // "Save Tickets File"
+            EXPECT_TRUE(copy.SeenWithAbort()) << c.what;
+        }
+        EXPECT_TRUE(progresForm.isNull()) << c.what;
+        EXPECT_EQ(f.messages().boxes().size(), c.existing ? 1u : 0u)
+            << c.what << ": " << f.messages().texts().toStdString();
+        if (c.then == HeldSync::Then::Abort) {
+            EXPECT_TRUE(FolderPicture(plays) == before) << c.what;
+        } else {
+            EXPECT_EQ(ReadBytes(plays + QStringLiteral("week1.Tck")), tickets) << c.what;
+            EXPECT_EQ(FolderPicture(plays).size(), 1u) << c.what << ": no scratch file beside it";
+        }
+        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << c.what;
+        EXPECT_EQ(ReadBytes(StorePath(f)), tickets) << c.what;
     }
 }
 
