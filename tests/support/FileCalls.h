@@ -2,8 +2,8 @@
 
 // The renames and syncs of a test process, as a test sees them: the order in which a save makes
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
-// refused as on FAT or exFAT, and a test's own step at the writes and stream opens of chosen files,
-// to hold work that runs beside the event loop. Linked into a test binary, it stands in front of the
+// refused as on FAT or exFAT, and a test's own step at the writes, stream opens and syncs of chosen
+// files, to hold work that runs beside the event loop. Linked into a test binary, it stands in front of the
 // C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
 
 #include <functional>
