@@ -34,8 +34,10 @@ void WriteDrawingsBytes(const QString& path, const QByteArray& bytes) {
     if (WriteFileSafely(QFile::encodeName(path).toStdString(),
                         std::string_view(bytes.constData(), bytes.size())))
         return;
-    const bool diskFull = IsDiskFull(errno);
-    throw DrawingsFileError("Cannot write file \"" + path.toStdString() + "\".", diskFull);
+    const int error = errno;
+    throw DrawingsFileError(
+        WriteFailureText(path, error, QStringLiteral("Cannot write file \"%1\".").arg(path)).toStdString(),
+        IsDiskFull(error));
 }
 
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what) {

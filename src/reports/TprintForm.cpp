@@ -6,6 +6,7 @@
 #include "common/ShellOpen.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
@@ -34,6 +35,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -232,7 +234,7 @@ public:
             return;
         scratch_.emplace(QFile::encodeName(chosen_).toStdString());
         if (!scratch_->ok())
-            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
+            ThrowWriteFailure(chosen_, scratch_->error(), QStringLiteral("Unable to write to ") + chosen_);
         printer_->setOutputFileName(QFile::decodeName(scratch_->temporaryPath().c_str()));
     }
     ~PrintToScratch() { Restore(); }
@@ -243,7 +245,7 @@ public:
     void Commit() {
         Restore();
         if (scratch_ && !scratch_->commit())
-            throw std::runtime_error("Unable to write to " + chosen_.toStdString());
+            ThrowWriteFailure(chosen_, scratch_->error(), QStringLiteral("Unable to write to ") + chosen_);
     }
 
 private:
@@ -338,7 +340,8 @@ void TprintForm::FormClose() {
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox4"), CheckBox4->isChecked() ? 1 : 0);
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox3"), CheckBox3->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        throw std::runtime_error("File write error: " + SettingsPath().toStdString());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno,
+                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
 }
 
 void TprintForm::done(int result) {
