@@ -553,6 +553,11 @@ TEST(Connection, ACommitRefusedByARealFullDiskIsSaidAsAFullDisk) {
                 if (!disk.mounted())
                     GTEST_SKIP() << "no right to mount a small file system";
                 db.Open(file);
+                // The refused commit names what the transaction changed.
+                db.SetChangeNames([](const QString& table) {
+                    return table.isEmpty() ? QStringLiteral("the last change")
+                                           : QStringLiteral("the change to ") + table;
+                });
                 if (wal) {
                     db.Exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
                     db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -569,11 +574,12 @@ TEST(Connection, ACommitRefusedByARealFullDiskIsSaidAsAFullDisk) {
                     ADD_FAILURE() << roomLeft << (wal ? " WAL" : "") << ": written";
                 } catch (const DatabaseError& e) {
                     EXPECT_TRUE(e.DiskFull()) << roomLeft << (wal ? " WAL" : "") << ": " << e.what();
-                    EXPECT_EQ(e.what(),
-                              QStringLiteral("The disk that holds %1 is full: the change could not be saved. "
-                                             "Make room on that disk, then try again.")
-                                  .arg(QDir::cleanPath(folder))
-                                  .toStdString())
+                    EXPECT_EQ(
+                        e.what(),
+                        QStringLiteral("The disk that holds %1 is full: the change to T could not be saved. "
+                                       "Make room on that disk, then try again.")
+                            .arg(QDir::cleanPath(folder))
+                            .toStdString())
                         << roomLeft;
                 }
                 Query rows(db, QStringLiteral("select Name from T"));
