@@ -12,6 +12,7 @@
 #include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
 #include "metrics/ChartPicture.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "reports/FormattedExport.h"
 #include "reports/PrintFile.h"
@@ -267,6 +268,14 @@ TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothi
              return Full(folder,
                          QStringLiteral("the filter set \"%1/set1.FLT\"").arg(QFileInfo(folder).path()),
                          "The filters have not been changed.", "loaded");
+         }},
+        {"Generate Default Condition", Disk::Data, false,
+         [](MainWindowFixture& f, TfrmMaim&) {
+             WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), DrawingsHistory(30));
+         },
+         [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "GenerateDefaultConditionLeast3Drawings1"); },
+         [](const QString& folder) {
+             return DiskFullMessage(folder, QStringLiteral("the change to the filters"));
          }},
         {"Save All Filters, the filter database full", Disk::Data, false, nullptr,
          [](MainWindowFixture& f, TfrmMaim& w) {
