@@ -66,8 +66,9 @@ public:
 
     // The working state.
     // Raises when a file cannot be written; closing: the program ends after it, so a full disk
-    // is said without the advice to try again.
-    void SaveCurrentSettings(bool closing = false);
+    // is said without the advice to try again. commandOutcome: what a full disk leaves of the command that
+    // saves first (a sentence, "" for none).
+    void SaveCurrentSettings(bool closing = false, const QString& commandOutcome = {});
     void RestoreWorkingState();
     // The store counted and the stored page brought into it, then shown.
     void RestorePaging(const WorkingState& state);

@@ -6,6 +6,7 @@
 #include "common/ShellOpen.h"
 #include "common/TaboutForm.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTableView>
 #include <QToolButton>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -155,7 +157,7 @@ void TfrmMaim::Notepad1Click() {
     // The desktop's text editor, on the notes file of the program folder (made empty when missing).
     const QString notes = ProgramDir() + QStringLiteral("Notepad.txt");
     if (!QFileInfo::exists(notes) && !WriteFileSafely(notes.toStdString(), {}))
-        throw std::runtime_error("Cannot create " + notes.toStdString());
+        ThrowWriteFailure(notes, errno, QStringLiteral("Cannot create ") + notes);
     OpenLocalFile(notes);
 }
 

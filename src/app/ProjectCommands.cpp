@@ -116,27 +116,43 @@ QString RoomForAProject() {
     return QStringLiteral("%1 MB").arg(double((bytes * 10 + kMegabyte - 1) / kMegabyte) / 10, 0, 'f', 1);
 }
 
-const QString kProjectLeftAsItWas = QStringLiteral("The files of the project have been left as they were.");
+// What became of the project files when a save failed: an old project is as it was, and a new one
+// was not made.
+QString ProjectLeft(bool existed) {
+    return existed ? QStringLiteral("The files of the project have been left as they were.")
+                   : QStringLiteral("No project was made.");
+}
 
-// What a save of the project file name that could not write a file of the project says; a full
-// disk is named by the folder the user chose (the project's own folder may be gone with the save).
-QString NotSavedMessage(const Unwritten& unwritten, const QString& name) {
+// What a save of the project file name that could not write a file of the project says (existed:
+// there was a project of that name before). A full disk is named by the folder the user chose (the
+// project's own folder may be gone with the save), or the Data folder's when it was the journal of
+// the save that could not be written there.
+QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool existed) {
+    const bool ofTheProject =
+        unwritten.file == name || unwritten.file.startsWith(ProjectFolder(name) + QLatin1Char('/'));
+    if (IsDiskFull(unwritten.error) && !ofTheProject)
+        return DiskFullMessage(ExtractFilePath(unwritten.file), QStringLiteral("the project"),
+                               ProjectLeft(existed) +
+                                   QStringLiteral(" A save keeps a record there of the files it replaces."));
     if (IsDiskFull(unwritten.error))
         return DiskFullMessage(ExtractFilePath(name), QStringLiteral("the project"),
-                               kProjectLeftAsItWas +
+                               ProjectLeft(existed) +
                                    QStringLiteral(" A save writes the new project beside the old one "
                                                   "before it replaces it: it needs about %1 free there.")
                                        .arg(RoomForAProject()));
     return QStringLiteral("The project could not be saved: %1 could not be written. ").arg(unwritten.file) +
-           kProjectLeftAsItWas;
+           ProjectLeft(existed);
 }
 
 // What a load that could not copy a file of the project into its place says; nothing is loaded then.
 QString NotLoadedMessage(const QString& target, int error) {
-    const QString what = target == TicketsFilePath ? QStringLiteral("a copy of the project's tickets")
-                         : target == RandomLinesPath()
-                             ? QStringLiteral("a copy of the project's random lines")
-                             : QStringLiteral("a copy of the project's picks and settings");
+    // Besides the copies, a load keeps a record of the files it replaces (its journal) in the Data
+    // folder.
+    const QString what =
+        target == TicketsFilePath         ? QStringLiteral("a copy of the project's tickets")
+        : target == RandomLinesPath()     ? QStringLiteral("a copy of the project's random lines")
+        : target == LotterySettingsPath() ? QStringLiteral("a copy of the project's picks and settings")
+                                          : QStringLiteral("the record of the files that the load replaces");
     if (IsDiskFull(error))
         return DiskFullMessage(ExtractFilePath(target), what,
                                QStringLiteral("The project was not loaded; nothing was changed."));
@@ -164,22 +180,28 @@ void TfrmMaim::BtnSaveClick() {
     if (chosen.path.isEmpty())
         return;
     const QString name = ProjectFileName(chosen.path);
-    SaveCurrentSettings();
+    SaveCurrentSettings(false, QStringLiteral("The project was not saved."));
+    const bool existed = QFileInfo::exists(name);
     // A project the user made read-only is replaced only after a Yes to a question that says so.
-    if (QFileInfo::exists(name) &&
-        MessageBox(ProjectIsReadOnly(name)
-                       ? QStringLiteral("File already exists and its files are read-only, "
-                                        "overwrite？")
-                       : QStringLiteral("File already exists, overwrite？"),
-                   QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
+    if (existed && MessageBox(ProjectIsReadOnly(name)
+                                  ? QStringLiteral("File already exists and its files are read-only, "
+                                                   "overwrite？")
+                                  : QStringLiteral("File already exists, overwrite？"),
+                              QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
     // The folder is made before anything is written, so that a folder that cannot be made leaves
     // an old project as it was. A folder the save made goes with it when the save fails.
     const QString folder = ProjectFolder(name) + QLatin1Char('/');
     SafeFileSet files;
-    if (!files.makeFolder(QFile::encodeName(folder).toStdString()))
-        throw std::runtime_error(
-            QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)).toStdString());
+    if (!files.makeFolder(QFile::encodeName(folder).toStdString())) {
+        const int error = files.error();
+        if (IsDiskFull(error))
+            throw std::runtime_error(NotSavedMessage({folder, error}, name, existed).toStdString());
+        throw std::runtime_error(QStringLiteral("Cannot create:%1 directory (%2). ")
+                                     .arg(ProjectFolder(name), QString::fromLocal8Bit(std::strerror(error)))
+                                     .toStdString() +
+                                 ProjectLeft(existed).toStdString());
+    }
 
     Unwritten unwritten;
     try {
@@ -190,13 +212,13 @@ void TfrmMaim::BtnSaveClick() {
             throw;
         // The filters go through the program's own filter database, on the data disk.
         throw std::runtime_error(DiskFullMessage(ExtractFilePath(FilterTemplatePath()),
-                                                 QStringLiteral("the project"), kProjectLeftAsItWas)
+                                                 QStringLiteral("the project"), ProjectLeft(existed))
                                      .toStdString());
     }
     if (unwritten.aborted)
         return; // the set, given up, leaves an old project as it was
     if (!unwritten.file.isEmpty())
-        throw std::runtime_error(NotSavedMessage(unwritten, name).toStdString());
+        throw std::runtime_error(NotSavedMessage(unwritten, name, existed).toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);

@@ -69,7 +69,7 @@ WorkingState TfrmMaim::CollectWorkingState() const {
     return s;
 }
 
-void TfrmMaim::SaveCurrentSettings(bool closing) {
+void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) {
     const QString path = LotterySettingsPath();
     RzRegIniFile.SetPath(path);
     WriteWorkingState(RzRegIniFile, CollectWorkingState());
@@ -91,7 +91,7 @@ void TfrmMaim::SaveCurrentSettings(bool closing) {
             what << QStringLiteral("the random lines");
         const QString outcome =
             closing ? QStringLiteral("The program ends without them; what was saved before is kept.")
-                    : QString();
+                    : commandOutcome;
         throw std::runtime_error(DiskFullMessage(ExtractFilePath(settingsLost ? path : RandomLinesPath()),
                                                  what.join(QStringLiteral(" and ")), outcome, !closing)
                                      .toStdString());

@@ -6,6 +6,7 @@
 #include "data/LotteryState.h"
 #include "platform/Colors.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <stdexcept>
 
 QPointer<TbounsForm> bounsForm;
@@ -152,7 +154,8 @@ void TbounsForm::FormClose() {
     RzRegIniFile.WriteString(kSection, QStringLiteral("Bumbers"), RzEdit1->text());
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("RandomChecked"), RzCheckBox1->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        throw std::runtime_error("File write error: " + SettingsPath().toStdString());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno,
+                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
 }
 
 void TbounsForm::showEvent(QShowEvent* event) {

@@ -3,6 +3,7 @@
 #include "common/JobProgress.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/PagedTableModel.h"
 
 #include <QAbstractItemModel>
@@ -172,5 +173,7 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
             return;
     }
     if (!completing.get() || !writer->PutInPlace())
-        throw std::runtime_error("Unable to write to " + fileName.toStdString());
+        throw std::runtime_error(
+            WriteFailureText(fileName, writer->Error(), QStringLiteral("Unable to write to ") + fileName)
+                .toStdString());
 }

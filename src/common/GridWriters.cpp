@@ -4,6 +4,7 @@
 #include "platform/SafeFileWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <xlsxwriter.h>
 
 // The sheet limit is the spreadsheet library's own.
@@ -111,6 +112,7 @@ public:
     }
 
     bool PutInPlace() override { return file_.commit(); }
+    int Error() const override { return file_.error(); }
 
 private:
     SafeFileWriter file_;
@@ -155,12 +157,16 @@ public:
     bool Complete() override {
         if (book_ == nullptr)
             return false;
-        ok_ = workbook_close(book_) == LXW_NO_ERROR && ok_;
+        if (workbook_close(book_) != LXW_NO_ERROR && ok_) {
+            error_ = errno; // the packing's own failure: a write into the temporary file
+            ok_ = false;
+        }
         book_ = nullptr;
         return ok_;
     }
 
     bool PutInPlace() override { return ok_ && file_.commit(); }
+    int Error() const override { return file_.error() != 0 ? file_.error() : error_; }
 
 private:
     void NewSheet() {
@@ -191,6 +197,7 @@ private:
     lxw_worksheet* sheet_ = nullptr;
     lxw_row_t row_ = 0;
     bool ok_ = false;
+    int error_ = 0;
     std::vector<QString> titles_;
     std::string cell_;
 };

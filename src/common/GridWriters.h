@@ -42,6 +42,8 @@ public:
     virtual bool Complete() = 0;
     // Puts the completed file in place of the target; false when it could not.
     virtual bool PutInPlace() = 0;
+    // The system's error number of the first failure (ENOSPC for a full disk); 0 when none or not known.
+    virtual int Error() const = 0;
     bool Finish() { return Complete() && PutInPlace(); }
 };
 

@@ -3,6 +3,7 @@
 #include "common/ParseRangeList.h"
 #include "conditions/StorableConditionText.h"
 #include "data/DrawingsFile.h"
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
@@ -85,7 +86,9 @@ void WriteFilterFile(const QString& path, const FilterFileContent& content) {
     SafeFileWriter writer(QFile::encodeName(path).toStdString());
     writer.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!writer.commit())
-        throw FilterFileError("Cannot write file: " + path.toStdString());
+        throw FilterFileError(
+            WriteFailureText(path, writer.error(), QStringLiteral("Cannot write file: ") + path)
+                .toStdString());
 }
 
 FilterFileContent ReadFilterFile(const QString& path, bool withLogic) {

@@ -8,6 +8,7 @@
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/SafeFileWriter.h"
 
@@ -21,6 +22,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <cerrno>
 #include <stdexcept>
 
 namespace {
@@ -126,13 +128,29 @@ void TfrmMaim::SaveFilters1Click() {
     // The set folder and its database first, the marker last: a marker always has its set.
     const QString marker = FilterSetMarkerName(chosen);
     const QString folder = FilterSetFolder(marker);
-    if (!QFileInfo(folder).isDir() && !QDir().mkdir(folder))
-        throw std::runtime_error("Cannot create " + folder.toStdString());
     const QString database = FilterSetDatabase(marker);
-    if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), database))
-        throw std::runtime_error("Cannot write " + database.toStdString());
-    if (!WriteFileSafely(QFile::encodeName(marker).toStdString(), {}))
-        throw std::runtime_error("Cannot create " + marker.toStdString());
+    // On a full disk the words name the folder and the set as the user chose them, and whether one was
+    // there before.
+    const QString what = QStringLiteral("the filter set %1").arg(QFileInfo(marker).fileName());
+    const QString outcome = QFileInfo::exists(marker)
+                                ? QStringLiteral("The filter set that was there is as it was.")
+                                : QStringLiteral("No filter set was made.");
+    const bool newFolder = !QFileInfo(folder).isDir();
+    if (newFolder && !QDir().mkdir(folder))
+        ThrowWriteFailure(marker, errno, QStringLiteral("Cannot create ") + folder, what, outcome);
+    try {
+        if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), database))
+            ThrowWriteFailure(marker, errno, QStringLiteral("Cannot write ") + database, what, outcome);
+        if (!WriteFileSafely(QFile::encodeName(marker).toStdString(), {}))
+            ThrowWriteFailure(marker, errno, QStringLiteral("Cannot create ") + marker, what, outcome);
+    } catch (...) {
+        // A folder this save made goes again with what the save put in it.
+        if (newFolder) {
+            QFile::remove(database);
+            QDir().rmdir(folder);
+        }
+        throw;
+    }
 }
 
 void TfrmMaim::LoadFilters1Click() {

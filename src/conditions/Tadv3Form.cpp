@@ -14,6 +14,7 @@
 #include "data/DrawingsRange.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Trim.h"
 #include "statistics/StatisticFormOpener.h"
@@ -30,6 +31,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cerrno>
 #include <stdexcept>
 #include <utility>
 
@@ -356,7 +358,8 @@ void Tadv3Form::BitBtnOkClick() {
         settings.marks.push_back(seposCheckList->item(i)->checkState() == Qt::Checked);
     RzRegIniFile.SetPath(SettingsPath());
     if (!WriteDrawingsFilterSettings(RzRegIniFile, Kind, settings))
-        throw std::runtime_error("Cannot write file \"" + SettingsPath().toStdString() + "\".");
+        ThrowWriteFailure(RzRegIniFile.Path(), errno,
+                          QStringLiteral("Cannot write file \"%1\".").arg(RzRegIniFile.Path()));
 
     StoreCurrentFilter({{QStringLiteral("Condition_Memo"), Memo()},
                         {QStringLiteral("Condition"), QStringLiteral("......")}});

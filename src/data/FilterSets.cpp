@@ -2,6 +2,7 @@
 
 #include "DataMod.h"
 #include "DatabaseSchema.h"
+#include "platform/DiskFull.h"
 #include "platform/Paths.h"
 #include "platform/SafeFileWriter.h"
 
@@ -97,20 +98,6 @@ void CopyRows(Query& source, Query& target) {
     }
 }
 
-// Runs the steps on the target database as one transaction: a failure leaves its table as it was.
-template <class Steps> void InTransaction(Connection& connection, Steps steps) {
-    QSqlDatabase db = connection.Handle();
-    db.transaction();
-    try {
-        steps();
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    if (!db.commit())
-        throw DatabaseError(QStringLiteral("The filters could not be stored."));
-}
-
 void Execute(Query& query, const QString& sql) {
     query.Close();
     query.SetSQL(sql);
@@ -121,16 +108,31 @@ void Execute(Query& query, const QString& sql) {
 } // namespace
 
 FilterSetError::FilterSetError(const QString& file, const QString& reason)
-    : std::runtime_error(QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The filters have not "
-                                        "been changed.")
-                             .arg(file, reason)
-                             .toStdString()),
-      reason_(reason) {}
+    : FilterSetError(file, reason, {}) {}
+
+FilterSetError::FilterSetError(const QString& file, const QString& reason, const QString& fullFolder)
+    : std::runtime_error(
+          (fullFolder.isEmpty()
+               ? QStringLiteral(
+                     "The filter set \"%1\" cannot be loaded: %2. The filters have not been changed.")
+                     .arg(file, reason)
+               : DiskFullLoadMessage(fullFolder, QStringLiteral("the filter set \"%1\"").arg(file),
+                                     QStringLiteral("The filters have not been changed.")))
+              .toStdString()),
+      reason_(reason), fullFolder_(fullFolder) {}
+
+FilterSetError FilterSetError::DiskFull(const QString& file, const QString& fullFolder) {
+    return FilterSetError(file, QString(), fullFolder);
+}
 
 FilterTemplateError::FilterTemplateError(const QString& templatePath, bool diskFull)
     : std::runtime_error(
-          QStringLiteral("The filters could not be saved: the filter database \"%1\" could not be written.")
-              .arg(templatePath)
+          (diskFull
+               ? DiskFullMessage(QFileInfo(templatePath).absolutePath(), QStringLiteral("the filters"),
+                                 QStringLiteral("The filters are unchanged."))
+               : QStringLiteral("The filters could not be saved: the filter database \"%1\" could not be "
+                                "written.")
+                     .arg(templatePath))
               .toStdString()),
       diskFull_(diskFull) {}
 
@@ -183,7 +185,7 @@ void FillFilterTemplate(TDataMod& data, const QString& templatePath) {
     try {
         data.ConnectFilters(templatePath);
         Reopen(data.tmpQuery, QStringLiteral("select * from Filters order by rowid"));
-        InTransaction(data.daConnectFilters, [&] {
+        data.daConnectFilters.InTransaction([&] {
             Execute(data.QueFilters2, QStringLiteral("delete from Filters"));
             Reopen(data.QueFilters2, QStringLiteral("select * from Filters"));
             CopyRows(data.tmpQuery, data.QueFilters2);
@@ -218,7 +220,7 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
             throw FilterSetError(path, fault);
         }
         data.QueFilters.Close();
-        InTransaction(data.daConnect, [&] {
+        data.daConnect.InTransaction([&] {
             Execute(data.tmpQuery, QStringLiteral("delete from Filters"));
             Reopen(data.tmpQuery, QStringLiteral("select * from Filters"));
             CopyRows(data.QueFilters2, data.tmpQuery);
@@ -234,6 +236,8 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
         data.tmpQuery.Close();
         data.DisconnectFilters();
         LogDatabaseText(path, QString::fromUtf8(e.what()));
+        if (e.DiskFull())
+            throw FilterSetError::DiskFull(path, QFileInfo(data.daConnect.Path()).absolutePath());
         throw FilterSetError(path, QStringLiteral("it could not be copied into the filters"));
     }
     data.DisconnectFilters();

@@ -19,7 +19,8 @@ QString FilterTemplatePath();
 // the database's text goes to the log): a FilterTemplateError, which tells a full disk apart.
 void FillFilterTemplate(TDataMod& data, const QString& templatePath);
 
-// The filter database could not be filled; DiskFull() when the disk that holds it is full.
+// The filter database could not be filled; DiskFull() when the disk that holds it is full, and
+// then said in the full-disk words.
 class FilterTemplateError : public std::runtime_error {
 public:
     FilterTemplateError(const QString& templatePath, bool diskFull);
@@ -39,11 +40,17 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
 class FilterSetError : public std::runtime_error {
 public:
     FilterSetError(const QString& file, const QString& reason);
+    // The set could not be copied into the filters because the disk that holds fullFolder is full:
+    // said in the full-disk words.
+    static FilterSetError DiskFull(const QString& file, const QString& fullFolder);
     // The same fault told of another file (the ".FLT" marker the user chose for its database).
-    FilterSetError For(const QString& file) const { return FilterSetError(file, reason_); }
+    FilterSetError For(const QString& file) const { return FilterSetError(file, reason_, fullFolder_); }
 
 private:
+    FilterSetError(const QString& file, const QString& reason, const QString& fullFolder);
+
     QString reason_;
+    QString fullFolder_;
 };
 
 // Replaces the rows of the main database's Filters table by those of the filter database at path.

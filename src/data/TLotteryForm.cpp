@@ -7,6 +7,7 @@
 #include "TNewLotteryForm.h"
 #include "app/MainWindow.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/QueryModel.h"
@@ -19,6 +20,7 @@
 #include <QShowEvent>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cerrno>
 
 QPointer<TLotteryForm> LotteryForm;
 
@@ -272,7 +274,8 @@ void TLotteryForm::RzBitBtn2Click() {
     WriteLotterySet(RzRegIniFile, lottery,
                     {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), query.RecNo() + 1});
     if (!RzRegIniFile.UpdateFile())
-        throw std::runtime_error("Cannot write file \"" + LotterySetPath().toStdString() + "\".");
+        ThrowWriteFailure(RzRegIniFile.Path(), errno,
+                          QStringLiteral("Cannot write file \"%1\".").arg(RzRegIniFile.Path()));
     if (frmMaim != nullptr) {
         const QString filterSet = ProgramDir() + lottery.lotteryName + QStringLiteral("/Filters_Data.mdb");
         if (QFileInfo::exists(filterSet))

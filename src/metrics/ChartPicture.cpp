@@ -1,5 +1,6 @@
 #include "metrics/ChartPicture.h"
 
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 
 #include <QBuffer>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+#include <cerrno>
 #include <stdexcept>
 
 void SaveChartBitmap(QWidget* chart, const QString& path) {
@@ -23,9 +25,11 @@ void SaveChartBitmap(QWidget* chart, const QString& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "BMP") || !WriteFileSafely(QFile::encodeName(path).toStdString(),
-                                                        std::string_view(bytes.constData(), bytes.size())))
+    if (!image.save(&buffer, "BMP"))
         throw std::runtime_error("Cannot write " + path.toStdString());
+    if (!WriteFileSafely(QFile::encodeName(path).toStdString(),
+                         std::string_view(bytes.constData(), bytes.size())))
+        ThrowWriteFailure(path, errno, QStringLiteral("Cannot write ") + path);
 }
 
 QRect ChartPrintRect(const QSize& page) {

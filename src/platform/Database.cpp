@@ -21,6 +21,7 @@ QSqlQuery Prepared(const Connection& connection, const QString& sql, const QVari
         q.addBindValue(p);
     if (!q.exec())
         throw connection.Error(q.lastError(), sql);
+    connection.Ran(sql);
     return q;
 }
 
@@ -110,6 +111,15 @@ QSqlDatabase Connection::Handle() const {
 }
 
 DatabaseError Connection::Error(const QSqlError& error, const QString& sql) const {
+    return TableError(error, ChangedTable(sql));
+}
+
+void Connection::Ran(const QString& sql) const {
+    if (changedInTransaction_.isEmpty())
+        changedInTransaction_ = ChangedTable(sql);
+}
+
+DatabaseError Connection::TableError(const QSqlError& error, const QString& table) const {
     // A refused commit comes without the code, with SQLite's text for it.
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
@@ -117,7 +127,6 @@ DatabaseError Connection::Error(const QSqlError& error, const QString& sql) cons
                               : error.databaseText() == QLatin1String("database or disk is full");
     if (!full)
         return DatabaseError(error.text());
-    const QString table = ChangedTable(sql);
     QString what = changeNames_ ? changeNames_(table) : QString();
     if (what.isEmpty())
         what = QStringLiteral("the change");
@@ -149,6 +158,7 @@ void Connection::InTransaction(const std::function<void()>& work) {
     QSqlDatabase db = Handle();
     if (!db.transaction())
         throw Error(db.lastError());
+    changedInTransaction_.clear();
     try {
         work();
     } catch (...) {
@@ -156,7 +166,7 @@ void Connection::InTransaction(const std::function<void()>& work) {
         throw;
     }
     if (!db.commit()) {
-        const DatabaseError error = Error(db.lastError());
+        const DatabaseError error = TableError(db.lastError(), changedInTransaction_);
         db.rollback();
         throw error;
     }
@@ -182,6 +192,7 @@ PreparedStatement::PreparedStatement(Connection& connection, const QString& sql)
 void PreparedStatement::Run() {
     if (!query_.exec())
         throw connection_.Error(query_.lastError(), sql_);
+    connection_.Ran(sql_);
 }
 
 Query::Query(Connection& connection, QString sql) : connection_(connection), sql_(std::move(sql)) {}

@@ -60,11 +60,16 @@ public:
     }
     // The error for a failure of the driver while running sql ("" when not known).
     DatabaseError Error(const QSqlError& error, const QString& sql = QString()) const;
+    // Notes that sql ran: a transaction's refused commit is named by the first table changed in it.
+    void Ran(const QString& sql) const;
 
 private:
+    DatabaseError TableError(const QSqlError& error, const QString& table) const;
+
     QString name_;
     QString path_;
     std::function<QString(const QString&)> changeNames_;
+    mutable QString changedInTransaction_; // the first table a statement changed in the transaction
 };
 
 // One statement prepared once and run many times with new values, for writing many rows (inside

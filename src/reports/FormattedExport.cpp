@@ -1,6 +1,7 @@
 #include "FormattedExport.h"
 
 #include "StoreScan.h"
+#include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
 #include "platform/SafeFileWriter.h"
 #include "tickets/TicketsFile.h"
@@ -12,8 +13,10 @@
 
 namespace {
 
-[[noreturn]] void CannotCreate(const std::string& target) {
-    throw TicketsError("Cannot create file " + target);
+[[noreturn]] void CannotCreate(const SafeFileWriter& out) {
+    throw TicketsError(
+        WriteFailureText(out.targetPath(), out.error(), "Cannot create file " + out.targetPath()),
+        IsDiskFull(out.error()));
 }
 
 } // namespace
@@ -54,7 +57,7 @@ std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::str
 
     SafeFileWriter out(target);
     if (!out.ok())
-        CannotCreate(target);
+        CannotCreate(out);
     if (threads == 0)
         threads = StoreScanThreads();
     std::vector<std::string> texts(StoreScanSlots(threads));
@@ -79,9 +82,9 @@ std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::str
             lines += counts[slot];
             out.write(texts[slot]);
             if (!out.ok())
-                CannotCreate(target);
+                CannotCreate(out);
         });
     if (!out.commit())
-        CannotCreate(target);
+        CannotCreate(out);
     return lines;
 }

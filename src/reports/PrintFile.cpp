@@ -1,5 +1,6 @@
 #include "PrintFile.h"
 
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/Trim.h"
 #include "tickets/TicketLines.h"
@@ -126,6 +127,7 @@ bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, 
         return givenUp();
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError("Cannot create file " + printPath);
+        throw TicketsError(WriteFailureText(printPath, out.error(), "Cannot create file " + printPath),
+                           IsDiskFull(out.error()));
     return true;
 }

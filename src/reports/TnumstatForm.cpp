@@ -7,6 +7,7 @@
 #include "common/JobProgress.h"
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/QueryModel.h"
 #include "tickets/Combinations.h"
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <memory>
 #include <stdexcept>
@@ -223,7 +225,7 @@ void TnumstatForm::FormClose() {
     ini.WriteBool(kSection, QStringLiteral("nsRadioButton3"), nsRadioButton3->isChecked());
     ini.WriteBool(kSection, QStringLiteral("onlyCheckBox"), onlyCheckBox->isChecked());
     if (!ini.UpdateFile())
-        throw std::runtime_error("File write error: " + ini.Path().toStdString());
+        ThrowWriteFailure(ini.Path(), errno, QStringLiteral("File write error: ") + ini.Path());
 }
 
 void TnumstatForm::done(int result) {

@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <future>
 #include <optional>
@@ -323,8 +324,9 @@ void TprintForm::PrintPages(QPrinter* target) {
         return;
     }
     if (!ended) {
+        const int error = scratch->error();
         scratch->discard();
-        throw std::runtime_error("Unable to write to " + chosen.toStdString());
+        throw NotPrintedToFile(chosen, error, older);
     }
     if (!scratch->commit())
         throw NotPrintedToFile(chosen, scratch->error(), older);
@@ -367,7 +369,8 @@ void TprintForm::FormClose() {
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox4"), CheckBox4->isChecked() ? 1 : 0);
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox3"), CheckBox3->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        throw std::runtime_error("File write error: " + SettingsPath().toStdString());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno,
+                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
 }
 
 void TprintForm::done(int result) {

@@ -1,6 +1,7 @@
 #include "PositionLines.h"
 
 #include "TicketsFile.h"
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 
 #include <charconv>
@@ -52,7 +53,7 @@ std::uint64_t WritePositionLines(const std::string& path, const std::vector<std:
     RequireDiskSpace(path, PositionLinesBytes(lists));
     SafeFileWriter out(path);
     if (!out.ok())
-        throw TicketsError("File write error: " + path);
+        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
     std::uint64_t lines = 0;
     bool anyEmpty = false;
     for (const std::vector<int>& list : lists)
@@ -78,6 +79,6 @@ std::uint64_t WritePositionLines(const std::string& path, const std::vector<std:
         }
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError("File write error: " + path);
+        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
     return lines;
 }

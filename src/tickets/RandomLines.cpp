@@ -1,6 +1,7 @@
 #include "RandomLines.h"
 
 #include "TicketsFile.h"
+#include "platform/DiskFull.h"
 #include "platform/SafeFileWriter.h"
 
 #include <algorithm>
@@ -67,5 +68,5 @@ void WriteTicketLines(const std::string& path, const std::vector<std::string>& l
         out.write("\r\n");
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError("File write error: " + path);
+        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
 }

@@ -51,6 +51,16 @@ QString ChooseSaveName(const QString& filter, const QString& ext) {
     return name;
 }
 
+// A load of the tickets of the file loaded that a full disk refused (the store's, or folder's for
+// the load's scratch file), said in the full-disk words.
+[[noreturn]] void ThrowStoreFull(const QString& loaded,
+                                 const QString& folder = ExtractFilePath(TicketsFilePath)) {
+    throw TicketsError(DiskFullLoadMessage(folder, QStringLiteral("the tickets of %1").arg(loaded),
+                                           QStringLiteral("The tickets are unchanged."))
+                           .toStdString(),
+                       true);
+}
+
 void ReportCopyFailure(const QString& source, const QString& target) {
     MessageBox(QStringLiteral("Cannot copy %1 to %2.").arg(source, target), QStringLiteral("Error"),
                MsgButtons::OK, MsgIcon::Error);
@@ -62,10 +72,10 @@ void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& texts) {
     for (const QString& text : texts) {
         const QByteArray numbers = text.toLatin1() + "\r\n";
         if (scratch.write(numbers) != numbers.size())
-            throw TicketsError("File write error: " + scratch.fileName().toStdString());
+            throw TicketsError("File write error: " + scratch.fileName().toStdString(), IsDiskFull(errno));
     }
     if (!scratch.flush())
-        throw TicketsError("File write error: " + scratch.fileName().toStdString());
+        throw TicketsError("File write error: " + scratch.fileName().toStdString(), IsDiskFull(errno));
 }
 
 // A refusal of the scratch file's tickets said of the drawings file: its name in place of the
@@ -193,11 +203,7 @@ void TfrmMaim::LoadTicketsFile1Click() {
     // A file that is not a tickets store is refused with the store untouched.
     if (!ReplaceStoreWithTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString())) {
         if (IsDiskFull(errno))
-            throw std::runtime_error(
-                DiskFullMessage(ExtractFilePath(TicketsFilePath),
-                                QStringLiteral("the tickets of %1").arg(QFileInfo(chosen).fileName()),
-                                QStringLiteral("The tickets were not loaded; the tickets are unchanged."))
-                    .toStdString());
+            ThrowStoreFull(QFileInfo(chosen).fileName());
         ReportCopyFailure(chosen, TicketsFilePath);
     }
     ShowNewTicketStore();
@@ -218,7 +224,13 @@ void TfrmMaim::LoadFromTxtFile1Click() {
         return;
     // The whole text file is read before the store is replaced: a file that cannot be read or
     // holds a line that is no ticket leaves the store and the view as they were.
-    ImportTicketsText(chosen.toStdString(), TicketsFilePath.toStdString(), TicketNumberLimit());
+    try {
+        ImportTicketsText(chosen.toStdString(), TicketsFilePath.toStdString(), TicketNumberLimit());
+    } catch (const TicketsError& e) {
+        if (e.DiskFull())
+            ThrowStoreFull(QFileInfo(chosen).fileName());
+        throw;
+    }
     ShowNewTicketStore();
 }
 
@@ -238,13 +250,25 @@ void TfrmMaim::LoadDrawings1Click() {
     }
     // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
     // removed when the command ends.
+    const QString drawings = QFileInfo(DrawingsFilePath).fileName();
     QTemporaryFile scratch(ProgramDir() + QStringLiteral("tmp.XXXXXX.tmp"));
-    if (!scratch.open())
+    if (!scratch.open()) {
+        if (IsDiskFull(errno))
+            ThrowStoreFull(drawings, ProgramDir());
         throw TicketsError("Cannot create a scratch file in " + ProgramDir().toStdString());
-    WriteDrawingNumbers(scratch, tickets.numbers);
+    }
+    try {
+        WriteDrawingNumbers(scratch, tickets.numbers);
+    } catch (const TicketsError& e) {
+        if (e.DiskFull())
+            ThrowStoreFull(drawings, ProgramDir());
+        throw;
+    }
     try {
         ImportTicketsText(scratch.fileName().toStdString(), TicketsFilePath.toStdString(), limit);
     } catch (const TicketsError& e) {
+        if (e.DiskFull())
+            ThrowStoreFull(drawings);
         throw TicketsError(NamedByDrawingLine(e.what(), scratch.fileName().toStdString(), tickets.lines));
     }
     ShowNewTicketStore();

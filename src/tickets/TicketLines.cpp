@@ -1,6 +1,7 @@
 #include "TicketLines.h"
 
 #include "TicketsFile.h"
+#include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
 #include "platform/Trim.h"
 
@@ -130,6 +131,6 @@ bool ExportTicketsText(const std::string& ticketsPath, const std::string& textPa
     if (going && !going(written))
         return false;
     if (!out.ok() || !out.commit())
-        throw TicketsError("File write error: " + textPath);
+        throw TicketsError(WriteFailureText(textPath, out.error(), "File write error: " + textPath));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
 
+#include <QFile>
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -276,10 +277,15 @@ void TicketWriter::Flush() {
 }
 
 void TicketWriter::Fail() {
-    std::string path = out_.targetPath();
-    const bool diskFull = IsDiskFull(out_.error());
+    const std::string path = out_.targetPath();
+    const int error = out_.error();
     out_.discard();
-    throw TicketsError("File write error: " + path, diskFull);
+    const QString file = QFile::decodeName(path.c_str());
+    throw TicketsError(WriteFailureText(file, error, QStringLiteral("File write error: ") + file,
+                                        QStringLiteral("the tickets"),
+                                        QStringLiteral("The tickets are unchanged."))
+                           .toStdString(),
+                       IsDiskFull(error));
 }
 
 char* PutLongStoreNumber(char* p, int number) {

@@ -1,6 +1,7 @@
 #include "WheelConversion.h"
 
 #include "TicketsFile.h"
+#include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
 #include "platform/SafeFileWriter.h"
 
@@ -49,5 +50,5 @@ void WriteTicketsAsWheel(const std::string& storePath, const std::vector<std::st
         out.write(line);
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError("File write error: " + outPath);
+        throw TicketsError(WriteFailureText(outPath, out.error(), "File write error: " + outPath));
 }

@@ -1,22 +1,37 @@
 // Running out of room: the program says so once, in the user's words, keeps showing what is on
 // disk and never replaces the working state file with a state it did not restore.
 #include "support/CutShortStarts.h"
+#include "support/FileFaults.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmallDisk.h"
 #include "support/WorkingFolder.h"
+#include "tickets/TicketsWindowFixture.h"
 
+#include "conditions/FilterFile.h"
 #include "data/DataMod.h"
+#include "data/DrawingsFile.h"
 #include "data/LotteryState.h"
+#include "metrics/ChartPicture.h"
+#include "platform/DiskFull.h"
+#include "platform/HandlerGuard.h"
+#include "reports/FormattedExport.h"
+#include "reports/PrintFile.h"
+#include "tickets/RandomLines.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTableView>
+#include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -140,5 +155,266 @@ TEST(FullDisk, AShowSequenceCutShortLeavesTheWorkingStateFileAsItIs) {
         EXPECT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
         EXPECT_EQ(ReadBytes(ini), kWorkingState) << c.what << ": the bonus mode and the counters stay";
         EXPECT_EQ(started.entries(), QStringList()) << c.what;
+    }
+}
+
+namespace {
+
+// Every filter's condition, in row order: what a refused change to the filters leaves as it was.
+QStringList FilterConditions() {
+    QSqlQuery query(DataMod->daConnect.Handle());
+    query.exec(QStringLiteral("select Condition from Filters order by rowid"));
+    QStringList conditions;
+    while (query.next())
+        conditions << query.value(0).toString();
+    return conditions;
+}
+
+// A folder's files as they are, without the file that fills its disk.
+std::map<QString, QByteArray> FilesIn(const QString& folder) {
+    std::map<QString, QByteArray> picture = FolderPicture(folder);
+    picture.erase(QStringLiteral("/.fill"));
+    return picture;
+}
+
+// The Data folder's files but its databases, whose log a refused change may leave longer: their
+// rows are compared instead.
+std::map<QString, QByteArray> DataFilesIn(const QString& folder) {
+    std::map<QString, QByteArray> picture = FilesIn(folder);
+    std::erase_if(picture, [](const auto& entry) { return entry.first.contains(QLatin1String(".mdb")); });
+    return picture;
+}
+
+// The lines of a drawings history of a 6-of-49 lottery.
+std::string DrawingsHistory(int drawings) {
+    std::string text;
+    for (int i = 0; i < drawings; ++i) {
+        char line[64];
+        std::snprintf(line, sizeof line, "1/%d/2000 %02d %02d %02d %02d %02d %02d\r\n", i % 28 + 1,
+                      i % 40 + 1, 41, 42, 43, 44, 45 + i % 5);
+        text += line;
+    }
+    return text;
+}
+
+enum class Disk { Data, Out };
+
+// A command that writes, with what it says when the disk it writes to is full.
+struct WritingCommand {
+    const char* name;
+    Disk disk;
+    bool large; // writes more than the little room left: it fails there too
+    std::function<void(MainWindowFixture&, TfrmMaim&)> prepare; // before the disk fills
+    std::function<void(MainWindowFixture&, TfrmMaim&)> run;
+    std::function<QString(const QString& folder)> message;
+};
+
+void Trigger(TfrmMaim& w, const char* item) {
+    w.MenuItem(QLatin1String(item))->trigger();
+}
+
+QString Full(const QString& folder, const QString& what, const QString& outcome, const char* done = "saved") {
+    return QStringLiteral(
+               "The disk that holds %1 is full: %2 could not be %3. %4 Make room on that disk, then try "
+               "again.")
+        .arg(QDir::cleanPath(folder), what, QLatin1String(done), outcome);
+}
+
+} // namespace
+
+// Every command that writes, onto a full disk and onto one with only a little room left: one box
+// in the full-disk words, naming the disk's folder, what was not saved and what became of the work;
+// the files, the tickets and the filters as they were.
+TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothing) {
+    const QString tickets = QStringLiteral("The tickets are unchanged.");
+    const QString noFile = QStringLiteral("No file was made.");
+    auto out = [](MainWindowFixture& f, const char* name) {
+        return f.dir().file(QStringLiteral("Out/") + QLatin1String(name));
+    };
+    const WritingCommand commands[] = {
+        {"Load Drawings", Disk::Data, true,
+         [](MainWindowFixture& f, TfrmMaim&) {
+             WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), DrawingsHistory(3000));
+         },
+         [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "LoadDrawings2"); },
+         [&](const QString& folder) { return Full(folder, "the tickets of Test.Txt", tickets, "loaded"); }},
+        {"Load From Txt File", Disk::Data, true,
+         [](MainWindowFixture& f, TfrmMaim&) {
+             std::string lines;
+             for (int i = 0; i < 3000; ++i)
+                 lines += "01 02 03 04 05 " + std::to_string(10 + i % 39) + "\r\n";
+             WriteBytes(f.dir().file(QStringLiteral("lines.Txt")), lines);
+         },
+         [](MainWindowFixture& f, TfrmMaim& w) {
+             f.messages().queueFile(f.dir().file(QStringLiteral("lines.Txt")));
+             Trigger(w, "LoadFromTxtFile3");
+         },
+         [&](const QString& folder) { return Full(folder, "the tickets of lines.Txt", tickets, "loaded"); }},
+        {"Delete 'x' Tag Tickets", Disk::Data, true, nullptr,
+         [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "DeleteTag2"); },
+         [&](const QString& folder) { return Full(folder, "the tickets", tickets); }},
+        {"Load All Filters", Disk::Data, false,
+         [](MainWindowFixture& f, TfrmMaim& w) {
+             DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = '1-9'"));
+             f.messages().queueFile(f.dir().file(QStringLiteral("set1")));
+             Trigger(w, "SaveFilters1");
+             DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = ''"));
+         },
+         [](MainWindowFixture& f, TfrmMaim& w) {
+             f.messages().queueFile(f.dir().file(QStringLiteral("set1.FLT")));
+             Trigger(w, "LoadFilters1");
+         },
+         [&](const QString& folder) {
+             return Full(folder,
+                         QStringLiteral("the filter set \"%1/set1.FLT\"").arg(QFileInfo(folder).path()),
+                         "The filters have not been changed.", "loaded");
+         }},
+        {"Generate Default Condition", Disk::Data, false,
+         [](MainWindowFixture& f, TfrmMaim&) {
+             WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), DrawingsHistory(30));
+         },
+         [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "GenerateDefaultConditionLeast3Drawings1"); },
+         [](const QString& folder) {
+             return DiskFullMessage(folder, QStringLiteral("the change to the filters"));
+         }},
+        {"Save All Filters, the filter database full", Disk::Data, false, nullptr,
+         [](MainWindowFixture& f, TfrmMaim& w) {
+             f.messages().queueFile(f.dir().file(QStringLiteral("set1")));
+             Trigger(w, "SaveFilters1");
+         },
+         [&](const QString& folder) { return Full(folder, "the filters", "The filters are unchanged."); }},
+        {"Save To Txt File", Disk::Out, true, nullptr,
+         [&](MainWindowFixture& f, TfrmMaim& w) {
+             f.messages().queueFile(out(f, "t"));
+             Trigger(w, "LoadFromTxtFile2");
+         },
+         [&](const QString& folder) { return Full(folder, "t.Txt", noFile); }},
+        {"Save Selected", Disk::Out, false, nullptr,
+         [&](MainWindowFixture& f, TfrmMaim& w) {
+             Pick(w, {3, 9, 17});
+             f.messages().queueFile(out(f, "sel"));
+             Trigger(w, "SaveSelectedNumbers1");
+         },
+         [&](const QString& folder) { return Full(folder, "sel.Num", noFile); }},
+        {"Save All Filters", Disk::Out, false, nullptr,
+         [&](MainWindowFixture& f, TfrmMaim& w) {
+             f.messages().queueFile(out(f, "set1"));
+             Trigger(w, "SaveFilters1");
+         },
+         [&](const QString& folder) {
+             return Full(folder, "the filter set set1.FLT", "No filter set was made.");
+         }},
+        {"Convert Tickets to Wheel", Disk::Out, true, nullptr,
+         [&](MainWindowFixture& f, TfrmMaim& w) {
+             w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08", "01", "02"};
+             f.messages().queueFile(out(f, "w"));
+             Trigger(w, "ConvertTicketstoWheel1");
+         },
+         [&](const QString& folder) { return Full(folder, "w.Txt", noFile); }},
+    };
+    for (const WritingCommand& c : commands) {
+        for (const int roomLeft : {0, 20 * 1024}) {
+            if (roomLeft > 0 && !c.large)
+                continue;
+            const std::string what = std::string(c.name) + ", " + std::to_string(roomLeft) + " bytes left";
+            MainWindowFixture f;
+            TfrmMaim& shown = ShowTestLottery(f, 49, 6);
+            WriteBytes(StorePath(f), StoreBytes(SampleTickets(20000)));
+            shown.ShowNewTicketStore();
+            QDir().mkpath(f.dir().file(QStringLiteral("Out")));
+            if (c.prepare)
+                c.prepare(f, shown);
+            const QString folder =
+                f.dir().file(c.disk == Disk::Data ? QStringLiteral("Data") : QStringLiteral("Out"));
+            f.end();
+            SmallDisk disk(folder, 1024);
+            if (!disk.mounted())
+                GTEST_SKIP() << "no right to mount a small file system";
+            disk.Fill(roomLeft);
+            TfrmMaim& w = f.show();
+            f.messages().clear(); // a start on a full Data disk says so
+            const std::string store = ReadBytes(StorePath(f));
+            const QStringList filters = FilterConditions();
+            const auto data = DataFilesIn(f.dir().file(QStringLiteral("Data")));
+            const auto written = FilesIn(f.dir().file(QStringLiteral("Out")));
+
+            c.run(f, w);
+            ASSERT_EQ(f.messages().boxes().size(), 1u) << what << ": " << f.messages().texts().toStdString();
+            EXPECT_EQ(f.messages().boxes()[0].text, c.message(folder)) << what;
+            EXPECT_EQ(ReadBytes(StorePath(f)), store) << what;
+            EXPECT_EQ(FilterConditions(), filters) << what;
+            EXPECT_TRUE(DataFilesIn(f.dir().file(QStringLiteral("Data"))) == data) << what;
+            EXPECT_TRUE(FilesIn(f.dir().file(QStringLiteral("Out"))) == written) << what;
+            f.end();
+        }
+    }
+}
+
+// The writers under the commands that save into a folder the user chose (Formate Export, the
+// print's text files, Edit Drawings Export, Save Filter File, a chart picture, the random lines),
+// onto a full disk and onto one with a little room: the failure is said in the full-disk words,
+// and the folder is as it was, an old file included.
+TEST(FullDisk, EveryWriterOfAChosenFileSaysAFullDiskInTheOneWording) {
+    TestProgramDir dir(false);
+    const QString store = dir.file(QStringLiteral("Tickets.Txt"));
+    WriteBytes(store, StoreBytes(SampleTickets(20000)));
+    QWidget chart;
+    chart.resize(300, 200);
+    const std::vector<std::string> randomLines(5000, "01 02 03 04 05 06");
+    const struct {
+        const char* name;
+        bool large;
+        std::function<void(const QString& path)> write;
+    } writers[] = {
+        {"formatted.Txt", true,
+         [&](const QString& path) { WriteFormattedTickets(store.toStdString(), path.toStdString(), 2); }},
+        {"print.Txt", true,
+         [&](const QString& path) {
+             BuildPrintFile(store.toStdString(), dir.file(QStringLiteral("print.lines")).toStdString(),
+                            path.toStdString(), {});
+         }},
+        {"drawings.Txt", true,
+         [&](const QString& path) {
+             WriteBytes(dir.file(QStringLiteral("Test.Txt")), DrawingsHistory(3000));
+             ExportDrawings(dir.file(QStringLiteral("Test.Txt")), path);
+         }},
+        {"filters.Ffl", false,
+         [](const QString& path) {
+             WriteFilterFile(path, {QStringLiteral("1 2"), {}, std::nullopt, {QStringLiteral("1-9")}});
+         }},
+        {"chart.bmp", true, [&](const QString& path) { SaveChartBitmap(&chart, path); }},
+        {"randomlines.txt", true,
+         [&](const QString& path) { WriteTicketLines(path.toStdString(), randomLines); }},
+    };
+    for (const auto& c : writers) {
+        for (const int roomLeft : {0, 20 * 1024}) {
+            if (roomLeft > 0 && !c.large)
+                continue;
+            for (const bool existing : {false, true}) {
+                const std::string what = std::string(c.name) + ", " + std::to_string(roomLeft) +
+                                         " bytes left" + (existing ? ", over an old file" : "");
+                const QString out = dir.file(QStringLiteral("Out"));
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+                const QString path = out + QLatin1Char('/') + QLatin1String(c.name);
+                if (existing)
+                    WriteBytes(path, "old");
+                SmallDisk disk(out, 512);
+                if (!disk.mounted())
+                    GTEST_SKIP() << "no right to mount a small file system";
+                disk.Fill(roomLeft);
+                const auto before = FilesIn(out);
+                MessageLog log;
+                RunGuarded([&] { c.write(path); });
+                ASSERT_EQ(log.boxes().size(), 1u) << what;
+                EXPECT_EQ(log.boxes()[0].text,
+                          Full(out, QLatin1String(c.name),
+                               existing ? QStringLiteral("The %1 that was there is as it was.")
+                                              .arg(QLatin1String(c.name))
+                                        : QStringLiteral("No file was made.")))
+                    << what;
+                EXPECT_TRUE(FilesIn(out) == before) << what;
+            }
+        }
     }
 }

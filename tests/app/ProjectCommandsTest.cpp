@@ -411,9 +411,11 @@ TEST(Projects, AFolderThatCannotBeMadeLeavesTheOldProjectFile) {
     f.messages().queueFile(project);
     w.BtnSave->click();
     ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
-    EXPECT_EQ(f.messages().boxes()[1].text, QStringLiteral("Cannot create:") +
-                                                f.dir().file(QStringLiteral("week1")) +
-                                                QStringLiteral(" directory."));
+    EXPECT_EQ(
+        f.messages().boxes()[1].text,
+        QStringLiteral("Cannot create:") + f.dir().file(QStringLiteral("week1")) +
+            QStringLiteral(" directory (Not a directory). The files of the project have been left as they "
+                           "were."));
     EXPECT_EQ(ReadBytes(project), "old");
 }
 
@@ -609,13 +611,17 @@ TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
         w.BtnSave->click();
         ASSERT_EQ(f.messages().boxes().size(), name == std::string("week1") ? 2u : 1u)
             << name << ": " << f.messages().texts().toStdString();
+        // week1 is there from before; week2 is new.
+        const QString left = name == std::string("week1")
+                                 ? QStringLiteral("The files of the project have been left as they were\\.")
+                                 : QStringLiteral("No project was made\\.");
         const QRegularExpressionMatch said =
             QRegularExpression(
                 QStringLiteral(
-                    "^The disk that holds (.*) is full: the project could not be saved\\. The files "
-                    "of the project have been left as they were\\. A save writes the new project "
-                    "beside the old one before it replaces it: it needs about ([0-9.]+) (kB|MB) free "
-                    "there\\. Make room on that disk, then try again\\.$"))
+                    "^The disk that holds (.*) is full: the project could not be saved\\. %1 A save "
+                    "writes the new project beside the old one before it replaces it: it needs "
+                    "about ([0-9.]+) (kB|MB) free there\\. Make room on that disk, then try again\\.$")
+                    .arg(left))
                 .match(f.messages().boxes().back().text);
         ASSERT_TRUE(said.hasMatch()) << name << ": " << f.messages().boxes().back().text.toStdString();
         EXPECT_EQ(said.captured(1), QDir::cleanPath(plays)) << name;
@@ -651,33 +657,48 @@ TEST(Projects, ASaveWithTheDataDiskFullSaysTheProjectWasNotSaved) {
 }
 
 // Loading is whole or nothing: the project's tickets are copied beside the store first, and with
-// no room for them the store, the filters, the working state and the window stay as they were.
+// no room for them the store, the filters, the working state and the window stay as they were. A
+// project without tickets or random lines copies only the working state, outside the Data folder;
+// the record of what the load replaces goes into the Data folder, and the message says what it is.
 TEST(Projects, ALoadOntoAFullDataDiskChangesNothing) {
-    MainWindowFixture f;
-    SaveOldProject(f, ShowTestLottery(f, 49, 6));
-    WriteBytes(f.dir().file(QStringLiteral("plays/week1/Tickets.Txt")), StoreBytes(SampleTickets(60000)));
-    f.window().SaveCurrentSettings();
-    std::unique_ptr<SmallDisk> disk;
-    TfrmMaim& w = ShowOnAFullDataDisk(f, disk);
-    if (!disk->mounted())
-        GTEST_SKIP() << "no right to mount a small file system";
-    const Files before = FilesOf(f);
-    const auto dataBefore = FolderPicture(DataFolder(f));
-    const QString picks = w.RzEditSel->text();
+    const struct {
+        bool withTickets;
+        const char* what;
+    } cases[] = {
+        {true, "a copy of the project's tickets"},
+        {false, "the record of the files that the load replaces"},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        SaveOldProject(f, ShowTestLottery(f, 49, 6));
+        const QString projectTickets = f.dir().file(QStringLiteral("plays/week1/Tickets.Txt"));
+        if (c.withTickets) {
+            WriteBytes(projectTickets, StoreBytes(SampleTickets(60000)));
+        } else {
+            QFile::remove(projectTickets);
+            QFile::remove(f.dir().file(QStringLiteral("plays/week1/randomlines.txt")));
+        }
+        f.window().SaveCurrentSettings();
+        std::unique_ptr<SmallDisk> disk;
+        TfrmMaim& w = ShowOnAFullDataDisk(f, disk);
+        if (!disk->mounted())
+            GTEST_SKIP() << "no right to mount a small file system";
+        const Files before = FilesOf(f);
+        const auto dataBefore = FolderPicture(DataFolder(f));
+        const QString picks = w.RzEditSel->text();
 
-    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
-    w.BtnOpen->click();
-    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(
-        f.messages().boxes()[0].text,
-        QStringLiteral("The disk that holds %1 is full: a copy of the project's tickets could not be saved. "
-                       "The project was not loaded; nothing was changed. Make room on that disk, then try "
-                       "again.")
-            .arg(DataFolder(f)));
-    EXPECT_TRUE(FilesOf(f) == before);
-    EXPECT_TRUE(FolderPicture(DataFolder(f)) == dataBefore);
-    EXPECT_EQ(w.RzEditSel->text(), picks);
-    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+        w.BtnOpen->click();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text,
+                  QStringLiteral("The disk that holds %1 is full: %2 could not be saved. The project was not "
+                                 "loaded; nothing was changed. Make room on that disk, then try again.")
+                      .arg(DataFolder(f), QLatin1String(c.what)));
+        EXPECT_TRUE(FilesOf(f) == before) << c.what;
+        EXPECT_TRUE(FolderPicture(DataFolder(f)) == dataBefore) << c.what;
+        EXPECT_EQ(w.RzEditSel->text(), picks) << c.what;
+        EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets.")) << c.what;
+    }
 }
 
 // The filters are loaded after the tickets, the random lines and the working state are in place:
@@ -937,4 +958,29 @@ TEST(Projects, AnAbortedLoadChangesNothing) {
     EXPECT_TRUE(FolderPicture(f.dir().path()) == programFolder) << "no file replaced, none left beside";
     EXPECT_EQ(w.RzEditSel->text(), picks);
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 150 Tickets."));
+}
+
+// Save Project writes the lottery's working state first: with the lottery folder's disk full it
+// says so, and that the project was not saved; a new project is not made.
+TEST(Projects, ASaveWithTheLotteryFolderFullSaysTheProjectWasNotSaved) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    const QString lottery = QDir::cleanPath(LotteryDir);
+    SmallDisk disk(lottery, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    const QString settings = ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini")).c_str();
+    Pick(w, {3, 9, 17});
+    f.messages().queueFile(f.dir().file(QStringLiteral("week1")));
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: the picks and settings of Test could not be saved. "
+                       "The project was not saved. Make room on that disk, then try again.")
+            .arg(lottery));
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("week1.prj"))));
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("week1"))));
+    EXPECT_EQ(QString::fromStdString(ReadBytes(LotteryDir + QStringLiteral("Current_Set.ini"))), settings);
 }

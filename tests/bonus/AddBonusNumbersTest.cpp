@@ -1,6 +1,7 @@
 // The "Add Bouns Numbers" dialog, its command in the main window and the bonus controls beside
 // the bonus memo, driven headless.
 #include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
 
 #include "bonus/TbounsForm.h"
 #include "common/TnumPanelForm.h"
@@ -475,4 +476,28 @@ TEST_F(AddBonusCommand, TicketsThatHoldTheirBonusNumbersTakeNoMore) {
         }
         EXPECT_TRUE(bounsForm.isNull()) << c.what;
     }
+}
+
+// The dialog keeps its settings in the lottery's working state file: with that folder's disk full,
+// its close says so once in the full-disk words and the file stays as it was.
+TEST_F(AddBonusCommand, AFullDiskAtTheCloseIsSaidInTheFullDiskWords) {
+    SetStore("01k02ktwp");
+    const QString folder = QDir::cleanPath(LotteryDir);
+    const QString settings = LotteryDir + QStringLiteral("Current_Set.ini");
+    SmallDisk disk(folder, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "no right to mount a small file system";
+    disk.Fill();
+    const std::string before = ReadBytes(settings);
+    Open("AddBounsNumber1", [](TbounsForm& form) {
+        Fill(form, {"05 07", 3, false}), form.RzBitBtn3->click();
+    });
+    ASSERT_EQ(f_.messages().boxes().size(), 1u) << f_.messages().texts().toStdString();
+    EXPECT_EQ(
+        f_.messages().boxes()[0].text,
+        QStringLiteral("The disk that holds %1 is full: Current_Set.ini could not be saved. The "
+                       "Current_Set.ini that was there is as it was. Make room on that disk, then try again.")
+            .arg(folder));
+    EXPECT_EQ(ReadBytes(settings), before);
+    f_.messages().clear();
 }

@@ -2,9 +2,11 @@
 #include "common/ExportGridToFile.h"
 #include "common/TprogresForm.h"
 #include "platform/BackgroundWork.h"
+#include "platform/HandlerGuard.h"
 #include "platform/PagedTableModel.h"
 #include "support/FileCalls.h"
 #include "support/MessageLog.h"
+#include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
 #include <QDir>
@@ -443,3 +445,46 @@ TEST(ExportGridToFile, AFailedWriteRaisesAndLeavesWhatWasThere) {
 }
 
 } // namespace
+
+// A disk that runs out of room while a grid is saved, with none left or a little, in every kind:
+// one box in the full-disk words naming the folder, and the folder as it was (an old file too).
+TEST(ExportGridToFile, AFullDiskIsSaidOnceInTheFullDiskWordsAndLeavesTheFolderAsItWas) {
+    for (const int roomLeft : {0, 20 * 1024}) {
+        for (int kind : {GridAsText, GridAsExcel, GridAsHtml}) {
+            for (const bool existing : {false, true}) {
+                MessageLog log;
+                TableGrid grid(10000);
+                const QString out = grid.dir.file(QStringLiteral("Out"));
+                const QString written = GridExportFileName(out + QStringLiteral("/rows"), kind);
+                const QString name = QFileInfo(written).fileName();
+                if (existing)
+                    WriteBytes(written, "old bytes");
+                SmallDisk disk(out, 256);
+                if (!disk.mounted())
+                    GTEST_SKIP() << "no right to mount a small file system";
+                disk.Fill(roomLeft);
+                const QStringList before = QDir(out).entryList(QDir::Files | QDir::Hidden);
+                const std::string what = std::to_string(roomLeft) + " bytes left, kind " +
+                                         std::to_string(kind) + (existing ? ", old" : "");
+                log.queueFile(written);
+                if (existing)
+                    log.queueAnswer(mrYes);
+                RunGuarded([&] { ExportGridToFile(&grid.view, true, kind); });
+                ASSERT_EQ(log.boxes().size(), existing ? 2u : 1u)
+                    << what << ": " << log.texts().toStdString();
+                EXPECT_EQ(
+                    log.boxes().back().text,
+                    QStringLiteral("The disk that holds %1 is full: %2 could not be saved. %3 Make room on "
+                                   "that disk, then try again.")
+                        .arg(QDir::cleanPath(out), name,
+                             existing ? QStringLiteral("The %1 that was there is as it was.").arg(name)
+                                      : QStringLiteral("No file was made.")))
+                    << what;
+                EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), before) << what;
+                if (existing) {
+                    EXPECT_EQ(ReadBytes(written), "old bytes") << what;
+                }
+            }
+        }
+    }
+}

@@ -1,4 +1,5 @@
 // The database stand-in: connections, bound parameters, scripts and the static-cursor query.
+#include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Database.h"
@@ -565,4 +566,59 @@ TEST_F(DatabaseTest, AFullDiskIsSaidWithTheFolderAndWhatWasNotSavedWhateverTheWa
         EXPECT_FALSE(e.DiskFull());
         EXPECT_NE(std::string(e.what()).find("no such table"), std::string::npos) << e.what();
     }
+}
+
+// On a real disk with only a little room, a transaction's rows fit in the cache and the disk runs
+// out while the commit writes them: the commit is refused as a full disk, in the same words, and the
+// rows stay as they were. The same for a disk with no room at all, and in either journal mode (the
+// main database keeps a write-ahead log).
+TEST(Connection, ACommitRefusedByARealFullDiskIsSaidAsAFullDisk) {
+    for (const bool wal : {false, true})
+        for (const int roomLeft : {20 * 1024, 0}) {
+            TestProgramDir dir(false);
+            const QString folder = dir.file(QStringLiteral("Small"));
+            const QString file = folder + QStringLiteral("/Numbrella_data.mdb");
+            WriteBytes(file, "");
+            Connection db(QStringLiteral("FullDiskTest"));
+            {
+                SmallDisk disk(folder, 256);
+                if (!disk.mounted())
+                    GTEST_SKIP() << "no right to mount a small file system";
+                db.Open(file);
+                // The refused commit names what the transaction changed.
+                db.SetChangeNames([](const QString& table) {
+                    return table.isEmpty() ? QStringLiteral("the last change")
+                                           : QStringLiteral("the change to ") + table;
+                });
+                if (wal) {
+                    db.Exec(QStringLiteral("PRAGMA locking_mode=EXCLUSIVE"));
+                    db.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+                }
+                db.Exec(QStringLiteral("create table T (Name TEXT)"));
+                db.Exec(QStringLiteral("insert into T values ('kept')"));
+                disk.Fill(roomLeft);
+                const QString big(2000, QLatin1Char('x'));
+                try {
+                    db.InTransaction([&] {
+                        for (int i = 0; i < 100; ++i)
+                            db.Exec(QStringLiteral("insert into T values (?)"), {big});
+                    });
+                    ADD_FAILURE() << roomLeft << (wal ? " WAL" : "") << ": written";
+                } catch (const DatabaseError& e) {
+                    EXPECT_TRUE(e.DiskFull()) << roomLeft << (wal ? " WAL" : "") << ": " << e.what();
+                    EXPECT_EQ(
+                        e.what(),
+                        QStringLiteral("The disk that holds %1 is full: the change to T could not be saved. "
+                                       "Make room on that disk, then try again.")
+                            .arg(QDir::cleanPath(folder))
+                            .toStdString())
+                        << roomLeft;
+                }
+                Query rows(db, QStringLiteral("select Name from T"));
+                rows.Open();
+                EXPECT_EQ(rows.RecordCount(), 1) << roomLeft;
+                rows.Close();
+                db.Close();
+            }
+        }
 }

@@ -53,7 +53,7 @@ bool SmallDisk::MakeReadOnly() {
                                MS_REMOUNT | MS_RDONLY, nullptr) == 0;
 }
 
-void SmallDisk::Fill() {
+void SmallDisk::Fill(int roomLeft) {
     const int fd = ::open(QFile::encodeName(folder_ + QStringLiteral("/.fill")).constData(),
                           O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0)
@@ -62,6 +62,11 @@ void SmallDisk::Fill() {
     while (::write(fd, block.data(), block.size()) > 0) {
     }
     while (::write(fd, block.data(), 1) > 0) {
+    }
+    if (roomLeft > 0) {
+        const off_t size = ::lseek(fd, 0, SEEK_END);
+        if (::ftruncate(fd, size > roomLeft ? size - roomLeft : 0) != 0) {
+        }
     }
     ::close(fd);
 }

@@ -13,8 +13,8 @@ public:
     SmallDisk& operator=(const SmallDisk&) = delete;
 
     bool mounted() const { return mounted_; }
-    // Takes the last free byte with the file ".fill".
-    void Fill();
+    // Takes the free room but roomLeft bytes (the last free byte by default) with the file ".fill".
+    void Fill(int roomLeft = 0);
     // Mounts the file system again read-only: nothing on it can be written, by root neither.
     bool MakeReadOnly();
 

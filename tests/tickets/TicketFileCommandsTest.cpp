@@ -200,12 +200,10 @@ TEST(TicketFiles, LoadingOntoAFullDataDiskSaysSoOnceAndLeavesTheStoreAsItWas) {
     f.messages().queueFile(saved);
     w.RzBitBtn[3]->click(); // "Load From Tickets File"
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(
-        f.messages().boxes()[0].text,
-        QStringLiteral("The disk that holds %1 is full: the tickets of week1.Tck could not be saved. "
-                       "The tickets were not loaded; the tickets are unchanged. Make room on that disk, "
-                       "then try again.")
-            .arg(QDir::cleanPath(data)));
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("The disk that holds %1 is full: the tickets of week1.Tck could not be loaded. "
+                             "The tickets are unchanged. Make room on that disk, then try again.")
+                  .arg(QDir::cleanPath(data)));
     EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
     EXPECT_TRUE(ScratchFilesIn(data).isEmpty());
 }
