@@ -241,8 +241,8 @@ void TfrmMaim::LoadDrawings1Click() {
     // left out, and the user is told how many.
     const int limit = TicketNumberLimit();
     QList<int> lineNumbers;
-    const QStringList drawings = LoadDrawingsLines(DrawingsFilePath, &lineNumbers);
-    const DrawingTickets tickets = DrawingsAsTickets(drawings, lineNumbers, limit);
+    const DrawingTickets tickets =
+        DrawingsAsTickets(LoadDrawingsLines(DrawingsFilePath, &lineNumbers), lineNumbers, limit);
     const int loaded = static_cast<int>(tickets.numbers.size());
     if (tickets.leftOut > 0 && loaded == 0) {
         ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));
