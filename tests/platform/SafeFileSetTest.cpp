@@ -51,6 +51,25 @@ protected:
             }
         return picture;
     }
+    // Commits the set in a child process that is killed at its kill-th rename (and makes no hard
+    // links when links is false, as on FAT); the child's wait status.
+    int CommitInAChild(int kill, bool links) const {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            RefuseLinks(!links);
+            KillAtRename(kill);
+            SafeFileSet set;
+            for (const SetFile& file : files)
+                set.add(Target(file)).write(file.next);
+            ::_exit(set.commit().empty() ? 0 : 3);
+        }
+        int status = 0;
+        if (child < 0)
+            ADD_FAILURE() << "no child process";
+        else
+            EXPECT_EQ(::waitpid(child, &status, 0), child);
+        return status;
+    }
     // The program folder's Data folder holds nothing of the set.
     void ExpectNoScratchInData() const {
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Data"))),
@@ -317,18 +336,7 @@ TEST_F(SafeFileSetTest, KilledAtAnyRenameAndCopiedTheSetIsSettledWholeWithOrWith
                                          (copied ? ", copied, " : ", ") + std::to_string(kill);
                 QDir(plays).removeRecursively();
                 WriteOld();
-                const pid_t child = ::fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    RefuseLinks(!links);
-                    KillAtRename(kill);
-                    SafeFileSet set;
-                    for (const SetFile& file : files)
-                        set.add(Target(file)).write(file.next);
-                    ::_exit(set.commit().empty() ? 0 : 3);
-                }
-                int status = 0;
-                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                const int status = CommitInAChild(kill, links);
                 ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
                 if (copied)
                     CopyTreeInPlace(plays);
@@ -367,18 +375,7 @@ TEST_F(SafeFileSetTest, ASetWhoseFolderIsAwayWaitsForAStartThatFindsItThere) {
             const std::string what = std::string(links ? "links, " : "no links, ") + std::to_string(kill);
             QDir(plays).removeRecursively();
             WriteOld();
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                RefuseLinks(!links);
-                KillAtRename(kill);
-                SafeFileSet set;
-                for (const SetFile& file : files)
-                    set.add(Target(file)).write(file.next);
-                ::_exit(set.commit().empty() ? 0 : 3);
-            }
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            const int status = CommitInAChild(kill, links);
             if (WIFEXITED(status))
                 break;
             // Killed before its journal was written or after it was settled: nothing waits.
