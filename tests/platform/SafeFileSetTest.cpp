@@ -70,6 +70,14 @@ protected:
             EXPECT_EQ(::waitpid(child, &status, 0), child);
         return status;
     }
+    // What the next start does: the sets first, then the scratch files of the program's folders
+    // and the listed ones. The notice of the sets it could not settle.
+    std::string NextStart() const {
+        const std::string notice = RecoverInterruptedFileSets();
+        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+        RemoveListedScratchFiles();
+        return notice;
+    }
     // The program folder's Data folder holds nothing of the set.
     void ExpectNoScratchInData() const {
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Data"))),
@@ -281,11 +289,7 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
                 }
                 ASSERT_EQ(::waitpid(settler, &status, 0), settler);
             }
-            // The next start: the sets first, then the scratch files of the program's folders and
-            // the listed ones.
-            RecoverInterruptedFileSets();
-            RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-            RemoveListedScratchFiles();
+            NextStart();
             const auto now = FolderPicture(plays);
             if (notKilled) {
                 EXPECT_EQ(now, Picture(&SetFile::next)) << what << ": not killed";
@@ -340,9 +344,7 @@ TEST_F(SafeFileSetTest, KilledAtAnyRenameAndCopiedTheSetIsSettledWholeWithOrWith
                 ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
                 if (copied)
                     CopyTreeInPlace(plays);
-                EXPECT_EQ(RecoverInterruptedFileSets(), "") << what;
-                RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-                RemoveListedScratchFiles();
+                EXPECT_EQ(NextStart(), "") << what;
                 const auto now = FolderPicture(plays);
                 if (WIFEXITED(status)) {
                     EXPECT_EQ(now, Picture(&SetFile::next)) << what << ": not killed";
