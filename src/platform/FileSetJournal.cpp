@@ -525,7 +525,9 @@ std::vector<std::string> PathsNamedIn(const std::string& journal) {
 
 std::string SetAside(const std::string& path, const std::string& suffix) {
     for (int n = 1; n < 100; ++n) {
-        const std::string to = path + suffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+        std::string to = path + suffix;
+        if (n > 1)
+            to.append("-").append(std::to_string(n));
         if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
             return to;
         if (errno == EEXIST)

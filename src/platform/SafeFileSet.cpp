@@ -341,12 +341,13 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
             // Kept, under a name no start reads again; the names in it stay out of every clean-up.
             const std::vector<std::string> names = PathsNamedIn(path);
             const std::string aside = SetAside(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
-            told.push_back(cutShort + "Its record " + path +
-                           (read == JournalRead::Old ? " was written by an earlier version of the program"
-                                                     : " is damaged") +
-                           ", so nothing was changed by it" +
-                           (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
-                           (names.empty() ? std::string() : "\n" + FilesAndOldFiles(names)));
+            told.push_back(
+                cutShort + "Its record " + path +
+                (read == JournalRead::Old ? " was written by an earlier version of the program"
+                                          : " is damaged") +
+                ", so nothing was changed by it" +
+                (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
+                (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
             continue;
         }
         switch (SettleFiles(journal, path, recorded)) {
