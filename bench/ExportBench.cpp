@@ -13,7 +13,7 @@
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/PagedTableModel.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "reports/ResultRows.h"
 
 #include <QApplication>

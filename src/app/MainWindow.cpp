@@ -8,7 +8,8 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/QueryModel.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <QAction>
 #include <QApplication>

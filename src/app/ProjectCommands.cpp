@@ -14,7 +14,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/ReadOnlyFile.h"
-#include "platform/SafeFileSet.h"
+#include "platform/safefiles/SafeFileSet.h"
 #include "tickets/TicketsCopyBeside.h"
 
 #include <QDir>

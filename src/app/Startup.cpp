@@ -13,7 +13,7 @@
 #include "platform/FolderLock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "platform/SafeFileSet.h"
+#include "platform/safefiles/SafeFileSet.h"
 #include "reports/TfilterrepForm.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GridWriters.h"
 
 #include "platform/Paths.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>

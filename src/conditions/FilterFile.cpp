@@ -4,7 +4,7 @@
 #include "conditions/StorableConditionText.h"
 #include "data/DrawingsFile.h"
 #include "platform/DiskFull.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 

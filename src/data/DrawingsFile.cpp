@@ -3,7 +3,7 @@
 #include "common/ParseRangeList.h"
 #include "platform/DiskFull.h"
 #include "platform/ReadOnlyFile.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 

@@ -4,7 +4,7 @@
 #include "DatabaseSchema.h"
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "metrics/ChartPicture.h"
 
 #include "platform/DiskFull.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QBuffer>
 #include <QFile>

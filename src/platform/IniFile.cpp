@@ -1,6 +1,6 @@
 #include "IniFile.h"
 
-#include "SafeFileWriter.h"
+#include "safefiles/SafeFileWriter.h"
 #include "StrToInt.h"
 
 // Bytes are kept as they are: the program writes UTF-8 and reads what it wrote.

@@ -1,6 +1,6 @@
 #include "TextLines.h"
 
-#include "SafeFileWriter.h"
+#include "safefiles/SafeFileWriter.h"
 
 #include <cerrno>
 

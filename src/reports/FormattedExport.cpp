@@ -3,7 +3,7 @@
 #include "StoreScan.h"
 #include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "tickets/TicketsFile.h"
 
 #include <charconv>

@@ -1,7 +1,7 @@
 #include "PrintFile.h"
 
 #include "platform/DiskFull.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/Trim.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketsFile.h"

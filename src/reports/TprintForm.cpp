@@ -9,7 +9,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>

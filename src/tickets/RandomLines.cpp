@@ -2,7 +2,7 @@
 
 #include "TicketsFile.h"
 #include "platform/DiskFull.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <algorithm>
 #include <numeric>

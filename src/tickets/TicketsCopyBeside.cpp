@@ -2,7 +2,7 @@
 
 #include "TicketsFileCopy.h"
 #include "common/JobProgress.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFileInfo>
 

@@ -11,7 +11,7 @@
 // Every reader goes through TicketReader and every writer through TicketWriter, so the scan
 // convention and the page rule live in one place.
 
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <charconv>
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "TicketsFile.h"
 #include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <array>
 

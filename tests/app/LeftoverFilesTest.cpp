@@ -4,7 +4,7 @@
 #include "support/MainWindowFixture.h"
 
 #include "data/LotteryState.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -15,7 +15,8 @@
 #include "data/DataMod.h"
 #include "data/FilterSets.h"
 #include "platform/Database.h"
-#include "platform/SafeFileSet.h"
+#include "platform/safefiles/SafeFileSet.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <QAction>
 #include <QApplication>

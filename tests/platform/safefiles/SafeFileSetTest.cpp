@@ -1,12 +1,12 @@
 // Several files replaced together: none is in place before all are whole, and a failure at any of
 // them replaces none.
-#include "FolderEntries.h"
+#include "platform/FolderEntries.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
-#include "platform/SafeFileSet.h"
-#include "platform/ScratchFiles.h"
+#include "platform/safefiles/SafeFileSet.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

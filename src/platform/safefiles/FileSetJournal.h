@@ -1,24 +1,10 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-struct stat;
-
-// Which file a set made or found, as it was then: its disk and number, which tell it apart on
-// that disk, and its size and modification time, which a copy of it keeps on another disk.
-struct FileIdentity {
-    unsigned long long device = 0;
-    unsigned long long number = 0; // 0: not known
-    unsigned long long size = 0;
-    long long seconds = 0; // modification time
-    long long nanoseconds = 0;
-    static FileIdentity Of(const struct stat& st);
-    bool known() const { return number != 0; }
-};
+#include "FileIdentity.h"
 
 // What a SafeFileSet is doing, written and synced to the Data folder before it makes a folder and
 // again before its first rename, and kept until its files are settled, so that the next start can
@@ -72,33 +58,12 @@ enum class JournalRead {
 // followed) and without throwing; journal holds it when Read.
 JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal);
 
-// Settles the files of a set as journal.decision says (Open: decided from what the files show
-// and, for an awaited record, from recorded): puts back every old file, or keeps the new ones and
-// lets the old ones' second names go; removes the temporary files and, when put back, the folders
-// the set made while they are empty. Nothing is touched that cannot be proven the set's own: when
-// a step cannot be proven, none is taken. The journal's file at path, when given, is rewritten
-// with the decision before the first step. Running it again after a kill does the rest.
-enum class Settled {
-    KeptNew,
-    PutBack,
-    Unreachable, // a folder of the set is missing (its disk absent?): nothing was touched
-    Unproven,    // a file is not what the set left: nothing was touched
-    Unknown,     // the awaited record could not be looked up: nothing was touched
-};
-Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
-                    const std::function<std::optional<bool>(const std::string&)>& recorded = {});
-// Flushes the entries of the files' folders (new names, renames) to disk.
-void SyncFoldersOf(const std::vector<std::string>& files);
-
 // The paths named in the journals and set-aside journals of the Data folder, damaged ones
 // included: the scratch files among them may hold the only copy of an old file, and no clean-up
 // removes them.
 std::set<std::string> PathsNamedByJournals();
 // The absolute paths named in one journal, as far as it can be read.
 std::vector<std::string> PathsNamedIn(const std::string& journal);
-// path with its folder replaced by the folder's real path ("" when that folder cannot be found).
-std::string RealPathOf(const std::string& path);
-
 // Sets a damaged file of the Data folder aside under name + suffix (a number added when that is
 // taken); the new path, or "" when it could not be renamed.
 std::string SetAside(const std::string& path, const std::string& suffix);

@@ -1,9 +1,10 @@
 // Whole-file replacement through a temporary file: exact bytes, rename on commit, nothing
 // half-written left in the target's place.
-#include "FolderEntries.h"
+#include "platform/FolderEntries.h"
 #include "support/TestProgramDir.h"
 
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

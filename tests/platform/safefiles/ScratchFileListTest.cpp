@@ -3,7 +3,8 @@
 #include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
-#include "platform/SafeFileWriter.h"
+#include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,20 +1,16 @@
-#include "SafeFileWriter.h"
-
-#include "FileSetJournal.h"
-#include "Paths.h"
-#include "ReadOnlyFile.h"
 #include "ScratchFiles.h"
+
+#include "FileIdentity.h"
+#include "FileSetJournal.h"
+#include "SafeFileWriter.h"
+#include "platform/Paths.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -22,27 +18,6 @@
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-std::string FolderOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash == 0 ? 1 : slash);
-}
-
-std::string NameOf(const std::string& path) {
-    auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string AbsolutePath(const std::string& path) {
-    if (!path.empty() && path[0] == '/')
-        return path;
-    std::error_code ec;
-    const std::string here = std::filesystem::current_path(ec).string();
-    if (ec || here.empty())
-        return path;
-    const std::string folder = FolderOf(path);
-    return (here == "/" ? here : here + "/") + (folder == "." ? NameOf(path) : path);
-}
 
 namespace {
 
@@ -63,30 +38,18 @@ bool IsAnyTemporaryName(const std::string& name) {
     return IsTemporaryName(name.substr(mark), std::string(kMark));
 }
 
-// ".<name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
-std::string TemporaryPrefix(const std::string& target) {
+} // namespace
+
+std::string ScratchPrefix(const std::string& target) {
     std::string prefix(1, '.');
     prefix += NameOf(target).substr(0, 200);
     prefix += ".tmp-";
     return prefix;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
-// True when the file open as fd is still the one named path.
-bool StillNamed(int fd, const std::string& path) {
-    struct stat held {};
-    struct stat named {};
-    return ::fstat(fd, &held) == 0 && ::lstat(path.c_str(), &named) == 0 && SameFile(held, named);
-}
-
 // Six random letters and digits, as mkstemp would choose them, drawn from the system at every call:
 // a generator kept in memory would be copied into a forked child, which would then draw the same
 // names as its parent.
-} // namespace
-
 std::string RandomNamePart() {
     static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     constexpr unsigned kCount = sizeof kChars - 1;
@@ -106,14 +69,14 @@ std::string RandomNamePart() {
     return part;
 }
 
-namespace {
-
 bool HasControlCharacter(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return u < 0x20 || u == 0x7F;
     });
 }
+
+namespace {
 
 // What became of a scratch file the clean-up was asked to remove.
 enum class Cleaned {
@@ -183,20 +146,16 @@ bool IsListedFolder(const std::string& folder) {
     const std::string program = NativeProgramDir();
     if (program.empty())
         return false; // no program folder (yet): nowhere to keep a list
-    std::error_code ec;
-    const auto canonical = [&ec](const std::string& path) {
-        return std::filesystem::weakly_canonical(std::filesystem::absolute(path, ec), ec);
-    };
-    const auto here = canonical(folder);
-    return here != canonical(program) && here != canonical(program + "Data");
+    const std::string here = RealFolder(AbsolutePath(folder));
+    return here.empty() || (here != RealFolder(program) && here != RealFolder(program + "Data"));
 }
 
 std::string NewScratchPath(const std::string& target) {
-    return FolderOf(target) + "/" + TemporaryPrefix(target) + RandomNamePart();
+    return FolderOf(target) + "/" + ScratchPrefix(target) + RandomNamePart();
 }
 
 bool IsScratchPathOf(const std::string& path, const std::string& target) {
-    return FolderOf(path) == FolderOf(target) && IsTemporaryName(NameOf(path), TemporaryPrefix(target));
+    return FolderOf(path) == FolderOf(target) && IsTemporaryName(NameOf(path), ScratchPrefix(target));
 }
 
 // The list is replaced through a rename, so a holder of the lock checks that its file is still the
@@ -261,177 +220,6 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
 
 namespace {
 
-bool AddToScratchList(const std::string& file) {
-    return EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(file); });
-}
-
-void DropFromScratchList(const std::string& file) {
-    EditScratchList([&](std::vector<std::string>& lines) { std::erase(lines, file); });
-}
-
-// Creates and locks a new temporary file; listed says whether it is to be named in the scratch-file
-// list first; listError tells why the list could not be written. A cleaner may take a file between its
-// creation and the lock (it then removes it); another one is made. On a file system without locks the file is
-// used unlocked. -1 with errno set when no file can be made.
-int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed, int& listError) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = prefix + RandomNamePart();
-        // A file the list does not name would be left for good by a kill: the writer tells, and
-        // a set of files refuses to go on (a single file is written all the same).
-        if (listed && !AddToScratchList(path) && listError == 0)
-            listError = errno != 0 ? errno : EIO;
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? StillNamed(fd, path) : errno != EWOULDBLOCK))
-            return fd;
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (listed)
-            DropFromScratchList(path);
-        if (fd < 0 && error != EEXIST) {
-            errno = error;
-            return -1;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-} // namespace
-
-SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
-    : target_(std::move(targetPath)), buffer_(std::max<std::size_t>(bufferSize, 4096)) {
-    RemoveLeftoverTemporaryFiles(target_);
-    std::string path;
-    // The list names a file by its absolute path, and holds no line end or other control character.
-    const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + TemporaryPrefix(target_));
-    listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
-              IsListedFolder(FolderOf(prefix));
-    fd_ = CreateLockedTemporary(path, prefix, listed_, listError_);
-    if (fd_ < 0) {
-        listed_ = false;
-        fail(errno);
-    } else {
-        temp_ = path;
-        ok_ = true;
-        // Keep the permissions an ordinary new file would get.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        struct stat st {};
-        if (::stat(target_.c_str(), &st) == 0)
-            ::fchmod(fd_, st.st_mode & 07777);
-        else
-            ::fchmod(fd_, 0666 & ~mask);
-    }
-}
-
-SafeFileWriter::~SafeFileWriter() {
-    discard();
-}
-
-void SafeFileWriter::fail(int error) {
-    if (error_ == 0)
-        error_ = error != 0 ? error : EIO;
-    ok_ = false;
-}
-
-void SafeFileWriter::forgetTemporary() {
-    if (listed_)
-        DropFromScratchList(temp_);
-    listed_ = false;
-    temp_.clear();
-}
-
-void SafeFileWriter::flushBuffer() {
-    if (ok_ && used_ > 0 && !WriteAll(fd_, buffer_.data(), used_))
-        fail(errno);
-    flushed_ += used_;
-    used_ = 0;
-}
-
-void SafeFileWriter::writeSlow(const char* data, std::size_t size) {
-    flushBuffer();
-    if (size >= buffer_.size()) {
-        if (ok_ && !WriteAll(fd_, data, size))
-            fail(errno);
-        flushed_ += size;
-    } else {
-        std::copy(data, data + size, buffer_.data());
-        used_ = size;
-    }
-}
-
-bool SafeFileWriter::finish() {
-    if (fd_ < 0) {
-        errno = error_;
-        return false;
-    }
-    flushBuffer();
-    if (ok_ && ::fsync(fd_) != 0)
-        fail(errno);
-    if (ok_)
-        return true;
-    discard();
-    errno = error_;
-    return false;
-}
-
-bool SafeFileWriter::commit() {
-    if (!finish())
-        return false;
-    if (::close(fd_) != 0)
-        fail(errno);
-    fd_ = -1;
-    if (ok_ && IsReadOnlyFile(target_))
-        fail(EACCES); // a file the user protected is not replaced
-    if (ok_ && std::rename(temp_.c_str(), target_.c_str()) == 0) {
-        forgetTemporary();
-        return true;
-    }
-    if (ok_)
-        fail(errno);
-    discard();
-    errno = error_;
-    return false;
-}
-
-void SafeFileWriter::release() {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
-    temp_.clear();
-    listed_ = false;
-    ok_ = false;
-}
-
-void SafeFileWriter::discard() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
-    }
-    if (!temp_.empty()) {
-        ::unlink(temp_.c_str());
-        forgetTemporary();
-    }
-    ok_ = false;
-}
-
-namespace {
-
 // Removes the files of folder whose names pass isTemporary and that no living writer holds.
 template <class IsTemporary>
 int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporary) {
@@ -459,26 +247,13 @@ bool IsScratchListLine(const std::string& line) {
 } // namespace
 
 int RemoveLeftoverTemporaryFiles(const std::string& targetPath) {
-    const std::string prefix = TemporaryPrefix(targetPath);
+    const std::string prefix = ScratchPrefix(targetPath);
     return RemoveUnheldTemporaryFiles(FolderOf(targetPath),
                                       [&](const std::string& name) { return IsTemporaryName(name, prefix); });
 }
 
 int RemoveLeftoverTemporaryFilesIn(const std::string& folder) {
     return RemoveUnheldTemporaryFiles(folder, IsAnyTemporaryName);
-}
-
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
-    bool written = false;
-    int error = 0;
-    {
-        SafeFileWriter writer(path);
-        writer.write(bytes);
-        written = writer.commit();
-        error = writer.error();
-    }
-    errno = error;
-    return written;
 }
 
 std::string ScratchFileListPath() {
@@ -511,4 +286,12 @@ int RemoveListedScratchFiles(const std::string& onlyIn) {
         });
     });
     return removed;
+}
+
+bool AddToScratchList(const std::string& file) {
+    return EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(file); });
+}
+
+void DropFromScratchList(const std::string& file) {
+    EditScratchList([&](std::vector<std::string>& lines) { std::erase(lines, file); });
 }

@@ -16,7 +16,8 @@
 // rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles). A temporary file
 // in a folder other than the program folder and its Data folder (one the user chose, a project's)
 // is also named in the scratch-file list (ScratchFileListPath) from before it is made until it is
-// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles);
+// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles,
+// ScratchFiles.h);
 // listError() tells when the list could not be written. No clean-up
 // removes a scratch file that a journal of a set of files names (see SafeFileSet).
 class SafeFileWriter {
@@ -89,26 +90,12 @@ private:
     std::uint64_t flushed_ = 0;
 };
 
-// Removes the temporary files that writers of targetPath left behind when they were killed: the
-// files of the writers' own name pattern for that target that no living writer holds. Other files
-// are never touched. Returns how many were removed.
-int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
-// The same for every target in folder: removes each file named ".<name>.tmp-XXXXXX" (XXXXXX six
-// letters or digits) that no living writer holds, and nothing else. Returns how many were removed.
-int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
-
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
 // why when it could not.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
 
-// The scratch-file list: ProgramDir() + "Data/ScratchFiles.txt", one path a line ("" while no
-// program folder is set). It is read and rewritten under a lock, so that writers of several
-// threads or processes keep each other's lines.
-std::string ScratchFileListPath();
-// Removes the listed temporary files that no living writer holds and drops them from the list,
-// with the lines of files that are gone or can never be removed. A line a writer could not have
-// written (not an absolute path, a NUL or another control character in it, a last name not of the
-// writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
-// file that is not a regular one is never opened nor removed. Returns how many files were removed.
-// onlyIn: the lines of that folder alone.
-int RemoveListedScratchFiles(const std::string& onlyIn = {});
+// Flushes the entries of a folder (new names, renames) to disk; false with errno set when it could
+// not.
+bool SyncFolder(const std::string& folder);
+// The same for the folders of files, each once; false when one could not be synced.
+bool SyncFoldersOf(const std::vector<std::string>& files);

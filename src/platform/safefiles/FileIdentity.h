@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <sys/stat.h>
+
+// Which file a path names: the path's parts, its real path, and the one rule that tells whether a
+// file found is the very one a set of files made or found.
+
+std::string FolderOf(const std::string& path);
+std::string NameOf(const std::string& path);
+// path, when relative, led by the working folder.
+std::string AbsolutePath(const std::string& path);
+// The real path of a folder that is there: absolute, without "." or ".." and without a symbolic
+// link on the way ("" when it cannot be found).
+std::string RealFolder(const std::string& folder);
+// path with its folder replaced by the folder's real path: absolute, without "." or ".." and
+// without a symbolic link on the way ("" when that folder cannot be found). The last name is kept
+// as it is, so that a link there is looked at, never followed.
+std::string RealPathOf(const std::string& path);
+
+// Two looks at one file: the same disk and number.
+bool SameFile(const struct stat& a, const struct stat& b);
+// True when the file open as fd is still the one named path.
+bool StillNamed(int fd, const std::string& path);
+
+// Which file a set made or found, as it was then: its disk and number, which tell it apart on
+// that disk, and its size and modification time, which a copy of it keeps on another disk.
+struct FileIdentity {
+    unsigned long long device = 0;
+    unsigned long long number = 0; // 0: not known
+    unsigned long long size = 0;
+    long long seconds = 0; // modification time
+    long long nanoseconds = 0;
+    static FileIdentity Of(const struct stat& st);
+    bool known() const { return number != 0; }
+};
+
+// What lies at a path, looked at without following a symbolic link.
+struct Look {
+    bool exists = false;
+    int error = 0; // why it could not be looked at (not ENOENT)
+    struct stat st {};
+};
+Look LookAt(const std::string& path);
+
+// The very file recorded: same disk, number, size and modification time.
+bool IsExactly(const Look& look, const FileIdentity& id);
+// The file recorded, or a copy of it on another disk or in a copied tree, where the numbers differ:
+// under the name the set gave it, a regular file of the recorded size.
+bool IsOrCarries(const Look& look, const FileIdentity& id);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+// Settles the sets that were killed while they renamed their files, as recorded in their journals
+// in the Data folder: puts back the old files, or keeps the new ones when every one of them was in
+// place (and, for a set that awaits a record, recorded says the record is there: true, false, or
+// nothing when it cannot tell); removes their scratch files, the folders they made (when put back,
+// empty and proven theirs) and the journals. Decided from what the files and their names show,
+// also after the disk was mounted again or the tree copied (new numbers); nothing is touched that
+// cannot be proven the set's own. A set whose folders cannot be reached keeps its journal for a
+// later start; one that cannot be proven is left as it is, its journal set aside; a journal that
+// cannot be read (or a scratch-file list that is not a file) is set aside, never waited on. The
+// names those journals hold stay out of every clean-up. Run at start-up, before scratch files are
+// cleaned up. Returns what the user is to be told ("" when nothing): which files may be a mix of
+// old and new ones, where the old ones lie, what was set aside.
+std::string RecoverInterruptedFileSets(
+    const std::function<std::optional<bool>(const std::string& record)>& recorded = {});

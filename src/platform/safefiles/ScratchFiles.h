@@ -1,0 +1,52 @@
+#pragma once
+
+// The safe writers' scratch files: their names, the list of those made outside the program's own
+// folders, and their removal once no living writer holds them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The scratch-file list: ProgramDir() + "Data/ScratchFiles.txt", one path a line ("" while no
+// program folder is set). It is read and rewritten under a lock, so that writers of several
+// threads or processes keep each other's lines.
+std::string ScratchFileListPath();
+// Removes the listed temporary files that no living writer holds and drops them from the list,
+// with the lines of files that are gone or can never be removed. A line a writer could not have
+// written (not an absolute path, a NUL or another control character in it, a last name not of the
+// writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
+// file that is not a regular one is never opened nor removed. Returns how many files were removed.
+// onlyIn: the lines of that folder alone.
+int RemoveListedScratchFiles(const std::string& onlyIn = {});
+// Removes the temporary files that writers of targetPath left behind when they were killed: the
+// files of the writers' own name pattern for that target that no living writer holds. Other files
+// are never touched. Returns how many were removed.
+int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
+// The same for every target in folder: removes each file named ".<name>.tmp-XXXXXX" (XXXXXX six
+// letters or digits) that no living writer holds, and nothing else. Returns how many were removed.
+int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
+
+// Six letters and digits drawn afresh from the system's random source at every call.
+std::string RandomNamePart();
+// ".<target's name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
+std::string ScratchPrefix(const std::string& target);
+// A new scratch name beside target: ".<target's name>.tmp-XXXXXX", the six letters and digits
+// drawn afresh (a forked child and its parent never share them).
+std::string NewScratchPath(const std::string& target);
+// True when path is a scratch name of target: in target's folder, of target's pattern.
+bool IsScratchPathOf(const std::string& path, const std::string& target);
+// A NUL, line end or other control character: never in a line of the list.
+bool HasControlCharacter(const std::string& text);
+
+// An error that may pass (too many files open, too little memory): the file may be usable later.
+bool IsPassingError(int error);
+
+// True when the scratch files of folder are named in the scratch-file list: every folder but the
+// program folder and its Data folder, which start-up cleans by the names of their files.
+bool IsListedFolder(const std::string& folder);
+// Reads the list under its lock, lets edit change the lines, and writes it back (once) when they
+// changed. False with errno set when the list could not be read or written (errno EINVAL: it is
+// not a regular file); it is never waited on.
+bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit);
+bool AddToScratchList(const std::string& file);
+void DropFromScratchList(const std::string& file);
