@@ -112,8 +112,10 @@ TbounsForm::TbounsForm(QWidget* owner) : QDialog(owner) {
     layout->addLayout(buttons);
     setFixedSize(348, 193);
 
-    setTabOrder(RzEdit1, RzComboBox1);
-    setTabOrder(RzComboBox1, RzCheckBox1);
+    // The page top down: the Add Count list, which has the focus when the dialog opens, then the
+    // numbers to fill in, then the check box.
+    setTabOrder(RzComboBox1, RzEdit1);
+    setTabOrder(RzEdit1, RzCheckBox1);
     setTabOrder(RzPageControl1, RzBitBtn3);
     setTabOrder(RzBitBtn3, RzBitBtn1);
 

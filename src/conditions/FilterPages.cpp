@@ -39,7 +39,8 @@ private:
 
 // The keys of the condition box: Enter, F2 and Alt+Down open the condition editor (the box's
 // "..." button); the keys that move between rows, and Left at the start of the text, move the grid
-// under the box.
+// under the box. Ctrl+A selects the whole condition, and on an empty box it does what it does on
+// the grid's other cells: it selects all the rows.
 class CellEditorKeys : public QObject {
 public:
     CellEditorKeys(QLineEdit* editor, std::function<QTableView*()> grid)
@@ -54,6 +55,10 @@ public:
             return true;
         }
         QTableView* grid = grid_();
+        if (grid != nullptr && key->matches(QKeySequence::SelectAll) && editor_->text().isEmpty()) {
+            grid->selectAll();
+            return true;
+        }
         if (grid == nullptr || !MovesGrid(*key))
             return QObject::eventFilter(watched, event);
         grid->setFocus(Qt::OtherFocusReason);

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -168,22 +169,46 @@ void TfrmMaim::SavetoTicketsFile1Click() {
     const QString name = ChooseSaveName(kTicketsFilter, QStringLiteral(".Tck"));
     if (name.isEmpty())
         return;
-    // The old file is replaced only by a whole copy; until it is whole, Abort leaves it as it was.
+    // The old file is replaced only by a whole copy; until it is in place, Abort leaves it as it was.
+    // Abort stays offered while the copy is put in place: a press that reached the window by then
+    // came too late, and the user is told that the file was saved all the same.
+    const QString file = QFileInfo(name).fileName();
     const bool replacing = QFileInfo::exists(name);
+    enum class Outcome { Saved, Aborted, SavedDespiteAbort, Failed } outcome = Outcome::Failed;
     int error = 0;
     {
         JobProgress progress(this, TicketsCopyItems(TicketsFilePath), nullptr, JobProgress::Abort::Offered);
         SafeFileWriter out(name.toStdString());
         const bool copied = CopyTicketsBeside(progress, TicketsFilePath, out);
-        if (progress.Aborted())
-            return;
-        progress.WithdrawAbort();
-        if (copied && out.commit())
-            return;
-        error = out.error();
+        if (progress.Aborted()) {
+            outcome = Outcome::Aborted;
+        } else if (copied && out.commit()) {
+            QCoreApplication::processEvents(); // the clicks made while the file was put in place
+            outcome = progress.Aborted() ? Outcome::SavedDespiteAbort : Outcome::Saved;
+        } else {
+            error = out.error();
+        }
+    }
+    switch (outcome) {
+    case Outcome::Saved:
+        return;
+    case Outcome::Aborted:
+        MessageBox(
+            replacing ? QStringLiteral("Save Tickets File aborted: the %1 that was there was left as it was.")
+                            .arg(file)
+                      : QStringLiteral("Save Tickets File aborted: no file %1 was made.").arg(file),
+            QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
+        return;
+    case Outcome::SavedDespiteAbort:
+        MessageBox(
+            QStringLiteral("The tickets file %1 was saved: the Abort came after the file was in place.")
+                .arg(file),
+            QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
+        return;
+    case Outcome::Failed:
+        break;
     }
     if (IsDiskFull(error)) {
-        const QString file = QFileInfo(name).fileName();
         throw std::runtime_error(
             DiskFullMessage(ExtractFilePath(name), QStringLiteral("the tickets file %1").arg(file),
                             replacing

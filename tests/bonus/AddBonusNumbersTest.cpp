@@ -1,5 +1,6 @@
 // The "Add Bouns Numbers" dialog, its command in the main window and the bonus controls beside
 // the bonus memo, driven headless.
+#include "support/FocusWalk.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmallDisk.h"
 
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -500,4 +502,38 @@ TEST_F(AddBonusCommand, AFullDiskAtTheCloseIsSaidInTheFullDiskWords) {
             .arg(folder));
     EXPECT_EQ(ReadBytes(settings), before);
     f_.messages().clear();
+}
+
+// By keyboard alone: the dialog opens on the Add Count list, and Tab goes on down the page to the
+// numbers to fill in, the check box, then the buttons; Alt+O is Ok.
+TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThem) {
+    SetStore("01k02ktw03k04kywp");
+    Open("AddBounsNumber1", [](TbounsForm& form) {
+        // The main window, shown with the dialog, may take the activation back once.
+        ASSERT_TRUE(QTest::qWaitFor([&form] {
+            ActivateWindow(form);
+            return QApplication::activeWindow() == &form;
+        }));
+        ASSERT_EQ(QApplication::focusWidget(), form.RzComboBox1);
+        QWidget* tabs = form.RzPageControl1->findChild<QTabBar*>();
+        const std::vector<QWidget*> forward{form.RzEdit1, form.RzCheckBox1, form.RzBitBtn3, form.RzBitBtn1,
+                                            tabs,         form.RzComboBox1};
+        EXPECT_EQ(NamesOf(FocusWalk(form.RzComboBox1, true)), NamesOf(forward));
+        std::vector<QWidget*> backward(forward.rbegin() + 1, forward.rend());
+        backward.push_back(form.RzComboBox1);
+        EXPECT_EQ(NamesOf(FocusWalk(form.RzComboBox1, false)), NamesOf(backward));
+
+        form.RzComboBox1->setFocus(Qt::OtherFocusReason);
+        PressOnFocus(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), form.RzEdit1);
+        QTest::keyClicks(form.RzEdit1, QStringLiteral("09 03"));
+        PressOnFocus(Qt::Key_Tab);
+        PressOnFocus(Qt::Key_Space); // "Random " cleared: all combinations
+        PressOnFocus(Qt::Key_O, Qt::AltModifier);
+        // A button pressed by its letter shows itself pressed for a moment before it clicks.
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.isVisible(); }));
+    });
+    EXPECT_EQ(Store(), "01k02k09ktw01k02k03ktw03k04k09ktw03k04k03ktwp");
+    EXPECT_EQ(WrittenNumbers(), QStringLiteral("09 03"));
+    EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
 }

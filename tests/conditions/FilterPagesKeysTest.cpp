@@ -4,6 +4,7 @@
 #include "FilterWindow.h"
 
 #include "common/DriveModal.h"
+#include "statistics/TstatisticForm.h"
 #include "support/FocusWalk.h"
 
 #include <QAction>
@@ -238,3 +239,44 @@ TEST(FilterPageKeys, SpaceTicksTheMarkAndDownGoesOnToTheNextRowWithoutScrolling)
 }
 
 } // namespace
+
+// Ctrl+A on the box selects its whole condition, as in any text box; on an empty box it does what
+// it does on the grid's other cells, and selects all the rows. The keys stay on the box, and the
+// row stays the current one.
+TEST(FilterPageKeys, CtrlAOnTheBoxSelectsTheWholeConditionOrOnAnEmptyOneTheRows) {
+    const struct {
+        bool advanced;
+        int kind;
+        const char* condition;
+    } cases[] = {
+        {false, 53, "1-9 12 20-31"},
+        {false, 53, ""},
+        {true, 30, "0 2"},
+        {true, 30, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.advanced ? "advanced page, " : "base page, ") + "condition \"" +
+                     c.condition + "\"");
+        MainWindowFixture f;
+        TfrmMaim& w = ShowActive(f, c.advanced);
+        QTableView* grid = GridOf(w, c.advanced ? w.TabSheet5 : w.TabSheet4);
+        SqlValue(QStringLiteral("update Filters set Condition = ? where ID = ?"),
+                 {QString::fromLatin1(c.condition), c.kind});
+        w.RzPageControl2Change();
+        const int row = RowOfId(grid, QString::number(c.kind));
+        ASSERT_GE(row, 0);
+        FocusConditionBox(w, grid, row);
+        if (testing::Test::HasFatalFailure())
+            return;
+        w.condDBEditEh->setCursorPosition(1);
+        ASSERT_EQ(w.condDBEditEh->text(), QLatin1String(c.condition));
+        PressOnFocus(Qt::Key_A, Qt::ControlModifier);
+        const bool empty = *c.condition == '\0';
+        EXPECT_EQ(w.condDBEditEh->selectedText(), QLatin1String(c.condition));
+        EXPECT_EQ(grid->selectionModel()->selectedRows().size(), empty ? grid->model()->rowCount() : 1);
+        EXPECT_EQ(QApplication::focusWidget(), w.condDBEditEh);
+        EXPECT_EQ(grid->currentIndex(), grid->model()->index(row, kCondition));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_TRUE(statisticForm.isNull()) << "Ctrl+A is the box's, not the menu's";
+    }
+}

@@ -20,8 +20,10 @@ std::vector<std::string> calls;
 std::atomic<bool> stepping{false};
 std::string steppedPart; // guarded by logMutex
 std::function<void()> step;
-std::mutex hookMutex; // guards the hook of the syncs
+std::mutex hookMutex; // guards the hooks of the syncs and the renames
 std::function<void(const std::string&)> syncHook;
+std::string renamedPart;
+std::function<void()> afterRename;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -91,6 +93,12 @@ void AtSync(std::function<void(const std::string& path)> hook) {
     syncHook = std::move(hook);
 }
 
+void AfterRenameOnto(const std::string& part, std::function<void()> step) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    renamedPart = part;
+    afterRename = part.empty() ? nullptr : std::move(step);
+}
+
 std::vector<std::string> FileCallLog() {
     const std::lock_guard<std::mutex> lock(logMutex);
     return calls;
@@ -109,7 +117,18 @@ extern "C" int rename(const char* from, const char* to) {
         }
     }
     Log(std::string("rename ") + from + " " + to);
-    return real(from, to);
+    const int result = real(from, to);
+    const int error = errno;
+    std::function<void()> step;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        if (result == 0 && !renamedPart.empty() && std::string(to).find(renamedPart) != std::string::npos)
+            step = afterRename;
+    }
+    if (step)
+        step();
+    errno = error;
+    return result;
 }
 
 extern "C" int fsync(int fd) {

@@ -2,9 +2,9 @@
 
 // The renames and syncs of a test process, as a test sees them: the order in which a save makes
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
-// refused as on FAT or exFAT, and a test's own step at the writes, stream opens and syncs of chosen
-// files, to hold work that runs beside the event loop. Linked into a test binary, it stands in front of the
-// C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
+// refused as on FAT or exFAT, and a test's own step at the writes, stream opens, syncs and renames of
+// chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in front
+// of the C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
 
 #include <functional>
 #include <string>
@@ -24,6 +24,10 @@ std::vector<std::string> FileCallLog();
 // stream (fopen, fopen64: how libraries such as the workbook packer open their files), first calls
 // `step` on the thread that makes the call; an empty part: none. The step may wait.
 void AtFileCall(const std::string& part, std::function<void()> step);
+// From now on, each rename onto a file whose path holds `part` calls `step` on the renaming thread
+// once the rename is made, so that a test can act just after a file was put in place; an empty
+// part: none.
+void AfterRenameOnto(const std::string& part, std::function<void()> step);
 // From now on, each sync first calls hook with the path of the file, on the thread that syncs it
 // (a worker's included), and syncs once it has returned; nullptr: none.
 void AtSync(std::function<void(const std::string& path)> hook);

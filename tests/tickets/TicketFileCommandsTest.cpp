@@ -7,8 +7,11 @@
 #include "support/SmallDisk.h"
 #include "tickets/TicketsFileCopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace {
 
@@ -24,6 +27,20 @@ void ShowStoreBytes(MainWindowFixture& f, TfrmMaim& w, const std::string& bytes)
 QStringList ScratchFilesIn(const QString& folder) {
     return QDir(folder).entryList({QStringLiteral("tmp*"), QStringLiteral(".*.tmp-*")},
                                   QDir::Files | QDir::Hidden);
+}
+
+// Presses the progress window's Abort as a user would, by a mouse click that the window gets once
+// the program next handles its events.
+void PostAbortClick() {
+    if (progresForm.isNull())
+        return;
+    QPushButton* abort = progresForm->BtnAbort;
+    const QPointF at = QRectF(abort->rect()).center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(
+            abort, new QMouseEvent(type, at, abort->mapToGlobal(at), Qt::LeftButton,
+                                   type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                   Qt::NoModifier));
 }
 
 } // namespace
@@ -96,17 +113,26 @@ TEST(TicketFiles, SavingOverAnExistingFileAsksAndKeepsTheOldFileUnlessTheCopyIsW
 
 // The copy is made under the progress window, on a thread of its own: the window is up with its
 // bar and Abort while the copy is synced. Abort until then leaves an old file as it was, makes no
-// new one, leaves no scratch file and says nothing; otherwise the copy is put in place whole.
+// new one and leaves no scratch file, and says so; otherwise the copy is put in place whole. An
+// Abort pressed while the copy was put in place came too late: the file is saved, and that is said.
 TEST(TicketFiles, SaveTicketsFileCopiesUnderTheProgressWindowAndAnAbortKeepsTheOldFile) {
     const struct {
         const char* what;
         bool existing;
         HeldSync::Then then;
+        bool lateAbort;   // pressed just after the copy was put in place
+        const char* said; // "" for nothing
     } cases[] = {
-        {"a new file", false, HeldSync::Then::GoOn},
-        {"over an old file", true, HeldSync::Then::GoOn},
-        {"a new file, aborted", false, HeldSync::Then::Abort},
-        {"over an old file, aborted", true, HeldSync::Then::Abort},
+        {"a new file", false, HeldSync::Then::GoOn, false, ""},
+        {"over an old file", true, HeldSync::Then::GoOn, false, ""},
+        {"a new file, aborted", false, HeldSync::Then::Abort, false,
+         "Save Tickets File aborted: no file week1.Tck was made."},
+        {"over an old file, aborted", true, HeldSync::Then::Abort, false,
+         "Save Tickets File aborted: the week1.Tck that was there was left as it was."},
+        {"a new file, aborted too late", false, HeldSync::Then::GoOn, true,
+         "The tickets file week1.Tck was saved: the Abort came after the file was in place."},
+        {"over an old file, aborted too late", true, HeldSync::Then::GoOn, true,
+         "The tickets file week1.Tck was saved: the Abort came after the file was in place."},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -120,14 +146,24 @@ TEST(TicketFiles, SaveTicketsFileCopiesUnderTheProgressWindowAndAnAbortKeepsTheO
         const auto before = FolderPicture(plays);
         {
             HeldSync copy(".week1.Tck.tmp-", c.then);
+            AfterRenameOnto(c.lateAbort ? "/Plays/week1.Tck" : "", PostAbortClick);
             f.messages().queueFile(plays + QStringLiteral("week1"));
             f.messages().queueAnswer(mrYes);
             w.RzBitBtn[1]->click(); // "Save Tickets File"
+            AfterRenameOnto("", nullptr);
             EXPECT_TRUE(copy.SeenWithAbort()) << c.what;
         }
         EXPECT_TRUE(progresForm.isNull()) << c.what;
-        EXPECT_EQ(f.messages().boxes().size(), c.existing ? 1u : 0u)
+        const std::size_t asked = c.existing ? 1u : 0u; // the question before an old file is replaced
+        const bool says = *c.said != '\0';
+        ASSERT_EQ(f.messages().boxes().size(), asked + (says ? 1u : 0u))
             << c.what << ": " << f.messages().texts().toStdString();
+        if (says) {
+            const MessageRecord& box = f.messages().boxes().back();
+            EXPECT_EQ(box.text, QLatin1String(c.said)) << c.what;
+            EXPECT_EQ(box.caption, QStringLiteral("Tip"));
+            EXPECT_EQ(box.icon, MsgIcon::Information);
+        }
         if (c.then == HeldSync::Then::Abort) {
             EXPECT_TRUE(FolderPicture(plays) == before) << c.what;
         } else {
