@@ -72,7 +72,7 @@ void ForEachTextLine(const std::string& path, const std::function<void(std::stri
 namespace {
 
 bool WritePrintFiles(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
-                     const PrintLayout& layout, const PrintProgress& going) {
+                     const PrintLayout& layout, const PrintProgress& going, bool& linesWritten) {
     auto givenUp = [&] {
         std::remove(linesPath.c_str());
         std::remove(printPath.c_str());
@@ -84,6 +84,7 @@ bool WritePrintFiles(const std::string& storePath, const std::string& linesPath,
             return !going || going(written);
         }))
         return givenUp();
+    linesWritten = true;
 
     SafeFileWriter out(printPath);
     auto writeLine = [&out](std::string_view line) {
@@ -140,13 +141,14 @@ bool WritePrintFiles(const std::string& storePath, const std::string& linesPath,
 
 bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
                     const PrintLayout& layout, const PrintProgress& going) {
+    bool linesWritten = false;
     try {
-        return WritePrintFiles(storePath, linesPath, printPath, layout, going);
+        return WritePrintFiles(storePath, linesPath, printPath, layout, going, linesWritten);
     } catch (const TicketsError& error) {
-        // A failed build leaves neither file: a ticket lines file left behind would take the room
-        // that the next build needs, and is no file of the user's to be told about.
-        std::remove(linesPath.c_str());
-        std::remove(printPath.c_str());
+        // A failed build removes the ticket lines it wrote: left behind, they would take the room
+        // that the next build needs, and they are no file of the user's to be told about.
+        if (linesWritten)
+            std::remove(linesPath.c_str());
         if (!error.DiskFull())
             throw;
         throw TicketsError(DiskFullMessage(QFileInfo(QFile::decodeName(printPath.c_str())).absolutePath(),
