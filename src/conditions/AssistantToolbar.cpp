@@ -97,12 +97,11 @@ void TassistantfilterForm::BtnPrintClick() {
     QPrinter printer(QPrinter::HighResolution);
     ShowPrintPreview(
         printer, this,
-        [chart](QPrinter* target) {
+        [chart](QPainter& painter, QPagedPaintDevice& device) {
             const WaitCursor wait;
-            QPainter painter(target);
-            PaintChartPage(painter, target->pageLayout().paintRectPixels(target->resolution()).size(), chart);
+            PaintChartPage(painter, PagePaintRect(device).size(), chart);
         },
-        QStringLiteral("PrintPreview"));
+        QStringLiteral("the chart"), QStringLiteral("PrintPreview"));
 }
 
 void TassistantfilterForm::BtnHelpClick() {

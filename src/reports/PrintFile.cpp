@@ -6,6 +6,8 @@
 #include "tickets/TicketLines.h"
 #include "tickets/TicketsFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -67,8 +69,10 @@ void ForEachTextLine(const std::string& path, const std::function<void(std::stri
         visit(line);
 }
 
-bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
-                    const PrintLayout& layout, const PrintProgress& going) {
+namespace {
+
+bool WritePrintFiles(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
+                     const PrintLayout& layout, const PrintProgress& going, bool& linesWritten) {
     auto givenUp = [&] {
         std::remove(linesPath.c_str());
         std::remove(printPath.c_str());
@@ -80,6 +84,7 @@ bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, 
             return !going || going(written);
         }))
         return givenUp();
+    linesWritten = true;
 
     SafeFileWriter out(printPath);
     auto writeLine = [&out](std::string_view line) {
@@ -130,4 +135,25 @@ bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, 
         throw TicketsError(WriteFailureText(printPath, out.error(), "Cannot create file " + printPath),
                            IsDiskFull(out.error()));
     return true;
+}
+
+} // namespace
+
+bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
+                    const PrintLayout& layout, const PrintProgress& going) {
+    bool linesWritten = false;
+    try {
+        return WritePrintFiles(storePath, linesPath, printPath, layout, going, linesWritten);
+    } catch (const TicketsError& error) {
+        // A failed build removes the ticket lines it wrote: left behind, they would take the room
+        // that the next build needs, and they are no file of the user's to be told about.
+        if (linesWritten)
+            std::remove(linesPath.c_str());
+        if (!error.DiskFull())
+            throw;
+        throw TicketsError(DiskFullMessage(QFileInfo(QFile::decodeName(printPath.c_str())).absolutePath(),
+                                           QStringLiteral("the tickets laid out for printing"))
+                               .toStdString(),
+                           true);
+    }
 }

@@ -40,8 +40,10 @@ using PrintProgress = std::function<bool(std::uint64_t done)>;
 // Writes the tickets of the store as a ticket lines file at linesPath (ExportTicketsText: a missing
 // or empty store raises TicketsError "Read File Error!" and nothing more is written), then the
 // print file at printPath from it, line by line, through a temporary file. A print file that cannot
-// be written raises TicketsError and leaves the old one whole. Given up through `going`, it leaves
-// neither file, not even an earlier one, and returns false (true otherwise).
+// be written raises TicketsError and leaves the old one whole, and removes the ticket lines file
+// this build wrote; a full disk is said as the tickets laid out for printing that could not be
+// saved. Given up through `going`, it leaves neither file, not even an earlier one, and returns
+// false (true otherwise).
 bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, const std::string& printPath,
                     const PrintLayout& layout, const PrintProgress& going = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "PrintFile.h"
 #include "app/WidgetNaming.h"
+#include "common/CheckedPrint.h"
 #include "common/JobProgress.h"
 #include "common/ShellOpen.h"
 #include "data/LotteryState.h"
@@ -9,7 +10,6 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>
@@ -23,13 +23,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIODevice>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -40,8 +37,6 @@
 #include <cerrno>
 #include <chrono>
 #include <future>
-#include <optional>
-#include <stdexcept>
 
 QPointer<TprintForm> printForm;
 
@@ -183,7 +178,7 @@ void TprintForm::CheckBox1Click() {
 }
 
 void TprintForm::RzBitBtn3Click() {
-    QPrintDialog dialog(printer.get(), this);
+    PrintDialog dialog(printer.get(), this);
     dialog.exec();
 }
 
@@ -222,74 +217,18 @@ bool TprintForm::BuildPrintFile() {
     return building.get();
 }
 
-namespace {
-
-// The bytes of a print to a file on their way into the temporary file of a SafeFileWriter, which
-// keeps the first failure (a full disk) for the commit to see.
-class ScratchDevice : public QIODevice {
-public:
-    explicit ScratchDevice(SafeFileWriter& out) : out_(out) { open(QIODevice::WriteOnly); }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 size) override {
-        out_.write(data, static_cast<std::size_t>(size));
-        return out_.ok() ? size : -1;
-    }
-
-private:
-    SafeFileWriter& out_;
-};
-
-// What a print to the file `chosen` that could not be written says; `error` is the system's error
-// number.
-std::runtime_error NotPrintedToFile(const QString& chosen, int error, bool older) {
-    if (!IsDiskFull(error))
-        return std::runtime_error("Unable to write to " + chosen.toStdString());
-    const QString name = QFileInfo(chosen).fileName();
-    return std::runtime_error(
-        DiskFullMessage(QFileInfo(chosen).absolutePath(), QStringLiteral("the print to \"%1\"").arg(name),
-                        older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
-                              : QStringLiteral("No file was made."))
-            .toStdString());
-}
-
-} // namespace
-
 void TprintForm::PrintPages(QPrinter* target) {
     const std::string path = PrintPath().toStdString();
     const std::uint64_t lines = CountTextLines(path);
     TextLines text(path);
-    // A printer that writes a file (a PDF) gets its pages through a writer of its own, into a scratch
-    // file beside the chosen one, which takes its place only once every page is in it and every
-    // byte was written. The window's printer itself then writes nothing: a printer whose file could
-    // not be written would write nothing more.
-    const QString chosen = target->outputFileName();
-    const bool older = !chosen.isEmpty() && QFileInfo::exists(chosen);
-    std::optional<SafeFileWriter> scratch;
-    std::optional<ScratchDevice> device;
-    std::optional<QPdfWriter> pdf;
-    QPagedPaintDevice* output = target;
-    if (!chosen.isEmpty()) {
-        scratch.emplace(QFile::encodeName(chosen).toStdString());
-        if (!scratch->ok())
-            throw NotPrintedToFile(chosen, scratch->error(), older);
-        device.emplace(*scratch);
-        pdf.emplace(&*device);
-        pdf->setPageLayout(target->pageLayout());
-        pdf->setResolution(target->resolution());
-        pdf->setPdfVersion(target->pdfVersion());
-        pdf->setTitle(target->docName());
-        pdf->setCreator(target->creator());
-        output = &*pdf;
-    }
+    CheckedPrint print(*target, QStringLiteral("the tickets"));
+    QPagedPaintDevice& output = print.device();
     QPainter painter;
-    if (!painter.begin(output))
-        throw std::runtime_error("The printer cannot be used.");
+    print.begin(painter);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSize(9);
     painter.setFont(font);
-    const QFontMetrics metrics(font, output);
+    const QFontMetrics metrics(font, &output);
     const int height = metrics.lineSpacing();
     const int room = painter.viewport().height() - metrics.ascent() - metrics.descent();
     const std::uint64_t perPage = static_cast<std::uint64_t>(std::max(room / height + 1, 1));
@@ -304,32 +243,18 @@ void TprintForm::PrintPages(QPrinter* target) {
             progress.Show(++page);
             if (progress.Aborted())
                 break;
-            output->newPage();
+            output.newPage();
             onPage = 0;
         }
         painter.drawText(0, metrics.ascent() + static_cast<int>(onPage) * height, LineText(line));
         ++onPage;
     }
     if (progress.Aborted()) {
-        if (!pdf)
-            target->abort();
-        painter.end();
-        return; // a file being written is dropped with its scratch file
-    }
-    progress.Show(pages);
-    const bool ended = painter.end();
-    if (!pdf) {
-        if (!ended || target->printerState() == QPrinter::Error)
-            throw std::runtime_error("The printer reported an error: the tickets may not have been printed.");
+        print.abort(painter);
         return;
     }
-    if (!ended) {
-        const int error = scratch->error();
-        scratch->discard();
-        throw NotPrintedToFile(chosen, error, older);
-    }
-    if (!scratch->commit())
-        throw NotPrintedToFile(chosen, scratch->error(), older);
+    progress.Show(pages);
+    print.finish(painter);
 }
 
 void TprintForm::RzBitBtn1Click() {
@@ -350,17 +275,29 @@ void TprintForm::RzBitBtn2Click() {
                    MsgIcon::Error);
         return;
     }
-    if (BuildPrintFile())
+    RefuseIrregularPrintFile(*printer);
+    if (!BuildPrintFile())
+        return;
+    try {
         PrintPages(printer.get());
+    } catch (...) {
+        // The laid-out tickets of a failed print take no room on the disk that may lack it.
+        RemoveBuiltFiles();
+        throw;
+    }
 }
 
 void TprintForm::BitBtnOkClick() {
     close();
 }
 
-void TprintForm::FormClose() {
+void TprintForm::RemoveBuiltFiles() {
     QFile::remove(LinesPath());
     QFile::remove(PrintPath());
+}
+
+void TprintForm::FormClose() {
+    RemoveBuiltFiles();
     RzRegIniFile.SetPath(SettingsPath());
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("ComboBox1"), ComboBox1->currentIndex());
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("ComboBox2"), ComboBox2->currentIndex());

@@ -56,10 +56,14 @@ public:
     void CheckBox1Click();
     void RzBitBtn3Click();
     void RzBitBtn1Click();
+    // Print: a print file name that is not a regular file is refused first; a print that fails
+    // removes the two files built for it.
     void RzBitBtn2Click();
     void BitBtnOkClick();
     // Deletes the two files and writes the settings.
     void FormClose();
+    // Deletes the ticket lines and the print file that BuildPrintFile wrote.
+    void RemoveBuiltFiles();
     // Writes the print file from the store and the window's controls as they stand, under a
     // progress window whose "Abort" gives it up, leaving no file (then false).
     bool BuildPrintFile();
@@ -67,7 +71,7 @@ public:
     // other, under a progress window whose "Abort" stops it after the page on hand. A printer that
     // writes a file (a PDF) replaces that file only once every page is in it and every byte was
     // written: an aborted or failed print leaves none, and an older file of that name as it was; a
-    // full disk is said in the program's full-disk words.
+    // full disk is said in the program's full-disk words (CheckedPrint).
     void PrintPages(QPrinter* target);
 
     void done(int result) override;

@@ -16,7 +16,10 @@ constexpr double kMarginMm = 2.0;
 void ShowPreview(const GridPrintJob& job, QWidget* owner) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageMargins(QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm), QPageLayout::Millimeter);
-    ShowPrintPreview(printer, owner, [&job](QPrinter* target) { PaintGridPrint(*target, job); });
+    ShowPrintPreview(
+        printer, owner,
+        [&job](QPainter& painter, QPagedPaintDevice& device) { PaintGridPrint(painter, device, job); },
+        QStringLiteral("the report"));
 }
 
 // The gap that keeps a column's text off its neighbour's: half of it stands before the text.
@@ -99,16 +102,14 @@ GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metri
     return layout;
 }
 
-GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
-    QPainter painter(&printer);
-    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-    const QRect area(0, 0, page.width(), page.height());
+GridPrintLayout PaintGridPrint(QPainter& painter, QPagedPaintDevice& device, const GridPrintJob& job) {
+    const QRect area = PagePaintRect(device);
     const QFont small(QStringLiteral("MS Sans Serif"), 8);
     const QFont body(QStringLiteral("Arial"), 9);
     const QFont title(QStringLiteral("Arial"), 12, QFont::Bold);
-    const QFontMetrics bodyMetrics(body, &printer);
-    const int smallLine = QFontMetrics(small, &printer).height();
-    const int titleLine = QFontMetrics(title, &printer).height();
+    const QFontMetrics bodyMetrics(body, &device);
+    const int smallLine = QFontMetrics(small, &device).height();
+    const int titleLine = QFontMetrics(title, &device).height();
     const int line = bodyMetrics.height();
     const int gap = ColumnGap(bodyMetrics);
     // The grid stands between the page header and the page footer, a blank line from each; the
@@ -133,7 +134,7 @@ GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job) {
     for (std::size_t p = 0; p < layout.pages.size(); ++p) {
         const GridPrintPage& sheet = layout.pages[p];
         if (p > 0)
-            printer.newPage();
+            device.newPage();
         painter.setFont(small);
         painter.setPen(QColor(128, 0, 0));
         painter.drawText(QRect(area.left(), area.top(), area.width(), smallLine), Qt::AlignHCenter,

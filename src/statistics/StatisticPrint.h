@@ -7,7 +7,8 @@
 #include <vector>
 
 class QFontMetrics;
-class QPrinter;
+class QPagedPaintDevice;
+class QPainter;
 class QWidget;
 
 // A grid's print: a centred page header, a title above the grid, and a page footer with a left
@@ -60,8 +61,8 @@ std::vector<std::pair<int, int>> GridPrintColumnRuns(const std::vector<int>& wid
 GridPrintLayout LayOutGridPrint(const GridTexts& grid, const QFontMetrics& metrics, int pageWidth,
                                 int titledRows, int rows, int frozenColumns = 0);
 
-// Draws the job on the printer's pages, laid out as returned.
-GridPrintLayout PaintGridPrint(QPrinter& printer, const GridPrintJob& job);
+// Draws the job on the device's pages with the painter active on it, laid out as returned.
+GridPrintLayout PaintGridPrint(QPainter& painter, QPagedPaintDevice& device, const GridPrintJob& job);
 
 // Shows the print preview of a job, from which the user prints; tests put their own in its place.
 extern std::function<void(const GridPrintJob& job, QWidget* owner)> PreviewGridPrint;

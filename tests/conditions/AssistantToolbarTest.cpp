@@ -2,12 +2,15 @@
 #include "FilterWindow.h"
 
 #include "common/DriveModal.h"
+#include "common/PreviewPrinting.h"
 #include "conditions/TassistantfilterForm.h"
 #include "metrics/ChartPicture.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/PagedLineChart.h"
+#include "support/SmallDisk.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -199,6 +202,47 @@ TEST(AssistantToolbar, PrintShowsThePreviewAndLeavesNoWaitCursor) {
     EXPECT_LE(size.width(), screen.width());
     EXPECT_LE(size.height(), screen.height());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The chart printed from its preview by Ctrl+P to a PDF file on a full disk: the older file stays
+// as it was, one box says so; with room again the next print from the window is whole.
+TEST(AssistantToolbar, PrintToAFileOnAFullDiskKeepsTheOlderFile) {
+    ToolbarWindow t(30);
+    const QString folder = t.f.dir().file(QStringLiteral("Disk"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + QStringLiteral("/chart.pdf");
+    const std::string older = "%PDF-1.4 an older chart\n";
+    WriteBytes(pdf, older);
+    SmallDisk disk(folder, 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    disk.Fill();
+    PreviewPrint full;
+    PrintFromNextPreview(pdf, full);
+    t.form.BtnPrint->click();
+    EXPECT_EQ(full.preview, QStringLiteral("PrintPreview"));
+    EXPECT_TRUE(full.dialogShown);
+    EXPECT_FALSE(full.previewClosed);
+    EXPECT_EQ(
+        t.f.messages().texts(),
+        QStringLiteral("The disk that holds %1 is full: the print to \"chart.pdf\" could not be saved. The "
+                       "older file \"chart.pdf\" was left as it was. Make room on that disk, then try again.")
+            .arg(folder));
+    EXPECT_EQ(ReadBytes(pdf), older);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+              QStringList({QStringLiteral(".fill"), QStringLiteral("chart.pdf")}))
+        << "no scratch file left";
+
+    t.f.messages().clear();
+    QFile::remove(folder + QStringLiteral("/.fill"));
+    PreviewPrint room;
+    PrintFromNextPreview(pdf, room);
+    t.form.BtnPrint->click();
+    EXPECT_TRUE(room.previewClosed);
+    EXPECT_EQ(t.f.messages().texts(), QString());
+    const std::string bytes = ReadBytes(pdf);
+    EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
+    EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos) << "the file is whole";
 }
 
 TEST(AssistantToolbar, TheHiddenColourBoxPaintsTheBackgroundsAndUndoMakesThemWhite) {

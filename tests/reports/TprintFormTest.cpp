@@ -4,6 +4,7 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "ReportWindows.h"
+#include "common/PreviewPrinting.h"
 #include "common/TprogresForm.h"
 #include "platform/IniFile.h"
 #include "reports/PrintFile.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -275,6 +277,8 @@ TEST(PrintForm, PrintToAFileOnAFullDiskKeepsTheOlderFileAndTheNextPrintIsWhole) 
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name),
                   QStringList({QStringLiteral(".fill"), QStringLiteral("out.pdf")}))
             << "no scratch file left";
+        EXPECT_FALSE(QFile::exists(w.Lottery("tmp_print.Txt"))) << "a failed print removes what it built";
+        EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
 
         // Room again: the same window prints the whole file.
         w.f.messages().clear();
@@ -286,6 +290,74 @@ TEST(PrintForm, PrintToAFileOnAFullDiskKeepsTheOlderFileAndTheNextPrintIsWhole) 
         EXPECT_EQ(bytes.rfind("%PDF-", 0), 0u);
         EXPECT_NE(bytes.find("%%EOF", bytes.size() - 8), std::string::npos) << "the file is whole";
     });
+}
+
+// The lottery folder's disk has room for the ticket lines but not for the print file laid out from
+// them: the print says that the tickets laid out for printing could not be saved and leaves neither
+// file (not the ticket lines, which the next print would need the room of, nor a scratch file);
+// the next print says the same, and with room again it prints.
+TEST(PrintForm, AFailedBuildLeavesNoFileAndTheNextPrintWorks) {
+    PrintWindow w(StoreOf(std::vector<std::vector<int>>(10000, std::vector<int>{1, 2, 3, 4, 5, 6})));
+    const QString folder = w.f.dir().file(QStringLiteral("Test"));
+    const QString pdf = w.f.dir().file(QStringLiteral("out.pdf"));
+    SmallDisk disk(folder, 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const QStringList filesBefore = FilesIn(folder);
+    disk.Fill(350 * 1024); // the ticket lines take 200 kB, the print file over 300 kB
+    w.Open([&](TprintForm& form) {
+        form.printer->setOutputFormat(QPrinter::PdfFormat);
+        form.printer->setOutputFileName(pdf);
+        const QString full =
+            QStringLiteral("The disk that holds %1 is full: the tickets laid out for printing could not be "
+                           "saved. Make room on that disk, then try again.")
+                .arg(folder);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            w.f.messages().clear();
+            form.RzBitBtn2->click();
+            EXPECT_EQ(w.f.messages().texts(), full) << attempt;
+            QStringList files = FilesIn(folder);
+            files.removeAll(QStringLiteral(".fill"));
+            EXPECT_EQ(files, filesBefore) << attempt << ": no ticket lines, print file or scratch file";
+            EXPECT_FALSE(QFile::exists(pdf));
+        }
+        w.f.messages().clear();
+        QFile::remove(folder + QStringLiteral("/.fill"));
+        form.RzBitBtn2->click();
+        EXPECT_EQ(w.f.messages().texts(), QString());
+        EXPECT_GE(PdfPages(pdf), 2);
+    });
+}
+
+// A print file name that is not a regular file (a FIFO, which opening waits on for good) is refused
+// by "Select Printer"'s dialog, and by Print before anything is laid out; nothing is written.
+TEST(PrintForm, APrintFileThatIsNotARegularFileIsRefused) {
+    PrintWindow w;
+    const QString fifo = w.f.dir().file(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+    const QString refusal =
+        QStringLiteral("\"%1\" is not a regular file: nothing can be printed to it. Please "
+                       "choose another file name.")
+            .arg(fifo);
+    w.Open([&](TprintForm& form) {
+        PreviewPrint chosen;
+        AnswerPrintDialog(fifo, chosen);
+        form.RzBitBtn3->click();
+        EXPECT_TRUE(chosen.dialogShown);
+        EXPECT_TRUE(chosen.dialogKept) << "the dialog stays open for another name";
+        EXPECT_EQ(w.f.messages().texts(), refusal);
+
+        w.f.messages().clear();
+        form.printer->setOutputFormat(QPrinter::PdfFormat);
+        form.printer->setOutputFileName(fifo);
+        form.RzBitBtn2->click();
+        EXPECT_EQ(w.f.messages().texts(), refusal);
+        EXPECT_FALSE(QFile::exists(w.Lottery("tmp_print.Txt"))) << "nothing laid out";
+        EXPECT_FALSE(QFile::exists(w.Lottery("Tickets_Print.Txt")));
+    });
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 // Preview of many tickets: the print file is written under a progress window that moves with the

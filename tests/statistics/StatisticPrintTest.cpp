@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFontMetrics>
 #include <QPageLayout>
+#include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -192,7 +193,9 @@ TEST(StatisticPrint, TheWidestPagePrintsToAPdfOverPagesAcross) {
     job.footerRight = QStringLiteral("12:00 1/2/2024");
     job.grid = DistributingGrid(120);
     job.frozenColumns = 2;
-    const GridPrintLayout layout = PaintGridPrint(printer, job);
+    QPainter painter(&printer);
+    const GridPrintLayout layout = PaintGridPrint(painter, printer, job);
+    ASSERT_TRUE(painter.end());
     EXPECT_EQ(layout.frozenColumns, 2);
     const QFontMetrics metrics(QFont(QStringLiteral("Arial"), 9), &printer);
     ExpectNoTextCut(job.grid, layout.widths, metrics);

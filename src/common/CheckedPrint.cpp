@@ -1,0 +1,164 @@
+#include "common/CheckedPrint.h"
+
+#include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
+#include "platform/safefiles/SafeFileWriter.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <optional>
+#include <stdexcept>
+
+QString NotARegularPrintFile(const QString& path) {
+    if (path.isEmpty())
+        return {};
+    const QFileInfo file(path);
+    if (!file.exists() || file.isFile())
+        return {};
+    return QStringLiteral("\"%1\" is not a regular file: nothing can be printed to it. Please choose "
+                          "another file name.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+void RefuseIrregularPrintFile(const QPrinter& printer) {
+    const QString refusal = NotARegularPrintFile(printer.outputFileName());
+    if (!refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
+}
+
+PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+    // The dialog's own check of the file name, run by its Print button before it closes, opens the
+    // file: on a FIFO that never returns. The name is looked at first.
+    auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (buttons == nullptr)
+        return;
+    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, [this] {
+        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        const QString refusal =
+            name != nullptr && name->isEnabled() ? NotARegularPrintFile(name->text()) : QString();
+        if (!refusal.isEmpty())
+            MessageBox(refusal, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        else if (!QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection))
+            accept();
+    });
+}
+
+namespace {
+
+// The bytes of a print to a file on their way into the temporary file of a SafeFileWriter, which
+// keeps the first failure (a full disk) for the commit to see.
+class ScratchDevice : public QIODevice {
+public:
+    explicit ScratchDevice(SafeFileWriter& out) : out_(out) { open(QIODevice::WriteOnly); }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        out_.write(data, static_cast<std::size_t>(size));
+        return out_.ok() ? size : -1;
+    }
+
+private:
+    SafeFileWriter& out_;
+};
+
+} // namespace
+
+struct CheckedPrint::File {
+    explicit File(const QString& chosen)
+        : chosen(chosen), older(QFileInfo::exists(chosen)), scratch(QFile::encodeName(chosen).toStdString()),
+          device(scratch), pdf(&device) {}
+
+    // What a print to the chosen file that could not be written says; `error` is the system's
+    // error number.
+    std::runtime_error NotPrinted(int error) const {
+        if (!IsDiskFull(error))
+            return std::runtime_error("Unable to write to " + chosen.toStdString());
+        const QString name = QFileInfo(chosen).fileName();
+        return std::runtime_error(
+            DiskFullMessage(QFileInfo(chosen).absolutePath(), QStringLiteral("the print to \"%1\"").arg(name),
+                            older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
+                                  : QStringLiteral("No file was made."))
+                .toStdString());
+    }
+
+    QString chosen;
+    bool older;
+    SafeFileWriter scratch;
+    ScratchDevice device;
+    QPdfWriter pdf;
+};
+
+CheckedPrint::CheckedPrint(QPrinter& printer, QString what)
+    : printer_(printer), what_(std::move(what)), output_(&printer) {
+    RefuseIrregularPrintFile(printer);
+    const QString chosen = printer.outputFileName();
+    if (chosen.isEmpty())
+        return;
+    file_ = std::make_unique<File>(chosen);
+    if (!file_->scratch.ok())
+        throw file_->NotPrinted(file_->scratch.error());
+    QPdfWriter& pdf = file_->pdf;
+    pdf.setPageLayout(printer.pageLayout());
+    pdf.setResolution(printer.resolution());
+    pdf.setPdfVersion(printer.pdfVersion());
+    pdf.setTitle(printer.docName());
+    pdf.setCreator(printer.creator());
+    output_ = &pdf;
+}
+
+CheckedPrint::~CheckedPrint() = default;
+
+void CheckedPrint::begin(QPainter& painter) {
+    if (!painter.begin(output_))
+        throw std::runtime_error("The printer cannot be used.");
+}
+
+void CheckedPrint::finish(QPainter& painter) {
+    const bool ended = painter.end();
+    if (!file_) {
+        if (!ended || printer_.printerState() == QPrinter::Error)
+            throw std::runtime_error(
+                QStringLiteral("The printer reported an error: %1 may not have been printed.")
+                    .arg(what_)
+                    .toStdString());
+        return;
+    }
+    SafeFileWriter& scratch = file_->scratch;
+    if (!ended) {
+        const int error = scratch.error();
+        scratch.discard();
+        throw file_->NotPrinted(error);
+    }
+    if (!scratch.commit())
+        throw file_->NotPrinted(scratch.error());
+}
+
+void CheckedPrint::abort(QPainter& painter) {
+    if (!file_)
+        printer_.abort();
+    painter.end();
+    if (file_)
+        file_->scratch.discard();
+}
+
+void PrintChecked(QPrinter& printer, const PagePainter& paint, const QString& what) {
+    CheckedPrint print(printer, what);
+    QPainter painter;
+    print.begin(painter);
+    paint(painter, print.device());
+    print.finish(painter);
+}
+
+QRect PagePaintRect(const QPagedPaintDevice& device) {
+    const QRect page = device.pageLayout().paintRectPixels(device.logicalDpiX());
+    return QRect(0, 0, page.width(), page.height());
+}
