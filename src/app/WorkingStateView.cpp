@@ -103,8 +103,9 @@ void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) 
 }
 
 void TfrmMaim::RestoreWorkingState() {
-    const QString path = LotterySettingsPath();
-    if (QFileInfo::exists(path)) {
+    // While no lottery is loaded there is no lottery's file to restore from.
+    const QString path = LotteryLoaded() ? LotterySettingsPath() : QString();
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);
         const ProgramConfiguration c = ReadProgramConfiguration(RzRegIniFile);
@@ -159,6 +160,10 @@ void TfrmMaim::RestoreWorkingState() {
             bounmaxRzComboBox->setCurrentIndex(ClampedIndex(s.bounmaxComboBox, bounmaxRzComboBox));
         ComboDrawndataChange();
         ShowPagingLabels();
+    } else if (!LotteryLoaded()) {
+        // The program's own texts (its name for one) are those of the template, read only.
+        static_cast<ProgramConfiguration&>(*this) =
+            ReadProgramConfiguration(IniFile(ProgramDir() + QStringLiteral("Current_Set.ini")));
     }
 
     const QStringList lines = LoadRandomLines();
