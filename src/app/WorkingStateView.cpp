@@ -103,9 +103,11 @@ void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) 
 }
 
 void TfrmMaim::RestoreWorkingState() {
-    // While no lottery is loaded there is no lottery's file to restore from.
-    const QString path = LotteryLoaded() ? LotterySettingsPath() : QString();
-    if (!path.isEmpty() && QFileInfo::exists(path)) {
+    // While no lottery is loaded the window opens as a new lottery's does, from the template its
+    // file is copied from; the template is only read (nothing is written while no lottery is loaded).
+    const QString path =
+        LotteryLoaded() ? LotterySettingsPath() : ProgramDir() + QStringLiteral("Current_Set.ini");
+    if (QFileInfo::exists(path)) {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);
         const ProgramConfiguration c = ReadProgramConfiguration(RzRegIniFile);
@@ -160,10 +162,6 @@ void TfrmMaim::RestoreWorkingState() {
             bounmaxRzComboBox->setCurrentIndex(ClampedIndex(s.bounmaxComboBox, bounmaxRzComboBox));
         ComboDrawndataChange();
         ShowPagingLabels();
-    } else if (!LotteryLoaded()) {
-        // The program's own texts (its name for one) are those of the template, read only.
-        static_cast<ProgramConfiguration&>(*this) =
-            ReadProgramConfiguration(IniFile(ProgramDir() + QStringLiteral("Current_Set.ini")));
     }
 
     const QStringList lines = LoadRandomLines();

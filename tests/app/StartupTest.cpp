@@ -258,7 +258,9 @@ TEST(Startup, AnEmptyLotteryNameIsNoLotteryAndTheTemplateIsNotWritten) {
 
         TfrmMaim& w = f.show();
         EXPECT_FALSE(LotteryLoaded());
+        // The window opens as a new lottery's does, from the template.
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Ballcaster XP 2012"));
+        EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("AND"));
         EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
         w.RzButton[6]->click();
         f.close();
