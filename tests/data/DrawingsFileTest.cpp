@@ -110,6 +110,23 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
     }
 }
 
+namespace {
+
+// The reader of a text and of a file takes the drawings from bytes, each named by its line.
+void ExpectTheReaderTakes(const std::string& bytes, const QStringList& drawings,
+                          const std::vector<int>& lineNumbers, const char* what) {
+    QList<int> numbers{99};
+    EXPECT_EQ(DrawingsOf(QByteArray::fromStdString(bytes), &numbers), drawings) << what;
+    EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), lineNumbers) << what;
+    TestProgramDir dir;
+    const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
+    WriteBytes(path, bytes);
+    EXPECT_EQ(LoadDrawingsLines(path), drawings) << what;
+    EXPECT_EQ(ReadDrawingsOrEmpty(path), drawings) << what;
+}
+
+} // namespace
+
 // Blank lines (nothing but blanks and control characters) hold no drawing: the reader leaves them
 // out, and tells the line of the file each drawing stands on.
 TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
@@ -126,16 +143,8 @@ TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
         {"a\r\r\nb", {"a", "b"}, {1, 2}},
         {"\r\r\r\na\n\r\nb\r", {"a", "b"}, {2, 4}},
     };
-    for (const auto& c : cases) {
-        QList<int> lineNumbers{99};
-        EXPECT_EQ(DrawingsOf(QByteArray(c.bytes), &lineNumbers), c.drawings) << c.bytes;
-        EXPECT_EQ(std::vector<int>(lineNumbers.begin(), lineNumbers.end()), c.lineNumbers) << c.bytes;
-        TestProgramDir dir;
-        const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
-        WriteBytes(path, c.bytes);
-        EXPECT_EQ(LoadDrawingsLines(path), c.drawings) << c.bytes;
-        EXPECT_EQ(ReadDrawingsOrEmpty(path), c.drawings) << c.bytes;
-    }
+    for (const auto& c : cases)
+        ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.bytes);
 }
 
 // A UTF-8 byte-order mark at the start of the file (as several editors save a text) is no part of its
@@ -184,16 +193,10 @@ TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
          "1/2/2012 01 02\r\n"},
     };
     for (const auto& c : cases) {
-        const QByteArray bytes = QByteArray::fromStdString(c.bytes);
-        QList<int> lineNumbers;
-        EXPECT_EQ(DrawingsOf(bytes, &lineNumbers), c.drawings) << c.name;
-        EXPECT_EQ(std::vector<int>(lineNumbers.begin(), lineNumbers.end()), c.lineNumbers) << c.name;
+        ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.name);
         TestProgramDir dir;
         const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
         WriteBytes(path, c.bytes);
-        EXPECT_EQ(LoadDrawingsLines(path), c.drawings) << c.name;
-        EXPECT_EQ(ReadDrawingsOrEmpty(path), c.drawings) << c.name;
-
         const QString drawings = dir.file(QStringLiteral("Own/Two.Txt"));
         WriteBytes(drawings, "1/1/2012 01 02\r\n");
         if (c.imported.empty()) {
