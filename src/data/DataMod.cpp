@@ -90,8 +90,8 @@ QString MainDatabaseDamage(const Connection& connection) {
         return QString();
     if (const QString tables = UnreadableTables(connection); !tables.isEmpty())
         return tables;
-    return checked ? QStringLiteral("SQLite's check of it finds damaged pages (%1)").arg(check.value(0))
-                   : damage;
+    // Damage outside the tables' rows (an index, the list of free pages).
+    return checked ? QStringLiteral("SQLite's check of it finds damaged pages") : damage;
 }
 
 } // namespace

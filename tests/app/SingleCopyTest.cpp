@@ -346,16 +346,17 @@ void OverwriteFirstPageOf(const QString& database, const QString& table) {
     WriteBytes(database, bytes);
 }
 
-// A main database that is damaged (a table of its schema missing or its first page written over,
-// not a database, empty) is named in one box that says what the user can do; the copy, started
-// from another folder, ends without a main window and without writing in the folder it was
-// started from.
+// A main database that is damaged (a table of its schema missing, its first page or an index's
+// written over, not a database, empty) is named in one box that says what the user can do; the
+// copy, started from another folder, ends without a main window and without writing in the folder
+// it was started from.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
     const struct {
         const char* what;
         const char* damage;
     } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
                  {"the Filters table's first page written over", "the table Filters cannot be read"},
+                 {"an index's first page written over", "SQLite's check of it finds damaged pages"},
                  {"not a database", "file is not a database"},
                  {"empty", "it holds none of the program's tables"}};
     for (const auto& c : cases) {
@@ -372,6 +373,8 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
             Connection connection(QStringLiteral("damage"));
             connection.Open(database);
             connection.Exec(QStringLiteral("drop table Filters"));
+        } else if (std::strcmp(c.what, "an index's first page written over") == 0) {
+            OverwriteFirstPageOf(database, QStringLiteral("sqlite_autoindex_lottery_1"));
         } else {
             OverwriteFirstPageOf(database, QStringLiteral("Filters"));
         }
