@@ -27,7 +27,7 @@ void TfrmMaim::LoadLotteryParams() {
     RzRegIniFile.SetPath(LotterySetPath());
     ApplyLotterySettings(ReadPlayLottery(RzRegIniFile));
 
-    if (!QFileInfo(LotteryDir).isDir()) {
+    if (LotteryLoaded() && !QFileInfo(LotteryDir).isDir()) {
         if (QDir().mkpath(LotteryDir)) {
             // A drawing that cannot be measured is reported; the lottery is loaded all the same.
             RunGuarded([this] { GenerateDefaultConditions(20); });
@@ -67,9 +67,11 @@ void TfrmMaim::LoadLotteryParams() {
             control->hide();
     }
 
-    const QString lotterySettings = LotteryFilePath(QStringLiteral("Current_Set.ini"));
-    if (!QFileInfo::exists(lotterySettings))
-        QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
+    if (LotteryLoaded()) {
+        const QString lotterySettings = LotteryFilePath(QStringLiteral("Current_Set.ini"));
+        if (!QFileInfo::exists(lotterySettings))
+            QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
+    }
 
     // The tickets grid makes room for a whole ticket of this lottery.
     FitTicketColumnsToLottery(DBGridEhTickets);

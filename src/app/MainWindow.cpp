@@ -110,7 +110,8 @@ void TfrmMaim::FormShow() {
     // Rewrites that were killed (of the store, an export, a print file, a filter file or set) left
     // their temporary files; those in the program's own folders go now.
     for (const QString& folder : {ProgramDir(), ProgramDir() + QStringLiteral("Data"), LotteryDir})
-        RemoveLeftoverTemporaryFilesIn(QFile::encodeName(folder).toStdString());
+        if (!folder.isEmpty()) // no lottery's folder while none is loaded
+            RemoveLeftoverTemporaryFilesIn(QFile::encodeName(folder).toStdString());
     // Those in other folders (a folder the user chose, a project's) are found through their list.
     RemoveListedScratchFiles();
     RestoreWorkingState();
@@ -128,9 +129,10 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
     // The working state is written at every close; a file that cannot be written is reported,
     // and the program closes all the same. A show sequence cut short by an error left part of the
     // stored state unrestored on screen: writing that would replace the stored state with
-    // defaults, so the file is left as it is.
+    // defaults, so the file is left as it is. While no lottery is loaded there is no lottery's file
+    // to write it to.
     try {
-        if (workingStateRestored_)
+        if (workingStateRestored_ && LotteryLoaded())
             SaveCurrentSettings(true);
     } catch (const std::exception& e) {
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);

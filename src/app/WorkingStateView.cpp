@@ -103,7 +103,10 @@ void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) 
 }
 
 void TfrmMaim::RestoreWorkingState() {
-    const QString path = LotterySettingsPath();
+    // While no lottery is loaded the window opens as a new lottery's does, from the template its
+    // file is copied from; the template is only read (nothing is written while no lottery is loaded).
+    const QString path =
+        LotteryLoaded() ? LotterySettingsPath() : ProgramDir() + QStringLiteral("Current_Set.ini");
     if (QFileInfo::exists(path)) {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);

@@ -29,32 +29,69 @@ QString MainTableChanges(const QString& table) {
 constexpr int kSqliteCorrupt = 11;
 constexpr int kSqliteNotADatabase = 26;
 
-// What is wrong with the main database open on connection, to the user ("" when nothing is): a
-// table of its schema is missing, or the file is not a database or is damaged. Raises
-// DatabaseError when the file cannot be read for another reason.
-QString MainDatabaseDamage(const Connection& connection) {
+// Runs statement on connection and reads every row it gives: their first values. A file that is
+// not a database or whose pages are damaged gives false and SQLite's words in *damage; another
+// failure raises DatabaseError.
+bool ReadAll(const Connection& connection, const QString& statement, QStringList& values, QString* damage) {
     QSqlQuery query(connection.Handle());
-    QStringList present;
-    if (query.exec(QStringLiteral("select name from sqlite_master where type = 'table'")))
+    query.setForwardOnly(true);
+    if (query.exec(statement))
         while (query.next())
-            present << query.value(0).toString();
-    if (query.lastError().isValid()) {
-        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
-        if (code != kSqliteCorrupt && code != kSqliteNotADatabase)
-            throw connection.Error(query.lastError());
-        return query.lastError().databaseText();
+            values << query.value(0).toString();
+    if (!query.lastError().isValid())
+        return true;
+    const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+    if (code != kSqliteCorrupt && code != kSqliteNotADatabase)
+        throw connection.Error(query.lastError());
+    *damage = query.lastError().databaseText();
+    return false;
+}
+
+// The program's tables whose rows cannot all be read, named for a message ("" when each can).
+QString UnreadableTables(const Connection& connection) {
+    QStringList unreadable;
+    for (const QString& table : MainDatabaseTables()) {
+        QStringList rows;
+        QString damage;
+        if (!ReadAll(connection, QStringLiteral("select * from %1").arg(table), rows, &damage))
+            unreadable << table;
     }
+    if (unreadable.isEmpty())
+        return QString();
+    return (unreadable.size() == 1 ? QStringLiteral("the table %1 cannot be read")
+                                   : QStringLiteral("the tables %1 cannot be read"))
+        .arg(unreadable.join(QStringLiteral(", ")));
+}
+
+// What is wrong with the main database open on connection, to the user ("" when nothing is): a
+// table of its schema is missing, the file is not a database, or SQLite's check of the whole file
+// finds a damaged page (a table whose first page was written over still stands in the schema).
+// Raises DatabaseError when the file cannot be read for another reason.
+QString MainDatabaseDamage(const Connection& connection) {
+    QStringList present;
+    QString damage;
+    if (!ReadAll(connection, QStringLiteral("select name from sqlite_master where type = 'table'"), present,
+                 &damage))
+        return damage;
     QStringList missing;
     for (const QString& table : MainDatabaseTables())
         if (!present.contains(table, Qt::CaseInsensitive))
             missing << table;
-    if (missing.isEmpty())
+    if (!missing.isEmpty()) {
+        if (present.isEmpty())
+            return QStringLiteral("it holds none of the program's tables");
+        return (missing.size() == 1 ? QStringLiteral("the table %1 is missing")
+                                    : QStringLiteral("the tables %1 are missing"))
+            .arg(missing.join(QStringLiteral(", ")));
+    }
+    QStringList check;
+    const bool checked = ReadAll(connection, QStringLiteral("PRAGMA quick_check"), check, &damage);
+    if (checked && check == QStringList{QStringLiteral("ok")})
         return QString();
-    if (present.isEmpty())
-        return QStringLiteral("it holds none of the program's tables");
-    return (missing.size() == 1 ? QStringLiteral("the table %1 is missing")
-                                : QStringLiteral("the tables %1 are missing"))
-        .arg(missing.join(QStringLiteral(", ")));
+    if (const QString tables = UnreadableTables(connection); !tables.isEmpty())
+        return tables;
+    // Damage outside the tables' rows (an index, the list of free pages).
+    return checked ? QStringLiteral("SQLite's check of it finds damaged pages") : damage;
 }
 
 } // namespace

@@ -73,11 +73,12 @@ namespace {
 // `end` being where its line end stops (the start of the next line). CRs followed by an LF end one
 // line, so that a CR LF text converted once more ("CR CR LF") reads as the same lines. One pass:
 // each run of CRs is measured once, however many lines it ends.
+// A UTF-8 byte-order mark at the start (as several editors save a text) is no part of the first line.
 template <typename LineFn> void ForEachLine(const QByteArray& bytes, LineFn line) {
-    qsizetype start = 0;
+    qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     const qsizetype size = bytes.size();
     qsizetype runEnd = 0; // past the last CR of the run of CRs measured last
-    for (qsizetype i = 0; i < size; ++i) {
+    for (qsizetype i = start; i < size; ++i) {
         const char c = bytes[i];
         if (c != '\r' && c != '\n')
             continue;
@@ -108,7 +109,11 @@ QStringList DrawingsLinesOf(const QByteArray& bytes) {
     return lines;
 }
 
-QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers) {
+namespace {
+
+// The lines of a text but the blank ones (IsBlankLine), with the line (from 1) each stands on; with
+// nulLines false, a line with a NUL character in it is left out too.
+QStringList LinesOf(const QByteArray& bytes, QList<int>* lineNumbers, bool nulLines) {
     QStringList drawings;
     if (lineNumbers != nullptr)
         lineNumbers->clear();
@@ -116,13 +121,21 @@ QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers) {
     ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype) {
         ++number;
         QString line = QString::fromLatin1(bytes.constData() + start, length);
-        if (IsBlankLine(line))
+        if (IsBlankLine(line) || (!nulLines && line.contains(QChar(u'\0'))))
             return;
         drawings << std::move(line);
         if (lineNumbers != nullptr)
             *lineNumbers << number;
     });
     return drawings;
+}
+
+} // namespace
+
+QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers) {
+    // No drawing is written with a NUL character: a line holding one (a file cut off or written
+    // over in part) is no drawing, and every reader passes over it as over a blank line.
+    return LinesOf(bytes, lineNumbers, false);
 }
 
 QByteArray WithoutBlankLines(const QByteArray& bytes) {
@@ -273,8 +286,9 @@ QString DrawingsTooLargeText() {
 }
 
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named) {
+    // A line with a NUL character in it is no drawing: named as any other line that is none.
     QList<int> lineNumbers;
-    const QStringList drawings = DrawingsOf(text, &lineNumbers);
+    const QStringList drawings = LinesOf(text, &lineNumbers, true);
     if (drawings.isEmpty())
         return named.left(1).toUpper() + named.mid(1) + QStringLiteral(" holds no drawings.");
     const LineMisfit bad = FirstMisfitLine(drawings, lottery, DrawingRules::History);

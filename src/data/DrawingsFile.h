@@ -36,8 +36,9 @@ private:
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what);
 
 // The drawings of the file, one a line, in file order: its lines (CR LF, LF or CR line ends; CRs
-// followed by an LF end one line, as in a CR LF text converted twice) without the blank ones
-// (IsBlankLine), which hold no drawing. Raises DrawingsFileError when the file cannot be read.
+// followed by an LF end one line, as in a CR LF text converted twice; a UTF-8 byte-order mark at the
+// start is no part of the first line) without the blank ones (IsBlankLine) and those with a NUL
+// character in them, which hold no drawing. Raises DrawingsFileError when the file cannot be read.
 // Every reader of a drawings file takes its drawings from here, so that all of them list, count
 // and take the latest drawing alike. With lineNumbers, the line of the file (counted from 1) that
 // each drawing stands on, for messages that name it.
@@ -114,8 +115,9 @@ void ExportDrawings(const QString& path, const QString& target);
 // Why a text cannot replace a drawings history, or "" when it can: it holds no drawing ("<Named>
 // holds no drawings.", blank lines being none), or a line is no drawing the lottery's history can
 // hold (DrawingMisfit, DrawingRules::History: numbers above today's highest number are kept, a line
-// with fewer numbers than a drawing holds is not); then the first such line is named by its line
-// in the text ("Line 3 of <named>: " and why). `named` names the text ("the download").
+// with fewer numbers than a drawing holds is not, nor one with a NUL character in it); then the
+// first such line is named by its line in the text ("Line 3 of <named>: " and why). `named` names
+// the text ("the download").
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,

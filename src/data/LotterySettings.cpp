@@ -48,7 +48,11 @@ void WriteLotterySet(IniFile& ini, const LotterySettings& lottery, const Lottery
 void ApplyLotterySettings(const LotterySettings& lottery) {
     TicketsFilePath = ProgramDir() + QStringLiteral("Data/Tickets.Txt");
     CurrentLotteryName = lottery.lotteryName;
-    LotteryDir = ProgramDir() + CurrentLotteryName + QLatin1Char('/');
+    // An empty name is no lottery: its folder would be the program folder itself, whose
+    // Current_Set.ini is the template of every lottery's.
+    LotteryDir = CurrentLotteryName.trimmed().isEmpty()
+                     ? QString()
+                     : ProgramDir() + CurrentLotteryName + QLatin1Char('/');
     MaxNumber = lottery.from;
     DrawnCount = lottery.match;
     BonusCount = lottery.bouns;

@@ -29,5 +29,6 @@ LotteryDialogChoice ReadSelectForm(const IniFile& ini);
 // Writes both sections, keys in their fixed order.
 void WriteLotterySet(IniFile& ini, const LotterySettings& lottery, const LotteryDialogChoice& choice);
 
-// Sets the current-lottery state (LotteryState.h) from the settings, under ProgramDir().
+// Sets the current-lottery state (LotteryState.h) from the settings, under ProgramDir(). A lottery
+// without a name leaves no lottery loaded (LotteryLoaded() false).
 void ApplyLotterySettings(const LotterySettings& lottery);

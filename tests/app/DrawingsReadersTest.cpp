@@ -143,3 +143,52 @@ TEST(DrawingsReaders, TheRealHistoryWithBlankLinesReadsAsTheSameDrawingsEverywhe
     TfrmMaim& w = ShowLotteryWithDrawings(f, WithBlankLines(drawings, "\r\r\n", 1000));
     ExpectEveryReaderTakes(f, w, drawings, "the real history");
 }
+
+// A file that begins with a UTF-8 byte-order mark (as several editors save it), placed by hand or
+// imported through Edit Drawings, and one with a NUL inside a line: every reader takes the same
+// drawings, the first one without the mark, the line with the NUL in none.
+TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
+    const std::string bom = "\xEF\xBB\xBF";
+    std::string withNul = WithBlankLines(kFive, "\r\n");
+    const std::string cut = "5/16/2012 11 22 33";
+    withNul.insert(withNul.find(cut.c_str()) + cut.size(), 1, '\0');
+    std::string nulLast = WithBlankLines(kFive, "\r\n") + "11/6/2012 01 02 03 04" + '\0' + " 05 06\r\n";
+    const QStringList withoutThird{kFive[0], kFive[1], kFive[3], kFive[4]};
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool imported; // through Edit Drawings' Import, else placed by hand
+        QStringList drawings;
+    } cases[] = {
+        {"a byte-order mark, placed by hand", bom + WithBlankLines(kFive, "\r\n"), false, kFive},
+        {"a byte-order mark, imported", bom + WithBlankLines(kFive, "\n"), true, kFive},
+        {"a NUL inside the third drawing", withNul, false, withoutThird},
+        {"a NUL inside a last line", nulLast, false, kFive},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        if (!c.imported) {
+            TfrmMaim& w = ShowLotteryWithDrawings(f, c.bytes);
+            ExpectEveryReaderTakes(f, w, c.drawings, c.name);
+            continue;
+        }
+        TfrmMaim& w = ShowLotteryWithDrawings(f, "5/2/2012 07 08 09 10 11 12 13\r\n");
+        const QString source = f.dir().file(QStringLiteral("Edited.txt"));
+        WriteBytes(source, c.bytes);
+        bool imported = false;
+        WhenModal([&](QWidget* dialog) {
+            auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+            ASSERT_NE(editor, nullptr);
+            f.messages().queueFile(source);
+            editor->RzBitBtn6->click(); // Import
+            EXPECT_EQ(editor->drawsListBox->count(), c.drawings.size());
+            imported = true;
+            editor->RzBitBtn3->click();
+        });
+        w.BttDrawings->click();
+        EXPECT_TRUE(imported);
+        EXPECT_EQ(ReadBytes(DrawingsFilePath).rfind(kFive[0].toStdString(), 0), 0u)
+            << "the mark is not stored";
+        ExpectEveryReaderTakes(f, w, c.drawings, c.name);
+    }
+}

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -42,9 +43,12 @@ std::map<QString, std::pair<std::string, QDateTime>> Snapshot(const QString& fol
 class ProgramCopy {
 public:
     // fileLocks false: the copy runs as on a share that gives no file locks.
+    // workingDir: the folder the copy is started from ("" for the test's own).
     ProgramCopy(const QString& executableDir, const QString& userDataDir, const QStringList& options = {},
-                bool fileLocks = true) {
+                bool fileLocks = true, const QString& workingDir = {}) {
         process_.setProcessChannelMode(QProcess::SeparateChannels);
+        if (!workingDir.isEmpty())
+            process_.setWorkingDirectory(workingDir);
         if (!fileLocks) {
             QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
             environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(NO_LOCKS));
@@ -317,32 +321,70 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
     }
 }
 
-// A main database that is damaged (a table of its schema missing, not a database, empty) is
-// named in one box that says what the user can do; the copy ends without a main window.
+// The database with the first page of its table written over, the schema left as it is.
+void OverwriteFirstPageOf(const QString& database, const QString& table) {
+    qint64 root = 0;
+    qint64 pageSize = 0;
+    {
+        Connection connection(QStringLiteral("damage"));
+        connection.Open(database);
+        QSqlQuery query(connection.Handle());
+        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        pageSize = query.value(0).toLongLong();
+        ASSERT_TRUE(
+            query.exec(QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(table)) &&
+            query.next());
+        root = query.value(0).toLongLong();
+        query.finish();
+        connection.Close();
+    }
+    ASSERT_GT(root, 1);
+    std::string bytes = ReadBytes(database);
+    ASSERT_GE(static_cast<qint64>(bytes.size()), root * pageSize);
+    bytes.replace(static_cast<std::size_t>((root - 1) * pageSize), static_cast<std::size_t>(pageSize),
+                  static_cast<std::size_t>(pageSize), 'x');
+    WriteBytes(database, bytes);
+}
+
+// A main database that is damaged (a table of its schema missing, its first page or an index's
+// written over, not a database, empty) is named in one box that says what the user can do; the
+// copy, started from another folder, ends without a main window and without writing in the folder
+// it was started from.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
     const struct {
         const char* what;
         const char* damage;
     } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
+                 {"the Filters table's first page written over", "the table Filters cannot be read"},
+                 {"an index's first page written over", "SQLite's check of it finds damaged pages"},
                  {"not a database", "file is not a database"},
                  {"empty", "it holds none of the program's tables"}};
     for (const auto& c : cases) {
         TestProgramDir dir;
         QTemporaryDir user;
+        QTemporaryDir startedFrom;
         const QString folder = dir.path().chopped(1);
         const QString database = dir.file(QStringLiteral("Data/Numbrella_data.mdb"));
         if (std::strcmp(c.what, "not a database") == 0) {
             WriteBytes(database, std::string(4096, 'x'));
         } else if (std::strcmp(c.what, "empty") == 0) {
             WriteBytes(database, "");
-        } else {
+        } else if (std::strcmp(c.what, "the Filters table dropped") == 0) {
             Connection connection(QStringLiteral("damage"));
             connection.Open(database);
             connection.Exec(QStringLiteral("drop table Filters"));
+        } else if (std::strcmp(c.what, "an index's first page written over") == 0) {
+            OverwriteFirstPageOf(database, QStringLiteral("sqlite_autoindex_lottery_1"));
+        } else {
+            OverwriteFirstPageOf(database, QStringLiteral("Filters"));
         }
+        const std::string damaged = ReadBytes(database);
 
-        ProgramCopy copy(folder, user.path());
+        ProgramCopy copy(folder, user.path(), {}, true, startedFrom.path());
         EXPECT_EQ(copy.waitForEnd(), 0) << c.what;
+        EXPECT_EQ(ReadBytes(database), damaged) << c.what;
+        EXPECT_TRUE(QDir(startedFrom.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            << c.what;
         EXPECT_EQ(
             copy.output(),
             QStringLiteral("box: The main database %1 is damaged: %2. Put back a copy of it from a backup, "

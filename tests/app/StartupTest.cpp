@@ -243,6 +243,35 @@ TEST(Startup, EveryWayOfClosingWritesTheWorkingState) {
     }
 }
 
+// A Lottery_Set.ini whose lottery has no name names no lottery: the program folder is not taken for
+// its folder, nothing is laid out or written for it, and the template Current_Set.ini stays as it
+// was shipped when the window closes.
+TEST(Startup, AnEmptyLotteryNameIsNoLotteryAndTheTemplateIsNotWritten) {
+    for (const char* name : {"", "   "}) {
+        SCOPED_TRACE(std::string("name \"") + name + "\"");
+        MainWindowFixture f;
+        WriteLotterySet(f, std::string("LotteryName=") + name +
+                               "\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\nLotteryFile=Test.Txt\r\n");
+        const QString templatePath = f.dir().file(QStringLiteral("Current_Set.ini"));
+        const std::string shipped = ReadBytes(templatePath);
+        const QStringList before = QDir(f.dir().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+
+        TfrmMaim& w = f.show();
+        EXPECT_FALSE(LotteryLoaded());
+        // The window opens as a new lottery's does, from the template.
+        EXPECT_EQ(w.windowTitle(), QStringLiteral("Ballcaster XP 2012"));
+        EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("AND"));
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+        w.RzButton[6]->click();
+        f.close();
+
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+        EXPECT_EQ(ReadBytes(templatePath), shipped);
+        EXPECT_EQ(QDir(f.dir().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+}
+
 TEST(Startup, AMissingMainDatabaseIsLaidAnew) {
     MainWindowFixture f;
     QFile::remove(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb")));

@@ -83,6 +83,16 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
         {"last lines of blanks", DownloadServer::Ok("1/3/2012 01 05 17 23 44\n  \n\t"),
          DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\n"},
         {"nothing but blank lines", DownloadServer::Ok("\r\n \r\n"), DownloadStatus::NoDrawings, old},
+        // A byte-order mark first (as several editors save a text) is left out; a NUL in a line
+        // makes it no drawing.
+        {"a byte-order mark first",
+         DownloadServer::Ok("\xEF\xBB\xBF"
+                            "1/3/2012 01 05 17 23 44\r\n"),
+         DownloadStatus::Completed, "1/3/2012 01 05 17 23 44\r\n"},
+        {"a NUL in a line",
+         DownloadServer::Ok(std::string("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09") + '\0' +
+                            " 11 30 41\r\n"),
+         DownloadStatus::NoDrawings, old},
         {"never answers", DownloadServer::Silent(), DownloadStatus::TimedOut, old},
         {"cut short", DownloadServer::CutShort("1/3/2012 01 05 17 23 44\r\n1/7/2012 02 09 11 30 41\r\n"),
          DownloadStatus::Failed, old},

@@ -110,6 +110,23 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
     }
 }
 
+namespace {
+
+// The reader of a text and of a file takes the drawings from bytes, each named by its line.
+void ExpectTheReaderTakes(const std::string& bytes, const QStringList& drawings,
+                          const std::vector<int>& lineNumbers, const char* what) {
+    QList<int> numbers{99};
+    EXPECT_EQ(DrawingsOf(QByteArray::fromStdString(bytes), &numbers), drawings) << what;
+    EXPECT_EQ(std::vector<int>(numbers.begin(), numbers.end()), lineNumbers) << what;
+    TestProgramDir dir;
+    const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
+    WriteBytes(path, bytes);
+    EXPECT_EQ(LoadDrawingsLines(path), drawings) << what;
+    EXPECT_EQ(ReadDrawingsOrEmpty(path), drawings) << what;
+}
+
+} // namespace
+
 // Blank lines (nothing but blanks and control characters) hold no drawing: the reader leaves them
 // out, and tells the line of the file each drawing stands on.
 TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
@@ -126,15 +143,69 @@ TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
         {"a\r\r\nb", {"a", "b"}, {1, 2}},
         {"\r\r\r\na\n\r\nb\r", {"a", "b"}, {2, 4}},
     };
+    for (const auto& c : cases)
+        ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.bytes);
+}
+
+// A UTF-8 byte-order mark at the start of the file (as several editors save a text) is no part of its
+// first line; one further on is a character of its line. A line with a NUL in it is no drawing: the
+// reader passes over it as over a blank line, and an import names it and replaces nothing.
+TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string nul(1, '\0');
+    const struct {
+        const char* name;
+        std::string bytes;
+        QStringList drawings;
+        std::vector<int> lineNumbers;
+        std::string imported; // "" when the import is refused
+    } cases[] = {
+        {"a byte-order mark first",
+         bom + "1/2/2012 01 02\r\n1/3/2012 03 04\r\n",
+         {"1/2/2012 01 02", "1/3/2012 03 04"},
+         {1, 2},
+         "1/2/2012 01 02\r\n1/3/2012 03 04\r\n"},
+        {"a byte-order mark, then a blank line",
+         bom + "\r\n1/2/2012 01 02\n",
+         {"1/2/2012 01 02"},
+         {2},
+         "1/2/2012 01 02\n"},
+        {"a byte-order mark alone", bom, {}, {}, ""},
+        {"a byte-order mark on the second line",
+         "1/2/2012 01 02\r\n" + bom + "1/3/2012 03 04\r\n",
+         {"1/2/2012 01 02", QString::fromLatin1(bom + "1/3/2012 03 04")},
+         {1, 2},
+         ""},
+        {"a NUL inside a line",
+         "1/2/2012 01 02\r\n1/3/2012 03" + nul + " 04\r\n1/4/2012 05 06",
+         {"1/2/2012 01 02", "1/4/2012 05 06"},
+         {1, 3},
+         ""},
+        {"a NUL at the end of the last line",
+         "1/2/2012 01 02\r\n1/3/2012 03 04" + nul,
+         {"1/2/2012 01 02"},
+         {1},
+         ""},
+        {"a line of NULs",
+         "1/2/2012 01 02\r\n" + nul + nul + "\r\n",
+         {"1/2/2012 01 02"},
+         {1},
+         "1/2/2012 01 02\r\n"},
+    };
     for (const auto& c : cases) {
-        QList<int> lineNumbers{99};
-        EXPECT_EQ(DrawingsOf(QByteArray(c.bytes), &lineNumbers), c.drawings) << c.bytes;
-        EXPECT_EQ(std::vector<int>(lineNumbers.begin(), lineNumbers.end()), c.lineNumbers) << c.bytes;
+        ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.name);
         TestProgramDir dir;
         const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
         WriteBytes(path, c.bytes);
-        EXPECT_EQ(LoadDrawingsLines(path), c.drawings) << c.bytes;
-        EXPECT_EQ(ReadDrawingsOrEmpty(path), c.drawings) << c.bytes;
+        const QString drawings = dir.file(QStringLiteral("Own/Two.Txt"));
+        WriteBytes(drawings, "1/1/2012 01 02\r\n");
+        if (c.imported.empty()) {
+            EXPECT_THROW(ImportDrawings(path, drawings, {49, 2, 0, 0}), DrawingsFileError) << c.name;
+            EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n") << c.name;
+        } else {
+            EXPECT_NO_THROW(ImportDrawings(path, drawings, {49, 2, 0, 0})) << c.name;
+            EXPECT_EQ(ReadBytes(drawings), c.imported) << c.name;
+        }
     }
 }
 
