@@ -194,9 +194,10 @@ void TfrmMaim::BtnSaveClick() {
     // The folder is made before anything is written, so that a folder that cannot be made leaves
     // an old project as it was. A folder the save made goes with it when the save fails.
     const QString folder = ProjectFolder(name) + QLatin1Char('/');
-    SafeFileSet files;
-    if (!files.makeFolder(QFile::encodeName(folder).toStdString())) {
-        const int error = files.error();
+    // (Given up, the set goes before the user is told: its scratch files with it.)
+    std::optional<SafeFileSet> files(std::in_place);
+    if (!files->makeFolder(QFile::encodeName(folder).toStdString())) {
+        const int error = files->error();
         if (IsDiskFull(error))
             throw std::runtime_error(NotSavedMessage({folder, error}, name, existed).toStdString());
         throw std::runtime_error(QStringLiteral("Cannot create:%1 directory (%2). ")
@@ -208,7 +209,7 @@ void TfrmMaim::BtnSaveClick() {
     Unwritten unwritten;
     try {
         JobProgress progress(this, TicketsCopyItems(TicketsFilePath), nullptr, JobProgress::Abort::Offered);
-        unwritten = WriteProject(files, *DataMod, name, folder, progress);
+        unwritten = WriteProject(*files, *DataMod, name, folder, progress);
     } catch (const FilterTemplateError& e) {
         if (!e.DiskFull())
             throw;
@@ -219,6 +220,7 @@ void TfrmMaim::BtnSaveClick() {
     }
     if (unwritten.aborted) {
         // The set, given up, leaves an old project as it was.
+        files.reset();
         MessageBox(QStringLiteral("The project was not saved to %1 (Abort). ").arg(chosen.given) +
                        ProjectLeft(existed),
                    QStringLiteral("Tip!"), MsgButtons::OK, MsgIcon::Information);

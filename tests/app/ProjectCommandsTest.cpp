@@ -1069,7 +1069,7 @@ TEST(Projects, ALoadShowsItIsBusyUntilTheProjectIsOnView) {
 
 // Abort pressed while the tickets are copied gives the save up before anything is put in place:
 // an old project stays byte for byte, a new one is not made, no file is left beside them, and one
-// line says so.
+// line says so (by then the scratch files have gone).
 TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
     const std::map<QString, QString> said{
         {QStringLiteral("week1"), QStringLiteral("The files of the project have been left as they were.")},
@@ -1081,23 +1081,27 @@ TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
         ShowStoreBytes(f, w, StoreBytes(SampleTickets(3000)));
         const QString plays = f.dir().file(QStringLiteral("plays/"));
         const auto before = FolderPicture(plays);
+        QStringList texts;
+        auto atLastBox = before;
+        SetMessageResponder([&](const MessageRecord& box) {
+            texts << box.text;
+            atLastBox = FolderPicture(plays);
+            return mrYes; // replace week1
+        });
         {
             HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::Abort);
             f.messages().queueFile(plays + QLatin1String(name));
-            f.messages().queueAnswer(mrYes); // replace week1
             w.BtnSave->click();
             EXPECT_TRUE(copy.SeenWithAbort()) << name;
         }
         EXPECT_TRUE(progresForm.isNull());
         EXPECT_TRUE(FolderPicture(plays) == before) << name;
+        EXPECT_TRUE(atLastBox == before) << name;
         const QString given = plays + QLatin1String(name);
         QStringList expected{QStringLiteral("The project was not saved to %1 (Abort). ").arg(given) +
                              said.at(QLatin1String(name))};
         if (given.endsWith(QLatin1String("week1")))
             expected.prepend(QStringLiteral("File already exists, overwrite？"));
-        QStringList texts;
-        for (const auto& box : f.messages().boxes())
-            texts << box.text;
         EXPECT_EQ(texts, expected) << name;
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << name;
     }
