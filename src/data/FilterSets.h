@@ -61,8 +61,8 @@ private:
 // copy uses, before anything changes), or an ID is no whole number or is held twice; also when
 // the copy fails (it is one transaction: the rows then stay as they were). A record id, when given,
 // is stored in the same transaction (IsLoadRecorded tells it afterwards), and that transaction is on
-// disk when the call returns (a commit whose sync fails raises FilterSetError, the rows unchanged):
-// the files that waited for the record may then let their old copies go.
+// disk when the call returns (a commit whose sync fails raises FilterSetError): the files that
+// waited for the record may then let their old copies go.
 void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record = {});
 
 // Whether the main database at database holds the record stored by the last LoadFiltersFrom;
