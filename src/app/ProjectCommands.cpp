@@ -14,6 +14,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/ReadOnlyFile.h"
+#include "platform/WaitCursor.h"
 #include "platform/safefiles/SafeFileSet.h"
 #include "tickets/TicketsCopyBeside.h"
 
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -192,9 +194,10 @@ void TfrmMaim::BtnSaveClick() {
     // The folder is made before anything is written, so that a folder that cannot be made leaves
     // an old project as it was. A folder the save made goes with it when the save fails.
     const QString folder = ProjectFolder(name) + QLatin1Char('/');
-    SafeFileSet files;
-    if (!files.makeFolder(QFile::encodeName(folder).toStdString())) {
-        const int error = files.error();
+    // (Given up, the set goes before the user is told: its scratch files with it.)
+    std::optional<SafeFileSet> files(std::in_place);
+    if (!files->makeFolder(QFile::encodeName(folder).toStdString())) {
+        const int error = files->error();
         if (IsDiskFull(error))
             throw std::runtime_error(NotSavedMessage({folder, error}, name, existed).toStdString());
         throw std::runtime_error(QStringLiteral("Cannot create:%1 directory (%2). ")
@@ -206,7 +209,7 @@ void TfrmMaim::BtnSaveClick() {
     Unwritten unwritten;
     try {
         JobProgress progress(this, TicketsCopyItems(TicketsFilePath), nullptr, JobProgress::Abort::Offered);
-        unwritten = WriteProject(files, *DataMod, name, folder, progress);
+        unwritten = WriteProject(*files, *DataMod, name, folder, progress);
     } catch (const FilterTemplateError& e) {
         if (!e.DiskFull())
             throw;
@@ -215,8 +218,14 @@ void TfrmMaim::BtnSaveClick() {
                                                  QStringLiteral("the project"), ProjectLeft(existed))
                                      .toStdString());
     }
-    if (unwritten.aborted)
-        return; // the set, given up, leaves an old project as it was
+    if (unwritten.aborted) {
+        // The set, given up, leaves an old project as it was.
+        files.reset();
+        MessageBox(QStringLiteral("The project was not saved to %1 (Abort). ").arg(chosen.given) +
+                       ProjectLeft(existed),
+                   QStringLiteral("Tip!"), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
     if (!unwritten.file.isEmpty())
         throw std::runtime_error(NotSavedMessage(unwritten, name, existed).toStdString());
     // The name as the user gave it, without the extension the program added.
@@ -252,6 +261,8 @@ void TfrmMaim::BtnOpenClick() {
     // Whole or not at all: the project's files are copied beside their targets first, the tickets
     // first, and nothing is replaced before every copy is whole. The old files are kept until the
     // filters are in too, and go back in place when anything fails.
+    bool aborted = false;
+    std::optional<WaitCursor> busy; // from the end of the copies until the window shows the project
     {
         // Until the copies are put in place, Abort gives the load up with nothing replaced.
         JobProgress progress(this, withTickets ? TicketsCopyItems(tickets) : 0, nullptr,
@@ -276,23 +287,37 @@ void TfrmMaim::BtnOpenClick() {
         if (withRandomLines)
             copy(randomLines, RandomLinesPath(), copyFile);
         copy(chosen, settings, copyFile);
-        if (progress.Aborted())
-            return;
-        progress.WithdrawAbort();
+        aborted = progress.Aborted();
+        if (!aborted) {
+            progress.SetText(QStringLiteral("Loading the project ..."));
+            progress.WithdrawAbort();
+            busy.emplace();
 
-        // The project's files are kept after a kill only once its filters are stored: the filters'
-        // transaction records the set.
-        const QString record = QString::fromStdString(files.awaitRecord());
-        const QString failed = QFile::decodeName(QByteArray::fromStdString(files.commitHoldingOldFiles()));
-        if (!failed.isEmpty())
-            throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
-        try {
-            LoadFilterSet(filters, record);
-        } catch (...) {
-            files.putOldBack();
-            throw;
+            // The project's files are kept after a kill only once its filters are stored: the
+            // filters' transaction records the set, and is on disk before the old files go.
+            const QString record = QString::fromStdString(files.awaitRecord());
+            const QString failed =
+                QFile::decodeName(QByteArray::fromStdString(files.commitHoldingOldFiles()));
+            if (!failed.isEmpty())
+                throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
+            try {
+                LoadFiltersFrom(*DataMod, filters, record);
+            } catch (...) {
+                files.putOldBack();
+                RzPageControl2Change(); // the old rows, which the failed copy kept
+                throw;
+            }
         }
     }
+    if (aborted) {
+        MessageBox(QStringLiteral("The project %1 was not loaded (Abort). The tickets, picks, filters and "
+                                  "random lines in use have been left as they were.")
+                       .arg(chosen),
+                   QStringLiteral("Tip!"), MsgButtons::OK, MsgIcon::Information);
+        return;
+    }
+    // Once the old files are let go, the page shows the filters now stored.
+    RzPageControl2Change();
     if (withRandomLines) {
         // The program folder's random lines are the ones the show sequence puts on screen.
         randomRzListBox->clear();
@@ -306,6 +331,7 @@ void TfrmMaim::BtnOpenClick() {
     RecountTickets();
     CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
     ReloadTicketPage();
+    busy.reset();
     MessageBox(QStringLiteral("Project has been open from: ") + chosen, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);
 }

@@ -25,6 +25,12 @@ ProgramWindows::~ProgramWindows() {
     mainWindow.reset();
 }
 
+std::string SettleCutShortFileSets() {
+    return RecoverInterruptedFileSets([](const std::string& record) {
+        return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
+    });
+}
+
 std::unique_ptr<ProgramWindows> CreateProgramWindows() {
     auto windows = std::make_unique<ProgramWindows>();
     windows->mainWindow = std::make_unique<TfrmMaim>();
@@ -140,9 +146,7 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         // A save of several files killed part-way is settled before anything is read, and before
         // the clean-up of scratch files could take the old files it kept; a project's load, only
         // once its filters are known to be in the database.
-        const std::string notice = RecoverInterruptedFileSets([](const std::string& record) {
-            return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
-        });
+        const std::string notice = SettleCutShortFileSets();
         if (!notice.empty())
             SayAtStart(QFile::decodeName(QByteArray::fromStdString(notice)), MsgIcon::Warning);
         auto windows = StartUp(sleep);

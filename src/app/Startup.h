@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string>
 
 class TDataMod;
 class TfrmMaim;
@@ -23,6 +24,11 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows();
 // Start-up up to the message loop: the splash window, shown for the `sleep` of one second, then the
 // windows created and the splash closed. The program folder must be set.
 std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
+
+// Settles the saves of several files that a kill cut short (RecoverInterruptedFileSets), a
+// project's load by its record in the main database. Returns what the user is to be told ("" when
+// nothing). The program folder must be set; runs before the main database is opened.
+std::string SettleCutShortFileSets();
 
 // The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,
 // the message loop. Returns the exit code.

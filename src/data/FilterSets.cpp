@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtGlobal>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -98,6 +99,30 @@ void CopyRows(Query& source, Query& target) {
     }
 }
 
+// While it lives, every commit on the connection waits until its log is on disk (in WAL mode the
+// program's own setting syncs the log only at a checkpoint); a sync that fails fails the commit.
+class SyncedCommits {
+public:
+    explicit SyncedCommits(Connection& connection) : connection_(connection) {
+        QSqlQuery query(connection.Handle());
+        if (query.exec(QStringLiteral("PRAGMA synchronous")) && query.next())
+            before_ = query.value(0).toInt();
+        connection_.Exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    }
+    ~SyncedCommits() {
+        try {
+            connection_.Exec(QStringLiteral("PRAGMA synchronous=%1").arg(before_));
+        } catch (const DatabaseError&) {
+        }
+    }
+    SyncedCommits(const SyncedCommits&) = delete;
+    SyncedCommits& operator=(const SyncedCommits&) = delete;
+
+private:
+    Connection& connection_;
+    int before_ = 2; // FULL
+};
+
 void Execute(Query& query, const QString& sql) {
     query.Close();
     query.SetSQL(sql);
@@ -142,14 +167,17 @@ QString FilterTemplatePath() {
 
 std::optional<bool> IsLoadRecorded(const QString& database, const QString& record) {
     // Looked at before the program opens the database; never waited on.
-    const QFileInfo file(database);
-    if (!file.exists() && !file.isSymLink())
+    const QFileInfo given(database);
+    if (!given.exists() && !given.isSymLink())
         return false;
-    if (!file.isFile() || file.isSymLink())
+    // Through a link, the file it leads to (SQLite keeps the log beside that file). A link that
+    // leads nowhere now may lead to a disk that is away: that cannot be told.
+    const QString real = given.canonicalFilePath();
+    if (real.isEmpty() || !QFileInfo(real).isFile())
         return std::nullopt;
     try {
         Connection connection(QStringLiteral("load-record"));
-        connection.Open(database);
+        connection.Open(real);
         Query query(connection, QStringLiteral("select count(*) from sqlite_master where type = 'table' and "
                                                "name = 'LoadRecords'"));
         query.Open();
@@ -220,6 +248,11 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
             throw FilterSetError(path, fault);
         }
         data.QueFilters.Close();
+        // A load's record lets the files that waited for it drop their old copies: it is on disk
+        // before the call returns.
+        std::optional<SyncedCommits> synced;
+        if (!record.isEmpty())
+            synced.emplace(data.daConnect);
         data.daConnect.InTransaction([&] {
             Execute(data.tmpQuery, QStringLiteral("delete from Filters"));
             Reopen(data.tmpQuery, QStringLiteral("select * from Filters"));

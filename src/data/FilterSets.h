@@ -60,11 +60,14 @@ private:
 // table's eleven columns, a field of a row cannot be read (every row is read, with the query the
 // copy uses, before anything changes), or an ID is no whole number or is held twice; also when
 // the copy fails (it is one transaction: the rows then stay as they were). A record id, when given,
-// is stored in the same transaction (IsLoadRecorded tells it afterwards).
+// is stored in the same transaction (IsLoadRecorded tells it afterwards), and that transaction is on
+// disk when the call returns (a commit whose sync fails raises FilterSetError): the files that
+// waited for the record may then let their old copies go.
 void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record = {});
 
 // Whether the main database at database holds the record stored by the last LoadFiltersFrom;
-// nothing when that cannot be told (the database cannot be read). No database: false.
+// nothing when that cannot be told (the database cannot be read). No database: false. A database
+// reached through a symbolic link is looked at where the link leads, as the program opens it.
 std::optional<bool> IsLoadRecorded(const QString& database, const QString& record);
 
 // Copies a file as a whole: the target is replaced only when the copy is complete.

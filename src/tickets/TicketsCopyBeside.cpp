@@ -23,15 +23,17 @@ std::int64_t TicketsCopyItems(const QString& path) {
 bool CopyTicketsBeside(JobProgress& progress, const QString& source, SafeFileWriter& out, bool check) {
     const std::string path = source.toStdString();
     if (check) {
-        // One pass that cannot be cut short: the bar waits for the copy.
+        // One pass that cannot be cut short; the bar follows it, then starts again for the copy.
         progress.SetText(QStringLiteral("Checking the tickets ..."));
-        progress.RunBeside([&path] {
-            CheckTicketsFile(path);
+        progress.RunBeside([&progress, &path] {
+            CheckTicketsFile(path,
+                             [&progress](std::uint64_t checked) { progress.Reached(Kilobytes(checked)); });
             return true;
         });
         progress.SetText(QStringLiteral("Please wait ..."));
         if (progress.Aborted())
             return false;
+        progress.Reached(0);
     }
     return progress.RunBeside([&progress, &out, &path] {
         const CopySteps steps = [&progress](std::uint64_t copied) {

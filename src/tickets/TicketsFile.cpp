@@ -89,12 +89,19 @@ std::string FolderOf(const std::string& path) {
 
 } // namespace
 
-std::string TicketStoreFault(const char* begin, const char* end) {
+std::string TicketStoreFault(const char* begin, const char* end,
+                             const std::function<void(std::uint64_t)>& checked) {
+    constexpr std::uint64_t kCheckedStep = std::uint64_t(1) << 20;
     std::uint64_t ticket = 1; // the ticket being read, from 1
     int onPage = 0;           // whole tickets since the last page mark
     const char* p = begin;
+    std::uint64_t nextChecked = checked ? kCheckedStep : UINT64_MAX;
     auto at = [&] { return "ticket " + std::to_string(ticket); };
     while (p != end) {
+        if (static_cast<std::uint64_t>(p - begin) >= nextChecked) {
+            checked(static_cast<std::uint64_t>(p - begin));
+            nextChecked += kCheckedStep;
+        }
         if (onPage == TicketsFile::TicketsPerPage || *p == TicketsFile::PageMark) {
             if (*p != TicketsFile::PageMark)
                 return "no page mark follows ticket " + std::to_string(ticket - 1);
@@ -128,6 +135,8 @@ std::string TicketStoreFault(const char* begin, const char* end) {
     }
     if (onPage != 0)
         return "no page mark follows its last ticket";
+    if (checked)
+        checked(static_cast<std::uint64_t>(end - begin));
     return {};
 }
 

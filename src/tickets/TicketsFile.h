@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -183,8 +184,10 @@ private:
 // Why the bytes [begin, end) are not a tickets store as the program writes it, in the user's words
 // ("" when they are one): each ticket is numbers of two digits from 01 to 80, each followed by 'k',
 // then its tag 't' or 'y' and 'w'; a page mark 'p' follows every 100th ticket and a last, incomplete
-// page, and stands nowhere else. Empty bytes are a store without tickets. One pass, nothing held.
-std::string TicketStoreFault(const char* begin, const char* end);
+// page, and stands nowhere else. Empty bytes are a store without tickets. One pass, nothing held;
+// `checked`, when given, is told every megabyte or so, and at the end, how many bytes passed.
+std::string TicketStoreFault(const char* begin, const char* end,
+                             const std::function<void(std::uint64_t checked)>& checked = {});
 
 // Both counts of a store, taken in one pass.
 struct TicketStoreCounts {

@@ -10,8 +10,9 @@
 
 namespace {
 
-void RequireTicketStore(const MappedFile& in, const std::string& path) {
-    const std::string fault = TicketStoreFault(in.begin(), in.end());
+void RequireTicketStore(const MappedFile& in, const std::string& path,
+                        const std::function<void(std::uint64_t)>& checked = {}) {
+    const std::string fault = TicketStoreFault(in.begin(), in.end(), checked);
     if (!fault.empty())
         throw TicketsError("\"" + path + "\" is not a tickets file: " + fault +
                            ". The tickets were not changed.");
@@ -46,10 +47,10 @@ bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out, const 
     return in.open(source) && WriteMapped(in, out, steps);
 }
 
-void CheckTicketsFile(const std::string& path) {
+void CheckTicketsFile(const std::string& path, const std::function<void(std::uint64_t)>& checked) {
     MappedFile in;
     if (in.open(path))
-        RequireTicketStore(in, path);
+        RequireTicketStore(in, path, checked);
 }
 
 bool ReplaceStoreWithTicketsFile(const std::string& source, const std::string& store) {

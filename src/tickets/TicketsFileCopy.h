@@ -22,7 +22,9 @@ bool WriteTicketsFileCopy(const std::string& source, SafeFileWriter& out, const 
 
 // Raises TicketsError naming the file at path and saying why when its bytes are not a tickets
 // store (TicketStoreFault). A file that cannot be read passes: the copy that follows reports it.
-void CheckTicketsFile(const std::string& path);
+// `checked`, when given, is told as the check goes how many bytes have passed.
+void CheckTicketsFile(const std::string& path,
+                      const std::function<void(std::uint64_t checked)>& checked = {});
 
 // Puts a tickets file chosen by the user in place of the store: CopyTicketsFile after the check
 // above, both on one read of the source, so a file that is not a tickets store raises TicketsError

@@ -7,6 +7,7 @@
 #include "support/ProgramCopyRun.h"
 #include "support/RealFileDialog.h"
 #include "support/SmallDisk.h"
+#include "support/SyncedStates.h"
 #include "support/WorkingFolder.h"
 #include "tickets/TicketsWindowFixture.h"
 
@@ -22,12 +23,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QToolButton>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -810,40 +813,71 @@ std::ostream& operator<<(std::ostream& out, const Work& work) {
 
 } // namespace
 
+namespace {
+
+// The work before a load of plays/week1.prj by a copy of the program (the old project's on disk, the
+// other work on view, as a start after the close leaves it) and after the copy has loaded it whole;
+// restore() puts the files of the work before back. The main database lies in databaseFolder
+// (relative to the program folder), reached through a link in Data when that is not Data.
+struct LoadedByACopy {
+    explicit LoadedByACopy(MainWindowFixture& f, const QString& databaseFolder = QStringLiteral("Data"))
+        : f_(f) {
+        SaveOldProject(f, ShowTestLottery(f, 49, 6));
+        f.close();
+        f.end();
+        const QString database = QStringLiteral("Data/Numbrella_data.mdb");
+        const QString real = databaseFolder + QStringLiteral("/Numbrella_data.mdb");
+        if (real != database) {
+            QDir().mkpath(f.dir().file(databaseFolder));
+            EXPECT_TRUE(QFile::rename(f.dir().file(database), f.dir().file(real)));
+            EXPECT_TRUE(QFile::link(f.dir().file(real), f.dir().file(database)));
+        }
+        RunACopy(f, {}, "running\n");
+        for (const QString& file :
+             {real, real + QStringLiteral("-wal"), QStringLiteral("Test/Current_Set.ini"),
+              StorePath(f).mid(f.dir().path().size()), QStringLiteral("randomlines.txt")})
+            saved_[file] = QFileInfo::exists(f.dir().file(file))
+                               ? std::optional(ReadBytes(f.dir().file(file)))
+                               : std::nullopt;
+        shm_ = f.dir().file(real + QStringLiteral("-shm"));
+        old = WorkOf(f);
+        EXPECT_TRUE(
+            RunACopy(f, {QStringLiteral("--load-project"), project(), QStringLiteral("none")}, "loaded\n")
+                .contains("loaded\n"));
+        RunACopy(f, {}, "running\n");
+        loaded = WorkOf(f);
+        EXPECT_EQ(loaded.filter, QStringLiteral("1-9"));
+        EXPECT_NE(old.store, loaded.store);
+    }
+    QString project() const { return f_.dir().file(QStringLiteral("plays/week1.prj")); }
+    void restore() const {
+        QFile::remove(shm_);
+        for (const auto& [file, bytes] : saved_)
+            if (bytes)
+                WriteBytes(f_.dir().file(file), *bytes);
+            else
+                QFile::remove(f_.dir().file(file));
+    }
+
+    Work old;
+    Work loaded;
+
+private:
+    MainWindowFixture& f_;
+    std::map<QString, std::optional<std::string>> saved_;
+    QString shm_;
+};
+
+} // namespace
+
 // Load Project killed at any moment: at each of its renames, inside its filters' transaction, at
 // that transaction's commit. The next start leaves the old work whole or the project's whole,
 // never the project's tickets, lines and settings beside the old filters.
 TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     MainWindowFixture f;
-    SaveOldProject(f, ShowTestLottery(f, 49, 6));
-    f.close();
-    f.end();
-    const QString project = f.dir().file(QStringLiteral("plays/week1.prj"));
-    // The files that hold the work, as a start after the close leaves them, to go back to.
-    RunACopy(f, {}, "running\n");
-    const QStringList held{QStringLiteral("Data/Numbrella_data.mdb"),
-                           QStringLiteral("Data/Numbrella_data.mdb-wal"),
-                           QStringLiteral("Test/Current_Set.ini"), StorePath(f).mid(f.dir().path().size()),
-                           QStringLiteral("randomlines.txt")};
-    std::map<QString, std::optional<std::string>> saved;
-    for (const QString& file : held)
-        saved[file] = QFileInfo::exists(f.dir().file(file)) ? std::optional(ReadBytes(f.dir().file(file)))
-                                                            : std::nullopt;
-    const auto restore = [&] {
-        QFile::remove(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb-shm")));
-        for (const auto& [file, bytes] : saved)
-            if (bytes)
-                WriteBytes(f.dir().file(file), *bytes);
-            else
-                QFile::remove(f.dir().file(file));
-    };
-    const Work old = WorkOf(f);
-    ASSERT_TRUE(RunACopy(f, {QStringLiteral("--load-project"), project, QStringLiteral("none")}, "loaded\n")
-                    .contains("loaded\n"));
-    RunACopy(f, {}, "running\n");
-    const Work loaded = WorkOf(f);
-    ASSERT_EQ(loaded.filter, QStringLiteral("1-9"));
-    ASSERT_NE(old.store, loaded.store);
+    const LoadedByACopy work(f);
+    const Work& old = work.old;
+    const Work& loaded = work.loaded;
 
     QStringList kills{QStringLiteral("row:1"), QStringLiteral("row:40"), QStringLiteral("record"),
                       QStringLiteral("commit")};
@@ -851,9 +885,10 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     int killedNew = 0;
     for (int at = 0; at < kills.size(); ++at) {
         const QString& kill = kills[at];
-        restore();
+        work.restore();
         ASSERT_TRUE(WorkOf(f) == old) << kill.toStdString();
-        const QByteArray output = RunACopy(f, {QStringLiteral("--load-project"), project, kill}, "loaded\n");
+        const QByteArray output =
+            RunACopy(f, {QStringLiteral("--load-project"), work.project(), kill}, "loaded\n");
         ASSERT_TRUE(output.contains("running\n")) << output.toStdString();
         const bool done = output.contains("loaded\n");
         EXPECT_TRUE(!done || kill.startsWith(QStringLiteral("rename:"))) << kill.toStdString();
@@ -875,6 +910,86 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     }
     EXPECT_GE(killedOld, 5);
     EXPECT_GE(killedNew, 1);
+}
+
+// With the main database reached through a symbolic link, a killed load is settled at the next
+// start as it is without one: by the record the database holds where the link leads. Nothing is
+// said, nothing waits for a later start.
+TEST(Projects, ALoadKilledWithTheMainDatabaseBehindALinkIsSettledAtTheNextStart) {
+    MainWindowFixture f;
+    const LoadedByACopy work(f, QStringLiteral("Elsewhere"));
+    ASSERT_TRUE(QFileInfo(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb"))).isSymLink());
+    const struct {
+        const char* kill;
+        bool loaded; // the next start keeps the project's work
+    } cases[] = {
+        {"rename:1", false}, {"rename:3", false}, {"record", false}, {"commit", false}, {"synced", true},
+    };
+    for (const auto& c : cases) {
+        work.restore();
+        ASSERT_TRUE(WorkOf(f) == work.old) << c.kill;
+        const QByteArray output = RunACopy(
+            f, {QStringLiteral("--load-project"), work.project(), QLatin1String(c.kill)}, "loaded\n");
+        ASSERT_TRUE(output.contains("running\n")) << c.kill << ": " << output.toStdString();
+        EXPECT_FALSE(output.contains("loaded\n")) << c.kill;
+        const QByteArray start = RunACopy(f, {}, "running\n");
+        EXPECT_FALSE(start.contains("box")) << c.kill << ": " << start.toStdString();
+        EXPECT_TRUE(WorkOf(f) == (c.loaded ? work.loaded : work.old)) << c.kill << ": " << WorkOf(f);
+        EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+                  QStringList())
+            << c.kill;
+        EXPECT_TRUE(QFileInfo(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb"))).isSymLink()) << c.kill;
+    }
+}
+
+// A power cut at any moment of a load: the state after each of its syncs, with all it had not
+// synced lost (the main database as its file and its log stood at their last syncs). The next start
+// leaves the old work whole or the project's whole, never the project's tickets, lines and settings
+// beside the old filters with the old files gone.
+TEST(Projects, APowerCutAtAnyMomentOfALoadLeavesTheOldWorkOrTheProjectsWhole) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    w.SaveCurrentSettings();
+    // What the load starts from is on disk.
+    DataMod->daConnect.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const auto asWork = [](const Files& files) {
+        return Work{files.settings, files.store, files.randomLines, files.filter};
+    };
+    const Work old = asWork(FilesOf(f));
+    const QString database = f.dir().file(QStringLiteral("Data/Numbrella_data.mdb"));
+    SyncedStates states({f.dir().path(), DataFolder(f), LotteryDir},
+                        {database, database + QStringLiteral("-wal")});
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+    w.BtnOpen->click();
+    states.Stop();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    ASSERT_EQ(f.messages().boxes()[0].icon, MsgIcon::Information) << f.messages().texts().toStdString();
+    const Work loaded = asWork(FilesOf(f));
+    ASSERT_EQ(loaded.filter, QStringLiteral("1-9"));
+    ASSERT_NE(loaded.store, old.store);
+    f.end();
+
+    int cutOld = 0;
+    int cutNew = 0;
+    for (std::size_t n = 0; n <= states.Syncs(); ++n) {
+        states.Lay(n);
+        const std::string notice = SettleCutShortFileSets();
+        const Work now = WorkOf(f);
+        if (now == old)
+            ++cutOld;
+        else if (now == loaded)
+            ++cutNew;
+        else
+            ADD_FAILURE() << "cut after sync " << n << " of " << states.Syncs()
+                          << ": a mixed working state: " << now << "\n"
+                          << notice;
+        EXPECT_EQ(notice, "") << "cut after sync " << n;
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList())
+            << "cut after sync " << n;
+    }
+    EXPECT_GE(cutOld, 1);
+    EXPECT_GE(cutNew, 1);
 }
 
 // The tickets of a project are copied under the progress window, on a thread of their own: the
@@ -911,10 +1026,55 @@ TEST(Projects, SaveAndLoadCopyTheTicketsUnderTheProgressWindow) {
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3000 Tickets."));
 }
 
+// From the end of the copies until the loaded project is on view the program shows that it is
+// busy: the wait cursor stands over the filters' commit (which syncs the main database's log) and
+// the rebuilding of the window; the message that follows stands without it, the progress window
+// gone.
+TEST(Projects, ALoadShowsItIsBusyUntilTheProjectIsOnView) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    const auto busy = [] {
+        return QGuiApplication::overrideCursor() != nullptr &&
+               QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    int commits = 0;
+    int busyCommits = 0;
+    AtSync([&](const std::string& path) {
+        if (path.ends_with("Numbrella_data.mdb-wal")) {
+            ++commits;
+            busyCommits += busy() ? 1 : 0;
+        }
+    });
+    QStringList boxes;
+    bool busyAtBox = true;
+    bool progressAtBox = true;
+    SetMessageResponder([&](const MessageRecord& box) {
+        boxes << box.text;
+        busyAtBox = QGuiApplication::overrideCursor() != nullptr;
+        progressAtBox = !progresForm.isNull();
+        return mrOk;
+    });
+    f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+    w.BtnOpen->click();
+    AtSync(nullptr);
+    ASSERT_EQ(boxes, QStringList{QStringLiteral("Project has been open from: ") +
+                                 f.dir().file(QStringLiteral("plays/week1.prj"))});
+    EXPECT_GE(commits, 1) << "the filters' transaction is synced when it commits";
+    EXPECT_EQ(busyCommits, commits);
+    EXPECT_FALSE(busyAtBox);
+    EXPECT_FALSE(progressAtBox);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(FirstFilterCondition(), QStringLiteral("1-9"));
+}
+
 // Abort pressed while the tickets are copied gives the save up before anything is put in place:
-// an old project stays byte for byte, a new one is not made, no file is left beside them, and
-// nothing is said.
+// an old project stays byte for byte, a new one is not made, no file is left beside them, and one
+// line says so (by then the scratch files have gone).
 TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
+    const std::map<QString, QString> said{
+        {QStringLiteral("week1"), QStringLiteral("The files of the project have been left as they were.")},
+        {QStringLiteral("week2"), QStringLiteral("No project was made.")}};
     for (const char* name : {"week1", "week2"}) {
         MainWindowFixture f;
         TfrmMaim& w = ShowTestLottery(f, 49, 6);
@@ -922,17 +1082,28 @@ TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
         ShowStoreBytes(f, w, StoreBytes(SampleTickets(3000)));
         const QString plays = f.dir().file(QStringLiteral("plays/"));
         const auto before = FolderPicture(plays);
+        QStringList texts;
+        auto atLastBox = before;
+        SetMessageResponder([&](const MessageRecord& box) {
+            texts << box.text;
+            atLastBox = FolderPicture(plays);
+            return mrYes; // replace week1
+        });
         {
             HeldSync copy(".Tickets.Txt.tmp-", HeldSync::Then::Abort);
             f.messages().queueFile(plays + QLatin1String(name));
-            f.messages().queueAnswer(mrYes); // replace week1
             w.BtnSave->click();
             EXPECT_TRUE(copy.SeenWithAbort()) << name;
         }
         EXPECT_TRUE(progresForm.isNull());
         EXPECT_TRUE(FolderPicture(plays) == before) << name;
-        for (const auto& box : f.messages().boxes())
-            EXPECT_EQ(box.text, QStringLiteral("File already exists, overwrite？")) << name;
+        EXPECT_TRUE(atLastBox == before) << name;
+        const QString given = plays + QLatin1String(name);
+        QStringList expected{QStringLiteral("The project was not saved to %1 (Abort). ").arg(given) +
+                             said.at(QLatin1String(name))};
+        if (given.endsWith(QLatin1String("week1")))
+            expected.prepend(QStringLiteral("File already exists, overwrite？"));
+        EXPECT_EQ(texts, expected) << name;
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << name;
     }
 }
@@ -954,7 +1125,11 @@ TEST(Projects, AnAbortedLoadChangesNothing) {
         EXPECT_TRUE(copy.SeenWithAbort());
     }
     EXPECT_TRUE(progresForm.isNull());
-    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("The project %1 was not loaded (Abort). The tickets, picks, filters and random "
+                             "lines in use have been left as they were.")
+                  .arg(f.dir().file(QStringLiteral("plays/week1.prj"))));
     EXPECT_TRUE(FilesOf(f) == before);
     EXPECT_TRUE(FolderPicture(f.dir().path()) == programFolder) << "no file replaced, none left beside";
     EXPECT_EQ(w.RzEditSel->text(), picks);

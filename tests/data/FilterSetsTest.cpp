@@ -5,9 +5,12 @@
 #include "data/FilterSets.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -251,7 +254,9 @@ TEST(FilterSets, AHandMadeSetWithTheElevenColumnsLoads) {
 // A load that records itself stores its id with the filters, in the same transaction: the next
 // start reads it from the main database (after the program's connection is gone) to tell a load
 // whose filters went in from one killed before. A load that fails records nothing; a missing
-// database holds no record; one that cannot be read cannot tell.
+// database holds no record; one that cannot be read cannot tell. A database reached through a
+// symbolic link (or a chain of them, or a relative one) is read where the link leads; a link that
+// leads nowhere, or to a folder, cannot tell.
 TEST(FilterSets, ALoadsRecordIsStoredWithItsFiltersAndToldAtTheNextStart) {
     Database db;
     QDir().mkpath(db.dir.file(QStringLiteral("Alpha")));
@@ -263,9 +268,32 @@ TEST(FilterSets, ALoadsRecordIsStoredWithItsFiltersAndToldAtTheNextStart) {
     EXPECT_THROW(LoadFiltersFrom(db.data, broken, QStringLiteral("Zz9Zz9Zz9Zz9")), FilterSetError);
     db.data.daConnect.Close();
 
-    EXPECT_EQ(IsLoadRecorded(main, QStringLiteral("Ab12Cd34Ef56")), std::optional(true));
-    EXPECT_EQ(IsLoadRecorded(main, QStringLiteral("Zz9Zz9Zz9Zz9")), std::optional(false));
-    EXPECT_EQ(IsLoadRecorded(db.dir.file(QStringLiteral("Data/none.mdb")), QStringLiteral("Ab12Cd34Ef56")),
-              std::optional(false));
-    EXPECT_EQ(IsLoadRecorded(broken, QStringLiteral("Ab12Cd34Ef56")), std::nullopt);
+    const QString linked = db.dir.file(QStringLiteral("Linked.mdb"));
+    const QString chained = db.dir.file(QStringLiteral("Chained.mdb"));
+    const QString relative = db.dir.file(QStringLiteral("Alpha/Relative.mdb"));
+    const QString dangling = db.dir.file(QStringLiteral("Dangling.mdb"));
+    const QString folder = db.dir.file(QStringLiteral("Folder.mdb"));
+    ASSERT_TRUE(QFile::link(main, linked));
+    ASSERT_TRUE(QFile::link(linked, chained));
+    ASSERT_EQ(::symlink("../Data/Numbrella_data.mdb", QFile::encodeName(relative).constData()), 0);
+    ASSERT_TRUE(QFile::link(db.dir.file(QStringLiteral("Data/gone.mdb")), dangling));
+    ASSERT_TRUE(QFile::link(db.dir.file(QStringLiteral("Alpha")), folder));
+    const struct {
+        QString database;
+        QString record;
+        std::optional<bool> told;
+    } cases[] = {
+        {main, QStringLiteral("Ab12Cd34Ef56"), true},
+        {main, QStringLiteral("Zz9Zz9Zz9Zz9"), false},
+        {linked, QStringLiteral("Ab12Cd34Ef56"), true},
+        {linked, QStringLiteral("Zz9Zz9Zz9Zz9"), false},
+        {chained, QStringLiteral("Ab12Cd34Ef56"), true},
+        {relative, QStringLiteral("Ab12Cd34Ef56"), true},
+        {db.dir.file(QStringLiteral("Data/none.mdb")), QStringLiteral("Ab12Cd34Ef56"), false},
+        {dangling, QStringLiteral("Ab12Cd34Ef56"), std::nullopt},
+        {folder, QStringLiteral("Ab12Cd34Ef56"), std::nullopt},
+        {broken, QStringLiteral("Ab12Cd34Ef56"), std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsLoadRecorded(c.database, c.record), c.told) << c.database.toStdString();
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <mutex>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -131,11 +132,15 @@ extern "C" int rename(const char* from, const char* to) {
     return result;
 }
 
-extern "C" int fsync(int fd) {
-    using Sync = int (*)(int);
-    static const auto real = reinterpret_cast<Sync>(::dlsym(RTLD_NEXT, "fsync"));
+namespace {
+
+// A sync of either kind: logged as `call`, the test's hook run first.
+int Sync(const char* call, int fd) {
+    using Real = int (*)(int);
+    static const auto realFsync = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
+    static const auto realFdatasync = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fdatasync"));
     const std::string path = PathOf(fd);
-    Log("fsync " + path);
+    Log(call + (" " + path));
     std::function<void(const std::string&)> hook;
     {
         const std::lock_guard<std::mutex> lock(hookMutex);
@@ -143,7 +148,18 @@ extern "C" int fsync(int fd) {
     }
     if (hook)
         hook(path);
-    return real(fd);
+    return std::string_view(call) == "fsync" ? realFsync(fd) : realFdatasync(fd);
+}
+
+} // namespace
+
+extern "C" int fsync(int fd) {
+    return Sync("fsync", fd);
+}
+
+// (SQLite syncs its files this way.)
+extern "C" int fdatasync(int fd) {
+    return Sync("fdatasync", fd);
 }
 
 extern "C" int link(const char* from, const char* to) {

@@ -3,8 +3,9 @@
 // The renames and syncs of a test process, as a test sees them: the order in which a save makes
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
 // refused as on FAT or exFAT, and a test's own step at the writes, stream opens, syncs and renames of
-// chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in front
-// of the C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
+// chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in
+// front of the C library's rename(), fsync(), fdatasync(), link(), write(), fopen() and fopen64() for
+// the whole process.
 
 #include <functional>
 #include <string>
@@ -17,7 +18,8 @@ void RefuseRenameOnto(const std::string& target, int error);
 // From now on, every link() is refused with EPERM, as a file system without hard links does; false:
 // links are made again.
 void RefuseLinks(bool on);
-// Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" for each sync.
+// Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" or
+// "fdatasync PATH" for each sync.
 void LogFileCalls(bool on);
 std::vector<std::string> FileCallLog();
 // From now on, each write() to a file whose path holds `part`, and each opening of such a file as a
@@ -28,6 +30,6 @@ void AtFileCall(const std::string& part, std::function<void()> step);
 // once the rename is made, so that a test can act just after a file was put in place; an empty
 // part: none.
 void AfterRenameOnto(const std::string& part, std::function<void()> step);
-// From now on, each sync first calls hook with the path of the file, on the thread that syncs it
-// (a worker's included), and syncs once it has returned; nullptr: none.
+// From now on, each sync (fsync or fdatasync) first calls hook with the path of the file, on the
+// thread that syncs it (a worker's included), and syncs once it has returned; nullptr: none.
 void AtSync(std::function<void(const std::string& path)> hook);

@@ -12,8 +12,9 @@
 // --load-project FILE KILL: once running, the copy loads the project FILE (Load Project) and is
 // killed on the way, as KILL says: "rename:N" at its N-th rename, "row:N" at the N-th row its
 // filters' transaction writes into the Filters table, "record" when that transaction records the
-// load, "commit" just before that transaction commits, "none" not at all; "loaded" is printed
-// when the load is done.
+// load, "commit" just before that transaction commits, "synced" when that transaction syncs the
+// database's log (the record is in it, as a kill leaves it), "none" not at all; "loaded" is
+// printed when the load is done.
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -102,6 +103,11 @@ void LoadAProject(const QString& file, const QString& kill) {
         rowsToKill = kill.mid(4).toInt();
     killAtRecord = kill == QStringLiteral("record");
     killAtCommit = kill == QStringLiteral("commit");
+    if (kill == QStringLiteral("synced"))
+        AtSync([](const std::string& path) {
+            if (recorded && path.ends_with("-wal"))
+                KillHere();
+        });
     const QVariant handle = DataMod->daConnect.Handle().driver()->handle();
     sqlite3* db = *static_cast<sqlite3* const*>(handle.data());
     sqlite3_update_hook(

@@ -8,6 +8,8 @@
 #include <QString>
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -396,6 +398,22 @@ TEST(TicketsFile, TwoDigitTexts) {
     } cases[] = {{0, "00"}, {1, "01"}, {9, "09"}, {10, "10"}, {80, "80"}, {123, "123"}};
     for (const Case& c : cases)
         EXPECT_EQ(TwoDigitText(c.number), c.text);
+}
+
+// The check tells how far it has come as it goes, about every megabyte, and the whole length at
+// its end, so that a bar can follow it.
+TEST(TicketsFile, StoreFaultTellsHowFarTheCheckHasCome) {
+    const std::string store = StoreBytes(SampleTickets(320000));
+    ASSERT_GT(store.size(), 3u << 20);
+    std::vector<std::uint64_t> told;
+    EXPECT_EQ(TicketStoreFault(store.data(), store.data() + store.size(),
+                               [&told](std::uint64_t checked) { told.push_back(checked); }),
+              "");
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(told.begin(), told.end()));
+    EXPECT_LE(told.front(), (1u << 20) + 64);
+    EXPECT_EQ(told.back(), store.size());
+    EXPECT_LE(told.size(), store.size() / (1u << 20) + 2);
 }
 
 TEST(TicketsFile, StoreFaultNamesWhatIsNotAStore) {
