@@ -4,7 +4,7 @@
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
 // refused as on FAT or exFAT, and a test's own step at the writes, stream opens and syncs of chosen
 // files, to hold work that runs beside the event loop. Linked into a test binary, it stands in front of the
-// C library's rename(), fsync(), link(), write(), fopen() and fopen64() for the whole process.
+// C library's rename(), fsync(), link(), flock(), write(), fopen() and fopen64() for the whole process.
 
 #include <functional>
 #include <string>
@@ -17,6 +17,9 @@ void RefuseRenameOnto(const std::string& target, int error);
 // From now on, every link() is refused with EPERM, as a file system without hard links does; false:
 // links are made again.
 void RefuseLinks(bool on);
+// From now on, every flock() is refused with ENOLCK, as a file system without locks refuses it;
+// false: locks are given again.
+void RefuseLocks(bool on);
 // Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" for each sync.
 void LogFileCalls(bool on);
 std::vector<std::string> FileCallLog();
