@@ -518,8 +518,8 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
         {"the same through \"..\"", Bytes,
          [&] {
              const std::string through = (plays + QStringLiteral("../user/doc.txt")).toStdString();
-             return Fields({"file set 2", "file", through, FolderOf(through) + "/.doc.txt.tmp-QQQQQQ", "1",
-                            "2", "3", "4", "5", "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", through, FolderOf(through) + "/.doc.txt.tmp-QQQQQQ", "1",
+                            "2", "3", "4", "5", "", "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"the same through a symbolic link to its folder", Bytes,
          [&] {
@@ -573,13 +573,13 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
          }},
         {"a number above 2^64-1", Bytes,
          [&] {
-             return Fields({"file set 2", "file", doc, absent, "1", "18446744073709551616", "3", "4", "5",
-                            "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", doc, absent, "1", "18446744073709551616", "3", "4", "5", "",
+                            "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"20 digits in a time", Bytes,
          [&] {
-             return Fields({"file set 2", "file", doc, absent, "1", "2", "3", "99999999999999999999", "5",
-                            "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", doc, absent, "1", "2", "3", "99999999999999999999", "5", "",
+                            "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"a FIFO", Fifo, {}},
         {"a folder", Folder, {}},
