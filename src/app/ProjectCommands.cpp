@@ -126,24 +126,28 @@ QString ProjectLeft(bool existed) {
 }
 
 // What a save of the project file name that could not write a file of the project says (existed:
-// there was a project of that name before). A full disk is named by the folder the user chose (the
-// project's own folder may be gone with the save), or the Data folder's when it was the journal of
-// the save that could not be written there.
-QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool existed) {
+// there was a project of that name before; notSettled: what the set says of its files when it could
+// not put them all back, "" when they are as they were). A full disk is named by the folder the user chose
+// (the project's own folder may be gone with the save), or the Data folder's when it was the journal of the
+// save that could not be written there.
+QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool existed,
+                        const std::string& notSettled = {}) {
+    // Said only when true: a save whose old files could not all be put back says where they lie.
+    const QString left =
+        notSettled.empty() ? ProjectLeft(existed) : QFile::decodeName(QByteArray::fromStdString(notSettled));
     const bool ofTheProject =
         unwritten.file == name || unwritten.file.startsWith(ProjectFolder(name) + QLatin1Char('/'));
     if (IsDiskFull(unwritten.error) && !ofTheProject)
         return DiskFullMessage(ExtractFilePath(unwritten.file), QStringLiteral("the project"),
-                               ProjectLeft(existed) +
+                               left +
                                    QStringLiteral(" A save keeps a record there of the files it replaces."));
     if (IsDiskFull(unwritten.error))
         return DiskFullMessage(ExtractFilePath(name), QStringLiteral("the project"),
-                               ProjectLeft(existed) +
-                                   QStringLiteral(" A save writes the new project beside the old one "
-                                                  "before it replaces it: it needs about %1 free there.")
-                                       .arg(RoomForAProject()));
+                               left + QStringLiteral(" A save writes the new project beside the old one "
+                                                     "before it replaces it: it needs about %1 free there.")
+                                          .arg(RoomForAProject()));
     return QStringLiteral("The project could not be saved: %1 could not be written. ").arg(unwritten.file) +
-           ProjectLeft(existed);
+           left;
 }
 
 // What a load that could not copy a file of the project into its place says; nothing is loaded then.
@@ -227,7 +231,7 @@ void TfrmMaim::BtnSaveClick() {
         return;
     }
     if (!unwritten.file.isEmpty())
-        throw std::runtime_error(NotSavedMessage(unwritten, name, existed).toStdString());
+        throw std::runtime_error(NotSavedMessage(unwritten, name, existed, files.notSettled()).toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);

@@ -330,7 +330,7 @@ TEST(Startup, DamagedRecordsOfCutSavesAreSetAsideWithOneNoticeAndTheProgramStart
     ASSERT_EQ(::mkfifo((data + QStringLiteral("ScratchFiles.txt")).toStdString().c_str(), 0600), 0);
     using namespace std::string_literals;
     WriteBytes(data + QStringLiteral("FileSet-Big001.journal"),
-               "file set 2\0file\0/a/b\0/a/.b.tmp-Ab12Cd\0"s + "18446744073709551616\0"s + "end\0"s);
+               "file set 3\0file\0/a/b\0/a/.b.tmp-Ab12Cd\0"s + "18446744073709551616\0"s + "end\0"s);
     QDir().mkpath(data + QStringLiteral("FileSet-Dir001.journal"));
 
     const QByteArray output = RunACopy(f, {}, "running\n");

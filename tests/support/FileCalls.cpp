@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<int> renamesToKill{0};
 std::atomic<bool> linksRefused{false};
+std::atomic<bool> locksRefused{false};
 std::mutex logMutex; // guards the refusal and the log
 std::string refused;
 int refusal = 0;
@@ -77,6 +78,10 @@ void RefuseRenameOnto(const std::string& target, int error) {
     const std::lock_guard<std::mutex> lock(logMutex);
     refused = target;
     refusal = error;
+}
+
+void RefuseLocks(bool on) {
+    locksRefused = on;
 }
 
 void RefuseLinks(bool on) {
@@ -170,6 +175,16 @@ extern "C" int link(const char* from, const char* to) {
         return -1;
     }
     return real(from, to);
+}
+
+extern "C" int flock(int fd, int operation) {
+    using Flock = int (*)(int, int);
+    static const auto real = reinterpret_cast<Flock>(::dlsym(RTLD_NEXT, "flock"));
+    if (locksRefused) {
+        errno = ENOLCK;
+        return -1;
+    }
+    return real(fd, operation);
 }
 
 extern "C" ssize_t write(int fd, const void* data, size_t size) {

@@ -4,8 +4,8 @@
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
 // refused as on FAT or exFAT, and a test's own step at the writes, stream opens, syncs and renames of
 // chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in
-// front of the C library's rename(), fsync(), fdatasync(), link(), write(), fopen() and fopen64() for
-// the whole process.
+// front of the C library's rename(), fsync(), fdatasync(), link(), flock(), write(), fopen() and
+// fopen64() for the whole process.
 
 #include <functional>
 #include <string>
@@ -18,6 +18,9 @@ void RefuseRenameOnto(const std::string& target, int error);
 // From now on, every link() is refused with EPERM, as a file system without hard links does; false:
 // links are made again.
 void RefuseLinks(bool on);
+// From now on, every flock() is refused with ENOLCK, as a file system without locks refuses it;
+// false: locks are given again.
+void RefuseLocks(bool on);
 // Starts the log afresh (or stops it): "rename FROM TO" for each rename, "fsync PATH" or
 // "fdatasync PATH" for each sync.
 void LogFileCalls(bool on);

@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 std::string FolderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
@@ -52,9 +54,9 @@ bool StillNamed(int fd, const std::string& path) {
 }
 
 FileIdentity FileIdentity::Of(const struct stat& st) {
-    return {static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino),
+    return {static_cast<unsigned long long>(st.st_dev),  static_cast<unsigned long long>(st.st_ino),
             static_cast<unsigned long long>(st.st_size), static_cast<long long>(st.st_mtim.tv_sec),
-            static_cast<long long>(st.st_mtim.tv_nsec)};
+            static_cast<long long>(st.st_mtim.tv_nsec),  {}};
 }
 
 Look LookAt(const std::string& path) {
@@ -66,14 +68,16 @@ Look LookAt(const std::string& path) {
     return look;
 }
 
-bool IsExactly(const Look& look, const FileIdentity& id) {
+bool IsTheFile(const Look& look, const std::string& path, const FileIdentity& id, bool ownName) {
+    if (!look.exists || !S_ISREG(look.st.st_mode) || !id.known())
+        return false;
     const FileIdentity now = FileIdentity::Of(look.st);
-    return look.exists && !S_ISDIR(look.st.st_mode) && id.known() && now.device == id.device &&
-           now.number == id.number && now.size == id.size && now.seconds == id.seconds &&
-           now.nanoseconds == id.nanoseconds;
-}
-
-bool IsOrCarries(const Look& look, const FileIdentity& id) {
-    return IsExactly(look, id) || (look.exists && S_ISREG(look.st.st_mode) &&
-                                   static_cast<unsigned long long>(look.st.st_size) == id.size);
+    if (now.size != id.size)
+        return false;
+    const bool sameTime = now.seconds == id.seconds && now.nanoseconds == id.nanoseconds;
+    if (sameTime && now.device == id.device && now.number == id.number)
+        return true;
+    if (id.digest)
+        return DigestOfFile(path) == id.digest;
+    return ownName;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "ContentDigest.h"
+
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -24,13 +28,15 @@ bool SameFile(const struct stat& a, const struct stat& b);
 bool StillNamed(int fd, const std::string& path);
 
 // Which file a set made or found, as it was then: its disk and number, which tell it apart on
-// that disk, and its size and modification time, which a copy of it keeps on another disk.
+// that disk, its size and modification time, and, where known, the digest of its content, which
+// a copy of it keeps on another disk.
 struct FileIdentity {
     unsigned long long device = 0;
     unsigned long long number = 0; // 0: not known
     unsigned long long size = 0;
     long long seconds = 0; // modification time
     long long nanoseconds = 0;
+    std::optional<std::uint64_t> digest; // of the content, when known
     static FileIdentity Of(const struct stat& st);
     bool known() const { return number != 0; }
 };
@@ -43,8 +49,12 @@ struct Look {
 };
 Look LookAt(const std::string& path);
 
-// The very file recorded: same disk, number, size and modification time.
-bool IsExactly(const Look& look, const FileIdentity& id);
-// The file recorded, or a copy of it on another disk or in a copied tree, where the numbers differ:
-// under the name the set gave it, a regular file of the recorded size.
-bool IsOrCarries(const Look& look, const FileIdentity& id);
+// The one rule that proves a file found at path (looked at as look) is the one recorded: a regular
+// file whose disk, number, size and modification time are the recorded ones, or, where those
+// cannot survive (a disk mounted anew, a copied tree), whose content matches the recorded digest.
+// A size alone proves nothing: a later save writes files of the same size under the same names.
+// ownName: path is a scratch name the set drew at random for this very file and wrote in its
+// journal before the file was made (an old file's second name), which no later save makes: there a
+// file whose content was not digested (an old file, which is never read) is proven by that name
+// and its size, also in a copied tree.
+bool IsTheFile(const Look& look, const std::string& path, const FileIdentity& id, bool ownName = false);

@@ -10,10 +10,13 @@
 #include <cctype>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <iterator>
+#include <optional>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,10 +26,12 @@ namespace {
 // The journal is a list of fields, each ended by a NUL (no path holds one): a header, then
 // "folder" PATH IDENTITY for each folder made, "file" TARGET TEMPORARY IDENTITY OLD BACKUP
 // IDENTITY for each file (OLD: "none", "linked" or "moved"; an identity is five numbers: disk,
-// number, size, seconds and nanoseconds of the modification time), "awaited" ID, "decided" WHAT,
-// and "end". The first version ("file set 1") recorded the files' numbers only.
-constexpr std::string_view kHeader = "file set 2";
-constexpr std::string_view kFirstHeader = "file set 1";
+// number, size, seconds and nanoseconds of the modification time, and the content's digest in 16
+// hexadecimal digits, "" when not known), "awaited" ID, "decided" WHAT, and "end". The earlier
+// versions ("file set 1": the files' numbers only; "file set 2": no digest) recorded too little to
+// prove a file the set's own after a later save.
+constexpr std::string_view kHeader = "file set 3";
+constexpr std::string_view kEarlierHeaders[] = {"file set 1", "file set 2"};
 constexpr std::string_view kPrefix = "FileSet-";
 constexpr std::string_view kSuffix = ".journal";
 constexpr std::size_t kLargestJournal = 16 << 20;
@@ -122,12 +127,29 @@ void AddIdentity(const FileIdentity& id, const auto& field) {
     field(std::to_string(id.size));
     field(std::to_string(id.seconds));
     field(std::to_string(id.nanoseconds));
+    char digest[17] = {};
+    if (id.digest)
+        std::snprintf(digest, sizeof digest, "%016llx", static_cast<unsigned long long>(*id.digest));
+    field(digest);
+}
+
+// 16 hexadecimal digits, or "" for none.
+bool ParseDigest(const std::string& text, std::optional<std::uint64_t>& digest) {
+    digest.reset();
+    if (text.empty())
+        return true;
+    if (text.size() != 16 || !std::all_of(text.begin(), text.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+        }))
+        return false;
+    digest = std::stoull(text, nullptr, 16);
+    return true;
 }
 
 bool ParseIdentity(const std::vector<std::string>& fields, std::size_t at, FileIdentity& id) {
     return ParseNumber(fields[at], id.device) && ParseNumber(fields[at + 1], id.number) &&
            ParseNumber(fields[at + 2], id.size) && ParseNumber(fields[at + 3], id.seconds) &&
-           ParseNumber(fields[at + 4], id.nanoseconds);
+           ParseNumber(fields[at + 4], id.nanoseconds) && ParseDigest(fields[at + 5], id.digest);
 }
 
 const char* OldFileWord(FileSetJournal::OldFile old) {
@@ -146,7 +168,7 @@ const char* OldFileWord(FileSetJournal::OldFile old) {
 bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journal) {
     if (fields.size() < 2 || fields.front() != kHeader || fields.back() != "end")
         return false;
-    constexpr std::size_t kIdentity = 5;
+    constexpr std::size_t kIdentity = 6;
     constexpr std::size_t kFile = 5 + 2 * kIdentity;
     for (std::size_t at = 1; at + 1 < fields.size();) {
         const std::string& kind = fields[at];
@@ -268,7 +290,8 @@ JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal)
                                        : JournalRead::Damaged;
     bool whole = false;
     const std::vector<std::string> fields = SplitFields(bytes, whole);
-    if (!fields.empty() && fields.front() == kFirstHeader)
+    if (!fields.empty() && std::find(std::begin(kEarlierHeaders), std::end(kEarlierHeaders),
+                                     fields.front()) != std::end(kEarlierHeaders))
         return JournalRead::Old;
     journal = FileSetJournal{};
     if (!whole || !ParseJournal(fields, journal))

@@ -7,33 +7,56 @@
 #include "SettleFiles.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_set>
 
 namespace {
 
-// Paths, one a line.
+// How many names of a kind a notice shows; the rest are counted.
+constexpr std::size_t kNamesShown = 5;
+
+// Paths, one a line: the first few, then how many more.
 std::string Lines(const std::vector<std::string>& paths) {
     std::string text;
-    for (const std::string& path : paths)
-        text += "\n" + path;
+    for (std::size_t i = 0; i < paths.size() && i < kNamesShown; ++i)
+        text.append("\n").append(paths[i]);
+    if (paths.size() > kNamesShown)
+        text.append("\n(and ").append(std::to_string(paths.size() - kNamesShown)).append(" more)");
     return text;
 }
 
 // What the user is told of a set that could not be settled: the files that may be a mix of old and
-// new ones, and the old files' second names that are there.
+// new ones, and the old files' second names that are there. Linear in the names, however many a
+// damaged journal holds.
 std::string FilesAndOldFiles(const std::vector<std::string>& names) {
+    // A scratch name is a target's scratch prefix and six letters or digits.
+    std::unordered_set<std::string> prefixes;
+    for (const std::string& name : names)
+        prefixes.insert(FolderOf(name) + "/" + ScratchPrefix(name));
+    const auto isScratch = [&prefixes](const std::string& name) {
+        constexpr std::size_t kRandom = 6;
+        return name.size() > kRandom && prefixes.contains(name.substr(0, name.size() - kRandom)) &&
+               std::all_of(name.end() - kRandom, name.end(),
+                           [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    };
     std::vector<std::string> targets;
     std::vector<std::string> old;
+    std::unordered_set<std::string> seen;
     for (const std::string& name : names) {
-        struct stat st {};
-        const bool scratch = std::any_of(names.begin(), names.end(), [&name](const std::string& target) {
-            return IsScratchPathOf(name, target);
-        });
-        if (!scratch && std::find(targets.begin(), targets.end(), name) == targets.end())
+        if (!seen.insert(name).second)
+            continue;
+        if (!isScratch(name)) {
             targets.push_back(name);
-        else if (scratch && ::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            old.push_back(name);
+        } else if (old.size() <= kNamesShown) {
+            struct stat st {};
+            if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                old.push_back(name);
+        } else {
+            old.push_back(name); // counted, not shown
+        }
     }
     std::string text = "These files may be a mix of old and new ones:" + Lines(targets);
     if (!old.empty())
@@ -51,7 +74,21 @@ std::vector<std::string> NamesOf(const FileSetJournal& journal) {
     return names;
 }
 
+std::string FailedStep(const SettleFailure& failure) {
+    return failure.step + " failed (" + std::strerror(failure.error != 0 ? failure.error : EIO) + ")";
+}
+
 } // namespace
+
+std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
+                             const SettleFailure& failure) {
+    std::string text = "The old files could not all be put back";
+    if (!failure.step.empty())
+        text += ": " + FailedStep(failure);
+    text += ". The program tries again at the next start" +
+            (path.empty() ? std::string(".") : " (its record of them is " + path + ").");
+    return text + "\n" + FilesAndOldFiles(NamesOf(journal));
+}
 
 std::string
 RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded) {
@@ -68,6 +105,14 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                                            " was not a file; it has been set aside as " + aside + ".");
     }
     const std::string cutShort = "A save of several files was cut short. ";
+    const auto setAside = [&](const std::string& path, const std::string& why,
+                              const FileSetJournal& journal) {
+        const std::string aside = SetAside(path, ".unsettled");
+        told.push_back(
+            cutShort + why +
+            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + "\n" +
+            FilesAndOldFiles(NamesOf(journal)));
+    };
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);
@@ -86,7 +131,8 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                 (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
             continue;
         }
-        switch (SettleFiles(journal, path, recorded)) {
+        SettleFailure failure;
+        switch (SettleFiles(journal, path, recorded, nullptr, &failure)) {
         case Settled::KeptNew:
         case Settled::PutBack:
             ::unlink(path.c_str());
@@ -102,14 +148,21 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                            "not be read); the program looks again at the next start.\n" +
                            FilesAndOldFiles(NamesOf(journal)));
             break;
-        case Settled::Unproven: {
-            const std::string aside = SetAside(path, ".unsettled");
-            told.push_back(
-                cutShort + "Its files are not as it left them, so they were left alone" +
-                (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") +
-                "\n" + FilesAndOldFiles(NamesOf(journal)));
+        case Settled::Failed:
+            if (journal.decision == FileSetJournal::Decision::KeepNew)
+                told.push_back(cutShort + "Its new files are all in place, but " + FailedStep(failure) +
+                               "; the program removes the old copies at the next start.");
+            else
+                told.push_back(cutShort + NotSettledNotice(journal, path, failure));
             break;
-        }
+        case Settled::Deleted:
+            setAside(path, "Its files are gone from their folders, which are there, so nothing was changed",
+                     journal);
+            break;
+        case Settled::Unproven:
+            setAside(path, "Its files are not as it left them (replaced since?), so they were left alone",
+                     journal);
+            break;
         }
     }
     if (!list.empty())

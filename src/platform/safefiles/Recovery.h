@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+struct FileSetJournal;
+struct SettleFailure;
+
 // Settles the sets that were killed while they renamed their files, as recorded in their journals
 // in the Data folder: puts back the old files, or keeps the new ones when every one of them was in
 // place (and, for a set that awaits a record, recorded says the record is there: true, false, or
@@ -18,3 +21,9 @@
 // old and new ones, where the old ones lie, what was set aside.
 std::string RecoverInterruptedFileSets(
     const std::function<std::optional<bool>(const std::string& record)>& recorded = {});
+
+// What the user is told of a set whose old files could not all be put back (failure: the step that
+// failed), its journal at path kept for the next start: which files may be a mix of old and new
+// ones, and where the old ones lie.
+std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
+                             const SettleFailure& failure);

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
+#include "Recovery.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
 
@@ -9,11 +10,18 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The journals of the sets of this process that are renaming or holding their files.
+std::set<std::string>& LiveJournals() {
+    static std::set<std::string> journals;
+    return journals;
+}
 
 // A file cannot be renamed over a folder.
 bool IsFolder(const std::string& path) {
@@ -52,10 +60,10 @@ bool SafeFileSet::makeFolder(const std::string& folder) {
         for (const std::string& path : missing)
             madeFolders_.push_back({AbsolutePath(path), {}});
         if (journal_.empty())
-            journal_ = NewFileSetJournalPath();
+            setJournal(NewFileSetJournalPath());
         const auto writeJournal = [this] {
             if (!journal_.empty() && !WriteFileSetJournal(journal_, {madeFolders_, {}, awaited_}))
-                journal_.clear();
+                setJournal({});
         };
         writeJournal();
         for (std::size_t i = before; i < madeFolders_.size(); ++i) {
@@ -134,13 +142,36 @@ void SafeFileSet::keepNew() {
 }
 
 void SafeFileSet::settle(FileSetJournal& journal) {
-    const Settled settled = SettleFiles(journal, journal_);
-    if (settled != Settled::KeptNew && settled != Settled::PutBack)
-        keepJournal_ = true; // the next start takes it up
-    std::vector<std::string> targets;
-    for (const FileSetJournal::File& file : journal.files)
-        targets.push_back(file.target);
-    SyncFoldersOf(targets);
+    SettleFailure failure;
+    const Settled settled = SettleFiles(journal, journal_, {}, nullptr, &failure);
+    if (settled == Settled::KeptNew || settled == Settled::PutBack)
+        return;
+    keepJournal_ = true; // the next start takes it up
+    if (error_ == 0)
+        error_ = failure.error;
+    // New files all in place, their old copies not yet removed: the files are as the save says.
+    if (journal.decision != FileSetJournal::Decision::KeepNew)
+        notSettled_ = NotSettledNotice(journal, journal_, failure);
+}
+
+// A journal still waiting for a start (its disk was absent then, or a step failed) that names a
+// target of this set is settled first, or, when it cannot be, retired: the user chose new content
+// for its files, and two journals never act on one file.
+void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
+    for (const std::string& path : FileSetJournalPaths()) {
+        FileSetJournal waiting;
+        if (path == journal_ || LiveJournals().contains(path) ||
+            ReadFileSetJournal(path, waiting) != JournalRead::Read ||
+            std::none_of(
+                waiting.files.begin(), waiting.files.end(),
+                [&targets](const FileSetJournal::File& file) { return targets.contains(file.target); }))
+            continue;
+        const Settled settled = SettleFiles(waiting, path);
+        if (settled == Settled::KeptNew || settled == Settled::PutBack)
+            ::unlink(path.c_str());
+        else
+            SetAside(path, ".unsettled");
+    }
 }
 
 void SafeFileSet::settleHeld(bool undo) {
@@ -160,13 +191,20 @@ std::string SafeFileSet::replaceTargets() {
     FileSetJournal journal{madeFolders_, {}, awaited_};
     std::vector<std::string> targets;
     std::vector<std::string> backups; // those to list
+    // The journal names every file on its real path, which the next start checks.
+    const auto realTarget = [](const SafeFileWriter& writer) {
+        const std::string real = RealPathOf(AbsolutePath(writer.targetPath()));
+        return real.empty() ? AbsolutePath(writer.targetPath()) : real;
+    };
+    std::set<std::string> named;
+    for (const auto& writer : writers_)
+        named.insert(realTarget(*writer));
+    settleJournalsNaming(named);
     for (const auto& writer : writers_) {
         if (writer->listed_)
             unlist_.push_back(writer->temporaryPath());
-        // The journal names every file on its real path, which the next start checks.
-        const std::string target = RealPathOf(AbsolutePath(writer->targetPath()));
         FileSetJournal::File file;
-        file.target = target.empty() ? AbsolutePath(writer->targetPath()) : target;
+        file.target = realTarget(*writer);
         file.temporary = FolderOf(file.target) + "/" + NameOf(writer->temporaryPath());
         struct stat made {};
         struct stat old {};
@@ -175,6 +213,7 @@ std::string SafeFileSet::replaceTargets() {
             return writer->targetPath();
         }
         file.made = FileIdentity::Of(made);
+        file.made.digest = writer->digest();
         if (::lstat(file.target.c_str(), &old) == 0) {
             file.backup = NewScratchPath(file.target);
             file.old = FileSetJournal::OldFile::Linked;
@@ -199,13 +238,20 @@ std::string SafeFileSet::replaceTargets() {
     for (FileSetJournal::File& file : journal.files)
         if (!file.backup.empty() && ::link(file.target.c_str(), file.backup.c_str()) != 0)
             file.old = FileSetJournal::OldFile::Moved;
-    SyncFoldersOf(targets);
+    // The second names are on disk before the journal that names them, and the journal before the
+    // first rename; a sync that fails stops the set before anything is replaced.
+    if (!SyncFoldersOf(targets)) {
+        error_ = errno != 0 ? errno : EIO;
+        journal.decision = FileSetJournal::Decision::PutBack;
+        SettleFiles(journal);
+        return writers_.front()->targetPath();
+    }
     if (journal_.empty())
-        journal_ = NewFileSetJournalPath();
+        setJournal(NewFileSetJournalPath());
     if (!journal_.empty() && !WriteFileSetJournal(journal_, journal)) {
         error_ = errno;
         const std::string failed = journal_;
-        journal_.clear();
+        setJournal({});
         journal.decision = FileSetJournal::Decision::PutBack;
         SettleFiles(journal);
         return failed;
@@ -222,8 +268,12 @@ std::string SafeFileSet::replaceTargets() {
     }
     if (done < journal.files.size())
         error_ = errno;
-    SyncFoldersOf(targets);
-    if (holdOld_ && done == journal.files.size()) {
+    const bool synced = SyncFoldersOf(targets);
+    if (!synced && done == journal.files.size() && !holdOld_) {
+        // Every new file is in place, but the renames may not be on disk yet: the old files stay
+        // under their second names, and the journal, for the next start to settle.
+        keepJournal_ = true;
+    } else if (holdOld_ && done == journal.files.size()) {
         // The old files stay under their second names, listed and journalled, until settled.
         for (const FileSetJournal::File& file : journal.files)
             if (!file.backup.empty())
@@ -273,5 +323,12 @@ void SafeFileSet::abandon() {
     madeFolders_.clear();
     if (!journal_.empty() && !keepJournal_)
         ::unlink(journal_.c_str());
-    journal_.clear();
+    setJournal({});
+}
+
+void SafeFileSet::setJournal(const std::string& path) {
+    LiveJournals().erase(journal_);
+    journal_ = path;
+    if (!journal_.empty())
+        LiveJournals().insert(journal_);
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,17 @@ public:
     void keepNew();
     // The system's error number of the failure (ENOSPC for a full disk); 0 when none.
     int error() const { return error_; }
+    // What the user is to be told when the set could not settle its files (a rename or removal
+    // that puts an old file back, or a sync, failed): which files may be a mix of old and new ones
+    // and where the old ones lie; its journal is then kept for the next start. "" when every
+    // target is as the set says (all new after a commit, as it was before one that failed).
+    const std::string& notSettled() const { return notSettled_; }
 
 private:
     std::string replaceTargets();
     void settle(FileSetJournal& journal);
+    void settleJournalsNaming(const std::set<std::string>& targets);
+    void setJournal(const std::string& path);
     void settleHeld(bool undo);
     void abandon();
 
@@ -73,4 +81,5 @@ private:
     bool committed_ = false;
     bool keepJournal_ = false; // its files could not be settled: the next start settles them
     int error_ = 0;
+    std::string notSettled_;
 };

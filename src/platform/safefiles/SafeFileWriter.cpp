@@ -103,8 +103,11 @@ void SafeFileWriter::forgetTemporary() {
 }
 
 void SafeFileWriter::flushBuffer() {
-    if (ok_ && used_ > 0 && !WriteAll(fd_, buffer_.data(), used_))
-        fail(errno);
+    if (ok_ && used_ > 0) {
+        content_.add(buffer_.data(), used_);
+        if (!WriteAll(fd_, buffer_.data(), used_))
+            fail(errno);
+    }
     flushed_ += used_;
     used_ = 0;
 }
@@ -112,6 +115,8 @@ void SafeFileWriter::flushBuffer() {
 void SafeFileWriter::writeSlow(const char* data, std::size_t size) {
     flushBuffer();
     if (size >= buffer_.size()) {
+        if (ok_)
+            content_.add(data, size);
         if (ok_ && !WriteAll(fd_, data, size))
             fail(errno);
         flushed_ += size;
@@ -129,8 +134,15 @@ bool SafeFileWriter::finish() {
     flushBuffer();
     if (ok_ && ::fsync(fd_) != 0)
         fail(errno);
-    if (ok_)
+    if (ok_) {
+        // A library that wrote the file by its name: its bytes are read once for the digest.
+        struct stat st {};
+        if (::lstat(temp_.c_str(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) == flushed_)
+            digest_ = content_.value();
+        else
+            digest_ = DigestOfFile(temp_);
         return true;
+    }
     discard();
     errno = error_;
     return false;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ContentDigest.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +54,9 @@ public:
     }
 
     std::uint64_t bytesWritten() const { return flushed_ + used_; }
+    // The digest of the file's content, built as it was written (ContentDigest), once finish()
+    // succeeded.
+    std::optional<std::uint64_t> digest() const { return digest_; }
 
     // Flushes and syncs the temporary file, which stays open and held: the file is whole on disk
     // but not yet in place, so that several files can be written before any is put in place.
@@ -88,6 +94,8 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;
     std::uint64_t flushed_ = 0;
+    ContentDigest content_; // of every byte written, as whole buffers go to the file
+    std::optional<std::uint64_t> digest_;
 };
 
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling

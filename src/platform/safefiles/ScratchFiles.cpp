@@ -81,7 +81,7 @@ namespace {
 // What became of a scratch file the clean-up was asked to remove.
 enum class Cleaned {
     Removed, // it was a leftover, and is gone
-    Held,    // a living writer holds it
+    Held,    // a living writer holds it, or, without locks, may
     Passing, // it could not be looked at for a passing reason
     Never,   // it is gone, is not a regular file, or cannot be removed
 };
@@ -105,7 +105,11 @@ Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
     if (::fstat(fd, &held) != 0 || !SameFile(held, named))
         result = Cleaned::Passing; // replaced between the two looks
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        result = errno == EWOULDBLOCK ? Cleaned::Held : Cleaned::Never;
+        // Without locks (ENOLCK and the like) a leftover cannot be told from a held file: it is
+        // kept, and so is its line, until it is gone.
+        result = errno == EWOULDBLOCK || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL
+                     ? Cleaned::Held
+                     : Cleaned::Never;
     else if (::fstatat(folderFd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, now) &&
              ::unlinkat(folderFd, name.c_str(), 0) == 0)
         result = Cleaned::Removed;

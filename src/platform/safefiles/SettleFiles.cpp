@@ -4,22 +4,41 @@
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-struct Step {
-    enum Kind { Rename, Unlink, RemoveFolder, EmptyFolder } kind;
-    std::string path;
-    std::string to;
-};
+using Step = SettleStep;
 
 struct FileLooks {
     Look target, temporary, backup;
 };
+
+// The set's new file under the target's name or under its own scratch name.
+bool IsNewFile(const Look& look, const std::string& path, const FileSetJournal::File& file) {
+    return IsTheFile(look, path, file.made, path == file.temporary);
+}
+
+// The set's old file under its second name.
+bool IsOldFileKept(const Look& look, const FileSetJournal::File& file) {
+    return IsTheFile(look, file.backup, file.oldFile, true);
+}
+
+// The target still holds the old file whose second name is proven: the same file, or, in a copied
+// tree where the link between the two names is lost, the same content.
+bool TargetHoldsOldFile(const FileLooks& looks, const FileSetJournal::File& file) {
+    if (SameFile(looks.target.st, looks.backup.st) || IsTheFile(looks.target, file.target, file.oldFile))
+        return true;
+    if (!S_ISREG(looks.target.st.st_mode) || looks.target.st.st_size != looks.backup.st.st_size)
+        return false;
+    const auto held = DigestOfFile(file.target);
+    return held && held == DigestOfFile(file.backup);
+}
 
 // The steps that put every old file back, or nothing when one cannot be proven.
 std::optional<std::vector<Step>> PutBackSteps(const FileSetJournal& journal,
@@ -31,12 +50,12 @@ std::optional<std::vector<Step>> PutBackSteps(const FileSetJournal& journal,
         const bool renamedIn = !temporary.exists && target.exists;
         if (file.old != FileSetJournal::OldFile::None) {
             if (backup.exists) {
-                if (!IsOrCarries(backup, file.oldFile))
+                if (!IsOldFileKept(backup, file))
                     return std::nullopt;
-                if (!target.exists || (renamedIn && IsOrCarries(target, file.made)))
+                if (!target.exists || (renamedIn && IsNewFile(target, file.target, file)))
                     steps.push_back({Step::Rename, file.backup, file.target});
                 else if (SameFile(target.st, backup.st) ||
-                         (temporary.exists && IsOrCarries(target, file.oldFile)))
+                         (temporary.exists && TargetHoldsOldFile(looks[i], file)))
                     steps.push_back({Step::Unlink, file.backup, {}}); // the target holds the old file
                 else
                     return std::nullopt;
@@ -44,13 +63,13 @@ std::optional<std::vector<Step>> PutBackSteps(const FileSetJournal& journal,
                 return std::nullopt; // the old file is nowhere
             }
         } else if (renamedIn) {
-            if (IsOrCarries(target, file.made))
+            if (IsNewFile(target, file.target, file))
                 steps.push_back({Step::Unlink, file.target, {}}); // there was no file before
             else if (!decidedBefore)
                 return std::nullopt;
         }
         if (temporary.exists) {
-            if (!IsOrCarries(temporary, file.made))
+            if (!IsNewFile(temporary, file.temporary, file))
                 return std::nullopt;
             steps.push_back({Step::Unlink, file.temporary, {}});
         }
@@ -67,7 +86,7 @@ std::optional<std::vector<Step>> KeepNewSteps(const FileSetJournal& journal,
         if (looks[i].temporary.exists)
             return std::nullopt;
         if (looks[i].backup.exists) {
-            if (!IsOrCarries(looks[i].backup, file.oldFile))
+            if (!IsOldFileKept(looks[i].backup, file))
                 return std::nullopt;
             steps.push_back({Step::Unlink, file.backup, {}});
         }
@@ -93,74 +112,167 @@ void RemoveMadeFolders(const FileSetJournal& journal, long long journalWritten, 
     }
 }
 
+// The disk that held the set's files is there: their folder is on the disk the new files were
+// made on, or a disk is mounted on it (mounted anew, under another number). An empty folder where
+// a disk is only mounted at times is not.
+bool DiskIsThere(const FileSetJournal& journal, const Look& folder, const std::string& path) {
+    if (FileIdentity::Of(folder.st).device == journal.files.front().made.device)
+        return true;
+    const Look above = LookAt(FolderOf(path));
+    return path == "/" || (above.exists && above.st.st_dev != folder.st.st_dev);
+}
+
+std::string Described(const SettleStep& step) {
+    switch (step.kind) {
+    case SettleStep::Rename:
+        return "renaming " + step.path + " to " + step.to;
+    case SettleStep::Unlink:
+        return "removing " + step.path;
+    case SettleStep::RemoveFolder:
+    case SettleStep::EmptyFolder:
+        break;
+    }
+    return "removing the folder " + step.path;
+}
+
 } // namespace
 
-Settled SettleFiles(FileSetJournal& journal, const std::string& path,
-                    const std::function<std::optional<bool>(const std::string&)>& recorded) {
+bool SettleActions::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool SettleActions::unlink(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}
+
+bool SettleActions::removeFolder(const std::string& path) {
+    return ::rmdir(path.c_str()) == 0;
+}
+
+bool SettleActions::syncFolder(const std::string& folder) {
+    return SyncFolder(folder);
+}
+
+SettlePlan PlanSettle(const FileSetJournal& journal,
+                      const std::function<std::optional<bool>(const std::string&)>& recorded) {
     using Decision = FileSetJournal::Decision;
     const bool decidedBefore = journal.decision != Decision::Open;
+    SettlePlan plan;
     std::vector<FileLooks> looks;
     bool nothingThere = true;
+    Look firstFolder;
     for (const FileSetJournal::File& file : journal.files) {
         // Every folder of the set is there, on its real path; otherwise nothing is touched.
         const Look folder = LookAt(FolderOf(file.target));
         if (!folder.exists || folder.error != 0)
-            return Settled::Unreachable;
+            return {Settled::Unreachable, journal.decision, {}, {}};
         if (!S_ISDIR(folder.st.st_mode) || RealPathOf(file.target) != file.target)
-            return Settled::Unproven;
+            return plan;
+        if (looks.empty())
+            firstFolder = folder;
         FileLooks look{LookAt(file.target), LookAt(file.temporary),
                        file.backup.empty() ? Look{} : LookAt(file.backup)};
         if (look.target.error != 0 || look.temporary.error != 0 || look.backup.error != 0)
-            return Settled::Unreachable;
+            return {Settled::Unreachable, journal.decision, {}, {}};
         if (look.target.exists && S_ISDIR(look.target.st.st_mode))
-            return Settled::Unproven;
+            return plan;
         nothingThere = nothingThere && !look.target.exists && !look.temporary.exists && !look.backup.exists;
         looks.push_back(look);
+        plan.folders.push_back(FolderOf(file.target));
     }
-    // A folder that is only where a disk is mounted, the disk not there.
+    // None of the files is there: their disk is absent (the folder is only where it is mounted),
+    // or they were deleted from it.
     if (!decidedBefore && !journal.files.empty() && nothingThere)
-        return Settled::Unreachable;
+        return {DiskIsThere(journal, firstFolder, FolderOf(journal.files.front().target))
+                    ? Settled::Deleted
+                    : Settled::Unreachable,
+                journal.decision,
+                {},
+                {}};
 
+    plan.decision = journal.decision;
     if (!decidedBefore) {
         bool keep = !journal.files.empty();
         for (std::size_t i = 0; keep && i < journal.files.size(); ++i)
             keep = !looks[i].temporary.exists && looks[i].target.exists;
         if (keep) {
             for (std::size_t i = 0; i < journal.files.size(); ++i)
-                if (!IsOrCarries(looks[i].target, journal.files[i].made))
-                    return Settled::Unproven;
+                if (!IsNewFile(looks[i].target, journal.files[i].target, journal.files[i]))
+                    return plan; // replaced since
             if (!journal.awaited.empty()) {
                 const std::optional<bool> stored = recorded ? recorded(journal.awaited) : std::nullopt;
                 if (!stored)
-                    return Settled::Unknown;
+                    return {Settled::Unknown, journal.decision, {}, {}};
                 keep = *stored;
             }
         }
-        journal.decision = keep ? Decision::KeepNew : Decision::PutBack;
+        plan.decision = keep ? Decision::KeepNew : Decision::PutBack;
     }
-    const bool keep = journal.decision == Decision::KeepNew;
+    const bool keep = plan.decision == Decision::KeepNew;
     auto steps = keep ? KeepNewSteps(journal, looks) : PutBackSteps(journal, looks, decidedBefore);
-    if (!steps) {
-        if (!decidedBefore)
-            journal.decision = Decision::Open;
-        return Settled::Unproven;
-    }
+    if (!steps)
+        return {Settled::Unproven, journal.decision, {}, {}};
+    plan.steps = std::move(*steps);
     if (!keep)
-        RemoveMadeFolders(journal, journal.written, *steps);
+        RemoveMadeFolders(journal, journal.written, plan.steps);
+    std::sort(plan.folders.begin(), plan.folders.end());
+    plan.folders.erase(std::unique(plan.folders.begin(), plan.folders.end()), plan.folders.end());
+    plan.outcome = keep ? Settled::KeptNew : Settled::PutBack;
+    return plan;
+}
+
+Settled SettleFiles(FileSetJournal& journal, const std::string& path,
+                    const std::function<std::optional<bool>(const std::string&)>& recorded,
+                    SettleActions* actions, SettleFailure* failure) {
+    SettleActions real;
+    SettleActions& act = actions ? *actions : real;
+    SettleFailure ignored;
+    SettleFailure& failed = failure ? *failure : ignored;
+    failed = {};
+    const SettlePlan plan = PlanSettle(journal, recorded);
+    if (plan.outcome != Settled::KeptNew && plan.outcome != Settled::PutBack)
+        return plan.outcome;
+    const bool decidedBefore = journal.decision != FileSetJournal::Decision::Open;
+    journal.decision = plan.decision;
     // Putting back is written down first: a start killed half-way through it must not take the
-    // old files it already put back for new ones.
-    if (!decidedBefore && !keep && !path.empty() && !steps->empty())
-        WriteFileSetJournal(path, journal);
-    for (const Step& step : *steps) {
-        if (step.kind == Step::Rename)
-            std::rename(step.path.c_str(), step.to.c_str());
-        else if (step.kind == Step::Unlink)
-            ::unlink(step.path.c_str());
-        else {
-            if (step.kind == Step::EmptyFolder)
-                RemoveListedScratchFiles(step.path); // what the set's writers left in it
-            ::rmdir(step.path.c_str());              // only while empty
+    // old files it already put back for new ones. A decision that cannot be written stops it.
+    if (!decidedBefore && plan.outcome == Settled::PutBack && !path.empty() && !plan.steps.empty() &&
+        !WriteFileSetJournal(path, journal)) {
+        failed = {"writing its record " + path, errno};
+        return Settled::Failed;
+    }
+    const auto stop = [&failed](const std::string& step) {
+        failed = {step, errno != 0 ? errno : EIO};
+        return Settled::Failed;
+    };
+    for (const SettleStep& step : plan.steps) {
+        errno = 0;
+        switch (step.kind) {
+        case SettleStep::Rename:
+            if (!act.rename(step.path, step.to))
+                return stop(Described(step));
+            break;
+        case SettleStep::Unlink:
+            // A name already gone is as good as removed.
+            if (!act.unlink(step.path) && errno != ENOENT)
+                return stop(Described(step));
+            break;
+        case SettleStep::EmptyFolder:
+            RemoveListedScratchFiles(step.path); // what the set's writers left in it
+            [[fallthrough]];
+        case SettleStep::RemoveFolder:
+            // Only while empty: a folder that holds files since is no longer the set's to remove.
+            if (!act.removeFolder(step.path) && errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT)
+                return stop(Described(step));
+            break;
         }
     }
-    return keep ? Settled::KeptNew : Settled::PutBack;
+    std::set<std::string> synced(plan.folders.begin(), plan.folders.end());
+    for (const SettleStep& step : plan.steps)
+        if (step.kind == SettleStep::RemoveFolder || step.kind == SettleStep::EmptyFolder)
+            synced.insert(FolderOf(step.path));
+    for (const std::string& folder : synced)
+        if (LookAt(folder).exists && !act.syncFolder(folder))
+            return stop("saving the changes to the folder " + folder);
+    return plan.outcome;
 }

@@ -5,19 +5,70 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Settles the files of a set as journal.decision says (Open: decided from what the files show
-// and, for an awaited record, from recorded): puts back every old file, or keeps the new ones and
-// lets the old ones' second names go; removes the temporary files and, when put back, the folders
-// the set made while they are empty. Nothing is touched that cannot be proven the set's own: when
-// a step cannot be proven, none is taken. The journal's file at path, when given, is rewritten
-// with the decision before the first step. Running it again after a kill does the rest.
+// Settling the files of a set, in three steps: plan (look at the files and decide, touching
+// nothing), act (take the planned steps, each through SettleActions) and check (every rename,
+// removal and sync has succeeded; the first that failed stops the rest).
+
 enum class Settled {
     KeptNew,
     PutBack,
     Unreachable, // a folder of the set is missing (its disk absent?): nothing was touched
-    Unproven,    // a file is not what the set left: nothing was touched
+    Deleted,     // the set's files are all gone while their disk is there: nothing was touched
+    Unproven,    // a file is not what the set left (replaced since): nothing was touched
     Unknown,     // the awaited record could not be looked up: nothing was touched
+    Failed,      // a step failed: the old files not put back lie under their second names
 };
+
+struct SettleStep {
+    enum Kind {
+        Rename,       // path over to
+        Unlink,       // path
+        RemoveFolder, // path, only while empty
+        EmptyFolder,  // the listed scratch files in path, then path while empty
+    } kind;
+    std::string path;
+    std::string to;
+    bool operator==(const SettleStep&) const = default;
+};
+
+struct SettlePlan {
+    Settled outcome = Settled::Unproven; // KeptNew or PutBack: the steps below settle the set
+    FileSetJournal::Decision decision = FileSetJournal::Decision::Open;
+    std::vector<SettleStep> steps;
+    std::vector<std::string> folders; // to sync once the steps are taken
+};
+
+// Looks at the files a journal names and plans their settling as journal.decision says (Open:
+// decided from what the files show and, for an awaited record, from recorded): put back every old
+// file, or keep the new ones and let the old ones' second names go; remove the temporary files
+// and, when put back, the folders the set made while they are empty. A file is the set's own only
+// as IsTheFile proves it: when one step cannot be proven, none is planned.
+SettlePlan PlanSettle(const FileSetJournal& journal,
+                      const std::function<std::optional<bool>(const std::string&)>& recorded = {});
+
+// The file calls a settle makes; each returns false with errno set when it failed.
+class SettleActions {
+public:
+    virtual ~SettleActions() = default;
+    virtual bool rename(const std::string& from, const std::string& to);
+    virtual bool unlink(const std::string& path);
+    virtual bool removeFolder(const std::string& path);
+    virtual bool syncFolder(const std::string& folder);
+};
+
+// What a settle that failed was doing, for the user.
+struct SettleFailure {
+    std::string step; // "" when none failed
+    int error = 0;
+};
+
+// Plans the settle and takes its steps. The journal's file at path, when given, is rewritten with
+// the decision to put back before the first step, so that a start killed half-way does the rest.
+// A step that fails stops the others and gives Failed (failure says which): the journal is to be
+// kept, and the old files that were not put back lie under their second names. Running it again
+// after a kill or a failure does the rest.
 Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
-                    const std::function<std::optional<bool>(const std::string&)>& recorded = {});
+                    const std::function<std::optional<bool>(const std::string&)>& recorded = {},
+                    SettleActions* actions = nullptr, SettleFailure* failure = nullptr);

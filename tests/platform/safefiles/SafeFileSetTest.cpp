@@ -247,6 +247,31 @@ TEST_F(SafeFileSetTest, TheRenamesAreMadeTogetherAfterEverythingElse) {
     ExpectNoScratchInData();
 }
 
+// The folders of the targets are synced once the second names are made (before the first rename)
+// and again once the renames are made, so that a power cut finds them as the journal says.
+TEST_F(SafeFileSetTest, TheTargetsFoldersAreSyncedBeforeAndAfterTheRenames) {
+    WriteOld();
+    SafeFileSet set;
+    for (const SetFile& file : files)
+        set.add(Target(file)).write(file.next);
+    LogFileCalls(true);
+    ASSERT_EQ(set.commit(), "");
+    const std::vector<std::string> log = FileCallLog();
+    LogFileCalls(false);
+    const auto first = std::find_if(log.begin(), log.end(), [this](const std::string& call) {
+        return call.starts_with("rename ") && call.ends_with(" " + Target(files.front()));
+    });
+    const auto last = std::find_if(log.rbegin(), log.rend(), [this](const std::string& call) {
+                          return call.ends_with(" " + Target(files.back()));
+                      }).base();
+    ASSERT_NE(first, log.end());
+    for (const std::string& folder :
+         {QDir::cleanPath(plays).toStdString(), QDir::cleanPath(plays + "week1").toStdString()}) {
+        EXPECT_NE(std::find(log.begin(), first, "fsync " + folder), first) << folder << ": before";
+        EXPECT_NE(std::find(last, log.end(), "fsync " + folder), log.end()) << folder << ": after";
+    }
+}
+
 // A set killed at any of its renames (or before them, or after) is settled by the next start: the
 // old files back whole, or the new ones whole; no scratch file, journal or made folder is left.
 TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
@@ -493,14 +518,32 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
         {"the same through \"..\"", Bytes,
          [&] {
              const std::string through = (plays + QStringLiteral("../user/doc.txt")).toStdString();
-             return Fields({"file set 2", "file", through, FolderOf(through) + "/.doc.txt.tmp-QQQQQQ", "1",
-                            "2", "3", "4", "5", "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", through, FolderOf(through) + "/.doc.txt.tmp-QQQQQQ", "1",
+                            "2", "3", "4", "5", "", "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"the same through a symbolic link to its folder", Bytes,
          [&] {
              const std::string link = dir.file(QStringLiteral("link")).toStdString();
              return userFile(link + "/doc.txt", link + "/.doc.txt.tmp-QQQQQQ",
                              IdentityOf(QString::fromStdString(doc)), FileSetJournal::OldFile::None, "", {});
+         }},
+        {"a user's file of the recorded size under other numbers and time, another file not begun", Bytes,
+         [&] {
+             FileIdentity sized = IdentityOf(QString::fromStdString(doc));
+             sized.device += 1;
+             sized.number += 1;
+             sized.seconds -= 100;
+             FileSetJournal forged;
+             forged.files.push_back({doc, absent, sized, FileSetJournal::OldFile::None, "", {}});
+             const std::string other = (user + QStringLiteral("other.txt")).toStdString();
+             forged.files.push_back({other,
+                                     FolderOf(other) + "/.other.txt.tmp-QQQQQQ",
+                                     sized,
+                                     FileSetJournal::OldFile::None,
+                                     "",
+                                     {}});
+             WriteFileSetJournal(journal, forged);
+             return ReadBytes(QString::fromStdString(journal));
          }},
         {"a user's file of the scratch pattern as second name", Bytes,
          [&] {
@@ -530,13 +573,13 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
          }},
         {"a number above 2^64-1", Bytes,
          [&] {
-             return Fields({"file set 2", "file", doc, absent, "1", "18446744073709551616", "3", "4", "5",
-                            "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", doc, absent, "1", "18446744073709551616", "3", "4", "5", "",
+                            "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"20 digits in a time", Bytes,
          [&] {
-             return Fields({"file set 2", "file", doc, absent, "1", "2", "3", "99999999999999999999", "5",
-                            "none", "", "0", "0", "0", "0", "0", "end"});
+             return Fields({"file set 3", "file", doc, absent, "1", "2", "3", "99999999999999999999", "5", "",
+                            "none", "", "0", "0", "0", "0", "0", "", "end"});
          }},
         {"a FIFO", Fifo, {}},
         {"a folder", Folder, {}},

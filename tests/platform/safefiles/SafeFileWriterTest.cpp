@@ -3,6 +3,7 @@
 #include "platform/FolderEntries.h"
 #include "support/TestProgramDir.h"
 
+#include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
 #include "platform/safefiles/ScratchFiles.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sys/stat.h>
@@ -287,4 +289,42 @@ TEST_F(SafeFileWriterTest, AForkedChildAndItsParentDrawDifferentNames) {
         SafeFileWriter parents(target);
         EXPECT_NE(parents.temporaryPath(), std::string(buffer, static_cast<std::size_t>(n))) << round;
     }
+}
+
+// The digest a writer builds as it writes: the content's, however the bytes came in.
+TEST_F(SafeFileWriterTest, TheDigestIsTheContentsHoweverTheBytesCameIn) {
+    const std::string bytes = Pattern(5 * 4096 + 17, 3);
+    struct Case {
+        const char* name;
+        std::function<void(SafeFileWriter&)> write;
+    } cases[] = {
+        {"one write", [&](SafeFileWriter& w) { w.write(bytes); }},
+        {"byte by byte",
+         [&](SafeFileWriter& w) {
+             for (const char c : bytes)
+                 w.put(c);
+         }},
+        {"small and large pieces",
+         [&](SafeFileWriter& w) {
+             w.write(std::string_view(bytes).substr(0, 100));
+             w.write(std::string_view(bytes).substr(100, 3 * 4096));
+             w.write(std::string_view(bytes).substr(100 + 3 * 4096));
+         }},
+        {"by name, as a library writes",
+         [&](SafeFileWriter& w) { WriteBytes(QString::fromStdString(w.temporaryPath()), bytes); }},
+    };
+    for (const auto& c : cases) {
+        SafeFileWriter writer(target, 4096);
+        c.write(writer);
+        ASSERT_TRUE(writer.finish()) << c.name;
+        ASSERT_TRUE(writer.digest()) << c.name;
+        EXPECT_EQ(writer.digest(), DigestOfFile(writer.temporaryPath())) << c.name;
+        ASSERT_TRUE(writer.commit()) << c.name;
+        EXPECT_EQ(writer.digest(), DigestOfFile(target)) << c.name;
+    }
+    WriteBytes(QString::fromStdString(target), bytes + "x");
+    SafeFileWriter writer(target, 4096);
+    writer.write(bytes);
+    ASSERT_TRUE(writer.finish());
+    EXPECT_NE(writer.digest(), DigestOfFile(target)) << "another content";
 }

@@ -1,0 +1,370 @@
+// Settling a set's files at the next start, planned and checked without killing a process: the
+// states a kill leaves are laid out by hand, with the journal the set would have written.
+#include "platform/FolderEntries.h"
+#include "support/FileCalls.h"
+#include "support/FileFaults.h"
+#include "support/TestProgramDir.h"
+
+#include "platform/safefiles/FileIdentity.h"
+#include "platform/safefiles/FileSetJournal.h"
+#include "platform/safefiles/SafeFileSet.h"
+#include "platform/safefiles/ScratchFiles.h"
+#include "platform/safefiles/SettleFiles.h"
+
+#include <QFileInfo>
+#include <cerrno>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// How far the set had gone with one of its files when it was killed.
+enum class Stage {
+    Waiting, // its new file whole beside the target, the old one with its second name
+    In,      // its new file renamed in, the old one under its second name
+};
+
+class SettleFilesTest : public ::testing::Test {
+protected:
+    TestProgramDir dir{false};
+    const std::string folder = dir.file(QStringLiteral("plays")).toStdString();
+    const std::vector<std::string> names{"Tickets.Txt", "Filters_Data.mdb", "week1.prj"};
+
+    SettleFilesTest() {
+        WriteBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt")), "");
+        WriteBytes(QString::fromStdString(folder + "/x"), "");
+        ::unlink((folder + "/x").c_str());
+    }
+    ~SettleFilesTest() override { RefuseRenameOnto({}, 0); }
+
+    static std::string Old(std::size_t i) { return "old file " + std::to_string(i); }
+    static std::string New(std::size_t i) { return "new file " + std::to_string(i); }
+    static FileIdentity IdentityOf(const std::string& path, bool digested) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+        FileIdentity id = FileIdentity::Of(st);
+        if (digested)
+            id.digest = DigestOfFile(path);
+        return id;
+    }
+    static void Write(const std::string& path, const std::string& bytes) {
+        WriteBytes(QString::fromStdString(path), bytes);
+    }
+    static std::string Read(const std::string& path) { return ReadBytes(QString::fromStdString(path)); }
+
+    // Lays the files out as a set killed at stages leaves them, and returns its journal.
+    FileSetJournal LayOut(const std::vector<Stage>& stages) {
+        FileSetJournal journal;
+        for (std::size_t i = 0; i < stages.size(); ++i) {
+            FileSetJournal::File file;
+            file.target = folder + "/" + names[i];
+            file.temporary = folder + "/" + ScratchPrefix(file.target) + "TEMP0" + std::to_string(i);
+            file.backup = folder + "/" + ScratchPrefix(file.target) + "BACK0" + std::to_string(i);
+            file.old = FileSetJournal::OldFile::Linked;
+            Write(file.target, Old(i));
+            file.oldFile = IdentityOf(file.target, false);
+            EXPECT_EQ(::link(file.target.c_str(), file.backup.c_str()), 0);
+            Write(file.temporary, New(i));
+            file.made = IdentityOf(file.temporary, true);
+            if (stages[i] == Stage::In) {
+                EXPECT_EQ(::rename(file.temporary.c_str(), file.target.c_str()), 0);
+            }
+            journal.files.push_back(file);
+        }
+        return journal;
+    }
+    std::string Journal(const FileSetJournal& journal) {
+        const std::string path = NewFileSetJournalPath();
+        EXPECT_TRUE(WriteFileSetJournal(path, journal));
+        return path;
+    }
+    std::vector<std::string> Contents() const {
+        std::vector<std::string> contents;
+        for (const std::string& name : names)
+            contents.push_back(QFileInfo::exists(QString::fromStdString(folder + "/" + name))
+                                   ? Read(folder + "/" + name)
+                                   : "-");
+        return contents;
+    }
+    std::string NextStart() const {
+        const std::string notice = RecoverInterruptedFileSets();
+        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
+        RemoveListedScratchFiles();
+        return notice;
+    }
+};
+
+// Fails the n-th step of a settle (counted from 1), as a refused rename, removal or sync would.
+class FailingActions : public SettleActions {
+public:
+    explicit FailingActions(int failAt) : left_(failAt) {}
+    bool rename(const std::string& from, const std::string& to) override {
+        return !failsNow() && SettleActions::rename(from, to);
+    }
+    bool unlink(const std::string& path) override { return !failsNow() && SettleActions::unlink(path); }
+    bool removeFolder(const std::string& path) override {
+        return !failsNow() && SettleActions::removeFolder(path);
+    }
+    bool syncFolder(const std::string& folder) override {
+        return !failsNow() && SettleActions::syncFolder(folder);
+    }
+    int taken = 0;
+
+private:
+    bool failsNow() {
+        ++taken;
+        if (--left_ != 0)
+            return false;
+        errno = EIO;
+        return true;
+    }
+    int left_;
+};
+
+} // namespace
+
+// The plan alone: what a start decides from what the files show, and that it touches nothing.
+TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
+    using enum Stage;
+    struct Case {
+        const char* name;
+        std::vector<Stage> stages;
+        std::function<void(const FileSetJournal&)> since; // what happened to the files after the kill
+        Settled outcome;
+    };
+    const auto rewrite = [this](std::size_t i, const std::string& bytes) {
+        return [this, i, bytes](const FileSetJournal& journal) {
+            ::unlink(journal.files[i].target.c_str());
+            Write(journal.files[i].target, bytes);
+        };
+    };
+    const std::vector<Case> cases{
+        {"every new file in", {In, In, In}, {}, Settled::KeptNew},
+        {"cut after the first rename", {In, Waiting, Waiting}, {}, Settled::PutBack},
+        {"cut before any rename", {Waiting, Waiting, Waiting}, {}, Settled::PutBack},
+        // A later save wrote files of the very same sizes under the same names.
+        {"replaced since by files of equal size", {In, In, In}, rewrite(0, "NEW FILE 0"), Settled::Unproven},
+        {"put-back target replaced since",
+         {In, Waiting, Waiting},
+         rewrite(0, "NEW FILE 0"),
+         Settled::Unproven},
+        // A copy of the tree, or a disk mounted anew: new numbers, the same content.
+        {"copied with the same content", {In, In, In}, rewrite(0, New(0)), Settled::KeptNew},
+        {"files deleted, their folder there",
+         {In, Waiting, Waiting},
+         [](const FileSetJournal& journal) {
+             for (const FileSetJournal::File& file : journal.files)
+                 for (const std::string& path : {file.target, file.temporary, file.backup})
+                     ::unlink(path.c_str());
+         },
+         Settled::Deleted},
+        {"their folder gone",
+         {In, Waiting, Waiting},
+         [this](const FileSetJournal&) { std::filesystem::remove_all(folder); },
+         Settled::Unreachable},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const FileSetJournal journal = LayOut(c.stages);
+        if (c.since)
+            c.since(journal);
+        const bool there = std::filesystem::exists(folder);
+        const std::vector<std::string> before =
+            there ? FolderEntries(dir.file(QStringLiteral("plays"))) : std::vector<std::string>{};
+        const SettlePlan plan = PlanSettle(journal);
+        EXPECT_EQ(plan.outcome, c.outcome) << c.name;
+        if (plan.outcome != Settled::KeptNew && plan.outcome != Settled::PutBack) {
+            EXPECT_TRUE(plan.steps.empty()) << c.name;
+        }
+        if (there) {
+            EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))), before) << c.name << ": touched";
+        }
+    }
+}
+
+// A put-back after a cut in the middle: exactly these steps, the old file over the new one first.
+TEST_F(SettleFilesTest, APutBackRenamesTheOldFilesBackAndRemovesTheRest) {
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
+    const SettlePlan plan = PlanSettle(journal);
+    const auto& a = journal.files[0];
+    const auto& b = journal.files[1];
+    EXPECT_EQ(plan.steps, (std::vector<SettleStep>{{SettleStep::Unlink, b.backup, {}},
+                                                   {SettleStep::Unlink, b.temporary, {}},
+                                                   {SettleStep::Rename, a.backup, a.target}}));
+    EXPECT_EQ(plan.folders, std::vector<std::string>{folder});
+}
+
+// Each step of a settle refused in turn, the folder's sync included: the start keeps the journal
+// and every old file it did not put back, says which files may be mixed and where the old ones
+// lie, and a later start finishes the work.
+TEST_F(SettleFilesTest, EachStepRefusedInTurnKeepsTheJournalAndTheOldFiles) {
+    for (int failAt = 1;; ++failAt) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+        const std::string path = Journal(journal);
+        FailingActions actions(failAt);
+        SettleFailure failure;
+        const Settled settled = SettleFiles(journal, path, {}, &actions, &failure);
+        if (settled == Settled::PutBack) {
+            EXPECT_EQ(actions.taken, failAt - 1) << "every step was refused once";
+            ::unlink(path.c_str());
+            break;
+        }
+        ASSERT_EQ(settled, Settled::Failed) << failAt;
+        EXPECT_EQ(failure.error, EIO) << failAt;
+        EXPECT_FALSE(failure.step.empty()) << failAt;
+        // Not one old file is lost: each is in place or under its second name.
+        for (std::size_t i = 0; i < journal.files.size(); ++i) {
+            const bool inPlace = Read(journal.files[i].target) == Old(i);
+            const bool kept = QFileInfo::exists(QString::fromStdString(journal.files[i].backup)) &&
+                              Read(journal.files[i].backup) == Old(i);
+            EXPECT_TRUE(inPlace || kept) << failAt << " " << i;
+        }
+        // The next start, whose clean-up leaves the old files alone, puts them all back.
+        EXPECT_EQ(NextStart(), "") << failAt;
+        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << failAt;
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << failAt;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
+            << failAt;
+    }
+}
+
+// At start-up, a rename that puts an old file back is refused (a stick gone read-only): the start
+// says which files may be mixed and where the old file lies, keeps the journal, and its own
+// clean-up of scratch files leaves that old file; the next start puts it back.
+TEST_F(SettleFilesTest, ARefusedPutBackAtStartUpIsToldAndTriedAgain) {
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting});
+    const std::string path = Journal(journal);
+    EditScratchList([&](std::vector<std::string>& lines) {
+        for (const auto& file : journal.files)
+            lines.push_back(file.backup);
+    });
+    RefuseRenameOnto(journal.files[0].target, EIO);
+    const std::string notice = NextStart();
+    EXPECT_NE(notice.find("These files may be a mix of old and new ones:\n" + journal.files[0].target),
+              std::string::npos)
+        << notice;
+    EXPECT_NE(notice.find("The old files lie in:\n" + journal.files[0].backup), std::string::npos) << notice;
+    EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path});
+    EXPECT_EQ(Read(journal.files[0].backup), Old(0));
+
+    RefuseRenameOnto({}, 0);
+    EXPECT_EQ(NextStart(), "");
+    EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// A journal whose files the user deleted, their folder there: set aside with one notice, never
+// asked about again. An empty folder on another disk than the files' (where a stick is mounted
+// at times) is waited on.
+TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
+    for (const bool otherDisk : {false, true}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
+        for (FileSetJournal::File& file : journal.files) {
+            for (const std::string& path : {file.target, file.temporary, file.backup})
+                ::unlink(path.c_str());
+            if (otherDisk)
+                file.made.device ^= 0x5A5A;
+        }
+        const std::string path = Journal(journal);
+        const std::string notice = NextStart();
+        if (otherDisk) {
+            EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
+            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path});
+            ::unlink(path.c_str());
+        } else {
+            EXPECT_NE(notice.find("Its files are gone from their folders"), std::string::npos) << notice;
+            EXPECT_TRUE(FileSetJournalPaths().empty());
+            EXPECT_EQ(NextStart(), "");
+        }
+    }
+}
+
+// Two cut saves of one project: a save whose targets a waiting journal names settles that journal
+// first, so that no start acts on them again with the older journal.
+TEST_F(SettleFilesTest, ASaveSettlesAWaitingJournalOfItsFilesFirst) {
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting});
+    Journal(journal);
+    {
+        SafeFileSet set;
+        for (const std::string& name : names)
+            set.add(folder + "/" + name).write("third " + name);
+        ASSERT_EQ(set.commit(), "");
+        EXPECT_EQ(set.notSettled(), "");
+    }
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_EQ(NextStart(), "");
+    EXPECT_EQ(Contents(),
+              (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", "third week1.prj"}));
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+              (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+}
+
+// On a disk without hard links, the rename of the project file fails and so does the one that
+// would put its old file back: the save says where the old file lies and keeps its journal, and
+// the next start puts every old file back.
+TEST_F(SettleFilesTest, ASaveWhosePutBackFailsSaysSoAndKeepsItsJournal) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Write(folder + "/" + names[i], Old(i));
+    const std::string project = folder + "/week1.prj";
+    RefuseLinks(true);
+    RefuseRenameOnto(project, EIO);
+    {
+        SafeFileSet set;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set.add(folder + "/" + names[i]).write(New(i));
+        EXPECT_EQ(set.commit(), project);
+        EXPECT_NE(set.notSettled().find("These files may be a mix of old and new ones:"), std::string::npos)
+            << set.notSettled();
+        const std::size_t old = set.notSettled().find("The old files lie in:\n");
+        EXPECT_NE(old, std::string::npos) << set.notSettled();
+        EXPECT_NE(set.notSettled().find(folder + "/.week1.prj.tmp-", old), std::string::npos)
+            << set.notSettled();
+    }
+    RefuseLinks(false);
+    RefuseRenameOnto({}, 0);
+    EXPECT_EQ(FileSetJournalPaths().size(), 1u);
+    EXPECT_EQ(NextStart(), "");
+    EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// A damaged journal of the earlier format naming 200,000 paths (targets and their second names):
+// the start sets it aside at once, with a notice of a few names and a count.
+TEST_F(SettleFilesTest, AJournalOfManyPathsGivesAShortNotice) {
+    constexpr int kPaths = 100000;
+    std::string bytes("file set 1", sizeof "file set 1");
+    for (int i = 0; i < kPaths; ++i) {
+        const std::string target = folder + "/f" + std::to_string(i);
+        bytes += target + '\0';
+        bytes += folder + "/" + ScratchPrefix(target) + "ABC" + std::to_string(100 + i % 900) + '\0';
+    }
+    const std::string path = NewFileSetJournalPath();
+    Write(path, bytes);
+    const std::string notice = RecoverInterruptedFileSets();
+    EXPECT_NE(notice.find("earlier version of the program"), std::string::npos);
+    EXPECT_NE(notice.find("(and " + std::to_string(kPaths - 5) + " more)"), std::string::npos) << notice;
+    EXPECT_LT(std::count(notice.begin(), notice.end(), '\n'), 20);
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// On a file system without locks, a listed scratch file cannot be told from one a living writer
+// holds: its line stays until the file is gone.
+TEST_F(SettleFilesTest, WithoutLocksAListedScratchFileKeepsItsLine) {
+    const std::string scratch = folder + "/" + ScratchPrefix(folder + "/a.txt") + "LEFT01";
+    Write(scratch, "left by a kill");
+    ASSERT_TRUE(EditScratchList([&](std::vector<std::string>& lines) { lines.push_back(scratch); }));
+    RefuseLocks(true);
+    RemoveListedScratchFiles();
+    RefuseLocks(false);
+    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), scratch + "\n");
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(scratch)));
+    EXPECT_EQ(RemoveListedScratchFiles(), 1);
+    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
+}
