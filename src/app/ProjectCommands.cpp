@@ -231,7 +231,7 @@ void TfrmMaim::BtnSaveClick() {
         return;
     }
     if (!unwritten.file.isEmpty())
-        throw std::runtime_error(NotSavedMessage(unwritten, name, existed, files.notSettled()).toStdString());
+        throw std::runtime_error(NotSavedMessage(unwritten, name, existed, files->notSettled()).toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);
