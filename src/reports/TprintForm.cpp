@@ -244,13 +244,11 @@ private:
 // What a print to the file `chosen` that could not be written says; `error` is the system's error
 // number.
 std::runtime_error NotPrintedToFile(const QString& chosen, int error, bool older) {
-    if (!IsDiskFull(error))
-        return std::runtime_error("Unable to write to " + chosen.toStdString());
     const QString name = QFileInfo(chosen).fileName();
     return std::runtime_error(
-        DiskFullMessage(QFileInfo(chosen).absolutePath(), QStringLiteral("the print to \"%1\"").arg(name),
-                        older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
-                              : QStringLiteral("No file was made."))
+        WriteFailureText(chosen, error, {}, QStringLiteral("the print to \"%1\"").arg(name),
+                         older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
+                               : QStringLiteral("No file was made."))
             .toStdString());
 }
 
@@ -369,8 +367,7 @@ void TprintForm::FormClose() {
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox4"), CheckBox4->isChecked() ? 1 : 0);
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox3"), CheckBox3->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        ThrowWriteFailure(RzRegIniFile.Path(), errno,
-                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno);
 }
 
 void TprintForm::done(int result) {

@@ -131,6 +131,6 @@ bool ExportTicketsText(const std::string& ticketsPath, const std::string& textPa
     if (going && !going(written))
         return false;
     if (!out.ok() || !out.commit())
-        throw TicketsError(WriteFailureText(textPath, out.error(), "File write error: " + textPath));
+        throw TicketsError(WriteFailureText(textPath, out.error()));
     return true;
 }
