@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ReadOnlyFile.h"
 #include "platform/SafeFileSet.h"
 #include "platform/SafeFileWriter.h"
 
@@ -145,6 +146,10 @@ void TfrmMaim::SaveFilters1Click() {
     SafeFileSet set;
     if (!set.makeFolder(QFile::encodeName(folder).toStdString()))
         fail(database, errno, QStringLiteral("Cannot create ") + folder); // said of the folder
+    // A file of the set the user protected: neither is replaced.
+    for (const QString& file : {database, marker})
+        if (IsReadOnlyFile(file))
+            fail(file, EACCES);
     FillFilterTemplate(*DataMod, FilterTemplatePath());
     SafeFileWriter& copy = set.add(QFile::encodeName(database).toStdString());
     if (!WriteFileCopy(FilterTemplatePath(), copy))

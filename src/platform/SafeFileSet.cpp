@@ -1,7 +1,6 @@
 #include "SafeFileSet.h"
 
 #include "FileSetJournal.h"
-#include "ReadOnlyFile.h"
 #include "ScratchFiles.h"
 
 #include <algorithm>
@@ -102,8 +101,6 @@ std::string SafeFileSet::commit() {
             error_ = writer->error();
         else if (IsFolder(writer->targetPath()))
             error_ = EISDIR;
-        else if (IsReadOnlyFile(writer->targetPath()))
-            error_ = EACCES; // a file the user protected is not replaced, nor any other of the set
         else if (writer->listError() != 0) {
             // A temporary file the scratch-file list does not name: nothing is replaced.
             error_ = writer->listError();

@@ -96,8 +96,8 @@ TEST_F(WriteTargetTest, TheWriterWritesTheFileALinkNamesAndRefusesWhatIsNotAFile
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
 }
 
-// A set writes through a link too; a read-only file of the set leaves every file of it as it was.
-TEST_F(WriteTargetTest, ASetWritesThroughALinkAndAReadOnlyFileReplacesNone) {
+// A set writes through a link too.
+TEST_F(WriteTargetTest, ASetWritesThroughALink) {
     WriteBytes(dir.file(QStringLiteral("plays/week1.prj")), "[old]");
     ASSERT_EQ(::symlink("../real/Tickets.Txt", file("plays/Tickets.Txt").c_str()), 0);
     {
@@ -110,16 +110,6 @@ TEST_F(WriteTargetTest, ASetWritesThroughALinkAndAReadOnlyFileReplacesNone) {
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("real/Tickets.Txt"))), "new tickets");
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("plays/week1.prj"))), "[new]");
 
-    ASSERT_EQ(::chmod(file("plays/week1.prj").c_str(), 0444), 0);
-    {
-        SafeFileSet set;
-        set.add(file("plays/Tickets.Txt")).write("newer tickets");
-        set.add(file("plays/week1.prj")).write("[newer]");
-        EXPECT_EQ(set.commit(), file("plays/week1.prj"));
-        EXPECT_EQ(set.error(), EACCES);
-    }
-    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("real/Tickets.Txt"))), "new tickets");
-    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("plays/week1.prj"))), "[new]");
     EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
               (std::vector<std::string>{"Tickets.Txt", "week1.prj"}));
     EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("real"))), std::vector<std::string>{"Tickets.Txt"});
