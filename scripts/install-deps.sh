@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
-    libjpeg-dev libsimpleini-dev libxlsxwriter-dev libgtest-dev libsqlite3-dev libxxhash-dev
+    libjpeg-dev libsimpleini-dev libxlsxwriter-dev libgtest-dev libsqlite3-dev libxxhash-dev zlib1g-dev
     unzip
 )
 missing=()

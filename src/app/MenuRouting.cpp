@@ -157,7 +157,7 @@ void TfrmMaim::Notepad1Click() {
     // The desktop's text editor, on the notes file of the program folder (made empty when missing).
     const QString notes = ProgramDir() + QStringLiteral("Notepad.txt");
     if (!QFileInfo::exists(notes) && !WriteFileSafely(notes.toStdString(), {}))
-        ThrowWriteFailure(notes, errno, QStringLiteral("Cannot create ") + notes);
+        ThrowWriteFailure(notes, errno);
     OpenLocalFile(notes);
 }
 

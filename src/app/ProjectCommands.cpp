@@ -146,8 +146,7 @@ QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool ex
                                left + QStringLiteral(" A save writes the new project beside the old one "
                                                      "before it replaces it: it needs about %1 free there.")
                                           .arg(RoomForAProject()));
-    return QStringLiteral("The project could not be saved: %1 could not be written. ").arg(unwritten.file) +
-           left;
+    return WriteFailureText(unwritten.file, unwritten.error, {}, QStringLiteral("the project"), left);
 }
 
 // What a load that could not copy a file of the project into its place says; nothing is loaded then.

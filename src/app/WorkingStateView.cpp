@@ -97,9 +97,10 @@ void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) 
                                      .toStdString());
     }
     if (!settingsWritten)
-        throw std::runtime_error("Unable to write to " + path.toStdString());
+        ThrowWriteFailure(path, settingsError, {},
+                          QStringLiteral("the picks and settings of %1").arg(CurrentLotteryName));
     if (!linesWritten)
-        throw std::runtime_error("Unable to write to " + RandomLinesPath().toStdString());
+        ThrowWriteFailure(RandomLinesPath(), linesError, {}, QStringLiteral("the random lines"));
 }
 
 void TfrmMaim::RestoreWorkingState() {

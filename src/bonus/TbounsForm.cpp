@@ -156,8 +156,7 @@ void TbounsForm::FormClose() {
     RzRegIniFile.WriteString(kSection, QStringLiteral("Bumbers"), RzEdit1->text());
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("RandomChecked"), RzCheckBox1->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        ThrowWriteFailure(RzRegIniFile.Path(), errno,
-                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno);
 }
 
 void TbounsForm::showEvent(QShowEvent* event) {

@@ -173,7 +173,5 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
             return;
     }
     if (!completing.get() || !writer->PutInPlace())
-        throw std::runtime_error(
-            WriteFailureText(fileName, writer->Error(), QStringLiteral("Unable to write to ") + fileName)
-                .toStdString());
+        throw std::runtime_error(WriteFailureText(fileName, writer->Error(), {}).toStdString());
 }

@@ -1,10 +1,18 @@
 #include "GridWriters.h"
 
+#include "WorkbookCheck.h"
 #include "platform/Paths.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <xlsxwriter.h>
 
 // The sheet limit is the spreadsheet library's own.
@@ -120,6 +128,60 @@ private:
     std::string line_;
 };
 
+// A private folder for the spreadsheet library's scratch files, ".<workbook's name>.parts-XXXXXX"
+// beside the workbook (on the disk the workbook goes to, not in the system's temporary folder),
+// removed with whatever the library left in it when it goes.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::filesystem::path& workbook)
+        : path_((workbook.parent_path() / ("." + workbook.filename().string() + ".parts-XXXXXX")).string()) {
+        struct stat st {};
+        if (::mkdtemp(path_.data()) == nullptr || ::lstat(path_.c_str(), &st) != 0) {
+            error_ = errno;
+            path_.clear();
+            return;
+        }
+        device_ = st.st_dev;
+        number_ = st.st_ino;
+    }
+    ~ScratchFolder() {
+        // Only the very folder made here, and only its files.
+        struct stat st {};
+        if (path_.empty() || ::lstat(path_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_dev != device_ || st.st_ino != number_)
+            return;
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+            if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+                std::filesystem::remove(entry.path(), ec);
+        ::rmdir(path_.c_str());
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    // "" when it could not be made; error() tells why.
+    std::string& path() { return path_; }
+    int error() const { return error_; }
+
+private:
+    std::string path_;
+    int error_ = 0;
+    dev_t device_ = 0;
+    ino_t number_ = 0;
+};
+
+// Why a scratch file of the library's came out short, which the library does not say: a full disk
+// when the disk has not the room of the workbook's parts left now that their scratch files are
+// gone (a workbook packs to a tenth of them, or less; a MiB at least), otherwise an error of input
+// and output.
+int ShortScratchFileError(const std::string& folder, std::uint64_t workbookBytes) {
+    struct statvfs disk {};
+    if (::statvfs(folder.c_str(), &disk) != 0)
+        return EIO;
+    const std::uint64_t room = static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    return room < std::max<std::uint64_t>(workbookBytes * 16, 1 << 20) ? ENOSPC : EIO;
+}
+
 // Excel: libxlsxwriter in its constant-memory mode (each row goes to its scratch storage as the
 // next begins) writes the workbook into the SafeFileWriter's temporary file.
 class XlsxGridWriter : public GridFileWriter {
@@ -128,8 +190,14 @@ public:
         : file_(path.toStdString()), sheetRows_(std::max<std::uint32_t>(sheetRows, 2)) {
         if (!file_.ok())
             return;
+        scratch_.emplace(file_.targetPath());
+        if (scratch_->path().empty()) {
+            error_ = scratch_->error();
+            return;
+        }
         lxw_workbook_options options{};
         options.constant_memory = LXW_TRUE;
+        options.tmpdir = scratch_->path().data();
         book_ = workbook_new_opt(file_.temporaryPath().c_str(), &options);
         if (book_ == nullptr)
             return;
@@ -157,11 +225,23 @@ public:
     bool Complete() override {
         if (book_ == nullptr)
             return false;
-        if (workbook_close(book_) != LXW_NO_ERROR && ok_) {
-            error_ = errno; // the packing's own failure: a write into the temporary file
-            ok_ = false;
+        // Each sheet's rows wait in a scratch file whose writes the library does not check.
+        for (lxw_worksheet* sheet : sheets_) {
+            errno = 0;
+            if (ok_ && sheet->optimize_tmpfile != nullptr &&
+                (std::fflush(sheet->optimize_tmpfile) != 0 || std::ferror(sheet->optimize_tmpfile) != 0))
+                Fail(errno != 0 ? errno : ShortScratchFileError(scratch_->path(), 0));
         }
+        errno = 0;
+        if (workbook_close(book_) != LXW_NO_ERROR)
+            Fail(errno != 0 ? errno : EIO); // a write into the temporary file
         book_ = nullptr;
+        // Its parts went through scratch files too: a part cut short is found in the finished file.
+        struct stat st {};
+        if (ok_ && !IsWholeWorkbook(file_.temporaryPath()))
+            Fail(ShortScratchFileError(scratch_->path(), ::stat(file_.temporaryPath().c_str(), &st) == 0
+                                                             ? static_cast<std::uint64_t>(st.st_size)
+                                                             : 0));
         return ok_;
     }
 
@@ -169,11 +249,19 @@ public:
     int Error() const override { return file_.error() != 0 ? file_.error() : error_; }
 
 private:
+    void Fail(int error) {
+        if (ok_)
+            error_ = error;
+        ok_ = false;
+    }
+
     void NewSheet() {
         if (!ok_)
             return;
         sheet_ = workbook_add_worksheet(book_, nullptr);
         ok_ = sheet_ != nullptr;
+        if (ok_)
+            sheets_.push_back(sheet_);
         row_ = 0;
         WriteCells(titles_, bold_);
     }
@@ -190,11 +278,13 @@ private:
         ++row_;
     }
 
-    SafeFileWriter file_; // its temporary file is the workbook
+    SafeFileWriter file_;                  // its temporary file is the workbook
+    std::optional<ScratchFolder> scratch_; // made once the workbook's temporary file is
     std::uint32_t sheetRows_;
     lxw_workbook* book_ = nullptr;
     lxw_format* bold_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
+    std::vector<lxw_worksheet*> sheets_;
     lxw_row_t row_ = 0;
     bool ok_ = false;
     int error_ = 0;

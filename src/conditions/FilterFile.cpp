@@ -86,9 +86,7 @@ void WriteFilterFile(const QString& path, const FilterFileContent& content) {
     SafeFileWriter writer(QFile::encodeName(path).toStdString());
     writer.write(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!writer.commit())
-        throw FilterFileError(
-            WriteFailureText(path, writer.error(), QStringLiteral("Cannot write file: ") + path)
-                .toStdString());
+        throw FilterFileError(WriteFailureText(path, writer.error(), {}).toStdString());
 }
 
 FilterFileContent ReadFilterFile(const QString& path, bool withLogic) {

@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ReadOnlyFile.h"
+#include "platform/safefiles/SafeFileSet.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
@@ -135,22 +137,26 @@ void TfrmMaim::SaveFilters1Click() {
     const QString outcome = QFileInfo::exists(marker)
                                 ? QStringLiteral("The filter set that was there is as it was.")
                                 : QStringLiteral("No filter set was made.");
-    const bool newFolder = !QFileInfo(folder).isDir();
-    if (newFolder && !QDir().mkdir(folder))
-        ThrowWriteFailure(marker, errno, QStringLiteral("Cannot create ") + folder, what, outcome);
-    try {
-        if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), database))
-            ThrowWriteFailure(marker, errno, QStringLiteral("Cannot write ") + database, what, outcome);
-        if (!WriteFileSafely(QFile::encodeName(marker).toStdString(), {}))
-            ThrowWriteFailure(marker, errno, QStringLiteral("Cannot create ") + marker, what, outcome);
-    } catch (...) {
-        // A folder this save made goes again with what the save put in it.
-        if (newFolder) {
-            QFile::remove(database);
-            QDir().rmdir(folder);
-        }
-        throw;
-    }
+    // The database and the marker are replaced together or not at all; a folder the save made goes
+    // again when they are not.
+    // A full disk is said of the set's folder as the user chose it; another failure of its file.
+    auto fail = [&](const QString& file, int error, const QString& lead = {}) {
+        ThrowWriteFailure(IsDiskFull(error) ? marker : file, error, lead, what, outcome);
+    };
+    SafeFileSet set;
+    if (!set.makeFolder(QFile::encodeName(folder).toStdString()))
+        fail(database, errno, QStringLiteral("Cannot create ") + folder); // said of the folder
+    // A file of the set the user protected: neither is replaced.
+    for (const QString& file : {database, marker})
+        if (IsReadOnlyFile(file))
+            fail(file, EACCES);
+    FillFilterTemplate(*DataMod, FilterTemplatePath());
+    SafeFileWriter& copy = set.add(QFile::encodeName(database).toStdString());
+    if (!WriteFileCopy(FilterTemplatePath(), copy))
+        fail(database, copy.error() != 0 ? copy.error() : errno);
+    set.add(QFile::encodeName(marker).toStdString());
+    if (const std::string failed = set.commit(); !failed.empty())
+        fail(QFile::decodeName(failed.c_str()), set.error());
 }
 
 void TfrmMaim::LoadFilters1Click() {

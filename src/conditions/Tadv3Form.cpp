@@ -358,8 +358,7 @@ void Tadv3Form::BitBtnOkClick() {
         settings.marks.push_back(seposCheckList->item(i)->checkState() == Qt::Checked);
     RzRegIniFile.SetPath(SettingsPath());
     if (!WriteDrawingsFilterSettings(RzRegIniFile, Kind, settings))
-        ThrowWriteFailure(RzRegIniFile.Path(), errno,
-                          QStringLiteral("Cannot write file \"%1\".").arg(RzRegIniFile.Path()));
+        ThrowWriteFailure(RzRegIniFile.Path(), errno);
 
     StoreCurrentFilter({{QStringLiteral("Condition_Memo"), Memo()},
                         {QStringLiteral("Condition"), QStringLiteral("......")}});

@@ -104,7 +104,8 @@ DownloadResult DownloadDrawings(const QString& address, const QString& target, c
     try {
         WriteDrawingsBytes(target, WithoutBlankLines(body));
     } catch (const DrawingsFileError& e) {
-        return {e.DiskFull() ? DownloadStatus::DiskFull : DownloadStatus::WriteFailed, {}};
+        return {e.DiskFull() ? DownloadStatus::DiskFull : DownloadStatus::WriteFailed,
+                QString::fromUtf8(e.what())};
     }
     return {DownloadStatus::Completed, {}};
 }

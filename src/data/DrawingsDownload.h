@@ -34,7 +34,8 @@ enum class DownloadStatus {
 
 struct DownloadResult {
     DownloadStatus status = DownloadStatus::Failed;
-    QString misfit; // with NoDrawings: why the body was refused (DrawingsBodyMisfit)
+    QString misfit; // with NoDrawings: why the body was refused (DrawingsBodyMisfit); with WriteFailed: why
+                    // the file could not be written (WriteFailureText)
 };
 
 // One GET of the address, waiting at most timeoutMs for the whole answer (the event loop runs

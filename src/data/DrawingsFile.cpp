@@ -36,9 +36,8 @@ void WriteDrawingsBytes(const QString& path, const QByteArray& bytes) {
                         std::string_view(bytes.constData(), bytes.size())))
         return;
     const int error = errno;
-    throw DrawingsFileError(
-        WriteFailureText(path, error, QStringLiteral("Cannot write file \"%1\".").arg(path)).toStdString(),
-        IsDiskFull(error), error == EACCES && IsReadOnlyFile(path));
+    throw DrawingsFileError(WriteFailureText(path, error, {}).toStdString(), IsDiskFull(error),
+                            error == EACCES && IsReadOnlyFile(path));
 }
 
 QString DrawingsFailureText(const DrawingsFileError& error, const QString& path, const QString& what) {

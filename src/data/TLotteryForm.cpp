@@ -274,8 +274,7 @@ void TLotteryForm::RzBitBtn2Click() {
     WriteLotterySet(RzRegIniFile, lottery,
                     {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), query.RecNo() + 1});
     if (!RzRegIniFile.UpdateFile())
-        ThrowWriteFailure(RzRegIniFile.Path(), errno,
-                          QStringLiteral("Cannot write file \"%1\".").arg(RzRegIniFile.Path()));
+        ThrowWriteFailure(RzRegIniFile.Path(), errno);
     if (frmMaim != nullptr) {
         const QString filterSet = ProgramDir() + lottery.lotteryName + QStringLiteral("/Filters_Data.mdb");
         if (QFileInfo::exists(filterSet))

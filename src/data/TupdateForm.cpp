@@ -120,7 +120,7 @@ void TupdateForm::Timer1Timer() {
         return;
     case DownloadStatus::WriteFailed:
         // The old drawings file is whole; the user may try again.
-        ShowError(QStringLiteral("Can't write the drawings file! It keeps its drawings."));
+        ShowError(QStringLiteral("Can't write the drawings file! ") + result.misfit);
         return;
     case DownloadStatus::DiskFull:
         ShowError(DiskFullMessage(QFileInfo(DrawingsFilePath).absolutePath(),

@@ -29,7 +29,7 @@ void SaveChartBitmap(QWidget* chart, const QString& path) {
         throw std::runtime_error("Cannot write " + path.toStdString());
     if (!WriteFileSafely(QFile::encodeName(path).toStdString(),
                          std::string_view(bytes.constData(), bytes.size())))
-        ThrowWriteFailure(path, errno, QStringLiteral("Cannot write ") + path);
+        ThrowWriteFailure(path, errno);
 }
 
 QRect ChartPrintRect(const QSize& page) {

@@ -18,13 +18,23 @@ QString DiskFullMessage(const QString& folder, const QString& what, const QStrin
 // The same for a load that could not make its copy: "... is full: <what> could not be loaded. ...".
 QString DiskFullLoadMessage(const QString& folder, const QString& what, const QString& outcome = {});
 
-// What the user is told when the file at path could not be written, error being the system's error
-// number of the failure: for a full disk DiskFullMessage naming the file's folder, what (by default
-// the file by its name) and outcome (by default the file's own: the one that was there is as it
-// was, or no file was made, as a file written through a temporary one is left); otherwise plain.
-QString WriteFailureText(const QString& path, int error, const QString& plain, const QString& what = {},
+// What the user is told, everywhere, when the file at path could not be written, error being the
+// system's error number of the failure: the reason, what was not saved (what; by default the file
+// by its name) and what became of the user's work (outcome; by default the file's own: the one that
+// was there is as it was, or no file was made, as a file written through a temporary one is left).
+// - a full disk: DiskFullMessage naming the file's folder;
+// - "The disk that holds <folder> is read-only: <what> could not be saved. <outcome>" (EROFS);
+// - "The file <path> is read-only: <what> could not be saved. The file was left as it is." (a file
+//   the user protected: EACCES, EPERM), "The file <path> may not be replaced: ..." (another file
+//   that may not be replaced), or "The folder <folder> may not be written to: ...";
+// - "The folder <folder> does not exist: ..." (ENOENT), "<folder> is not a folder: ..." (ENOTDIR);
+// - "<path> is a folder, not a file: ... It was left as it is." (EISDIR; a pipe or a device: EINVAL);
+// - otherwise "Writing into <folder> failed (<the system's words>): <what> could not be saved. ...".
+// lead: words the message begins with, but for a full disk (the platform's own error text, kept
+// where it is known by); with no error number (0) they are the whole message.
+QString WriteFailureText(const QString& path, int error, const QString& lead, const QString& what = {},
                          const QString& outcome = {});
-std::string WriteFailureText(const std::string& path, int error, const std::string& plain);
+std::string WriteFailureText(const std::string& path, int error, const std::string& lead = {});
 // Raises std::runtime_error with WriteFailureText's words.
-[[noreturn]] void ThrowWriteFailure(const QString& path, int error, const QString& plain,
+[[noreturn]] void ThrowWriteFailure(const QString& path, int error, const QString& lead = {},
                                     const QString& what = {}, const QString& outcome = {});

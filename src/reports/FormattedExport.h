@@ -23,8 +23,9 @@ std::string FormattedExportName(const std::string& chosen);
 // Writes the store at storePath as a formatted file at target, through a temporary file that
 // replaces target only when whole. A missing or empty store gives a file of 0 bytes; a store that
 // cannot be read raises TicketsError "File error!" before target is touched; a file that cannot be
-// written raises TicketsError "Cannot create file " + target (on a full disk the full-disk words,
-// WriteFailureText) and leaves an existing one whole.
+// written raises TicketsError "Cannot create file " + target followed by the reason and what became
+// of the file (on a full disk the full-disk words alone: WriteFailureText) and leaves an existing one
+// whole.
 // Returns the number of lines written.
 std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::string& target, int layout,
                                     unsigned threads = 0);

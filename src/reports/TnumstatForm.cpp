@@ -225,7 +225,7 @@ void TnumstatForm::FormClose() {
     ini.WriteBool(kSection, QStringLiteral("nsRadioButton3"), nsRadioButton3->isChecked());
     ini.WriteBool(kSection, QStringLiteral("onlyCheckBox"), onlyCheckBox->isChecked());
     if (!ini.UpdateFile())
-        ThrowWriteFailure(ini.Path(), errno, QStringLiteral("File write error: ") + ini.Path());
+        ThrowWriteFailure(ini.Path(), errno);
 }
 
 void TnumstatForm::done(int result) {

@@ -306,8 +306,7 @@ void TprintForm::FormClose() {
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox4"), CheckBox4->isChecked() ? 1 : 0);
     RzRegIniFile.WriteInteger(kSection, QStringLiteral("CheckBox3"), CheckBox3->isChecked() ? 1 : 0);
     if (!RzRegIniFile.UpdateFile())
-        ThrowWriteFailure(RzRegIniFile.Path(), errno,
-                          QStringLiteral("File write error: ") + RzRegIniFile.Path());
+        ThrowWriteFailure(RzRegIniFile.Path(), errno);
 }
 
 void TprintForm::done(int result) {

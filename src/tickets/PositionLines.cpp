@@ -53,7 +53,7 @@ std::uint64_t WritePositionLines(const std::string& path, const std::vector<std:
     RequireDiskSpace(path, PositionLinesBytes(lists));
     SafeFileWriter out(path);
     if (!out.ok())
-        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
+        throw TicketsError(WriteFailureText(path, out.error()));
     std::uint64_t lines = 0;
     bool anyEmpty = false;
     for (const std::vector<int>& list : lists)
@@ -79,6 +79,6 @@ std::uint64_t WritePositionLines(const std::string& path, const std::vector<std:
         }
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
+        throw TicketsError(WriteFailureText(path, out.error()));
     return lines;
 }

@@ -68,5 +68,5 @@ void WriteTicketLines(const std::string& path, const std::vector<std::string>& l
         out.write("\r\n");
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError(WriteFailureText(path, out.error(), "File write error: " + path));
+        throw TicketsError(WriteFailureText(path, out.error()));
 }

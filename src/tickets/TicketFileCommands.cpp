@@ -67,16 +67,24 @@ void ReportCopyFailure(const QString& source, const QString& target) {
                MsgButtons::OK, MsgIcon::Error);
 }
 
+// A scratch file of the program's own that could not be written, said of the work it was for.
+[[noreturn]] void ThrowScratchFailure(const QString& scratch, int error) {
+    throw TicketsError(WriteFailureText(scratch, error, {}, QStringLiteral("the numbers of the drawings"),
+                                        QStringLiteral("The tickets are unchanged."))
+                           .toStdString(),
+                       IsDiskFull(error));
+}
+
 // Writes the numbers texts of the drawings (DrawingsAsTickets) into the scratch file, one line each,
 // CR LF ended; the file holds the bytes of the drawings file as they stand.
 void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& texts) {
     for (const QString& text : texts) {
         const QByteArray numbers = text.toLatin1() + "\r\n";
         if (scratch.write(numbers) != numbers.size())
-            throw TicketsError("File write error: " + scratch.fileName().toStdString(), IsDiskFull(errno));
+            ThrowScratchFailure(scratch.fileName(), errno);
     }
     if (!scratch.flush())
-        throw TicketsError("File write error: " + scratch.fileName().toStdString(), IsDiskFull(errno));
+        ThrowScratchFailure(scratch.fileName(), errno);
 }
 
 // A refusal of the scratch file's tickets said of the drawings file: its name in place of the
@@ -208,17 +216,13 @@ void TfrmMaim::SavetoTicketsFile1Click() {
     case Outcome::Failed:
         break;
     }
-    if (IsDiskFull(error)) {
-        throw std::runtime_error(
-            DiskFullMessage(ExtractFilePath(name), QStringLiteral("the tickets file %1").arg(file),
-                            replacing
-                                ? QStringLiteral("The %1 that was there is as it was, and the tickets are "
-                                                 "unchanged.")
-                                      .arg(file)
-                                : QStringLiteral("No file was made, and the tickets are unchanged."))
-                .toStdString());
-    }
-    ReportCopyFailure(TicketsFilePath, name);
+    throw std::runtime_error(
+        WriteFailureText(name, error, {}, QStringLiteral("the tickets file %1").arg(file),
+                         replacing ? QStringLiteral("The %1 that was there is as it was, and the tickets are "
+                                                    "unchanged.")
+                                         .arg(file)
+                                   : QStringLiteral("No file was made, and the tickets are unchanged."))
+            .toStdString());
 }
 
 void TfrmMaim::LoadTicketsFile1Click() {

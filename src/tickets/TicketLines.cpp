@@ -131,7 +131,6 @@ bool ExportTicketsText(const std::string& ticketsPath, const std::string& textPa
     if (going && !going(written))
         return false;
     if (!out.ok() || !out.commit())
-        throw TicketsError(WriteFailureText(textPath, out.error(), "File write error: " + textPath),
-                           IsDiskFull(out.error()));
+        throw TicketsError(WriteFailureText(textPath, out.error()), IsDiskFull(out.error()));
     return true;
 }

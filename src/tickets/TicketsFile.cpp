@@ -290,8 +290,7 @@ void TicketWriter::Fail() {
     const int error = out_.error();
     out_.discard();
     const QString file = QFile::decodeName(path.c_str());
-    throw TicketsError(WriteFailureText(file, error, QStringLiteral("File write error: ") + file,
-                                        QStringLiteral("the tickets"),
+    throw TicketsError(WriteFailureText(file, error, {}, QStringLiteral("the tickets"),
                                         QStringLiteral("The tickets are unchanged."))
                            .toStdString(),
                        IsDiskFull(error));

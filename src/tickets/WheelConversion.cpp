@@ -50,5 +50,5 @@ void WriteTicketsAsWheel(const std::string& storePath, const std::vector<std::st
         out.write(line);
     }
     if (!out.ok() || !out.commit())
-        throw TicketsError(WriteFailureText(outPath, out.error(), "File write error: " + outPath));
+        throw TicketsError(WriteFailureText(outPath, out.error()));
 }

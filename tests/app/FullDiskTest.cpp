@@ -22,6 +22,7 @@
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,9 +30,13 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -207,6 +212,7 @@ struct WritingCommand {
     std::function<void(MainWindowFixture&, TfrmMaim&)> prepare; // before the disk fills
     std::function<void(MainWindowFixture&, TfrmMaim&)> run;
     std::function<QString(const QString& folder)> message;
+    const char* target = nullptr; // the file it writes in Out, for a command that writes there
 };
 
 void Trigger(TfrmMaim& w, const char* item) {
@@ -220,24 +226,22 @@ QString Full(const QString& folder, const QString& what, const QString& outcome,
         .arg(QDir::cleanPath(folder), what, QLatin1String(done), outcome);
 }
 
-} // namespace
+QString Out(MainWindowFixture& f, const char* name) {
+    return f.dir().file(QStringLiteral("Out/") + QLatin1String(name));
+}
 
-// Every command that writes, onto a full disk and onto one with only a little room left: one box
-// in the full-disk words, naming the disk's folder, what was not saved and what became of the work;
-// the files, the tickets and the filters as they were.
-TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothing) {
+// Every command that writes: into the Data folder or into Out, a folder the user chose.
+std::vector<WritingCommand> WritingCommands() {
     const QString tickets = QStringLiteral("The tickets are unchanged.");
     const QString noFile = QStringLiteral("No file was made.");
-    auto out = [](MainWindowFixture& f, const char* name) {
-        return f.dir().file(QStringLiteral("Out/") + QLatin1String(name));
-    };
-    const WritingCommand commands[] = {
+    const auto out = Out;
+    return {
         {"Load Drawings", Disk::Data, true,
          [](MainWindowFixture& f, TfrmMaim&) {
              WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), DrawingsHistory(3000));
          },
          [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "LoadDrawings2"); },
-         [&](const QString& folder) { return Full(folder, "the tickets of Test.Txt", tickets, "loaded"); }},
+         [=](const QString& folder) { return Full(folder, "the tickets of Test.Txt", tickets, "loaded"); }},
         {"Load From Txt File", Disk::Data, true,
          [](MainWindowFixture& f, TfrmMaim&) {
              std::string lines;
@@ -249,10 +253,10 @@ TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothi
              f.messages().queueFile(f.dir().file(QStringLiteral("lines.Txt")));
              Trigger(w, "LoadFromTxtFile3");
          },
-         [&](const QString& folder) { return Full(folder, "the tickets of lines.Txt", tickets, "loaded"); }},
+         [=](const QString& folder) { return Full(folder, "the tickets of lines.Txt", tickets, "loaded"); }},
         {"Delete 'x' Tag Tickets", Disk::Data, true, nullptr,
          [](MainWindowFixture&, TfrmMaim& w) { Trigger(w, "DeleteTag2"); },
-         [&](const QString& folder) { return Full(folder, "the tickets", tickets); }},
+         [=](const QString& folder) { return Full(folder, "the tickets", tickets); }},
         {"Load All Filters", Disk::Data, false,
          [](MainWindowFixture& f, TfrmMaim& w) {
              DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = '1-9'"));
@@ -264,7 +268,7 @@ TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothi
              f.messages().queueFile(f.dir().file(QStringLiteral("set1.FLT")));
              Trigger(w, "LoadFilters1");
          },
-         [&](const QString& folder) {
+         [=](const QString& folder) {
              return Full(folder,
                          QStringLiteral("the filter set \"%1/set1.FLT\"").arg(QFileInfo(folder).path()),
                          "The filters have not been changed.", "loaded");
@@ -282,36 +286,46 @@ TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothi
              f.messages().queueFile(f.dir().file(QStringLiteral("set1")));
              Trigger(w, "SaveFilters1");
          },
-         [&](const QString& folder) { return Full(folder, "the filters", "The filters are unchanged."); }},
+         [=](const QString& folder) { return Full(folder, "the filters", "The filters are unchanged."); }},
         {"Save To Txt File", Disk::Out, true, nullptr,
-         [&](MainWindowFixture& f, TfrmMaim& w) {
+         [=](MainWindowFixture& f, TfrmMaim& w) {
              f.messages().queueFile(out(f, "t"));
              Trigger(w, "LoadFromTxtFile2");
          },
-         [&](const QString& folder) { return Full(folder, "t.Txt", noFile); }},
+         [=](const QString& folder) { return Full(folder, "t.Txt", noFile); }, "t.Txt"},
         {"Save Selected", Disk::Out, false, nullptr,
-         [&](MainWindowFixture& f, TfrmMaim& w) {
+         [=](MainWindowFixture& f, TfrmMaim& w) {
              Pick(w, {3, 9, 17});
              f.messages().queueFile(out(f, "sel"));
              Trigger(w, "SaveSelectedNumbers1");
          },
-         [&](const QString& folder) { return Full(folder, "sel.Num", noFile); }},
+         [=](const QString& folder) { return Full(folder, "sel.Num", noFile); }, "sel.Num"},
         {"Save All Filters", Disk::Out, false, nullptr,
-         [&](MainWindowFixture& f, TfrmMaim& w) {
+         [=](MainWindowFixture& f, TfrmMaim& w) {
              f.messages().queueFile(out(f, "set1"));
              Trigger(w, "SaveFilters1");
          },
-         [&](const QString& folder) {
+         [=](const QString& folder) {
              return Full(folder, "the filter set set1.FLT", "No filter set was made.");
-         }},
+         },
+         "set1.FLT"},
         {"Convert Tickets to Wheel", Disk::Out, true, nullptr,
-         [&](MainWindowFixture& f, TfrmMaim& w) {
+         [=](MainWindowFixture& f, TfrmMaim& w) {
              w.ArrangedNumbers = QStringList{"17", "03", "25", "40", "08", "01", "02"};
              f.messages().queueFile(out(f, "w"));
              Trigger(w, "ConvertTicketstoWheel1");
          },
-         [&](const QString& folder) { return Full(folder, "w.Txt", noFile); }},
+         [=](const QString& folder) { return Full(folder, "w.Txt", noFile); }, "w.Txt"},
     };
+}
+
+} // namespace
+
+// Every command that writes, onto a full disk and onto one with only a little room left: one box
+// in the full-disk words, naming the disk's folder, what was not saved and what became of the work;
+// the files, the tickets and the filters as they were.
+TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothing) {
+    const std::vector<WritingCommand> commands = WritingCommands();
     for (const WritingCommand& c : commands) {
         for (const int roomLeft : {0, 20 * 1024}) {
             if (roomLeft > 0 && !c.large)
@@ -346,6 +360,113 @@ TEST(FullDisk, EveryCommandThatWritesSaysAFullDiskInTheOneWordingAndChangesNothi
             EXPECT_TRUE(DataFilesIn(f.dir().file(QStringLiteral("Data"))) == data) << what;
             EXPECT_TRUE(FilesIn(f.dir().file(QStringLiteral("Out"))) == written) << what;
             f.end();
+        }
+    }
+}
+
+namespace {
+
+// A folder's entries by kind, without opening anything but regular files: a FIFO is never read.
+std::map<QString, QByteArray> Entries(const QString& folder) {
+    std::map<QString, QByteArray> picture;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        picture[path.mid(folder.size())] = S_ISLNK(st.st_mode)
+                                               ? "-> " + QFile::encodeName(it.fileInfo().symLinkTarget())
+                                           : S_ISDIR(st.st_mode) ? QByteArray("<folder>")
+                                           : S_ISREG(st.st_mode) ? QByteArray::fromStdString(ReadBytes(path))
+                                                                 : QByteArray("<not a file>");
+    }
+    return picture;
+}
+
+// The boxes but the questions whether to replace a file.
+std::vector<QString> Said(MainWindowFixture& f) {
+    std::vector<QString> texts;
+    for (const MessageRecord& box : f.messages().boxes())
+        if (box.caption != QLatin1String("Tip!"))
+            texts.push_back(box.text);
+    return texts;
+}
+
+} // namespace
+
+// Every command that writes into a folder the user chose, over a target that is read-only, a FIFO
+// or a symbolic link, and with the system's temporary folder full: the read-only file and the FIFO
+// are left as they are, with one box giving the reason; through a link the file it names is
+// written and the link stays; a full temporary folder changes nothing.
+TEST(FullDisk, EveryCommandThatWritesSaysWhyATargetCannotBeWrittenAndWritesThroughALink) {
+    enum class Target { ReadOnly, Fifo, Link, FullTemporaryFolder };
+    for (const WritingCommand& c : WritingCommands()) {
+        if (c.target == nullptr)
+            continue;
+        for (const Target t : {Target::ReadOnly, Target::Fifo, Target::Link, Target::FullTemporaryFolder}) {
+            const std::string what = std::string(c.name) + ", target kind " + std::to_string(int(t));
+            MainWindowFixture f;
+            TfrmMaim& w = ShowTestLottery(f, 49, 6);
+            WriteBytes(StorePath(f), StoreBytes(SampleTickets(2000)));
+            w.ShowNewTicketStore();
+            const QString out = f.dir().file(QStringLiteral("Out"));
+            const QString target = Out(f, c.target);
+            const QString real = f.dir().file(QStringLiteral("Elsewhere/real"));
+            QDir().mkpath(out);
+            int reader = -1;
+            std::optional<SmallDisk> temporary;
+            QByteArray tmpdir = qgetenv("TMPDIR");
+            switch (t) {
+            case Target::ReadOnly:
+                WriteBytes(target, "old");
+                ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::ReadGroup));
+                break;
+            case Target::Fifo:
+                ASSERT_EQ(::mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+                // A writer that opened it would not hang, and what it wrote would be seen.
+                reader = ::open(QFile::encodeName(target).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                break;
+            case Target::Link:
+                WriteBytes(real, "old");
+                ASSERT_TRUE(QFile::link(real, target));
+                break;
+            case Target::FullTemporaryFolder:
+                temporary.emplace(f.dir().file(QStringLiteral("Temporary")), 64);
+                if (!temporary->mounted())
+                    GTEST_SKIP() << "no right to mount a small file system";
+                temporary->Fill();
+                qputenv("TMPDIR", QFile::encodeName(f.dir().file(QStringLiteral("Temporary"))));
+                break;
+            }
+            const auto before = Entries(out);
+            const std::string store = ReadBytes(StorePath(f));
+            f.messages().queueAnswer(mrYes);
+            c.run(f, w);
+            qputenv("TMPDIR", tmpdir);
+            const std::vector<QString> said = Said(f);
+            EXPECT_EQ(ReadBytes(StorePath(f)), store) << what;
+            if (t == Target::Link || t == Target::FullTemporaryFolder) {
+                EXPECT_TRUE(said.empty()) << what << ": " << f.messages().texts().toStdString();
+                EXPECT_TRUE(QFileInfo(target).isFile()) << what;
+                if (t == Target::Link) {
+                    EXPECT_TRUE(QFileInfo(target).isSymLink()) << what;
+                    EXPECT_NE(ReadBytes(real), "old") << what;
+                    EXPECT_EQ(Entries(f.dir().file(QStringLiteral("Elsewhere"))).size(), 1u) << what;
+                }
+                continue;
+            }
+            ASSERT_EQ(said.size(), 1u) << what << ": " << f.messages().texts().toStdString();
+            const QString reason = t == Target::ReadOnly
+                                       ? QStringLiteral("The file %1 is read-only: ").arg(target)
+                                       : QStringLiteral("%1 is a pipe or a device, not a file: ").arg(target);
+            EXPECT_TRUE(said[0].startsWith(reason)) << what << ": " << said[0].toStdString();
+            EXPECT_TRUE(Entries(out) == before) << what;
+            if (reader >= 0) {
+                char byte = 0;
+                EXPECT_LE(::read(reader, &byte, 1), 0) << what << ": nothing was written into the FIFO";
+                ::close(reader);
+            }
         }
     }
 }

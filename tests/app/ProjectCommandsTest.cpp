@@ -86,11 +86,11 @@ Files FilesOf(MainWindowFixture& f) {
             ReadBytes(f.dir().file(QStringLiteral("randomlines.txt"))), FirstFilterCondition()};
 }
 
-// The message of a save that could not write the file at path.
-QString NotSaved(const QString& path) {
-    return QStringLiteral("The project could not be saved: %1 could not be written. The files of the project "
-                          "have been left as they were.")
-        .arg(path);
+// The message of a save that could not write a file, for the reason given.
+QString NotSaved(const QString& reason) {
+    return reason +
+           QStringLiteral(": the project could not be saved. The files of the project have been left "
+                          "as they were.");
 }
 
 // Saves a project as plays/week1 (kStoreA, the picks 3 9 17, one random line, the first filter's
@@ -147,7 +147,8 @@ TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
     w.BtnSave->click();
     SetImmutable(prj.toStdString(), false);
     ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
-    EXPECT_EQ(f.messages().boxes()[1].text, NotSaved(prj));
+    EXPECT_EQ(f.messages().boxes()[1].text,
+              NotSaved(QStringLiteral("The file %1 may not be replaced").arg(prj)));
     EXPECT_TRUE(FolderPicture(plays) == before);
 }
 
@@ -561,7 +562,10 @@ TEST(Projects, AFailureAtAnyFileOfASaveLeavesTheOldProjectAsItWas) {
         SaveOldProject(f, w);
         const QString plays = f.dir().file(QStringLiteral("plays/"));
         const QString file = plays + QLatin1String(c.file);
-        QString message = NotSaved(file);
+        QString message =
+            NotSaved(c.fault == FolderInItsPlace ? QStringLiteral("%1 is a folder, not a file").arg(file)
+                                                 : QStringLiteral("Writing into %1 failed (File too large)")
+                                                       .arg(QFileInfo(file).absolutePath()));
         if (c.fault == FolderInItsPlace) {
             QFile::remove(file);
             WriteBytes(file + QStringLiteral("/inside"), "kept");

@@ -1,6 +1,7 @@
 // Grid export: the text, HTML and Excel writers, the file name rule and the save dialog flow.
 #include "common/ExportGridToFile.h"
 #include "common/TprogresForm.h"
+#include "common/WorkbookCheck.h"
 #include "platform/BackgroundWork.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PagedTableModel.h"
@@ -21,8 +22,13 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 #include <atomic>
+#include <fcntl.h>
 #include <future>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -215,6 +221,51 @@ TEST(GridWriters, XlsxRowsGoOnOverFurtherSheetsEachWithTheTitles) {
         }
         EXPECT_EQ(next, c.rows + 1) << "every row written once";
     }
+}
+
+// The spreadsheet library's scratch files go beside the workbook: with the system's temporary
+// folder full (the child's own /tmp, TMPDIR too) a workbook is written whole all the same, and
+// nothing but the workbook is left beside it.
+TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
+    // The test's folder lies outside /tmp, which the child covers.
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    QDir().mkpath(QDir::current().filePath(QStringLiteral("outside-tmp")));
+    qputenv("TMPDIR", QFile::encodeName(QDir::current().filePath(QStringLiteral("outside-tmp"))));
+    TestProgramDir dir(false);
+    qputenv("TMPDIR", tmpdir);
+    const QString path = dir.file(QStringLiteral("book.xlsx"));
+    WriteBytes(path, "old bytes");
+    GridTexts grid;
+    grid.titles = {QStringLiteral("No."), QStringLiteral("Text")};
+    for (int r = 1; r <= 3000; ++r)
+        grid.rows << QStringList{QString::number(r), QStringLiteral("row %1 of the grid").arg(r)};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", "/tmp", "tmpfs", 0, "size=64k") != 0)
+            ::_exit(2);
+        const int fill = ::open("/tmp/.fill", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        const std::string block(4096, '\0');
+        while (::write(fill, block.data(), block.size()) > 0) {
+        }
+        while (::write(fill, block.data(), 1) > 0) {
+        }
+        ::setenv("TMPDIR", "/tmp", 1);
+        ::_exit(WriteGridFile(GridAsExcel, path, grid) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2)
+        GTEST_SKIP() << "no right to mount a file system of the child's own";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(IsWholeWorkbook(path.toStdString()));
+    const QMap<QString, QString> cells = XlsxCells(path);
+    EXPECT_EQ(cells.value(QStringLiteral("B3001")), QStringLiteral("row 3000 of the grid"));
+    EXPECT_EQ(cells.size(), 2 * 3001);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("book.xlsx")});
 }
 
 // A grid over table Rows (No, Secret, Text) of a database, with Secret hidden and gaps in the
@@ -463,7 +514,8 @@ TEST(ExportGridToFile, AFullDiskIsSaidOnceInTheFullDiskWordsAndLeavesTheFolderAs
                 if (!disk.mounted())
                     GTEST_SKIP() << "no right to mount a small file system";
                 disk.Fill(roomLeft);
-                const QStringList before = QDir(out).entryList(QDir::Files | QDir::Hidden);
+                const QStringList before =
+                    QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
                 const std::string what = std::to_string(roomLeft) + " bytes left, kind " +
                                          std::to_string(kind) + (existing ? ", old" : "");
                 log.queueFile(written);
@@ -480,7 +532,8 @@ TEST(ExportGridToFile, AFullDiskIsSaidOnceInTheFullDiskWordsAndLeavesTheFolderAs
                              existing ? QStringLiteral("The %1 that was there is as it was.").arg(name)
                                       : QStringLiteral("No file was made.")))
                     << what;
-                EXPECT_EQ(QDir(out).entryList(QDir::Files | QDir::Hidden), before) << what;
+                EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before)
+                    << what;
                 if (existing) {
                     EXPECT_EQ(ReadBytes(written), "old bytes") << what;
                 }

@@ -116,7 +116,9 @@ TEST(AssistantToolbar, AFailedSaveIsReportedAndTheOldFileStays) {
     f.messages().queueFile(target);
     form.BtnSave->click();
     ASSERT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("Cannot write ") + target);
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("The folder %1 does not exist: chart.Bmp could not be saved. No file was made.")
+                  .arg(f.dir().file(QStringLiteral("missing"))));
     EXPECT_FALSE(QFileInfo::exists(target));
 }
 

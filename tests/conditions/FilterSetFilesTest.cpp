@@ -4,6 +4,7 @@
 #include "conditions/FilterSetNames.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <functional>
 
@@ -100,9 +101,37 @@ TEST(FilterSetFiles, AFolderThatCannotBeMadeLeavesNoMarker) {
     SaveAs(f, w, chosen);
     ASSERT_EQ(f.messages().boxes().size(), 1u);
     EXPECT_EQ(f.messages().boxes()[0].text,
-              QStringLiteral("Cannot create ") + f.dir().file(QStringLiteral("weekly/")));
+              QStringLiteral("Cannot create %1. %2 is not a folder: the filter set weekly.flt could not be "
+                             "saved. No filter set was made.")
+                  .arg(f.dir().file(QStringLiteral("weekly/")), f.dir().file(QStringLiteral("weekly"))));
     EXPECT_FALSE(QFileInfo::exists(chosen));
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("weekly"))), "in the way");
+}
+
+// A set whose marker the user made read-only: neither the marker nor the set's database is
+// replaced, and the box says why.
+TEST(FilterSetFiles, AReadOnlyMarkerLeavesTheWholeSetAsItWas) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    const QString chosen = f.dir().file(QStringLiteral("weekly.FLT"));
+    SaveAs(f, w, chosen);
+    ASSERT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    const std::string database = ReadBytes(f.dir().file(QStringLiteral("weekly/Filters_Data.mdb")));
+    ASSERT_FALSE(database.empty());
+    ASSERT_TRUE(QFile::setPermissions(chosen, QFile::ReadOwner | QFile::ReadGroup));
+    DataMod->daConnect.Exec(QStringLiteral("update Filters set Condition = '1-9'"));
+
+    SaveAs(f, w, chosen);
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The file %1 is read-only: the filter set weekly.FLT could not be saved. The filter "
+                       "set that was there is as it was.")
+            .arg(chosen));
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("weekly/Filters_Data.mdb"))), database);
+    EXPECT_EQ(QDir(f.dir().file(QStringLiteral("weekly")))
+                  .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Filters_Data.mdb")});
 }
 
 TEST(FilterSetFiles, AMissingSetDatabaseIsReportedAndTheRowsStay) {

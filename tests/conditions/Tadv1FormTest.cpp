@@ -228,7 +228,10 @@ TEST(ConditionListEditor, SavedFilterFilesAreByteExactAndAskBeforeReplacing) {
         w.messages().queueFile(dir + QStringLiteral("missing/x.Ffl"));
         f.saveBitBtn->click();
         ASSERT_EQ(w.messages().boxes().size(), 1u);
-        EXPECT_TRUE(w.messages().boxes()[0].text.startsWith(QStringLiteral("Cannot write file: ")));
+        EXPECT_EQ(
+            w.messages().boxes()[0].text,
+            QStringLiteral("The folder %1missing does not exist: x.Ffl could not be saved. No file was made.")
+                .arg(dir));
     });
 }
 

@@ -193,7 +193,9 @@ TEST(FilteringRun, AStoreThatCannotBeWrittenIsLeftAsItWas) {
     std::atomic<bool> flag{false};
     const FilteringRunResult result = RunFiltering(input, flag);
     EXPECT_EQ(result.Outcome, FilteringOutcome::Failed);
-    EXPECT_NE(result.Error.find("File write error"), std::string::npos) << result.Error;
+    EXPECT_EQ(result.Error,
+              "The folder /proc/self does not exist: the tickets could not be saved. The tickets are "
+              "unchanged.");
 }
 
 TEST(TBeginFiltering, SignalsItsEndOnEveryWayOut) {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -74,14 +75,75 @@ TEST(DiskFull, AFailedWriteIsSaidAsAFullDiskOnlyWhenTheDiskIsFull) {
          QStringLiteral("The disk that holds %1 is full: the tickets could not be saved. The tickets are "
                         "unchanged. Make room on that disk, then try again.")
              .arg(folder)},
-        {old, EACCES, QStringLiteral("the tickets"), {}, QStringLiteral("plain")},
+        {old,
+         EACCES,
+         QStringLiteral("the tickets"),
+         {},
+         QStringLiteral("plain. The file %1/old.Txt may not be replaced: the tickets could not be saved. The "
+                        "old.Txt that was there is as it was.")
+             .arg(folder)},
         {old, 0, {}, {}, QStringLiteral("plain")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WriteFailureText(c.path, c.error, QStringLiteral("plain"), c.what, c.outcome), c.expected)
             << c.error;
-    EXPECT_EQ(WriteFailureText(old.toStdString(), EIO, std::string("plain")), "plain");
+    EXPECT_EQ(
+        WriteFailureText(old.toStdString(), EIO, std::string("plain.")),
+        QStringLiteral("plain. Writing into %1 failed (Input/output error): old.Txt could not be saved. "
+                       "The old.Txt that was there is as it was.")
+            .arg(folder)
+            .toStdString());
     EXPECT_THROW(ThrowWriteFailure(old, ENOSPC, QStringLiteral("plain")), std::runtime_error);
+}
+
+// Every other failed write is said with its reason and what became of the file.
+TEST(DiskFull, AFailedWriteIsSaidWithItsReasonAndWhatBecameOfTheFile) {
+    QTemporaryDir dir;
+    const QString folder = QDir::cleanPath(dir.path());
+    const QString locked = dir.filePath(QStringLiteral("locked.Txt"));
+    QFile file(locked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(file.setPermissions(QFile::ReadOwner | QFile::ReadGroup));
+    ASSERT_TRUE(QFile::link(locked, dir.filePath(QStringLiteral("link.Txt"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe"))).constData(), 0644), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString fresh = dir.filePath(QStringLiteral("new.Txt"));
+    const struct {
+        QString path;
+        int error;
+        QString expected;
+    } cases[] = {
+        {locked, EACCES,
+         "The file " + folder +
+             "/locked.Txt is read-only: locked.Txt could not be saved. The file was left as "
+             "it is."},
+        {dir.filePath(QStringLiteral("link.Txt")), EPERM,
+         "The file " + folder +
+             "/link.Txt is read-only: link.Txt could not be saved. The file was left as it "
+             "is."},
+        {fresh, EACCES,
+         "The folder " + folder + " may not be written to: new.Txt could not be saved. No file was made."},
+        {fresh, EROFS,
+         "The disk that holds " + folder + " is read-only: new.Txt could not be saved. No file was made."},
+        {dir.filePath(QStringLiteral("gone/new.Txt")), ENOENT,
+         "The folder " + folder + "/gone does not exist: new.Txt could not be saved. No file was made."},
+        {dir.filePath(QStringLiteral("sub")), EISDIR,
+         folder + "/sub is a folder, not a file: sub could not be saved. It was left as it is."},
+        {dir.filePath(QStringLiteral("pipe")), EINVAL,
+         folder + "/pipe is a pipe or a device, not a file: pipe could not be saved. It was left as it is."},
+        {fresh, EFBIG,
+         "Writing into " + folder +
+             " failed (File too large): new.Txt could not be saved. No file was made."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WriteFailureText(c.path, c.error, QString()), c.expected) << c.error;
+    // The caller's words of what was lost and of its outcome.
+    EXPECT_EQ(WriteFailureText(locked, EACCES, {}, QStringLiteral("the new drawing"),
+                               QStringLiteral("The drawings file keeps its drawings.")),
+              "The file " + folder +
+                  "/locked.Txt is read-only: the new drawing could not be saved. The drawings file keeps its "
+                  "drawings.");
 }
 
 TEST(DiskFull, ALoadIsSaidAsALoad) {

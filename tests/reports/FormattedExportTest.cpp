@@ -87,7 +87,9 @@ TEST(FormattedExport, FailuresLeaveTheOldFileWhole) {
         WriteFormattedTickets(dir.file("Tickets.Txt"), missing, 0);
         ADD_FAILURE() << "no error";
     } catch (const TicketsError& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot create file " + missing);
+        EXPECT_EQ(std::string(e.what()),
+                  "Cannot create file " + missing + ". The folder " + dir.file("no such folder") +
+                      " does not exist: out.txt could not be saved. No file was made.");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
               (QStringList{"out.txt", "Tickets.Txt"}));

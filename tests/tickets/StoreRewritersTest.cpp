@@ -243,7 +243,8 @@ TEST(StoreRewriters, AWriteFailureHalfwayLeavesTheOldStoreByteForByte) {
         std::string error = ErrorOf([&] { c.rewrite(path); });
         ::setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
-        EXPECT_EQ(error, "File write error: " + path) << c.name;
+        EXPECT_EQ(error.find("Writing into " + dir.path().toStdString() + " failed (File too large): "), 0u)
+            << c.name << ": " << error;
         EXPECT_TRUE(Read(path) == store) << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), files) << c.name;
     }

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "ScratchFiles.h"
+#include "WriteTarget.h"
 #include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
@@ -61,6 +62,10 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     : target_(std::move(targetPath)), buffer_(std::max<std::size_t>(bufferSize, 4096)) {
+    if (!ResolveWriteTarget(target_)) {
+        fail(errno); // not a file: nothing is opened
+        return;
+    }
     RemoveLeftoverTemporaryFiles(target_);
     std::string path;
     // The list names a file by its absolute path, and holds no line end or other control character.

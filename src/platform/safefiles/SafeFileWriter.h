@@ -25,6 +25,8 @@
 // removes a scratch file that a journal of a set of files names (see SafeFileSet).
 class SafeFileWriter {
 public:
+    // A target that is a symbolic link writes the file it names (ResolveWriteTarget); one that is
+    // not a regular file is refused before anything is opened: ok() false, error() EISDIR or EINVAL.
     explicit SafeFileWriter(std::string targetPath, std::size_t bufferSize = 1 << 20);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
