@@ -80,13 +80,11 @@ struct CheckedPrint::File {
     // What a print to the chosen file that could not be written says; `error` is the system's
     // error number.
     std::runtime_error NotPrinted(int error) const {
-        if (!IsDiskFull(error))
-            return std::runtime_error("Unable to write to " + chosen.toStdString());
         const QString name = QFileInfo(chosen).fileName();
         return std::runtime_error(
-            DiskFullMessage(QFileInfo(chosen).absolutePath(), QStringLiteral("the print to \"%1\"").arg(name),
-                            older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
-                                  : QStringLiteral("No file was made."))
+            WriteFailureText(chosen, error, {}, QStringLiteral("the print to \"%1\"").arg(name),
+                             older ? QStringLiteral("The older file \"%1\" was left as it was.").arg(name)
+                                   : QStringLiteral("No file was made."))
                 .toStdString());
     }
 

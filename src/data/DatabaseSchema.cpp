@@ -1,12 +1,15 @@
 #include "DatabaseSchema.h"
 
 #include "platform/Database.h"
+#include "platform/DiskFull.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUuid>
+#include <cerrno>
+#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -31,9 +34,9 @@ void CreateDatabase(const QString& path, const QStringList& scripts) {
             connection.ExecScript(ReadSchemaFile(script));
         connection.Close();
     }
-    QFile::remove(path);
-    if (!QFile::rename(temp.fileName(), path))
-        throw DatabaseError(QStringLiteral("Cannot write ") + path);
+    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw DatabaseError(
+            WriteFailureText(path, errno, QStringLiteral("Cannot write ") + path + QStringLiteral(".")));
     temp.setAutoRemove(false);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }

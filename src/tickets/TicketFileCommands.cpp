@@ -28,6 +28,7 @@
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -62,9 +63,11 @@ QString ChooseSaveName(const QString& filter, const QString& ext) {
                        true);
 }
 
-void ReportCopyFailure(const QString& source, const QString& target) {
-    MessageBox(QStringLiteral("Cannot copy %1 to %2.").arg(source, target), QStringLiteral("Error"),
-               MsgButtons::OK, MsgIcon::Error);
+// error: the system's error number of the failed read or write.
+void ReportCopyFailure(const QString& source, const QString& target, int error) {
+    MessageBox(QStringLiteral("Cannot copy %1 to %2 (%3). The tickets are unchanged.")
+                   .arg(source, target, QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO))),
+               QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
 }
 
 // A scratch file of the program's own that could not be written, said of the work it was for.
@@ -231,9 +234,10 @@ void TfrmMaim::LoadTicketsFile1Click() {
         return;
     // A file that is not a tickets store is refused with the store untouched.
     if (!ReplaceStoreWithTicketsFile(chosen.toStdString(), TicketsFilePath.toStdString())) {
-        if (IsDiskFull(errno))
+        const int error = errno;
+        if (IsDiskFull(error))
             ThrowStoreFull(QFileInfo(chosen).fileName());
-        ReportCopyFailure(chosen, TicketsFilePath);
+        ReportCopyFailure(chosen, TicketsFilePath, error);
     }
     ShowNewTicketStore();
 }

@@ -528,12 +528,17 @@ TEST(FullDisk, EveryWriterOfAChosenFileSaysAFullDiskInTheOneWording) {
                 MessageLog log;
                 RunGuarded([&] { c.write(path); });
                 ASSERT_EQ(log.boxes().size(), 1u) << what;
-                EXPECT_EQ(log.boxes()[0].text,
-                          Full(out, QLatin1String(c.name),
+                // The print file is the program's own scratch file: it is said by what it holds.
+                const QString expected =
+                    QLatin1String(c.name) == QLatin1String("print.Txt")
+                        ? QStringLiteral("The disk that holds %1 is full: the tickets laid out for printing "
+                                         "could not be saved. Make room on that disk, then try again.")
+                              .arg(QDir::cleanPath(out))
+                        : Full(out, QLatin1String(c.name),
                                existing ? QStringLiteral("The %1 that was there is as it was.")
                                               .arg(QLatin1String(c.name))
-                                        : QStringLiteral("No file was made.")))
-                    << what;
+                                        : QStringLiteral("No file was made."));
+                EXPECT_EQ(log.boxes()[0].text, expected) << what;
                 EXPECT_TRUE(FilesIn(out) == before) << what;
             }
         }
