@@ -996,6 +996,72 @@ TEST(Projects, APowerCutAtAnyMomentOfALoadLeavesTheOldWorkOrTheProjectsWhole) {
     EXPECT_GE(cutNew, 1);
 }
 
+// A load whose old files could not all be put back (the rename that would put the old picks and
+// settings back refused, when the project's own could not be renamed in, or after its filters could
+// not be loaded) does not say that nothing was changed: it says which files may be a mix and where
+// the old ones lie, and keeps its record, with which the next start puts the old work back.
+TEST(Projects, ALoadWhoseOldFilesCannotBePutBackSaysWhereTheyLie) {
+    const struct {
+        const char* what;
+        bool badFilters; // the settings' rename in succeeds, the filters fail, their put-back is refused
+    } cases[] = {
+        {"the settings' rename in refused, and their put-back", false},
+        {"the filters refused, then the settings' put-back", true},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString filters = f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"));
+        if (c.badFilters)
+            WriteBytes(filters, "not a database");
+        w.SaveCurrentSettings();
+        const Files before = FilesOf(f);
+        const Work oldWork{before.settings, before.store, before.randomLines, before.filter};
+        const std::string settings =
+            QFileInfo(LotteryDir + QStringLiteral("Current_Set.ini")).canonicalFilePath().toStdString();
+        if (c.badFilters) {
+            AfterRenameOnto("Current_Set.ini", [settings] { RefuseRenameOnto(settings, EIO); });
+        } else {
+            RefuseLinks(true); // the old file is moved aside, so that the refused rename leaves none
+            RefuseRenameOnto(settings, EIO);
+        }
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+        w.BtnOpen->click();
+        AfterRenameOnto({}, nullptr);
+        RefuseRenameOnto({}, 0);
+        RefuseLinks(false);
+
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        const QString text = f.messages().boxes()[0].text;
+        EXPECT_TRUE(text.startsWith(
+            c.badFilters
+                ? QStringLiteral("The filter set \"%1\" cannot be loaded: ").arg(filters)
+                : QStringLiteral("The project was not loaded: %1 could not be replaced (%2). The old "
+                                 "files could not all be put back")
+                      .arg(QString::fromStdString(settings), QString::fromLocal8Bit(strerror(EIO)))))
+            << c.what << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("othing was changed"))) << c.what;
+        EXPECT_TRUE(text.contains(QStringLiteral("These files may be a mix of old and new ones:")))
+            << c.what << ": " << text.toStdString();
+        const qsizetype old = text.indexOf(QStringLiteral("The old files lie in:\n"));
+        EXPECT_GE(old, 0) << c.what << ": " << text.toStdString();
+        EXPECT_GT(text.indexOf(QFileInfo(QString::fromStdString(settings)).absolutePath() +
+                                   QStringLiteral("/.Current_Set.ini.tmp-"),
+                               old),
+                  old)
+            << c.what << ": " << text.toStdString();
+        const QStringList journals = QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")});
+        EXPECT_EQ(journals.size(), 1) << c.what << ": kept for the next start";
+
+        // The next start puts the old work back, and says nothing.
+        f.end();
+        EXPECT_EQ(SettleCutShortFileSets(), "") << c.what;
+        EXPECT_EQ(WorkOf(f), oldWork) << c.what;
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList()) << c.what;
+    }
+}
+
 // The tickets of a project are copied under the progress window, on a thread of their own: the
 // window is up with its bar and its Abort while the copy is made, and goes with the command.
 TEST(Projects, SaveAndLoadCopyTheTicketsUnderTheProgressWindow) {
