@@ -29,7 +29,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -596,6 +600,38 @@ TEST(Projects, AFailureAtAnyFileOfASaveLeavesTheOldProjectAsItWas) {
         EXPECT_EQ(f.messages().boxes()[0].text, QStringLiteral("File already exists, overwrite？")) << what;
         EXPECT_EQ(f.messages().boxes()[1].text, message) << what;
         EXPECT_TRUE(FolderPicture(plays) == before) << what;
+    }
+}
+
+// The list of scratch files must name every scratch file of a save before anything is replaced: with
+// that list unwritable (a folder in its place) a save over an old project leaves it byte for byte, a
+// save under a new name makes no project at all (no folder, no file), and the box names the list.
+TEST(Projects, AScratchListThatCannotBeWrittenStopsASaveBeforeAnythingIsReplaced) {
+    const std::map<QString, QString> said{
+        {QStringLiteral("week1"), QStringLiteral("The files of the project have been left as they were.")},
+        {QStringLiteral("week2"), QStringLiteral("No project was made.")}};
+    for (const auto& [name, left] : said) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const auto before = FolderPicture(plays);
+        const QString list = f.dir().file(QStringLiteral("Data/ScratchFiles.txt"));
+        ASSERT_TRUE(QFile::remove(list) || !QFileInfo::exists(list));
+        ASSERT_TRUE(QDir().mkpath(list));
+
+        f.messages().queueFile(plays + name);
+        w.BtnSave->click();
+        QDir().rmdir(list);
+        ASSERT_FALSE(f.messages().boxes().empty()) << name.toStdString();
+        const QString text = f.messages().boxes().back().text;
+        EXPECT_EQ(f.messages().boxes().back().icon, MsgIcon::Error) << name.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ScratchFiles.txt"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(left)) << text.toStdString();
+        EXPECT_TRUE(FolderPicture(plays) == before)
+            << name.toStdString() << ": nothing replaced, nothing left";
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList())
+            << name.toStdString();
     }
 }
 
@@ -1176,6 +1212,59 @@ TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
         EXPECT_EQ(texts, expected) << name;
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << name;
     }
+}
+
+// The tickets are copied in blocks: an Abort pressed between two of them stops the copy there (no
+// block after it is written) and gives the save up, the old project byte for byte, no scratch file
+// left and none listed.
+TEST(Projects, AnAbortBetweenBlocksOfTheTicketsCopyLeavesTheOldProject) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    ShowStoreBytes(f, w, StoreBytes(SampleTickets(1600000)));
+    ASSERT_GT(QFileInfo(StorePath(f)).size(), 2 * (8 << 20)) << "three blocks at least";
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    const auto before = FolderPicture(plays);
+    // Each block is written with one write(): the second waits until Abort has been pressed.
+    std::promise<void> pressed;
+    std::shared_future<void> abortPressed = pressed.get_future().share();
+    std::atomic<int> blocks = 0;
+    AtFileCall(".Tickets.Txt.tmp-", [&blocks, abortPressed] {
+        if (++blocks == 2)
+            abortPressed.wait_for(std::chrono::minutes(1));
+    });
+    bool clicked = false;
+    QTimer abort;
+    abort.setInterval(0);
+    QObject::connect(&abort, &QTimer::timeout, [&] {
+        if (!clicked && blocks >= 2 && !progresForm.isNull() && progresForm->BtnAbort->isEnabled()) {
+            clicked = true;
+            progresForm->BtnAbort->click();
+            pressed.set_value();
+        }
+    });
+    abort.start();
+    QStringList texts;
+    SetMessageResponder([&](const MessageRecord& box) {
+        texts << box.text;
+        return mrYes; // replace week1
+    });
+    f.messages().queueFile(plays + QStringLiteral("week1"));
+    w.BtnSave->click();
+    abort.stop();
+    AtFileCall("", nullptr);
+    if (!clicked)
+        pressed.set_value();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(blocks, 2) << "no block written after the Abort";
+    EXPECT_EQ(texts, QStringList({QStringLiteral("File already exists, overwrite？"),
+                                  QStringLiteral("The project was not saved to %1 (Abort). The files of the "
+                                                 "project have been left as they were.")
+                                      .arg(plays + QStringLiteral("week1"))}));
+    EXPECT_TRUE(FolderPicture(plays) == before);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "");
+    EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList());
 }
 
 // Abort pressed while the project's tickets are copied gives the load up with nothing replaced.
