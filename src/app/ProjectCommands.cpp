@@ -149,8 +149,10 @@ QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool ex
     return WriteFailureText(unwritten.file, unwritten.error, {}, QStringLiteral("the project"), left);
 }
 
-// What a load that could not copy a file of the project into its place says; nothing is loaded then.
-QString NotLoadedMessage(const QString& target, int error) {
+// What a load that could not copy a file of the project into its place says; nothing is loaded then
+// (notSettled: what the set says of its files when it could not put them all back, "" when nothing
+// was changed).
+QString NotLoadedMessage(const QString& target, int error, const std::string& notSettled = {}) {
     // Besides the copies, a load keeps a record of the files it replaces (its journal) in the Data
     // folder.
     const QString what =
@@ -158,12 +160,17 @@ QString NotLoadedMessage(const QString& target, int error) {
         : target == RandomLinesPath()     ? QStringLiteral("a copy of the project's random lines")
         : target == LotterySettingsPath() ? QStringLiteral("a copy of the project's picks and settings")
                                           : QStringLiteral("the record of the files that the load replaces");
+    // Said only when true: a load whose old files could not all be put back says where they lie.
+    const QString left = QFile::decodeName(QByteArray::fromStdString(notSettled));
     if (IsDiskFull(error))
         return DiskFullMessage(ExtractFilePath(target), what,
-                               QStringLiteral("The project was not loaded; nothing was changed."));
-    return QStringLiteral("The project was not loaded: %1 could not be replaced (%2). Nothing was changed.")
+                               notSettled.empty()
+                                   ? QStringLiteral("The project was not loaded; nothing was changed.")
+                                   : QStringLiteral("The project was not loaded. ") + left);
+    return QStringLiteral("The project was not loaded: %1 could not be replaced (%2). %3")
         .arg(QDir::toNativeSeparators(target),
-             QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)));
+             QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO)),
+             notSettled.empty() ? QStringLiteral("Nothing was changed.") : left);
 }
 
 } // namespace
@@ -230,7 +237,8 @@ void TfrmMaim::BtnSaveClick() {
         return;
     }
     if (!unwritten.file.isEmpty())
-        throw std::runtime_error(NotSavedMessage(unwritten, name, existed, files->notSettled()).toStdString());
+        throw std::runtime_error(
+            NotSavedMessage(unwritten, name, existed, files->notSettled()).toStdString());
     // The name as the user gave it, without the extension the program added.
     MessageBox(QStringLiteral("Project has been saved to: ") + chosen.given, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);
@@ -302,12 +310,16 @@ void TfrmMaim::BtnOpenClick() {
             const QString failed =
                 QFile::decodeName(QByteArray::fromStdString(files.commitHoldingOldFiles()));
             if (!failed.isEmpty())
-                throw std::runtime_error(NotLoadedMessage(failed, files.error()).toStdString());
+                throw std::runtime_error(
+                    NotLoadedMessage(failed, files.error(), files.notSettled()).toStdString());
             try {
                 LoadFiltersFrom(*DataMod, filters, record);
-            } catch (...) {
+            } catch (const std::exception& e) {
                 files.putOldBack();
                 RzPageControl2Change(); // the old rows, which the failed copy kept
+                // The filters are as they were; the other files only when they could be put back.
+                if (!files.notSettled().empty())
+                    throw std::runtime_error(std::string(e.what()) + " " + files.notSettled());
                 throw;
             }
         }

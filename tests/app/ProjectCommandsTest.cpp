@@ -29,7 +29,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QToolButton>
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -599,6 +603,38 @@ TEST(Projects, AFailureAtAnyFileOfASaveLeavesTheOldProjectAsItWas) {
     }
 }
 
+// The list of scratch files must name every scratch file of a save before anything is replaced: with
+// that list unwritable (a folder in its place) a save over an old project leaves it byte for byte, a
+// save under a new name makes no project at all (no folder, no file), and the box names the list.
+TEST(Projects, AScratchListThatCannotBeWrittenStopsASaveBeforeAnythingIsReplaced) {
+    const std::map<QString, QString> said{
+        {QStringLiteral("week1"), QStringLiteral("The files of the project have been left as they were.")},
+        {QStringLiteral("week2"), QStringLiteral("No project was made.")}};
+    for (const auto& [name, left] : said) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString plays = f.dir().file(QStringLiteral("plays/"));
+        const auto before = FolderPicture(plays);
+        const QString list = f.dir().file(QStringLiteral("Data/ScratchFiles.txt"));
+        ASSERT_TRUE(QFile::remove(list) || !QFileInfo::exists(list));
+        ASSERT_TRUE(QDir().mkpath(list));
+
+        f.messages().queueFile(plays + name);
+        w.BtnSave->click();
+        QDir().rmdir(list);
+        ASSERT_FALSE(f.messages().boxes().empty()) << name.toStdString();
+        const QString text = f.messages().boxes().back().text;
+        EXPECT_EQ(f.messages().boxes().back().icon, MsgIcon::Error) << name.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("ScratchFiles.txt"))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(left)) << text.toStdString();
+        EXPECT_TRUE(FolderPicture(plays) == before)
+            << name.toStdString() << ": nothing replaced, nothing left";
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList())
+            << name.toStdString();
+    }
+}
+
 // A full disk is said so, with the room a save needs: the new project is written whole beside the
 // old one (here a store of 660 kB and the rest of the project, on a disk of 512 kB).
 TEST(Projects, AFullDiskLeavesTheOldProjectAsItWasAndANewOneUnmade) {
@@ -996,6 +1032,72 @@ TEST(Projects, APowerCutAtAnyMomentOfALoadLeavesTheOldWorkOrTheProjectsWhole) {
     EXPECT_GE(cutNew, 1);
 }
 
+// A load whose old files could not all be put back (the rename that would put the old picks and
+// settings back refused, when the project's own could not be renamed in, or after its filters could
+// not be loaded) does not say that nothing was changed: it says which files may be a mix and where
+// the old ones lie, and keeps its record, with which the next start puts the old work back.
+TEST(Projects, ALoadWhoseOldFilesCannotBePutBackSaysWhereTheyLie) {
+    const struct {
+        const char* what;
+        bool badFilters; // the settings' rename in succeeds, the filters fail, their put-back is refused
+    } cases[] = {
+        {"the settings' rename in refused, and their put-back", false},
+        {"the filters refused, then the settings' put-back", true},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowTestLottery(f, 49, 6);
+        SaveOldProject(f, w);
+        const QString filters = f.dir().file(QStringLiteral("plays/week1/Filters_Data.mdb"));
+        if (c.badFilters)
+            WriteBytes(filters, "not a database");
+        w.SaveCurrentSettings();
+        const Files before = FilesOf(f);
+        const Work oldWork{before.settings, before.store, before.randomLines, before.filter};
+        const std::string settings =
+            QFileInfo(LotteryDir + QStringLiteral("Current_Set.ini")).canonicalFilePath().toStdString();
+        if (c.badFilters) {
+            AfterRenameOnto("Current_Set.ini", [settings] { RefuseRenameOnto(settings, EIO); });
+        } else {
+            RefuseLinks(true); // the old file is moved aside, so that the refused rename leaves none
+            RefuseRenameOnto(settings, EIO);
+        }
+        f.messages().queueFile(f.dir().file(QStringLiteral("plays/week1.prj")));
+        w.BtnOpen->click();
+        AfterRenameOnto({}, nullptr);
+        RefuseRenameOnto({}, 0);
+        RefuseLinks(false);
+
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what << ": " << f.messages().texts().toStdString();
+        const QString text = f.messages().boxes()[0].text;
+        EXPECT_TRUE(text.startsWith(
+            c.badFilters
+                ? QStringLiteral("The filter set \"%1\" cannot be loaded: ").arg(filters)
+                : QStringLiteral("The project was not loaded: %1 could not be replaced (%2). The old "
+                                 "files could not all be put back")
+                      .arg(QString::fromStdString(settings), QString::fromLocal8Bit(strerror(EIO)))))
+            << c.what << ": " << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("othing was changed"))) << c.what;
+        EXPECT_TRUE(text.contains(QStringLiteral("These files may be a mix of old and new ones:")))
+            << c.what << ": " << text.toStdString();
+        const qsizetype old = text.indexOf(QStringLiteral("The old files lie in:\n"));
+        EXPECT_GE(old, 0) << c.what << ": " << text.toStdString();
+        EXPECT_GT(text.indexOf(QFileInfo(QString::fromStdString(settings)).absolutePath() +
+                                   QStringLiteral("/.Current_Set.ini.tmp-"),
+                               old),
+                  old)
+            << c.what << ": " << text.toStdString();
+        const QStringList journals = QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")});
+        EXPECT_EQ(journals.size(), 1) << c.what << ": kept for the next start";
+
+        // The next start puts the old work back, and says nothing.
+        f.end();
+        EXPECT_EQ(SettleCutShortFileSets(), "") << c.what;
+        EXPECT_EQ(WorkOf(f), oldWork) << c.what;
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList()) << c.what;
+    }
+}
+
 // The tickets of a project are copied under the progress window, on a thread of their own: the
 // window is up with its bar and its Abort while the copy is made, and goes with the command.
 TEST(Projects, SaveAndLoadCopyTheTicketsUnderTheProgressWindow) {
@@ -1110,6 +1212,59 @@ TEST(Projects, AnAbortedSaveLeavesTheOldProjectAndNoScratchFile) {
         EXPECT_EQ(texts, expected) << name;
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "") << name;
     }
+}
+
+// The tickets are copied in blocks: an Abort pressed between two of them stops the copy there (no
+// block after it is written) and gives the save up, the old project byte for byte, no scratch file
+// left and none listed.
+TEST(Projects, AnAbortBetweenBlocksOfTheTicketsCopyLeavesTheOldProject) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    ShowStoreBytes(f, w, StoreBytes(SampleTickets(1600000)));
+    ASSERT_GT(QFileInfo(StorePath(f)).size(), 2 * (8 << 20)) << "three blocks at least";
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    const auto before = FolderPicture(plays);
+    // Each block is written with one write(): the second waits until Abort has been pressed.
+    std::promise<void> pressed;
+    std::shared_future<void> abortPressed = pressed.get_future().share();
+    std::atomic<int> blocks = 0;
+    AtFileCall(".Tickets.Txt.tmp-", [&blocks, abortPressed] {
+        if (++blocks == 2)
+            abortPressed.wait_for(std::chrono::minutes(1));
+    });
+    bool clicked = false;
+    QTimer abort;
+    abort.setInterval(0);
+    QObject::connect(&abort, &QTimer::timeout, [&] {
+        if (!clicked && blocks >= 2 && !progresForm.isNull() && progresForm->BtnAbort->isEnabled()) {
+            clicked = true;
+            progresForm->BtnAbort->click();
+            pressed.set_value();
+        }
+    });
+    abort.start();
+    QStringList texts;
+    SetMessageResponder([&](const MessageRecord& box) {
+        texts << box.text;
+        return mrYes; // replace week1
+    });
+    f.messages().queueFile(plays + QStringLiteral("week1"));
+    w.BtnSave->click();
+    abort.stop();
+    AtFileCall("", nullptr);
+    if (!clicked)
+        pressed.set_value();
+
+    EXPECT_TRUE(clicked);
+    EXPECT_EQ(blocks, 2) << "no block written after the Abort";
+    EXPECT_EQ(texts, QStringList({QStringLiteral("File already exists, overwrite？"),
+                                  QStringLiteral("The project was not saved to %1 (Abort). The files of the "
+                                                 "project have been left as they were.")
+                                      .arg(plays + QStringLiteral("week1"))}));
+    EXPECT_TRUE(FolderPicture(plays) == before);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt"))), "");
+    EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList());
 }
 
 // Abort pressed while the project's tickets are copied gives the load up with nothing replaced.

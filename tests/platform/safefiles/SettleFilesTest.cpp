@@ -258,25 +258,32 @@ TEST_F(SettleFilesTest, ARefusedPutBackAtStartUpIsToldAndTriedAgain) {
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
-// A journal whose files the user deleted, their folder there: set aside with one notice, never
-// asked about again. An empty folder on another disk than the files' (where a stick is mounted
-// at times) is waited on.
+// A journal whose files the user deleted, their folder there (and empty): set aside with one
+// notice, never asked about again. An empty folder on another disk than the files' (where a stick is
+// mounted at times), or a folder that is gone itself, is waited on: its disk may be absent.
 TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
-    for (const bool otherDisk : {false, true}) {
+    enum Where { FolderThere, OtherDisk, FolderGone };
+    for (const Where where : {FolderThere, OtherDisk, FolderGone}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
         for (FileSetJournal::File& file : journal.files) {
             for (const std::string& path : {file.target, file.temporary, file.backup})
                 ::unlink(path.c_str());
-            if (otherDisk)
+            if (where == OtherDisk)
                 file.made.device ^= 0x5A5A;
         }
+        if (where == FolderGone)
+            ASSERT_EQ(::rmdir(folder.c_str()), 0);
+        else
+            ASSERT_TRUE(std::filesystem::is_empty(folder));
         const std::string path = Journal(journal);
         const std::string notice = NextStart();
-        if (otherDisk) {
-            EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
-            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path});
+        if (where != FolderThere) {
+            EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << where << ": " << notice;
+            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << where;
+            EXPECT_NE(NextStart().find("cannot be reached now"), std::string::npos)
+                << where << ": still waited on";
             ::unlink(path.c_str());
         } else {
             EXPECT_NE(notice.find("Its files are gone from their folders"), std::string::npos) << notice;
