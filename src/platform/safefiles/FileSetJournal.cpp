@@ -245,6 +245,31 @@ std::vector<std::string> FileSetJournalPaths() {
     return paths;
 }
 
+std::vector<std::string> RetiredFileSetJournalPaths() {
+    std::vector<std::string> paths;
+    const std::string folder = JournalFolder();
+    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
+    if (!dir)
+        return paths;
+    constexpr std::string_view kRetired = ".retired";
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        // "FileSet-XXXXXX.journal.retired", with "-N" added where that name was taken.
+        if (name.size() < kJournalName + kRetired.size() || !IsJournalName(name.substr(0, kJournalName)) ||
+            name.compare(kJournalName, kRetired.size(), kRetired) != 0)
+            continue;
+        const std::string rest = name.substr(kJournalName + kRetired.size());
+        if (rest.empty() ||
+            (rest.size() > 1 && rest[0] == '-' && std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+                 return std::isdigit(static_cast<unsigned char>(c)) != 0;
+             })))
+            paths.push_back(folder + "/" + name);
+    }
+    ::closedir(dir);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal) {
     std::string bytes;
     const auto field = [&bytes](std::string_view text) {

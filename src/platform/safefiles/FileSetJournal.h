@@ -43,6 +43,10 @@ std::string NewFileSetJournalPath();
 // The journals in the Data folder. The temporary files of journals that were being written when
 // the program was killed are removed.
 std::vector<std::string> FileSetJournalPaths();
+// The journals that a later save of the same files set aside as ".retired" because they could not be
+// settled first: the next start tells of each once (their old files are kept) and sets it aside as
+// ".unsettled".
+std::vector<std::string> RetiredFileSetJournalPaths();
 // Writes the journal whole and syncs it and its folder; false with errno set when it could not.
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal);
 

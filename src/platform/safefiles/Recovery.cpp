@@ -113,6 +113,17 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
             (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + "\n" +
             FilesAndOldFiles(NamesOf(journal)));
     };
+    for (const std::string& path : RetiredFileSetJournalPaths()) {
+        // Its files were saved anew before it could be settled: it changed nothing since, and what
+        // it kept of the files before it is still there.
+        const std::vector<std::string> names = PathsNamedIn(path);
+        const std::string aside = SetAside(path, ".unsettled");
+        told.push_back(cutShort + "The same files were saved again before it could be settled, so it " +
+                       "changed nothing" +
+                       (aside.empty() ? "; its record is " + path + "."
+                                      : "; its record has been set aside as " + aside + ".") +
+                       (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
+    }
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);

@@ -156,8 +156,10 @@ void SafeFileSet::settle(FileSetJournal& journal) {
 
 // A journal still waiting for a start (its disk was absent then, or a step failed) that names a
 // target of this set is settled first, or, when it cannot be, retired: the user chose new content
-// for its files, and two journals never act on one file.
-void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
+// for its files, and two journals never act on one file. A retired journal keeps its old files and
+// is told of at the next start. Returns "" when done; otherwise the journal that could be neither
+// settled nor set aside (errno tells why), and this set must not go on.
+std::string SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal waiting;
         if (path == journal_ || LiveJournals().contains(path) ||
@@ -169,9 +171,10 @@ void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
         const Settled settled = SettleFiles(waiting, path);
         if (settled == Settled::KeptNew || settled == Settled::PutBack)
             ::unlink(path.c_str());
-        else
-            SetAside(path, ".unsettled");
+        else if (SetAside(path, ".retired").empty())
+            return path;
     }
+    return {};
 }
 
 void SafeFileSet::settleHeld(bool undo) {
@@ -199,7 +202,10 @@ std::string SafeFileSet::replaceTargets() {
     std::set<std::string> named;
     for (const auto& writer : writers_)
         named.insert(realTarget(*writer));
-    settleJournalsNaming(named);
+    if (const std::string waiting = settleJournalsNaming(named); !waiting.empty()) {
+        error_ = errno != 0 ? errno : EIO;
+        return waiting;
+    }
     for (const auto& writer : writers_) {
         if (writer->listed_)
             unlist_.push_back(writer->temporaryPath());

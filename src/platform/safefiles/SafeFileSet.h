@@ -65,7 +65,7 @@ public:
 private:
     std::string replaceTargets();
     void settle(FileSetJournal& journal);
-    void settleJournalsNaming(const std::set<std::string>& targets);
+    std::string settleJournalsNaming(const std::set<std::string>& targets);
     void setJournal(const std::string& path);
     void settleHeld(bool undo);
     void abandon();

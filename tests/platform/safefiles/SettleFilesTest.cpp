@@ -313,6 +313,33 @@ TEST_F(SettleFilesTest, ASaveSettlesAWaitingJournalOfItsFilesFirst) {
               (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
+// A waiting journal that a save of its files cannot settle (a load whose record cannot be looked
+// up from a save) is retired, never acted on again: the save goes on, the old files it kept stay,
+// and the next start tells once where they lie.
+TEST_F(SettleFilesTest, AWaitingJournalASaveCannotSettleIsRetiredAndToldOfOnce) {
+    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
+    journal.awaited = "record7";
+    Journal(journal);
+    {
+        SafeFileSet set;
+        for (const std::string& name : names)
+            set.add(folder + "/" + name).write("third " + name);
+        ASSERT_EQ(set.commit(), "");
+    }
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    ASSERT_EQ(RetiredFileSetJournalPaths().size(), 1u);
+    for (std::size_t i = 0; i < journal.files.size(); ++i)
+        EXPECT_EQ(Read(journal.files[i].backup), Old(i)) << "the old files are kept";
+    const std::string notice = NextStart();
+    EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
+    EXPECT_NE(notice.find(journal.files[0].backup), std::string::npos) << notice;
+    EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
+    EXPECT_EQ(NextStart(), "");
+    EXPECT_EQ(Read(journal.files[0].backup), Old(0)) << "never swept while a journal names it";
+    EXPECT_EQ(Contents(),
+              (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", "third week1.prj"}));
+}
+
 // On a disk without hard links, the rename of the project file fails and so does the one that
 // would put its old file back: the save says where the old file lies and keeps its journal, and
 // the next start puts every old file back.
