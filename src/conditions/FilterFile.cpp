@@ -4,9 +4,9 @@
 #include "conditions/StorableConditionText.h"
 #include "data/DrawingsFile.h"
 #include "platform/DiskFull.h"
-#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
 

@@ -3,9 +3,9 @@
 #include "common/ParseRangeList.h"
 #include "platform/DiskFull.h"
 #include "platform/ReadOnlyFile.h"
-#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>

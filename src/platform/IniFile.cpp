@@ -1,7 +1,7 @@
 #include "IniFile.h"
 
-#include "safefiles/SafeFileWriter.h"
 #include "StrToInt.h"
+#include "safefiles/SafeFileWriter.h"
 
 // Bytes are kept as they are: the program writes UTF-8 and reads what it wrote.
 #define SI_NO_CONVERSION

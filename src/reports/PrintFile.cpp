@@ -1,8 +1,8 @@
 #include "PrintFile.h"
 
 #include "platform/DiskFull.h"
-#include "platform/safefiles/SafeFileWriter.h"
 #include "platform/Trim.h"
+#include "platform/safefiles/SafeFileWriter.h"
 #include "tickets/TicketLines.h"
 #include "tickets/TicketsFile.h"
 
