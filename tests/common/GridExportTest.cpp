@@ -227,7 +227,7 @@ TEST(GridWriters, XlsxRowsGoOnOverFurtherSheetsEachWithTheTitles) {
 // folder full (the child's own /tmp, TMPDIR too) a workbook is written whole all the same, and
 // nothing but the workbook is left beside it.
 TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
-    // The test's folder lies outside /tmp, which the child covers.
+    // The test's folder lies outside /tmp where it can (the build's folder), as the child covers /tmp.
     const QByteArray tmpdir = qgetenv("TMPDIR");
     QDir().mkpath(QDir::current().filePath(QStringLiteral("outside-tmp")));
     qputenv("TMPDIR", QFile::encodeName(QDir::current().filePath(QStringLiteral("outside-tmp"))));
@@ -241,9 +241,17 @@ TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
         grid.rows << QStringList{QString::number(r), QStringLiteral("row %1 of the grid").arg(r)};
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::unshare(CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            ::mount("tmpfs", "/tmp", "tmpfs", 0, "size=64k") != 0)
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            ::_exit(2);
+        // A checkout under /tmp: the child reaches the test's folder through the real /tmp, bound
+        // on /mnt before /tmp is covered.
+        std::string target = path.toStdString();
+        if (target.starts_with("/tmp/")) {
+            if (::mount("/tmp", "/mnt", nullptr, MS_BIND | MS_REC, nullptr) != 0)
+                ::_exit(2);
+            target.replace(0, 4, "/mnt");
+        }
+        if (::mount("tmpfs", "/tmp", "tmpfs", 0, "size=64k") != 0)
             ::_exit(2);
         const int fill = ::open("/tmp/.fill", O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
         const std::string block(4096, '\0');
@@ -252,7 +260,7 @@ TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
         while (::write(fill, block.data(), 1) > 0) {
         }
         ::setenv("TMPDIR", "/tmp", 1);
-        ::_exit(WriteGridFile(GridAsExcel, path, grid) ? 0 : 1);
+        ::_exit(WriteGridFile(GridAsExcel, QFile::decodeName(target.c_str()), grid) ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
