@@ -26,7 +26,7 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::string SettleCutShortFileSets() {
-    return RecoverInterruptedFileSets([](const std::string& record) {
+    return RecoverFilesAtStart([](const std::string& record) {
         return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
     });
 }

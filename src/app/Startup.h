@@ -25,8 +25,9 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows();
 // windows created and the splash closed. The program folder must be set.
 std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
 
-// Settles the saves of several files that a kill cut short (RecoverInterruptedFileSets), a
-// project's load by its record in the main database. Returns what the user is to be told ("" when
+// Settles the saves of several files that a kill cut short and removes the scratch files kills
+// left in the program's folders (RecoverFilesAtStart), a project's load by its record in the main
+// database. Returns what the user is to be told ("" when
 // nothing). The program folder must be set; runs before the main database is opened.
 std::string SettleCutShortFileSets();
 

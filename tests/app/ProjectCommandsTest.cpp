@@ -218,12 +218,11 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
-            // The real start for the new name; a start's first steps for the others, which are many.
+            // The real start for the new name; a start's file recovery for the others, which are many.
             if (QLatin1String(name) == QLatin1String("week2"))
                 StartTheProgramOn(f);
             else
-                RecoverInterruptedFileSets();
-            RemoveListedScratchFiles();
+                SettleCutShortFileSets();
 
             // The new project as the save wrote it from the files of the moment.
             auto fresh = old;

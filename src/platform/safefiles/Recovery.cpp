@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
+#include "JournalFolder.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
@@ -113,7 +114,11 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
             (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + "\n" +
             FilesAndOldFiles(NamesOf(journal)));
     };
-    for (const std::string& path : RetiredFileSetJournalPaths()) {
+    // The Data folder is read once for every kind of journal.
+    const JournalFolderFiles found = ReadJournalFolder();
+    for (const std::string& journal : found.written)
+        RemoveLeftoverTemporaryFiles(journal);
+    for (const std::string& path : found.retired) {
         // Its files were saved anew before it could be settled: it changed nothing since, and what
         // it kept of the files before it is still there.
         const std::vector<std::string> names = PathsNamedIn(path);
@@ -124,7 +129,7 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                                       : "; its record has been set aside as " + aside + ".") +
                        (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
     }
-    for (const std::string& path : FileSetJournalPaths()) {
+    for (const std::string& path : found.journals) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
@@ -167,7 +172,7 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                 told.push_back(cutShort + NotSettledNotice(journal, path, failure));
             break;
         case Settled::Deleted:
-            setAside(path, "Its files are gone from their folders, which are there, so nothing was changed",
+            setAside(path, "Its files have been deleted (their disk is there), so nothing was changed",
                      journal);
             break;
         case Settled::Unproven:
@@ -181,5 +186,16 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
     std::string notice;
     for (const std::string& text : told)
         notice += (notice.empty() ? "" : "\n\n") + text;
+    return notice;
+}
+
+std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded) {
+    // The sets first: the clean-up would otherwise take the old files they kept.
+    std::string notice = RecoverInterruptedFileSets(recorded);
+    if (const std::string program = RealProgramFolder(); !program.empty()) {
+        RemoveLeftoverTemporaryFilesIn(program);
+        RemoveLeftoverTemporaryFilesIn(program + "/Data");
+    }
+    RemoveListedScratchFiles();
     return notice;
 }
