@@ -135,8 +135,8 @@ void TfrmMaim::SaveFilters1Click() {
     // there before.
     const QString what = QStringLiteral("the filter set %1").arg(QFileInfo(marker).fileName());
     QString outcome = QFileInfo::exists(marker)
-                                ? QStringLiteral("The filter set that was there is as it was.")
-                                : QStringLiteral("No filter set was made.");
+                          ? QStringLiteral("The filter set that was there is as it was.")
+                          : QStringLiteral("No filter set was made.");
     // The database and the marker are replaced together or not at all; a folder the save made goes
     // again when they are not.
     // A full disk is said of the set's folder as the user chose it; another failure of its file.

@@ -6,8 +6,8 @@
 #include "platform/Paths.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QSqlDatabase>

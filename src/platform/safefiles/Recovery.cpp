@@ -79,8 +79,8 @@ std::string MixedFilesOf(const FileSetJournal& journal) {
         const Look target = LookAt(file.target);
         const Look backup = file.backup.empty() ? Look{} : LookAt(file.backup);
         const bool isMixed = file.old == FileSetJournal::OldFile::None
-                               ? target.exists
-                               : backup.exists && !(target.exists && SameFile(target.st, backup.st));
+                                 ? target.exists
+                                 : backup.exists && !(target.exists && SameFile(target.st, backup.st));
         if (isMixed)
             mixed.push_back(file.target);
         if (!file.backup.empty())
@@ -174,16 +174,15 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
             journals.emplace_back(path, std::move(journal));
             continue;
         }
-            // Kept, under a name no start reads again; the names in it stay out of every clean-up.
-            const std::vector<std::string> names = PathsNamedIn(path);
-            const std::string aside = asideAs(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
-            told.push_back(
-                cutShort + "Its record " + path +
-                (read == JournalRead::Old ? " was written by an earlier version of the program"
-                                          : " is damaged") +
-                ", so nothing was changed by it" +
-                (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
-                FilesAndOldFiles(names));
+        // Kept, under a name no start reads again; the names in it stay out of every clean-up.
+        const std::vector<std::string> names = PathsNamedIn(path);
+        const std::string aside = asideAs(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
+        told.push_back(
+            cutShort + "Its record " + path +
+            (read == JournalRead::Old ? " was written by an earlier version of the program" : " is damaged") +
+            ", so nothing was changed by it" +
+            (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
+            FilesAndOldFiles(names));
     }
     // The newest first: a later save of files that an older journal names, killed before its files
     // were all in place, puts back the very files the older one left, which it then settles.

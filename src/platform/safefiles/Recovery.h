@@ -21,9 +21,9 @@ struct SettleFailure;
 // old and new ones, where the old ones lie, what was set aside. tell, when given, is called with it
 // (when there is something to tell) before the journals told of are set aside, so that a start
 // killed while the user is being told tells again.
-std::string RecoverInterruptedFileSets(
-    const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
-    const std::function<void(const std::string& notice)>& tell = {});
+std::string
+RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
+                           const std::function<void(const std::string& notice)>& tell = {});
 
 // What the user is told of a set whose old files could not all be put back (failure: the step that
 // failed), its journal at path kept for the next start: which files may be a mix of old and new

@@ -243,8 +243,7 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
     // taken for a set whose files were replaced since. Only a journal read with this very decision
     // needs no writing. A decision that cannot be written stops it before anything is touched.
     // (A journal that names no file, only folders made, can only be put back.)
-    const bool onDisk =
-        (journal.written > 0 && journal.decision == plan.decision) || journal.files.empty();
+    const bool onDisk = (journal.written > 0 && journal.decision == plan.decision) || journal.files.empty();
     journal.decision = plan.decision;
     if (!path.empty() && !onDisk && !plan.steps.empty() && !WriteFileSetJournal(path, journal)) {
         failed = {"writing its record " + path, errno != 0 ? errno : EIO};

@@ -15,8 +15,8 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <optional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -446,7 +446,9 @@ TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart
             SafeFileSet set;
             ASSERT_EQ(load(set), "") << refused;
             if (refused == "record")
-                RefuseSyncs([](const std::string& path) { return path.find("FileSet-") != std::string::npos ? EIO : 0; });
+                RefuseSyncs([](const std::string& path) {
+                    return path.find("FileSet-") != std::string::npos ? EIO : 0;
+                });
             else if (refused == "sync")
                 RefuseSyncs([this](const std::string& path) { return path == folder ? EIO : 0; });
             else
