@@ -100,6 +100,16 @@ protected:
         RemoveListedScratchFiles();
         return notice;
     }
+    // The next start (the record a set awaits: recorded) says nothing and leaves every old file in
+    // place, no journal and no scratch file.
+    void ExpectTheNextStartWhollyOld(const std::string& what, std::optional<bool> recorded = std::nullopt) {
+        EXPECT_EQ(NextStart(recorded), "") << what;
+        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << what;
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
+            << what;
+    }
 };
 
 // Fails the n-th step of a settle (counted from 1), as a refused rename, removal or sync would.
@@ -231,12 +241,7 @@ TEST_F(SettleFilesTest, EachStepRefusedInTurnKeepsTheJournalAndTheOldFiles) {
             EXPECT_TRUE(inPlace || kept) << failAt << " " << i;
         }
         // The next start, whose clean-up leaves the old files alone, puts them all back.
-        EXPECT_EQ(NextStart(), "") << failAt;
-        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << failAt;
-        EXPECT_TRUE(FileSetJournalPaths().empty()) << failAt;
-        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
-                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
-            << failAt;
+        ExpectTheNextStartWhollyOld(std::to_string(failAt));
     }
 }
 
@@ -397,18 +402,15 @@ TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace)
             EXPECT_EQ(NextStart(), "") << later;
             EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb",
                                                             "third week1.prj"}));
-        } else {
-            if (later == Fails) {
-                EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
-                EXPECT_EQ(Contents(), (std::vector<std::string>{New(0), New(1), New(2)})) << later;
-            }
-            EXPECT_EQ(NextStart(false), "") << later;
-            EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << later;
-            EXPECT_TRUE(FileSetJournalPaths().empty()) << later;
+            EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                      (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+            continue;
         }
-        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
-                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
-            << later;
+        if (later == Fails) {
+            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
+            EXPECT_EQ(Contents(), (std::vector<std::string>{New(0), New(1), New(2)})) << later;
+        }
+        ExpectTheNextStartWhollyOld(std::to_string(later), false);
     }
 }
 
@@ -429,14 +431,6 @@ TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart
         std::filesystem::create_directories(folder);
         for (std::size_t i = 0; i < names.size(); ++i)
             Write(folder + "/" + names[i], Old(i));
-    };
-    const auto wholeOld = [this](const std::string& what) {
-        EXPECT_EQ(NextStart(false), "") << what;
-        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << what;
-        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
-        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
-                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
-            << what;
     };
     // Refused: the decision's record, each rename (the last file's first), the folder's sync.
     const std::vector<std::string> refusals{"record", names[2], names[1], names[0], "sync"};
@@ -465,7 +459,7 @@ TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart
                 EXPECT_EQ(set.notSettled().find("may be a mix"), std::string::npos) << set.notSettled();
             }
         }
-        wholeOld("refused: " + refused);
+        ExpectTheNextStartWhollyOld("refused: " + refused, false);
     }
     // Killed: at the rename that puts the decision's record in place, then at each rename after it.
     for (int kill = 1;; ++kill) {
@@ -483,7 +477,7 @@ TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << kill;
-        wholeOld("killed at rename " + std::to_string(kill));
+        ExpectTheNextStartWhollyOld("killed at rename " + std::to_string(kill), false);
         if (WIFEXITED(status))
             break;
         ASSERT_LT(kill, 20);
