@@ -314,6 +314,12 @@ void TfrmMaim::BtnOpenClick() {
                     NotLoadedMessage(failed, files.error(), files.notSettled()).toStdString());
             try {
                 LoadFiltersFrom(*DataMod, filters, record);
+            } catch (const LoadRecordUnsure&) {
+                // Whether the filters went in is told by the database at the next start, which
+                // keeps the project's files or puts the old ones back by it.
+                files.leaveForNextStart();
+                RzPageControl2Change();
+                throw;
             } catch (const std::exception& e) {
                 files.putOldBack();
                 RzPageControl2Change(); // the old rows, which the failed copy kept

@@ -25,10 +25,12 @@ ProgramWindows::~ProgramWindows() {
     mainWindow.reset();
 }
 
-std::string SettleCutShortFileSets() {
-    return RecoverFilesAtStart([](const std::string& record) {
-        return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
-    });
+std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell) {
+    return RecoverFilesAtStart(
+        [](const std::string& record) {
+            return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
+        },
+        tell);
 }
 
 std::unique_ptr<ProgramWindows> CreateProgramWindows() {
@@ -146,9 +148,9 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         // A save of several files killed part-way is settled before anything is read, and before
         // the clean-up of scratch files could take the old files it kept; a project's load, only
         // once its filters are known to be in the database.
-        const std::string notice = SettleCutShortFileSets();
-        if (!notice.empty())
+        SettleCutShortFileSets([](const std::string& notice) {
             SayAtStart(QFile::decodeName(QByteArray::fromStdString(notice)), MsgIcon::Warning);
+        });
         auto windows = StartUp(sleep);
         // Without its main database the program cannot run: the reason has been said.
         if (!windows->dataMod->daConnect.IsOpen())

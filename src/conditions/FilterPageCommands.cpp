@@ -134,9 +134,9 @@ void TfrmMaim::SaveFilters1Click() {
     // On a full disk the words name the folder and the set as the user chose them, and whether one was
     // there before.
     const QString what = QStringLiteral("the filter set %1").arg(QFileInfo(marker).fileName());
-    const QString outcome = QFileInfo::exists(marker)
-                                ? QStringLiteral("The filter set that was there is as it was.")
-                                : QStringLiteral("No filter set was made.");
+    QString outcome = QFileInfo::exists(marker)
+                          ? QStringLiteral("The filter set that was there is as it was.")
+                          : QStringLiteral("No filter set was made.");
     // The database and the marker are replaced together or not at all; a folder the save made goes
     // again when they are not.
     // A full disk is said of the set's folder as the user chose it; another failure of its file.
@@ -155,8 +155,12 @@ void TfrmMaim::SaveFilters1Click() {
     if (!WriteFileCopy(FilterTemplatePath(), copy))
         fail(database, copy.error() != 0 ? copy.error() : errno);
     set.add(QFile::encodeName(marker).toStdString());
-    if (const std::string failed = set.commit(); !failed.empty())
+    if (const std::string failed = set.commit(); !failed.empty()) {
+        // Said only when true: a set whose old files could not all be put back says what is where.
+        if (!set.notSettled().empty())
+            outcome = QFile::decodeName(QByteArray::fromStdString(set.notSettled()));
         fail(QFile::decodeName(failed.c_str()), set.error());
+    }
 }
 
 void TfrmMaim::LoadFilters1Click() {

@@ -7,6 +7,7 @@
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
@@ -147,6 +148,17 @@ FilterSetError::FilterSetError(const QString& file, const QString& reason, const
               .toStdString()),
       reason_(reason), fullFolder_(fullFolder) {}
 
+LoadRecordUnsure::LoadRecordUnsure(const QString& file, const QString& database)
+    : std::runtime_error(
+          QStringLiteral("The filter set \"%1\" could not be loaded for certain: the changes to the "
+                         "database %2 could not be saved to disk. The project's tickets, picks, settings "
+                         "and random lines are in place, the filters in use are those before the load: "
+                         "at the next start the program keeps the whole project if the "
+                         "database holds its filters then, and otherwise puts the work before the load "
+                         "back.")
+              .arg(file, QDir::toNativeSeparators(database))
+              .toStdString()) {}
+
 FilterSetError FilterSetError::DiskFull(const QString& file, const QString& fullFolder) {
     return FilterSetError(file, QString(), fullFolder);
 }
@@ -235,7 +247,31 @@ bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& t
     return CopyFileSafely(templatePath, target);
 }
 
+namespace {
+
+// A commit whose log could not be synced may still be whole in the log, and taken by the next
+// open. A synced transaction that writes LoadRecords afresh, without any load's record, takes its
+// place in the log: once it is on disk, no open finds the failed one. False when it could not be
+// made sure.
+bool ForgetLoadRecord(Connection& connection) {
+    try {
+        SyncedCommits synced(connection);
+        connection.InTransaction([&] {
+            MakeLoadRecordsTable(connection);
+            connection.Exec(QStringLiteral("delete from LoadRecords"));
+            connection.Exec(QStringLiteral("insert into LoadRecords (SetId) values ('')"));
+        });
+        return true;
+    } catch (const DatabaseError& e) {
+        LogDatabaseText(connection.Path(), QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+} // namespace
+
 void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record) {
+    bool committing = false; // the filters' transaction failed at its commit
     if (!QFileInfo(path).isFile())
         throw std::runtime_error("Cannot find file:  " + path.toStdString());
     // Nothing changes before the whole set has passed its checks.
@@ -255,6 +291,7 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
         std::optional<SyncedCommits> synced;
         if (!record.isEmpty())
             synced.emplace(data.daConnect);
+        committing = false;
         data.daConnect.InTransaction([&] {
             Execute(data.tmpQuery, QStringLiteral("delete from Filters"));
             Reopen(data.tmpQuery, QStringLiteral("select * from Filters"));
@@ -265,12 +302,15 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
                 data.daConnect.Exec(QStringLiteral("delete from LoadRecords"));
                 data.daConnect.Exec(QStringLiteral("insert into LoadRecords (SetId) values (?)"), {record});
             }
+            committing = true; // all that is left is the commit
         });
         data.tmpQuery.Close();
     } catch (const DatabaseError& e) {
         data.tmpQuery.Close();
         data.DisconnectFilters();
         LogDatabaseText(path, QString::fromUtf8(e.what()));
+        if (committing && !record.isEmpty() && !ForgetLoadRecord(data.daConnect))
+            throw LoadRecordUnsure(path, data.daConnect.Path());
         if (e.DiskFull())
             throw FilterSetError::DiskFull(path, QFileInfo(data.daConnect.Path()).absolutePath());
         throw FilterSetError(path, QStringLiteral("it could not be copied into the filters"));

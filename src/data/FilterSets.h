@@ -53,6 +53,15 @@ private:
     QString fullFolder_;
 };
 
+// The transaction that stores a load's filters and its record failed at its commit, and the
+// record's absence could not be made sure on disk either: the database's log may still hold the
+// commit. Whether the load is stored is for the next start to tell, from what the database holds
+// then; until then the filters in use are those before the load.
+class LoadRecordUnsure : public std::runtime_error {
+public:
+    LoadRecordUnsure(const QString& file, const QString& database);
+};
+
 // Replaces the rows of the main database's Filters table by those of the filter database at path.
 // Raises std::runtime_error "Cannot find file:  " + path, before touching any table, when there is
 // no file. The database is checked first, and FilterSetError is raised with the rows unchanged
@@ -61,8 +70,10 @@ private:
 // copy uses, before anything changes), or an ID is no whole number or is held twice; also when
 // the copy fails (it is one transaction: the rows then stay as they were). A record id, when given,
 // is stored in the same transaction (IsLoadRecorded tells it afterwards), and that transaction is on
-// disk when the call returns (a commit whose sync fails raises FilterSetError): the files that
-// waited for the record may then let their old copies go.
+// disk when the call returns: the files that waited for the record may then let their old copies
+// go. A commit that fails (its log's sync failing) may still leave the record in the log, for the
+// next open to take: its absence is then made sure on disk by a synced transaction before
+// FilterSetError is raised, or, when that fails too, LoadRecordUnsure is raised.
 void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record = {});
 
 // Whether the main database at database holds the record stored by the last LoadFiltersFrom;

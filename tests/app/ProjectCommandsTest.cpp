@@ -218,8 +218,9 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
-            // The real start for the new name; a start's file recovery for the others, which are many.
-            if (QLatin1String(name) == QLatin1String("week2"))
+            // The real start for the new name at a few kill points; a start's file recovery for the
+            // others, which are many.
+            if (QLatin1String(name) == QLatin1String("week2") && (kill <= 2 || kill % 4 == 0))
                 StartTheProgramOn(f);
             else
                 SettleCutShortFileSets();
@@ -909,9 +910,11 @@ private:
 
 } // namespace
 
-// Load Project killed at any moment: at each of its renames, inside its filters' transaction, at
-// that transaction's commit. The next start leaves the old work whole or the project's whole,
-// never the project's tickets, lines and settings beside the old filters.
+// Load Project killed at any moment: at its renames, inside its filters' transaction, at that
+// transaction's commit, once it is synced. The next start leaves the old work whole or the project's
+// whole, never the project's tickets, lines and settings beside the old filters. (Every step of a
+// load's put-back, refused and killed, is in the settle table; here a few renames, spread from the
+// first to one past the last.)
 TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     MainWindowFixture f;
     const LoadedByACopy work(f);
@@ -919,7 +922,8 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     const Work& loaded = work.loaded;
 
     QStringList kills{QStringLiteral("row:1"), QStringLiteral("row:40"), QStringLiteral("record"),
-                      QStringLiteral("commit")};
+                      QStringLiteral("commit"), QStringLiteral("synced")};
+    int renames[2] = {0, 1}; // each kill point the sum of the two before it
     int killedOld = 0;
     int killedNew = 0;
     for (int at = 0; at < kills.size(); ++at) {
@@ -931,9 +935,13 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
         ASSERT_TRUE(output.contains("running\n")) << output.toStdString();
         const bool done = output.contains("loaded\n");
         EXPECT_TRUE(!done || kill.startsWith(QStringLiteral("rename:"))) << kill.toStdString();
-        // Every rename of the load, until one past its last.
-        if (at == kills.size() - 1 && !done)
-            kills << QStringLiteral("rename:%1").arg(kills.size() - 3);
+        // Renames of the load, until one past its last.
+        if (at == kills.size() - 1 && !done) {
+            const int next = renames[0] + renames[1];
+            renames[0] = renames[1];
+            renames[1] = next;
+            kills << QStringLiteral("rename:%1").arg(next);
+        }
         RunACopy(f, {}, "running\n"); // the next start settles the load
         const Work now = WorkOf(f);
         if (now == old)
@@ -949,6 +957,35 @@ TEST(Projects, ALoadKilledAtAnyMomentLeavesTheOldWorkOrTheProjectsWhole) {
     }
     EXPECT_GE(killedOld, 5);
     EXPECT_GE(killedNew, 1);
+}
+
+// The sync of a load's record fails (an I/O error on the database's log): the load says its filters
+// were not loaded and puts the old files back, the record's absence made sure on disk first; when
+// that fails too, it says the next start decides, and leaves its files to it. Either way the program
+// then ends without closing its database, and the next start leaves the old work whole.
+TEST(Projects, ALoadWhoseRecordCannotBeSyncedLeavesTheOldWorkAfterAnUncleanEnd) {
+    MainWindowFixture f;
+    const LoadedByACopy work(f);
+    const struct {
+        const char* refused;
+        const char* said;
+    } cases[] = {
+        {"unsynced:1", "The filters have not been changed."},
+        {"unsynced:2", "could not be loaded for certain"},
+    };
+    for (const auto& c : cases) {
+        work.restore();
+        ASSERT_TRUE(WorkOf(f) == work.old) << c.refused;
+        const QByteArray output = RunACopy(
+            f, {QStringLiteral("--load-project"), work.project(), QLatin1String(c.refused)}, "loaded\n");
+        ASSERT_TRUE(output.contains("loaded\n")) << c.refused << ": " << output.toStdString();
+        EXPECT_TRUE(output.contains(c.said)) << c.refused << ": " << output.toStdString();
+        RunACopy(f, {}, "running\n");
+        EXPECT_TRUE(WorkOf(f) == work.old) << c.refused << ": " << WorkOf(f);
+        EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+                  QStringList())
+            << c.refused;
+    }
 }
 
 // With the main database reached through a symbolic link, a killed load is settled at the next

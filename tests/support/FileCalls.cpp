@@ -24,6 +24,7 @@ std::string steppedPart; // guarded by logMutex
 std::function<void()> step;
 std::mutex hookMutex; // guards the hooks of the syncs and the renames
 std::function<void(const std::string&)> syncHook;
+std::function<int(const std::string&)> syncRefusal;
 std::string renamedPart;
 std::function<void()> afterRename;
 
@@ -94,6 +95,11 @@ void LogFileCalls(bool on) {
     calls.clear();
 }
 
+void RefuseSyncs(std::function<int(const std::string& path)> refusal) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    syncRefusal = std::move(refusal);
+}
+
 void AtSync(std::function<void(const std::string& path)> hook) {
     const std::lock_guard<std::mutex> lock(hookMutex);
     syncHook = std::move(hook);
@@ -153,6 +159,15 @@ int Sync(const char* call, int fd) {
     }
     if (hook)
         hook(path);
+    std::function<int(const std::string&)> refusal;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        refusal = syncRefusal;
+    }
+    if (const int error = refusal ? refusal(path) : 0; error != 0) {
+        errno = error;
+        return -1;
+    }
     return std::string_view(call) == "fsync" ? realFsync(fd) : realFdatasync(fd);
 }
 

@@ -33,6 +33,9 @@ void AtFileCall(const std::string& part, std::function<void()> step);
 // once the rename is made, so that a test can act just after a file was put in place; an empty
 // part: none.
 void AfterRenameOnto(const std::string& part, std::function<void()> step);
+// From now on, each sync (fsync or fdatasync) of a file is refused with the error refusal gives for
+// its path (nothing synced), or made when it gives 0; nullptr: none.
+void RefuseSyncs(std::function<int(const std::string& path)> refusal);
 // From now on, each sync (fsync or fdatasync) first calls hook with the path of the file, on the
 // thread that syncs it (a worker's included), and syncs once it has returned; nullptr: none.
 void AtSync(std::function<void(const std::string& path)> hook);

@@ -13,8 +13,9 @@
 // killed on the way, as KILL says: "rename:N" at its N-th rename, "row:N" at the N-th row its
 // filters' transaction writes into the Filters table, "record" when that transaction records the
 // load, "commit" just before that transaction commits, "synced" when that transaction syncs the
-// database's log (the record is in it, as a kill leaves it), "none" not at all; "loaded" is
-// printed when the load is done.
+// database's log (the record is in it, as a kill leaves it), "unsynced:N" not at all but the first
+// N syncs of the database's log from that transaction on fail (an I/O error), "none" not at all;
+// "loaded" is printed when the load is done (the copy is then killed, its database not closed).
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -103,6 +105,13 @@ void LoadAProject(const QString& file, const QString& kill) {
         rowsToKill = kill.mid(4).toInt();
     killAtRecord = kill == QStringLiteral("record");
     killAtCommit = kill == QStringLiteral("commit");
+    if (kill.startsWith(QStringLiteral("unsynced:"))) {
+        static int refused = 0;
+        refused = kill.mid(9).toInt();
+        RefuseSyncs([](const std::string& path) {
+            return recorded && path.ends_with("-wal") && refused > 0 && refused-- > 0 ? EIO : 0;
+        });
+    }
     if (kill == QStringLiteral("synced"))
         AtSync([](const std::string& path) {
             if (recorded && path.ends_with("-wal"))

@@ -213,10 +213,8 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         field(journal.decision == FileSetJournal::Decision::KeepNew ? "keep new" : "put back");
     }
     field("end");
-    if (!WriteFileSafely(path, bytes))
-        return false;
-    SyncFolder(FolderOf(path));
-    return true;
+    // Written only once its name is on disk too: a decision that a power cut could lose is none.
+    return WriteFileSafely(path, bytes) && SyncFolder(FolderOf(path));
 }
 
 JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal) {

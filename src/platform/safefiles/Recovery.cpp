@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -30,8 +31,25 @@ std::string Lines(const std::vector<std::string>& paths) {
 }
 
 // What the user is told of a set that could not be settled: the files that may be a mix of old and
-// new ones, and the old files' second names that are there. Linear in the names, however many a
-// damaged journal holds.
+// new ones (mixed), and the old files' second names (scratch) that are there (those beyond the first
+// few counted), each part on lines of its own after a line end; "" when there are none.
+std::string MixedAndOldFiles(const std::vector<std::string>& mixed, const std::vector<std::string>& scratch) {
+    std::vector<std::string> old;
+    for (const std::string& name : scratch) {
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            old.push_back(name);
+    }
+    std::string text;
+    if (!mixed.empty())
+        text = "\nThese files may be a mix of old and new ones:" + Lines(mixed);
+    if (!old.empty())
+        text += "\nThe old files lie in:" + Lines(old);
+    return text;
+}
+
+// The same of the names a journal holds, told apart by their pattern. Linear in the names, however
+// many a damaged journal holds.
 std::string FilesAndOldFiles(const std::vector<std::string>& names) {
     // A scratch name is a target's scratch prefix and six letters or digits.
     std::unordered_set<std::string> prefixes;
@@ -44,25 +62,32 @@ std::string FilesAndOldFiles(const std::vector<std::string>& names) {
                            [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
     };
     std::vector<std::string> targets;
-    std::vector<std::string> old;
+    std::vector<std::string> scratch;
     std::unordered_set<std::string> seen;
-    for (const std::string& name : names) {
-        if (!seen.insert(name).second)
-            continue;
-        if (!isScratch(name)) {
-            targets.push_back(name);
-        } else if (old.size() <= kNamesShown) {
-            struct stat st {};
-            if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-                old.push_back(name);
-        } else {
-            old.push_back(name); // counted, not shown
-        }
+    for (const std::string& name : names)
+        if (seen.insert(name).second)
+            (isScratch(name) ? scratch : targets).push_back(name);
+    return MixedAndOldFiles(targets, scratch);
+}
+
+// What the user is told of a set whose settle stopped: the files that may be a mix of old and new
+// ones, as they are now (those whose old file is not in place, and those that had none and hold
+// their new one), and where the old ones lie.
+std::string MixedFilesOf(const FileSetJournal& journal) {
+    std::vector<std::string> mixed;
+    std::vector<std::string> old;
+    for (const FileSetJournal::File& file : journal.files) {
+        const Look target = LookAt(file.target);
+        const Look backup = file.backup.empty() ? Look{} : LookAt(file.backup);
+        const bool isMixed = file.old == FileSetJournal::OldFile::None
+                                 ? target.exists
+                                 : backup.exists && !(target.exists && SameFile(target.st, backup.st));
+        if (isMixed)
+            mixed.push_back(file.target);
+        if (!file.backup.empty())
+            old.push_back(file.backup);
     }
-    std::string text = "These files may be a mix of old and new ones:" + Lines(targets);
-    if (!old.empty())
-        text += "\nThe old files lie in:" + Lines(old);
-    return text;
+    return MixedAndOldFiles(mixed, old);
 }
 
 std::vector<std::string> NamesOf(const FileSetJournal& journal) {
@@ -79,20 +104,39 @@ std::string FailedStep(const SettleFailure& failure) {
     return failure.step + " failed (" + std::strerror(failure.error != 0 ? failure.error : EIO) + ")";
 }
 
+// The name SetAside gives path now: the first of path + suffix, then with "-2", "-3" ..., not taken.
+std::string AsideName(const std::string& path, const std::string& suffix) {
+    for (int n = 1; n < 100; ++n) {
+        std::string to = path + suffix;
+        if (n > 1)
+            to.append("-").append(std::to_string(n));
+        struct stat st {};
+        if (::lstat(to.c_str(), &st) != 0)
+            return to;
+    }
+    return std::string();
+}
+
 } // namespace
 
 std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
                              const SettleFailure& failure) {
+    const std::string again = path.empty() ? std::string(".") : " (its record of them is " + path + ").";
+    const std::string files = MixedFilesOf(journal);
+    // Every old file back, only the sync of their folder failed: a power cut could still undo it.
+    if (failure.stepsTaken)
+        return "The old files have been put back, but " + FailedStep(failure) +
+               ", so a power cut could still undo that; the program saves it again at the next start" +
+               again + files;
     std::string text = "The old files could not all be put back";
     if (!failure.step.empty())
         text += ": " + FailedStep(failure);
-    text += ". The program tries again at the next start" +
-            (path.empty() ? std::string(".") : " (its record of them is " + path + ").");
-    return text + "\n" + FilesAndOldFiles(NamesOf(journal));
+    text += ". The program tries again at the next start" + again;
+    return text + files;
 }
 
-std::string
-RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded) {
+std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded,
+                                       const std::function<void(const std::string&)>& tell) {
     std::vector<std::string> told;
     // A list that is not a file would stop every save into a folder the user chose.
     const std::string list = ScratchFileListPath();
@@ -106,62 +150,83 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
                                            " was not a file; it has been set aside as " + aside + ".");
     }
     const std::string cutShort = "A save of several files was cut short. ";
+    // Journals are set aside only once the user has been told of them: a start killed with its
+    // notice on screen tells again.
+    std::vector<std::pair<std::string, std::string>> asides;
+    const auto asideAs = [&asides](const std::string& path, const std::string& suffix) {
+        asides.emplace_back(path, suffix);
+        return AsideName(path, suffix);
+    };
     const auto setAside = [&](const std::string& path, const std::string& why,
                               const FileSetJournal& journal) {
-        const std::string aside = SetAside(path, ".unsettled");
+        const std::string aside = asideAs(path, ".unsettled");
         told.push_back(
             cutShort + why +
-            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + "\n" +
+            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") +
             FilesAndOldFiles(NamesOf(journal)));
     };
-    // The Data folder is read once for every kind of journal.
+    // The Data folder is read once for the journals to settle; those this start retires are found
+    // by a second reading at the end.
     const JournalFolderFiles found = ReadJournalFolder();
     for (const std::string& journal : found.written)
         RemoveLeftoverTemporaryFiles(journal);
-    for (const std::string& path : found.retired) {
-        // Its files were saved anew before it could be settled: it changed nothing since, and what
-        // it kept of the files before it is still there.
-        const std::vector<std::string> names = PathsNamedIn(path);
-        const std::string aside = SetAside(path, ".unsettled");
-        told.push_back(cutShort + "The same files were saved again before it could be settled, so it " +
-                       "changed nothing" +
-                       (aside.empty() ? "; its record is " + path + "."
-                                      : "; its record has been set aside as " + aside + ".") +
-                       (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
-    }
+    std::vector<std::pair<std::string, FileSetJournal>> journals;
     for (const std::string& path : found.journals) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
             continue; // left for the next start
-        if (read != JournalRead::Read) {
-            // Kept, under a name no start reads again; the names in it stay out of every clean-up.
-            const std::vector<std::string> names = PathsNamedIn(path);
-            const std::string aside = SetAside(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
-            told.push_back(
-                cutShort + "Its record " + path +
-                (read == JournalRead::Old ? " was written by an earlier version of the program"
-                                          : " is damaged") +
-                ", so nothing was changed by it" +
-                (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
-                (names.empty() ? std::string() : std::string("\n").append(FilesAndOldFiles(names))));
+        if (read == JournalRead::Read) {
+            journals.emplace_back(path, std::move(journal));
             continue;
         }
+        // Kept, under a name no start reads again; the names in it stay out of every clean-up.
+        const std::vector<std::string> names = PathsNamedIn(path);
+        const std::string aside = asideAs(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
+        told.push_back(
+            cutShort + "Its record " + path +
+            (read == JournalRead::Old ? " was written by an earlier version of the program" : " is damaged") +
+            ", so nothing was changed by it" +
+            (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
+            FilesAndOldFiles(names));
+    }
+    // The newest first: a later save of files that an older journal names, killed before its files
+    // were all in place, puts back the very files the older one left, which it then settles.
+    std::stable_sort(journals.begin(), journals.end(),
+                     [](const auto& a, const auto& b) { return a.second.written > b.second.written; });
+    std::set<std::string> retired;
+    for (auto& [path, journal] : journals) {
+        if (retired.contains(path))
+            continue;
         SettleFailure failure;
-        switch (SettleFiles(journal, path, recorded, nullptr, &failure)) {
+        const Settled settled = SettleFiles(journal, path, recorded, nullptr, &failure);
+        if (settled == Settled::KeptNew) {
+            // Its new files are all in place: an older journal of the same files is retired.
+            std::set<std::string> targets;
+            for (const FileSetJournal::File& file : journal.files)
+                targets.insert(file.target);
+            for (const auto& [older, named] : journals)
+                if (older != path && !retired.contains(older) && named.written <= journal.written &&
+                    std::any_of(named.files.begin(), named.files.end(),
+                                [&targets](const auto& file) { return targets.contains(file.target); })) {
+                    retired.insert(older);
+                    RetireReplaced(older, targets);
+                }
+        }
+        switch (settled) {
         case Settled::KeptNew:
         case Settled::PutBack:
             ::unlink(path.c_str());
             break;
         case Settled::Unreachable:
             told.push_back(cutShort + "Its files cannot be reached now (is their disk there?); the program " +
-                           "settles them at a start when they are there.\n" +
+                           "settles them at a start when they are there." +
                            FilesAndOldFiles(NamesOf(journal)));
             break;
         case Settled::Unknown:
             told.push_back(cutShort +
                            "Whether it was finished cannot be told now (the program's database could "
-                           "not be read); the program looks again at the next start.\n" +
+                           "not be read); the program looks again at the next start." +
                            FilesAndOldFiles(NamesOf(journal)));
             break;
         case Settled::Failed:
@@ -181,17 +246,34 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
             break;
         }
     }
+    // Journals retired by a later save of some of their files (by this start too): told of once.
+    for (const std::string& path : RetiredFileSetJournalPaths()) {
+        // Those of its files that were saved again are whole; the others are as it left them, and
+        // what it kept of the files before it is still there.
+        const std::vector<std::string> names = PathsNamedIn(path);
+        const std::string aside = asideAs(path, ".unsettled");
+        told.push_back(cutShort + "Some of its files were saved again before it could be settled, so " +
+                       "it can no longer be; its other files were left as it left them" +
+                       (aside.empty() ? "; its record is " + path + "."
+                                      : "; its record has been set aside as " + aside + ".") +
+                       FilesAndOldFiles(names));
+    }
     if (!list.empty())
         SyncFoldersOf({list});
     std::string notice;
     for (const std::string& text : told)
         notice += (notice.empty() ? "" : "\n\n") + text;
+    if (tell && !notice.empty())
+        tell(notice);
+    for (const auto& [path, suffix] : asides)
+        SetAside(path, suffix);
     return notice;
 }
 
-std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded) {
+std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded,
+                                const std::function<void(const std::string&)>& tell) {
     // The sets first: the clean-up would otherwise take the old files they kept.
-    std::string notice = RecoverInterruptedFileSets(recorded);
+    std::string notice = RecoverInterruptedFileSets(recorded, tell);
     if (const std::string program = RealProgramFolder(); !program.empty()) {
         RemoveLeftoverTemporaryFilesIn(program);
         RemoveLeftoverTemporaryFilesIn(program + "/Data");

@@ -18,16 +18,21 @@ struct SettleFailure;
 // cannot be read (or a scratch-file list that is not a file) is set aside, never waited on. The
 // names those journals hold stay out of every clean-up. Run at start-up, before scratch files are
 // cleaned up. Returns what the user is to be told ("" when nothing): which files may be a mix of
-// old and new ones, where the old ones lie, what was set aside.
-std::string RecoverInterruptedFileSets(
-    const std::function<std::optional<bool>(const std::string& record)>& recorded = {});
+// old and new ones, where the old ones lie, what was set aside. tell, when given, is called with it
+// (when there is something to tell) before the journals told of are set aside, so that a start
+// killed while the user is being told tells again.
+std::string
+RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
+                           const std::function<void(const std::string& notice)>& tell = {});
 
 // What a start does with the files kills left, in its order, before the program reads anything:
 // settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
 // living writer holds and no journal names, in the program folder, its Data folder and the
-// scratch-file list. Returns what the user is to be told ("" when nothing).
+// scratch-file list. Returns what the user is to be told ("" when nothing), told first through
+// tell when given.
 std::string
-RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {});
+RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
+                    const std::function<void(const std::string& notice)>& tell = {});
 
 // What the user is told of a set whose old files could not all be put back (failure: the step that
 // failed), its journal at path kept for the next start: which files may be a mix of old and new

@@ -43,6 +43,13 @@ std::vector<std::string> MissingFolders(std::string folder) {
     return missing;
 }
 
+std::set<std::string> TargetsOf(const FileSetJournal& journal) {
+    std::set<std::string> targets;
+    for (const FileSetJournal::File& file : journal.files)
+        targets.insert(file.target);
+    return targets;
+}
+
 } // namespace
 
 SafeFileSet::~SafeFileSet() {
@@ -141,25 +148,38 @@ void SafeFileSet::keepNew() {
     settleHeld(false);
 }
 
-void SafeFileSet::settle(FileSetJournal& journal) {
+void SafeFileSet::leaveForNextStart() {
+    if (!held_)
+        return;
+    for (const int fd : heldFds_)
+        ::close(fd);
+    heldFds_.clear();
+    held_.reset();
+    keepJournal_ = true;
+    committed_ = true;
+    abandon();
+}
+
+bool SafeFileSet::settle(FileSetJournal& journal) {
     SettleFailure failure;
     const Settled settled = SettleFiles(journal, journal_, {}, nullptr, &failure);
     if (settled == Settled::KeptNew || settled == Settled::PutBack)
-        return;
+        return true;
     keepJournal_ = true; // the next start takes it up
     if (error_ == 0)
         error_ = failure.error;
     // New files all in place, their old copies not yet removed: the files are as the save says.
     if (journal.decision != FileSetJournal::Decision::KeepNew)
         notSettled_ = NotSettledNotice(journal, journal_, failure);
+    return false;
 }
 
-// A journal still waiting for a start (its disk was absent then, or a step failed) that names a
-// target of this set is settled first, or, when it cannot be, retired: the user chose new content
-// for its files, and two journals never act on one file. A retired journal keeps its old files and
-// is told of at the next start. Returns "" when done; otherwise the journal that could be neither
-// settled nor set aside (errno tells why), and this set must not go on.
-std::string SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
+// A journal still waiting for a start (its disk was absent then, a step failed, its record could
+// not be looked up) that names a target of this set is settled first: two journals never act on one
+// file. One that cannot be settled keeps waiting, as it is, until this set's files are all in place
+// (retireReplaced): a set that fails or is killed before that leaves it to the next start, which
+// settles this set's journal, the newer, first.
+void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal waiting;
         if (path == journal_ || LiveJournals().contains(path) ||
@@ -171,23 +191,44 @@ std::string SafeFileSet::settleJournalsNaming(const std::set<std::string>& targe
         const Settled settled = SettleFiles(waiting, path);
         if (settled == Settled::KeptNew || settled == Settled::PutBack)
             ::unlink(path.c_str());
-        else if (SetAside(path, ".retired").empty())
-            return path;
+        else
+            replaced_.push_back(path);
     }
-    return {};
+}
+
+// Once every file of this set is in place, a waiting journal of the same files can never be
+// settled: the user chose new content for them (RetireReplaced).
+void SafeFileSet::retireReplaced(const std::set<std::string>& targets) {
+    for (const std::string& path : replaced_)
+        RetireReplaced(path, targets);
+    replaced_.clear();
 }
 
 void SafeFileSet::settleHeld(bool undo) {
     if (!held_)
         return;
     held_->decision = undo ? FileSetJournal::Decision::PutBack : FileSetJournal::Decision::KeepNew;
-    settle(*held_);
+    const bool settled = settle(*held_);
     for (const int fd : heldFds_)
         ::close(fd);
     heldFds_.clear();
+    if (settled && !undo)
+        retireReplaced(TargetsOf(*held_));
     held_.reset();
     committed_ = !undo;
     abandon();
+}
+
+// Before any rename, a step that fails lets the old files' second names go again (the targets hold
+// the old files); a second name that cannot be removed keeps its line in the scratch-file list, for
+// the next start's clean-up.
+void SafeFileSet::dropSecondNames(FileSetJournal& journal) {
+    journal.decision = FileSetJournal::Decision::PutBack;
+    if (SettleFiles(journal) == Settled::PutBack)
+        return;
+    for (const FileSetJournal::File& file : journal.files)
+        if (LookAt(file.backup).exists)
+            std::erase(unlist_, file.backup);
 }
 
 std::string SafeFileSet::replaceTargets() {
@@ -202,10 +243,7 @@ std::string SafeFileSet::replaceTargets() {
     std::set<std::string> named;
     for (const auto& writer : writers_)
         named.insert(realTarget(*writer));
-    if (const std::string waiting = settleJournalsNaming(named); !waiting.empty()) {
-        error_ = errno != 0 ? errno : EIO;
-        return waiting;
-    }
+    settleJournalsNaming(named);
     for (const auto& writer : writers_) {
         if (writer->listed_)
             unlist_.push_back(writer->temporaryPath());
@@ -247,11 +285,14 @@ std::string SafeFileSet::replaceTargets() {
             setJournal(NewFileSetJournalPath());
         if (journal_.empty() || WriteFileSetJournal(journal_, journal))
             return {};
-        error_ = errno;
+        error_ = errno != 0 ? errno : EIO;
         const std::string failed = journal_;
-        setJournal({});
-        journal.decision = FileSetJournal::Decision::PutBack;
-        SettleFiles(journal);
+        // A journal of folders only, written when they were made, still names them.
+        if (madeFolders_.empty()) {
+            ::unlink(journal_.c_str());
+            setJournal({});
+        }
+        dropSecondNames(journal);
         return failed;
     };
     if (std::string failed = writeJournal(); !failed.empty())
@@ -269,8 +310,7 @@ std::string SafeFileSet::replaceTargets() {
     // before anything is replaced.
     if (!SyncFoldersOf(targets)) {
         error_ = errno != 0 ? errno : EIO;
-        journal.decision = FileSetJournal::Decision::PutBack;
-        SettleFiles(journal);
+        dropSecondNames(journal);
         return writers_.front()->targetPath();
     }
 
@@ -301,9 +341,10 @@ std::string SafeFileSet::replaceTargets() {
                     heldFds_.push_back(fd);
                 }
         held_ = std::move(journal);
-    } else {
-        // Every new file in place: the old ones' second names go. Otherwise the old files go back.
-        settle(journal);
+    } else if (settle(journal) && done == journal.files.size()) {
+        // Every new file in place, the old ones' second names gone. (Otherwise the old files went
+        // back.)
+        retireReplaced(TargetsOf(journal));
     }
     for (const auto& writer : writers_)
         writer->release();
@@ -322,21 +363,27 @@ void SafeFileSet::abandon() {
     }
     if (held_)
         return;
+    // The folders the set made go while they are empty, unless its files wait for the next start.
+    // What is left to do is written down first; a folder that cannot be removed keeps the journal
+    // for the next start.
+    if (!committed_ && !keepJournal_ && !madeFolders_.empty()) {
+        FileSetJournal made;
+        made.folders = madeFolders_;
+        made.awaited = awaited_;
+        made.decision = FileSetJournal::Decision::PutBack;
+        if (SettleFiles(made, journal_) != Settled::PutBack && !journal_.empty())
+            keepJournal_ = true;
+    }
+    // The lines of its scratch files go, in one edit of the list, unless its journal still names
+    // them for the next start.
     std::vector<std::string> unlisted = std::move(unlist_);
     unlist_.clear();
-    if (!unlisted.empty())
+    if (!unlisted.empty() && !keepJournal_)
         EditScratchList([&unlisted](std::vector<std::string>& lines) {
             std::erase_if(lines, [&unlisted](const std::string& line) {
                 return std::find(unlisted.begin(), unlisted.end(), line) != unlisted.end();
             });
         });
-    // The folders the set made go while they are empty, unless its files wait for the next start.
-    if (!committed_ && !keepJournal_) {
-        FileSetJournal made;
-        made.folders = madeFolders_;
-        made.decision = FileSetJournal::Decision::PutBack;
-        SettleFiles(made);
-    }
     madeFolders_.clear();
     if (!journal_.empty() && !keepJournal_)
         ::unlink(journal_.c_str());

@@ -54,6 +54,10 @@ public:
     void putOldBack();
     // Lets the old files of commitHoldingOldFiles() go: the new ones stay.
     void keepNew();
+    // Leaves the new files of commitHoldingOldFiles() and their old copies as they are, its journal
+    // awaiting the record, for the next start to settle by what it finds then: used when whether the
+    // record is stored cannot be told now.
+    void leaveForNextStart();
     // The system's error number of the failure (ENOSPC for a full disk); 0 when none.
     int error() const { return error_; }
     // What the user is to be told when the set could not settle its files (a rename or removal
@@ -64,8 +68,10 @@ public:
 
 private:
     std::string replaceTargets();
-    void settle(FileSetJournal& journal);
-    std::string settleJournalsNaming(const std::set<std::string>& targets);
+    bool settle(FileSetJournal& journal);
+    void dropSecondNames(FileSetJournal& journal);
+    void settleJournalsNaming(const std::set<std::string>& targets);
+    void retireReplaced(const std::set<std::string>& targets);
     void setJournal(const std::string& path);
     void settleHeld(bool undo);
     void abandon();
@@ -75,6 +81,7 @@ private:
     std::string awaited_;
     std::vector<std::string> unlist_;    // lines the set drops from the scratch-file list when done
     std::string journal_;                // "" while there is none on disk
+    std::vector<std::string> replaced_;  // waiting journals of its files, retired once they are in place
     bool holdOld_ = false;               // commit() keeps the old files' second names when all went in
     std::optional<FileSetJournal> held_; // what those second names are, until settled
     std::vector<int> heldFds_;           // hold them against the sweep of leftover scratch files

@@ -150,6 +150,11 @@ bool SettleActions::removeFolder(const std::string& path) {
     return ::rmdir(path.c_str()) == 0;
 }
 
+bool SettleActions::removeScratchFilesIn(const std::string& folder) {
+    RemoveListedScratchFiles(folder); // a file that cannot be removed keeps its line for a later start
+    return true;
+}
+
 bool SettleActions::syncFolder(const std::string& folder) {
     return SyncFolder(folder);
 }
@@ -238,13 +243,16 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
     const SettlePlan plan = PlanSettle(journal, recorded);
     if (plan.outcome != Settled::KeptNew && plan.outcome != Settled::PutBack)
         return plan.outcome;
-    const bool decidedBefore = journal.decision != FileSetJournal::Decision::Open;
+    // The decision is on disk, synced, before the first step, whoever settles (a start, a set
+    // putting its own files back or letting its old ones go, a save settling a waiting journal):
+    // a settle killed or stopped half-way is then finished by the next start as decided, never
+    // taken for a set whose files were replaced since. Only a journal read with this very decision
+    // needs no writing. A decision that cannot be written stops it before anything is touched.
+    // (A journal that names no file, only folders made, can only be put back.)
+    const bool onDisk = (journal.written > 0 && journal.decision == plan.decision) || journal.files.empty();
     journal.decision = plan.decision;
-    // Putting back is written down first: a start killed half-way through it must not take the
-    // old files it already put back for new ones. A decision that cannot be written stops it.
-    if (!decidedBefore && plan.outcome == Settled::PutBack && !path.empty() && !plan.steps.empty() &&
-        !WriteFileSetJournal(path, journal)) {
-        failed = {"writing its record " + path, errno};
+    if (!path.empty() && !onDisk && !plan.steps.empty() && !WriteFileSetJournal(path, journal)) {
+        failed = {"writing its record " + path, errno != 0 ? errno : EIO};
         return Settled::Failed;
     }
     const auto stop = [&failed](const std::string& step) {
@@ -279,7 +287,9 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
                 return stop(Described(step));
             break;
         case SettleStep::EmptyFolder:
-            RemoveListedScratchFiles(step.path); // what the set's writers left in it
+            // What the set's writers left in it, as the scratch-file list names it.
+            if (!act.removeScratchFilesIn(step.path))
+                return stop("removing the scratch files in " + step.path);
             [[fallthrough]];
         case SettleStep::RemoveFolder:
             // Only while empty: a folder that holds files since is no longer the set's to remove.
@@ -293,7 +303,40 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
         if (step.kind == SettleStep::RemoveFolder || step.kind == SettleStep::EmptyFolder)
             synced.insert(FolderOf(step.path));
     for (const std::string& folder : synced)
-        if (LookAt(folder).exists && !act.syncFolder(folder))
-            return stop("saving the changes to the folder " + folder);
+        if (LookAt(folder).exists && !act.syncFolder(folder)) {
+            stop("saving the changes to the folder " + folder);
+            failed.stepsTaken = true;
+            return Settled::Failed;
+        }
     return plan.outcome;
+}
+
+void RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
+    FileSetJournal waiting;
+    if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
+        return;
+    const std::string retired = SetAside(path, ".retired");
+    if (retired.empty())
+        return; // it keeps waiting: the next start finds its files replaced and says so
+    FileSetJournal left = waiting;
+    left.files.clear();
+    std::vector<std::string> copies;
+    for (const FileSetJournal::File& file : waiting.files) {
+        if (!targets.contains(file.target)) {
+            left.files.push_back(file);
+            continue;
+        }
+        if (!file.backup.empty() && IsTheFile(LookAt(file.backup), file.backup, file.oldFile, true))
+            copies.push_back(file.backup);
+        if (IsTheFile(LookAt(file.temporary), file.temporary, file.made, true))
+            copies.push_back(file.temporary);
+    }
+    // What is left of it is on disk before the copies go.
+    if (!left.files.empty() && !WriteFileSetJournal(retired, left))
+        return;
+    bool removed = true;
+    for (const std::string& copy : copies)
+        removed = (::unlink(copy.c_str()) == 0 || errno == ENOENT) && removed;
+    if (left.files.empty() && removed && SyncFoldersOf(copies))
+        ::unlink(retired.c_str());
 }

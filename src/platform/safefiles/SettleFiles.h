@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     virtual bool rename(const std::string& from, const std::string& to);
     virtual bool unlink(const std::string& path);
     virtual bool removeFolder(const std::string& path);
+    // The listed scratch files in folder (those a set's writers left in a folder it made).
+    virtual bool removeScratchFilesIn(const std::string& folder);
     virtual bool syncFolder(const std::string& folder);
 };
 
@@ -62,13 +65,25 @@ public:
 struct SettleFailure {
     std::string step; // "" when none failed
     int error = 0;
+    bool stepsTaken = false; // every step was taken: only a folder's sync failed
 };
 
-// Plans the settle and takes its steps. The journal's file at path, when given, is rewritten with
-// the decision to put back before the first step, so that a start killed half-way does the rest.
+// Plans the settle and takes its steps: the one way every settle goes. The journal's file at path,
+// when given, is rewritten with the decision (journal.decision when the caller made it, otherwise
+// the planned one) and synced before the first step, unless it was read with that very decision, so
+// that a settle killed or stopped half-way is finished by the next start as decided.
 // A step that fails stops the others and gives Failed (failure says which): the journal is to be
 // kept, and the old files that were not put back lie under their second names. Running it again
 // after a kill or a failure does the rest.
 Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
                     const std::function<std::optional<bool>(const std::string&)>& recorded = {},
                     SettleActions* actions = nullptr, SettleFailure* failure = nullptr);
+
+// Retires the waiting journal at path once a later save has put every one of targets in place: it
+// can never be settled, the user chose new content for those files. Set aside first (as
+// ".retired"), so that no start acts on it again; the copies it kept of the files replaced (old
+// files under their second names, new ones never renamed in) are what that save would have
+// removed: they go, proven its own. A journal all of whose files were replaced goes with them; one
+// with other files stays retired, naming those alone, and is told of at the next start (their old
+// files are kept).
+void RetireReplaced(const std::string& path, const std::set<std::string>& targets);

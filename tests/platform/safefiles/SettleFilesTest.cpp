@@ -18,8 +18,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -92,10 +96,21 @@ protected:
                                    : "-");
         return contents;
     }
-    // What the next start does with the files kills left.
-    static std::string
-    NextStart(const std::function<std::optional<bool>(const std::string&)>& recorded = {}) {
-        return RecoverFilesAtStart(recorded);
+    // What the next start does with the files kills left. recorded: whether the record a set
+    // awaits is in the database (as the program's own start looks it up); nothing: it cannot be
+    // told.
+    static std::string NextStart(std::optional<bool> recorded = std::nullopt) {
+        return RecoverFilesAtStart([recorded](const std::string&) { return recorded; });
+    }
+    // The next start (the record a set awaits: recorded) says nothing and leaves every old file in
+    // place, no journal and no scratch file.
+    void ExpectTheNextStartWhollyOld(const std::string& what, std::optional<bool> recorded = std::nullopt) {
+        EXPECT_EQ(NextStart(recorded), "") << what;
+        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << what;
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
+            << what;
     }
 };
 
@@ -250,12 +265,7 @@ TEST_F(SettleFilesTest, EachStepRefusedInTurnKeepsTheJournalAndTheOldFiles) {
             EXPECT_TRUE(inPlace || kept) << failAt << " " << i;
         }
         // The next start, whose clean-up leaves the old files alone, puts them all back.
-        EXPECT_EQ(NextStart(), "") << failAt;
-        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << failAt;
-        EXPECT_TRUE(FileSetJournalPaths().empty()) << failAt;
-        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
-                  (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
-            << failAt;
+        ExpectTheNextStartWhollyOld(std::to_string(failAt));
     }
 }
 
@@ -345,14 +355,13 @@ TEST_F(SettleFilesTest, AProgramFolderMovedAfterAKilledLoadIsSettledWhole) {
     const QString moved = program + QStringLiteral("-moved");
     ASSERT_TRUE(QDir().rename(program, moved));
     SetProgramDir(moved + "/");
-    const auto notRecorded = [](const std::string&) { return std::optional<bool>(false); };
-    const std::string notice = NextStart(notRecorded);
+    const std::string notice = NextStart(false);
     const std::string movedFolder = QFile::encodeName(moved).toStdString() + "/plays";
     std::vector<std::string> now;
     for (const std::string& name : names)
         now.push_back(Read(movedFolder + "/" + name));
     const bool none = FileSetJournalPaths().empty();
-    const std::string again = NextStart(notRecorded);
+    const std::string again = NextStart(false);
     ASSERT_TRUE(QDir().rename(moved, program));
     SetProgramDir(program + "/");
     EXPECT_EQ(notice, "");
@@ -383,31 +392,179 @@ TEST_F(SettleFilesTest, ASaveSettlesAWaitingJournalOfItsFilesFirst) {
               (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
-// A waiting journal that a save of its files cannot settle (a load whose record cannot be looked
-// up from a save) is retired, never acted on again: the save goes on, the old files it kept stay,
-// and the next start tells once where they lie.
-TEST_F(SettleFilesTest, AWaitingJournalASaveCannotSettleIsRetiredAndToldOfOnce) {
+// A waiting journal that a later save of some of its files cannot settle (a load whose record cannot
+// be looked up from a save) is retired once that save's files are in place: the copies it kept of
+// the files saved again go, and the next start tells once of its other files alone, and where their
+// old copies lie.
+TEST_F(SettleFilesTest, AWaitingJournalOfFilesSavedAgainInPartIsRetiredAndToldOfOnce) {
     FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
     journal.awaited = "record7";
     Journal(journal);
     {
         SafeFileSet set;
-        for (const std::string& name : names)
-            set.add(folder + "/" + name).write("third " + name);
+        for (std::size_t i = 0; i < 2; ++i)
+            set.add(folder + "/" + names[i]).write("third " + names[i]);
         ASSERT_EQ(set.commit(), "");
     }
     EXPECT_TRUE(FileSetJournalPaths().empty());
     ASSERT_EQ(RetiredFileSetJournalPaths().size(), 1u);
-    for (std::size_t i = 0; i < journal.files.size(); ++i)
-        EXPECT_EQ(Read(journal.files[i].backup), Old(i)) << "the old files are kept";
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << "saved whole again";
+    EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << "the old file of a file not saved again is kept";
     const std::string notice = NextStart();
     EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
-    EXPECT_NE(notice.find(journal.files[0].backup), std::string::npos) << notice;
+    EXPECT_NE(notice.find("These files may be a mix of old and new ones:\n" + journal.files[2].target + "\n"),
+              std::string::npos)
+        << notice;
+    EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
+    EXPECT_NE(notice.find("The old files lie in:\n" + journal.files[2].backup), std::string::npos) << notice;
     EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
     EXPECT_EQ(NextStart(), "");
-    EXPECT_EQ(Read(journal.files[0].backup), Old(0)) << "never swept while a journal names it";
-    EXPECT_EQ(Contents(),
-              (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", "third week1.prj"}));
+    EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << "never swept while a journal names it";
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", New(2)}));
+}
+
+// A cut load's journal waits (its record cannot be looked up from a save). A later load of the same
+// files that fails puts its own old files back and leaves that journal as it was; one killed before
+// it lets its old files go does too: the next start settles the later one first, then the waiting
+// one, and the work before the cut load is back whole. Only a later load whose files are all in
+// place retires it: the copies it kept go with it, and nothing is told.
+TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace) {
+    enum Later { Fails, Killed, InPlace };
+    for (const Later later : {Fails, Killed, InPlace}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
+        journal.awaited = "record7";
+        const std::string path = Journal(journal);
+        const auto load = [this](SafeFileSet& set) {
+            for (const std::string& name : names)
+                set.add(folder + "/" + name).write("third " + name);
+            set.awaitRecord();
+            return set.commitHoldingOldFiles();
+        };
+        if (later == Killed) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                SafeFileSet set;
+                if (!load(set).empty())
+                    ::_exit(2);
+                ::kill(::getpid(), SIGKILL);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status)) << status;
+        } else {
+            SafeFileSet set;
+            ASSERT_EQ(load(set), "") << later;
+            if (later == Fails)
+                set.putOldBack();
+            else
+                set.keepNew();
+            EXPECT_EQ(set.notSettled(), "") << later;
+        }
+        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << later;
+        if (later == InPlace) {
+            EXPECT_TRUE(FileSetJournalPaths().empty()) << later;
+            EXPECT_EQ(NextStart(), "") << later;
+            EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb",
+                                                            "third week1.prj"}));
+            EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                      (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+            continue;
+        }
+        if (later == Fails) {
+            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
+            EXPECT_EQ(Contents(), (std::vector<std::string>{New(0), New(1), New(2)})) << later;
+        }
+        ExpectTheNextStartWhollyOld(std::to_string(later), false);
+    }
+}
+
+// A load whose filters fail puts its old files back (putOldBack). Each step of that put-back
+// refused in turn (the record of the decision, each rename, the folder's sync), and the process
+// killed at each of its renames in turn: the decision is on disk before the first step, so the
+// next start finishes it, and the work before the load is back whole. A put-back whose files are
+// all back, with only the folder's sync failed, says so.
+TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart) {
+    const auto load = [this](SafeFileSet& set) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            set.add(folder + "/" + names[i]).write(New(i));
+        set.awaitRecord();
+        return set.commitHoldingOldFiles();
+    };
+    const auto lay = [this] {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            Write(folder + "/" + names[i], Old(i));
+    };
+    // Refused: the decision's record, each rename (the last file's first), the folder's sync.
+    const std::vector<std::string> refusals{"record", names[2], names[1], names[0], "sync"};
+    for (const std::string& refused : refusals) {
+        lay();
+        {
+            SafeFileSet set;
+            ASSERT_EQ(load(set), "") << refused;
+            if (refused == "record")
+                RefuseSyncs([](const std::string& path) {
+                    return path.find("FileSet-") != std::string::npos ? EIO : 0;
+                });
+            else if (refused == "sync")
+                RefuseSyncs([this](const std::string& path) { return path == folder ? EIO : 0; });
+            else
+                RefuseRenameOnto(folder + "/" + refused, EIO);
+            set.putOldBack();
+            RefuseSyncs(nullptr);
+            RefuseRenameOnto({}, 0);
+            EXPECT_NE(set.notSettled(), "") << refused;
+            if (refused == "sync") {
+                EXPECT_TRUE(set.notSettled().starts_with("The old files have been put back, but saving the "
+                                                         "changes to the folder " +
+                                                         folder))
+                    << set.notSettled();
+                EXPECT_EQ(set.notSettled().find("may be a mix"), std::string::npos) << set.notSettled();
+            }
+        }
+        ExpectTheNextStartWhollyOld("refused: " + refused, false);
+    }
+    // Killed: at the rename that puts the decision's record in place, then at each rename after it.
+    for (int kill = 1;; ++kill) {
+        lay();
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SafeFileSet set;
+            if (!load(set).empty())
+                ::_exit(2);
+            KillAtRename(kill);
+            set.putOldBack();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << kill;
+        ExpectTheNextStartWhollyOld("killed at rename " + std::to_string(kill), false);
+        if (WIFEXITED(status))
+            break;
+        ASSERT_LT(kill, 20);
+    }
+}
+
+// The start tells of the journals it sets aside before it sets them aside: a start killed while its
+// notice is on screen tells again.
+TEST_F(SettleFilesTest, AJournalIsSetAsideOnlyOnceTheUserHasBeenTold) {
+    const std::string path = NewFileSetJournalPath();
+    Write(path, "not a journal");
+    bool toldWhileThere = false;
+    const std::string notice = RecoverInterruptedFileSets({}, [&](const std::string& told) {
+        toldWhileThere = FileSetJournalPaths() == std::vector<std::string>{path} && !told.empty();
+    });
+    EXPECT_TRUE(toldWhileThere) << notice;
+    EXPECT_NE(notice.find("is damaged"), std::string::npos) << notice;
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_NE(notice.find(path + ".damaged"), std::string::npos) << notice;
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".damaged")));
 }
 
 // On a disk without hard links, the rename of the project file fails and so does the one that
@@ -443,17 +600,20 @@ TEST_F(SettleFilesTest, ASaveWhosePutBackFailsSaysSoAndKeepsItsJournal) {
 // the start sets it aside at once, with a notice of a few names and a count.
 TEST_F(SettleFilesTest, AJournalOfManyPathsGivesAShortNotice) {
     constexpr int kPaths = 100000;
+    // Under a folder of a fixed name, so that its size does not depend on where the test runs.
+    const std::string named = "/plays-of-a-copied-tree";
     std::string bytes("file set 1", sizeof "file set 1");
     for (int i = 0; i < kPaths; ++i) {
-        const std::string target = folder + "/f" + std::to_string(i);
+        const std::string target = named + "/f" + std::to_string(i);
         bytes += target + '\0';
-        bytes += folder + "/" + ScratchPrefix(target) + "ABC" + std::to_string(100 + i % 900) + '\0';
+        bytes += named + "/" + ScratchPrefix(target) + "ABC" + std::to_string(100 + i % 900) + '\0';
     }
     const std::string path = NewFileSetJournalPath();
     Write(path, bytes);
     const std::string notice = RecoverInterruptedFileSets();
     EXPECT_NE(notice.find("earlier version of the program"), std::string::npos);
     EXPECT_NE(notice.find("(and " + std::to_string(kPaths - 5) + " more)"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("The old files lie in"), std::string::npos) << "none of them is there";
     EXPECT_LT(std::count(notice.begin(), notice.end(), '\n'), 20);
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
