@@ -166,6 +166,7 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     SettlePlan plan;
     std::vector<FileLooks> looks;
     bool nothingThere = true;
+    bool targetsGone = true;
     bool folderDeleted = false; // a folder of the set is gone from a disk that is there
     bool diskThere = true;
     for (const FileSetJournal::File& file : journal.files) {
@@ -189,17 +190,19 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
         if (look.target.exists && S_ISDIR(look.target.st.st_mode))
             return plan;
         nothingThere = nothingThere && !look.target.exists && !look.temporary.exists && !look.backup.exists;
+        targetsGone = targetsGone && !look.target.exists;
         diskThere = diskThere && DiskIsThere(file, folder);
         looks.push_back(look);
         plan.folders.push_back(FolderOf(file.target));
     }
     // None of the files is there: their disk is absent (a folder is only where it is mounted), or
-    // they were deleted from it. A folder of the set deleted while files of it are elsewhere: the
-    // set can no longer be settled whole.
-    if (!journal.files.empty() && nothingThere && (folderDeleted || !decidedBefore))
+    // they were deleted from it. A folder of the set deleted (a project deleted as a whole) with
+    // every other target: deleted too, what is left of the set's scratch files kept. A folder
+    // deleted while targets of the set are elsewhere: the set can no longer be settled whole.
+    if (!journal.files.empty() && nothingThere && !decidedBefore)
         return {diskThere ? Settled::Deleted : Settled::Unreachable, journal.decision, {}, {}};
     if (folderDeleted)
-        return plan;
+        return {targetsGone && diskThere ? Settled::Deleted : Settled::Unproven, journal.decision, {}, {}};
 
     plan.decision = journal.decision;
     if (!decidedBefore) {

@@ -301,9 +301,16 @@ TEST_F(SettleFilesTest, ARefusedPutBackAtStartUpIsToldAndTriedAgain) {
 // folder a stick is mounted under), or a project deleted beside a folder of the set on such a
 // disk, is waited on: that disk may be absent.
 TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
-    enum Where { FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk };
+    enum Where {
+        FolderThere,
+        OtherDisk,
+        FolderGone,
+        FolderGoneFromOtherDisk,
+        GoneBesideOtherDisk,
+        ProjectGone
+    };
     for (const Where where :
-         {FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk}) {
+         {FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk, ProjectGone}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
@@ -321,7 +328,18 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
             file.backup = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "BACK01";
             file.made.device ^= 0x5A5A;
         }
-        const bool wanted = where == FolderThere || where == FolderGone;
+        std::string projectScratch;
+        if (where == ProjectGone) {
+            // The project file beside its folder, deleted with it; the scratch file of its new
+            // content, hidden, is left.
+            FileSetJournal::File& file = journal.files[0];
+            file.target = dir.file(QStringLiteral("week1.prj")).toStdString();
+            file.temporary = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "TEMP00";
+            file.backup = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "BACK00";
+            Write(file.temporary, New(0));
+            projectScratch = file.temporary;
+        }
+        const bool wanted = where == FolderThere || where == FolderGone || where == ProjectGone;
         if (where == FolderThere || where == OtherDisk)
             ASSERT_TRUE(std::filesystem::is_empty(folder));
         else
@@ -339,6 +357,9 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
                 << where << ": " << notice;
             EXPECT_TRUE(FileSetJournalPaths().empty()) << where;
             EXPECT_EQ(NextStart(), "") << where;
+        }
+        if (!projectScratch.empty()) {
+            EXPECT_EQ(Read(projectScratch), New(0)) << "kept, as its set-aside journal names it";
         }
     }
 }
