@@ -157,13 +157,11 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         asides.emplace_back(path, suffix);
         return AsideName(path, suffix);
     };
-    const auto setAside = [&](const std::string& path, const std::string& why,
-                              const FileSetJournal& journal) {
+    const auto setAside = [&](const std::string& path, const std::string& why, const std::string& files) {
         const std::string aside = asideAs(path, ".unsettled");
         told.push_back(
             cutShort + why +
-            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") +
-            FilesAndOldFiles(NamesOf(journal)));
+            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + files);
     };
     // The Data folder is read once for the journals to settle; those this start retires are found
     // by a second reading at the end.
@@ -236,13 +234,22 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
             else
                 told.push_back(cutShort + NotSettledNotice(journal, path, failure));
             break;
-        case Settled::Deleted:
+        case Settled::Deleted: {
+            // Nothing of them is a mix: they are gone; what the set kept of the old ones is told.
+            std::vector<std::string> targets;
+            std::vector<std::string> old;
+            for (const FileSetJournal::File& file : journal.files) {
+                targets.push_back(file.target);
+                if (!file.backup.empty())
+                    old.push_back(file.backup);
+            }
             setAside(path, "Its files have been deleted (their disk is there), so nothing was changed",
-                     journal);
+                     "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old));
             break;
+        }
         case Settled::Unproven:
             setAside(path, "Its files are not as it left them (replaced since?), so they were left alone",
-                     journal);
+                     FilesAndOldFiles(NamesOf(journal)));
             break;
         }
     }
