@@ -17,7 +17,9 @@ public:
     explicit MainWindowFixture(bool withShippedFiles = true) : dir_(withShippedFiles) {}
     ~MainWindowFixture() { windows_.reset(); }
 
+    // As the program starts: the files kills left are settled and cleaned up first.
     TfrmMaim& create() {
+        SettleCutShortFileSets();
         windows_ = CreateProgramWindows();
         return *windows_->mainWindow;
     }

@@ -70,8 +70,9 @@ bool DeletedFromDisk(const std::string& folder, unsigned long long device);
 // file whose disk, number, size and modification time are the recorded ones, or, where those
 // cannot survive (a disk mounted anew, a copied tree), whose content matches the recorded digest.
 // A size alone proves nothing: a later save writes files of the same size under the same names.
-// ownName: path is a scratch name the set drew at random for this very file and wrote in its
-// journal before the file was made (an old file's second name), which no later save makes: there a
-// file whose content was not digested (an old file, which is never read) is proven by that name
-// and its size, also in a copied tree.
+// ownName: path is a scratch name the set drew at random for this very file (an old file's second
+// name, made by link() just before the journal that names it is written), which no later save
+// makes: every writer draws its own names afresh and makes each anew, never over a file that is
+// there. There a file whose content was not digested (an old file, which is never read) is proven
+// by that name and its size, also in a copied tree.
 bool IsTheFile(const Look& look, const std::string& path, const FileIdentity& id, bool ownName = false);
