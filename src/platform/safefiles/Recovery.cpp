@@ -161,7 +161,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         const std::string aside = asideAs(path, ".unsettled");
         told.push_back(
             cutShort + why +
-            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") +
+            (aside.empty() ? std::string(".") : "; its record is set aside as " + aside + ".") +
             FilesAndOldFiles(NamesOf(journal)));
     };
     std::vector<std::pair<std::string, FileSetJournal>> journals;
@@ -181,7 +181,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
             cutShort + "Its record " + path +
             (read == JournalRead::Old ? " was written by an earlier version of the program" : " is damaged") +
             ", so nothing was changed by it" +
-            (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
+            (aside.empty() ? std::string(".") : "; it is set aside as " + aside + ".") +
             FilesAndOldFiles(names));
     }
     // The newest first: a later save of files that an older journal names, killed before its files
@@ -249,7 +249,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         told.push_back(cutShort + "Some of its files were saved again before it could be settled, so " +
                        "it can no longer be; its other files were left as it left them" +
                        (aside.empty() ? "; its record is " + path + "."
-                                      : "; its record has been set aside as " + aside + ".") +
+                                      : "; its record is set aside as " + aside + ".") +
                        FilesAndOldFiles(names));
     }
     if (!list.empty())
