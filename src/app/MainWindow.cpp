@@ -107,13 +107,11 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
-    // Rewrites that were killed (of the store, an export, a print file, a filter file or set) left
-    // their temporary files; those in the program's own folders go now.
-    for (const QString& folder : {ProgramDir(), ProgramDir() + QStringLiteral("Data"), LotteryDir})
-        if (!folder.isEmpty()) // no lottery's folder while none is loaded
-            RemoveLeftoverTemporaryFilesIn(QFile::encodeName(folder).toStdString());
-    // Those in other folders (a folder the user chose, a project's) are found through their list.
-    RemoveListedScratchFiles();
+    // Rewrites that were killed left their temporary files: those of the program folder, its Data
+    // folder and the listed ones went at start (RecoverFilesAtStart); those of the lottery's
+    // folder, known only now, go now.
+    if (!LotteryDir.isEmpty())
+        RemoveLeftoverTemporaryFilesIn(QFile::encodeName(LotteryDir).toStdString());
     RestoreWorkingState();
     PlaceMainWindow(*this);
     RzPageControl2Change();

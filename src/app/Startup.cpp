@@ -26,7 +26,7 @@ ProgramWindows::~ProgramWindows() {
 }
 
 std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell) {
-    return RecoverInterruptedFileSets(
+    return RecoverFilesAtStart(
         [](const std::string& record) {
             return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
         },

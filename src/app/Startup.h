@@ -25,10 +25,10 @@ std::unique_ptr<ProgramWindows> CreateProgramWindows();
 // windows created and the splash closed. The program folder must be set.
 std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
 
-// Settles the saves of several files that a kill cut short (RecoverInterruptedFileSets), a
-// project's load by its record in the main database. Returns what the user is to be told ("" when
-// nothing), told first through tell when given. The program folder must be set; runs before the
-// main database is opened.
+// Settles the saves of several files that a kill cut short and removes the scratch files kills
+// left in the program's folders (RecoverFilesAtStart), a project's load by its record in the main
+// database. Returns what the user is to be told ("" when nothing), told first through tell when
+// given. The program folder must be set; runs before the main database is opened.
 std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell = {});
 
 // The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,

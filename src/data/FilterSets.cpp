@@ -4,6 +4,7 @@
 #include "DatabaseSchema.h"
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
+#include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QDir>
@@ -184,7 +185,8 @@ std::optional<bool> IsLoadRecorded(const QString& database, const QString& recor
         return false;
     // Through a link, the file it leads to (SQLite keeps the log beside that file). A link that
     // leads nowhere now may lead to a disk that is away: that cannot be told.
-    const QString real = given.canonicalFilePath();
+    const QString real =
+        QFile::decodeName(RealPathOf(QFile::encodeName(database).toStdString(), LastName::Followed).c_str());
     if (real.isEmpty() || !QFileInfo(real).isFile())
         return std::nullopt;
     try {

@@ -2,6 +2,7 @@
 
 #include "platform/DiskFull.h"
 #include "platform/MappedFile.h"
+#include "platform/safefiles/FileIdentity.h" // FolderOf
 
 #include <QFile>
 #include <algorithm>
@@ -80,11 +81,6 @@ TicketStoreCounts CountStore(const std::string& path, const char* failMessage) {
     if (!file.open(path))
         throw TicketsError(failMessage);
     return CountMarks(file.data(), file.size());
-}
-
-std::string FolderOf(const std::string& path) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return folder.empty() ? std::string(".") : folder.string();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// At start-up the program removes what killed rewrites left in its own folders (the program folder,
+// At start-up (its file recovery, then the main window's show) the program removes what killed
+// rewrites left in its own folders (the program folder,
 // Data and the current lottery's folder): files of its temporary-file pattern that no writer holds,
 // and nothing else.
 #include "support/MainWindowFixture.h"
@@ -50,6 +51,7 @@ TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextSt
     SafeFileWriter running(f.dir().file(QStringLiteral("Data/Running.txt")).toStdString());
     ASSERT_TRUE(running.ok());
 
+    EXPECT_EQ(SettleCutShortFileSets(), "");
     f.show();
     for (const QString& path : leftovers)
         EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
@@ -72,6 +74,7 @@ TEST(LeftoverFiles, AListedScratchFileInAnotherFolderGoesAtTheNextStartAndAnUnli
     WriteBytes(unlisted, "not listed");
     WriteBytes(f.dir().file(QStringLiteral("Data/ScratchFiles.txt")), killed.toStdString() + "\n");
 
+    EXPECT_EQ(SettleCutShortFileSets(), "");
     f.show();
     EXPECT_FALSE(QFileInfo::exists(killed));
     EXPECT_EQ(ReadBytes(unlisted), "not listed");

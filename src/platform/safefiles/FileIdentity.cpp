@@ -1,6 +1,7 @@
 #include "FileIdentity.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,20 +28,47 @@ std::string AbsolutePath(const std::string& path) {
     return (here == "/" ? here : here + "/") + (folder == "." ? NameOf(path) : path);
 }
 
-std::string RealFolder(const std::string& folder) {
+bool FollowLinks(std::string& path) {
+    constexpr int kMostLinks = 40; // as the system follows them
+    std::string named = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(named.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        if (links == kMostLinks) {
+            errno = ELOOP;
+            return false;
+        }
+        char to[PATH_MAX];
+        const ssize_t size = ::readlink(named.c_str(), to, sizeof to);
+        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof to) {
+            errno = size < 0 ? errno : size == 0 ? ENOENT : ENAMETOOLONG;
+            return false;
+        }
+        const std::string link(to, static_cast<std::size_t>(size));
+        const auto slash = named.find_last_of('/');
+        named = link[0] == '/' || slash == std::string::npos ? link : named.substr(0, slash + 1) + link;
+    }
+    path = named;
+    return true;
+}
+
+std::string RealPathOf(const std::string& path, LastName last) {
+    std::string named = path;
+    if (last == LastName::Followed && !FollowLinks(named))
+        return std::string();
+    const std::string folder = FolderOf(named);
     char* real = ::realpath(folder.c_str(), nullptr);
     if (real == nullptr)
         return std::string();
-    std::string path = real;
+    std::string result = real;
     std::free(real);
-    return path;
-}
-
-std::string RealPathOf(const std::string& path) {
-    const std::string folder = RealFolder(FolderOf(path));
-    if (folder.empty())
-        return folder;
-    return (folder == "/" ? folder : folder + "/") + NameOf(path);
+    const std::string name = NameOf(named);
+    if (name.empty() || name == ".")
+        return result;
+    if (name == "..")
+        return FolderOf(result);
+    return (result == "/" ? result : result + "/") + name;
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {
@@ -68,14 +96,38 @@ Look LookAt(const std::string& path) {
     return look;
 }
 
+bool OnDisk(const Look& look, unsigned long long device) {
+    return look.exists && static_cast<unsigned long long>(look.st.st_dev) == device;
+}
+
+bool IsTheSame(const Look& look, const FileIdentity& id) {
+    return id.known() && OnDisk(look, id.device) &&
+           static_cast<unsigned long long>(look.st.st_ino) == id.number;
+}
+
+std::string DeepestFolderThere(const std::string& path, Look& look) {
+    for (std::string above = FolderOf(AbsolutePath(path));; above = FolderOf(above)) {
+        look = LookAt(above);
+        if (look.error != 0)
+            return std::string();
+        if (look.exists || above == "/")
+            return above;
+    }
+}
+
+bool DeletedFromDisk(const std::string& folder, unsigned long long device) {
+    Look look;
+    return !DeepestFolderThere(folder, look).empty() && look.exists && S_ISDIR(look.st.st_mode) &&
+           OnDisk(look, device);
+}
+
 bool IsTheFile(const Look& look, const std::string& path, const FileIdentity& id, bool ownName) {
     if (!look.exists || !S_ISREG(look.st.st_mode) || !id.known())
         return false;
     const FileIdentity now = FileIdentity::Of(look.st);
     if (now.size != id.size)
         return false;
-    const bool sameTime = now.seconds == id.seconds && now.nanoseconds == id.nanoseconds;
-    if (sameTime && now.device == id.device && now.number == id.number)
+    if (now.seconds == id.seconds && now.nanoseconds == id.nanoseconds && IsTheSame(look, id))
         return true;
     if (id.digest)
         return DigestOfFile(path) == id.digest;

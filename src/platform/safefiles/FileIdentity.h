@@ -14,13 +14,17 @@ std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
 // path, when relative, led by the working folder.
 std::string AbsolutePath(const std::string& path);
-// The real path of a folder that is there: absolute, without "." or ".." and without a symbolic
-// link on the way ("" when it cannot be found).
-std::string RealFolder(const std::string& folder);
-// path with its folder replaced by the folder's real path: absolute, without "." or ".." and
-// without a symbolic link on the way ("" when that folder cannot be found). The last name is kept
-// as it is, so that a link there is looked at, never followed.
-std::string RealPathOf(const std::string& path);
+// The one rule for a real path: absolute, without "." or ".." and without a symbolic link on the
+// way ("" when a folder on the way cannot be found). Kept: the last name is kept as it is, so that
+// a link there is looked at, never followed (a file a set names). Followed: a link there is
+// followed too, as FollowLinks does (a folder compared with another, the file a link leads to).
+enum class LastName { Kept, Followed };
+std::string RealPathOf(const std::string& path, LastName last = LastName::Kept);
+// Follows the symbolic link (or chain of links) at path to the name it leads to, a relative link
+// read from the link's own folder; a name that is missing, or is no link, stays as it is. False,
+// with errno set (ELOOP for links that lead round in a circle) and path left as it was, when the
+// links cannot be followed.
+bool FollowLinks(std::string& path);
 
 // Two looks at one file: the same disk and number.
 bool SameFile(const struct stat& a, const struct stat& b);
@@ -48,6 +52,19 @@ struct Look {
     struct stat st {};
 };
 Look LookAt(const std::string& path);
+
+// What was looked at is on the disk of that number.
+bool OnDisk(const Look& look, unsigned long long device);
+// What was looked at is the very file or folder recorded: the same disk and number (known).
+bool IsTheSame(const Look& look, const FileIdentity& id);
+// The deepest folder above path that is there, look telling how it was found; "" when one on the
+// way could not be looked at.
+std::string DeepestFolderThere(const std::string& path, Look& look);
+// A folder that is missing: true when it was deleted from the disk of that number (the deepest
+// folder above it that is there is on that disk), false when its disk may be away (that folder is
+// on another disk, an empty mount point or the folder a stick is mounted under, or cannot be
+// looked at).
+bool DeletedFromDisk(const std::string& folder, unsigned long long device);
 
 // The one rule that proves a file found at path (looked at as look) is the one recorded: a regular
 // file whose disk, number, size and modification time are the recorded ones, or, where those

@@ -1,11 +1,10 @@
 #include "FileSetJournal.h"
 
 #include "FileIdentity.h"
+#include "JournalFolder.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
-#include "platform/Paths.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -13,7 +12,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
@@ -29,61 +27,11 @@ namespace {
 // number, size, seconds and nanoseconds of the modification time, and the content's digest in 16
 // hexadecimal digits, "" when not known), "awaited" ID, "decided" WHAT, and "end". The earlier
 // versions ("file set 1": the files' numbers only; "file set 2": no digest) recorded too little to
-// prove a file the set's own after a later save.
+// prove a file the set's own after a later save. A path in the program folder is written relative
+// to it, led by "./", so that a program folder moved (or reached through another mount) still
+// finds its own files.
 constexpr std::string_view kHeader = "file set 3";
 constexpr std::string_view kEarlierHeaders[] = {"file set 1", "file set 2"};
-constexpr std::string_view kPrefix = "FileSet-";
-constexpr std::string_view kSuffix = ".journal";
-constexpr std::size_t kLargestJournal = 16 << 20;
-
-std::string JournalFolder() {
-    const QString program = ProgramDir();
-    return program.isEmpty() ? std::string() : QFile::encodeName(program).toStdString() + "Data";
-}
-
-constexpr std::size_t kRandom = 6;
-constexpr std::size_t kJournalName = kPrefix.size() + kRandom + kSuffix.size();
-
-bool IsJournalName(const std::string& name) {
-    return name.size() == kJournalName && name.starts_with(kPrefix) && name.ends_with(kSuffix) &&
-           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(kPrefix.size()),
-                       name.end() - static_cast<std::ptrdiff_t>(kSuffix.size()),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-}
-
-// Reads a regular file of at most kLargestJournal bytes without blocking and without following a
-// symbolic link; the system's error number when it cannot (EINVAL: not a regular file, too large).
-int ReadRegularFile(const std::string& path, std::string& bytes, struct stat& st) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    if (::fstat(fd, &st) != 0)
-        error = errno;
-    else if (!S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) > kLargestJournal)
-        error = EINVAL;
-    char chunk[4096];
-    while (error == 0 && bytes.size() <= kLargestJournal) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n == 0)
-            break;
-        if (n > 0)
-            bytes.append(chunk, static_cast<std::size_t>(n));
-        else if (errno != EINTR)
-            error = errno;
-    }
-    ::close(fd);
-    return error != 0 ? error : bytes.size() > kLargestJournal ? EINVAL : 0;
-}
-
-std::vector<std::string> SplitFields(const std::string& bytes, bool& whole) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
-        fields.push_back(bytes.substr(start, end - start));
-    whole = start == bytes.size();
-    return fields;
-}
 
 // A whole number of at most 2^64-1 in decimal digits, a minus sign before it when negative is
 // allowed (and then at most 2^63-1 either way).
@@ -168,23 +116,24 @@ const char* OldFileWord(FileSetJournal::OldFile old) {
 bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journal) {
     if (fields.size() < 2 || fields.front() != kHeader || fields.back() != "end")
         return false;
+    const std::string program = RealProgramFolder();
     constexpr std::size_t kIdentity = 6;
     constexpr std::size_t kFile = 5 + 2 * kIdentity;
     for (std::size_t at = 1; at + 1 < fields.size();) {
         const std::string& kind = fields[at];
         const std::size_t left = fields.size() - 1 - at;
         if (kind == "folder" && left >= 2 + kIdentity) {
-            FileSetJournal::Folder folder{fields[at + 1], {}};
+            FileSetJournal::Folder folder{RestoredJournalPath(fields[at + 1], program), {}};
             if (!IsPlainAbsolutePath(folder.path) || !ParseIdentity(fields, at + 2, folder.identity))
                 return false;
             journal.folders.push_back(folder);
             at += 2 + kIdentity;
         } else if (kind == "file" && left >= kFile) {
             FileSetJournal::File file;
-            file.target = fields[at + 1];
-            file.temporary = fields[at + 2];
+            file.target = RestoredJournalPath(fields[at + 1], program);
+            file.temporary = RestoredJournalPath(fields[at + 2], program);
             const std::string& old = fields[at + 3 + kIdentity];
-            file.backup = fields[at + 4 + kIdentity];
+            file.backup = RestoredJournalPath(fields[at + 4 + kIdentity], program);
             file.old = old == "linked"  ? FileSetJournal::OldFile::Linked
                        : old == "moved" ? FileSetJournal::OldFile::Moved
                                         : FileSetJournal::OldFile::None;
@@ -219,55 +168,18 @@ bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journa
 } // namespace
 
 std::string NewFileSetJournalPath() {
-    const std::string folder = JournalFolder();
-    return folder.empty() ? folder
-                          : folder + "/" + std::string(kPrefix) + RandomNamePart() + std::string(kSuffix);
+    return JournalPathNamed(RandomNamePart());
 }
 
 std::vector<std::string> FileSetJournalPaths() {
-    std::vector<std::string> paths;
-    const std::string folder = JournalFolder();
-    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
-    if (!dir)
-        return paths;
-    std::vector<std::string> written; // journals that were being written when the program was killed
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (IsJournalName(name))
-            paths.push_back(folder + "/" + name);
-        else if (name[0] == '.' && IsJournalName(name.substr(1, kJournalName)))
-            written.push_back(folder + "/" + name.substr(1, kJournalName));
-    }
-    ::closedir(dir);
-    for (const std::string& journal : written)
+    JournalFolderFiles files = ReadJournalFolder();
+    for (const std::string& journal : files.written)
         RemoveLeftoverTemporaryFiles(journal);
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return std::move(files.journals);
 }
 
 std::vector<std::string> RetiredFileSetJournalPaths() {
-    std::vector<std::string> paths;
-    const std::string folder = JournalFolder();
-    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
-    if (!dir)
-        return paths;
-    constexpr std::string_view kRetired = ".retired";
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        // "FileSet-XXXXXX.journal.retired", with "-N" added where that name was taken.
-        if (name.size() < kJournalName + kRetired.size() || !IsJournalName(name.substr(0, kJournalName)) ||
-            name.compare(kJournalName, kRetired.size(), kRetired) != 0)
-            continue;
-        const std::string rest = name.substr(kJournalName + kRetired.size());
-        if (rest.empty() ||
-            (rest.size() > 1 && rest[0] == '-' && std::all_of(rest.begin() + 1, rest.end(), [](char c) {
-                 return std::isdigit(static_cast<unsigned char>(c)) != 0;
-             })))
-            paths.push_back(folder + "/" + name);
-    }
-    ::closedir(dir);
-    std::sort(paths.begin(), paths.end());
-    return paths;
+    return ReadJournalFolder().retired;
 }
 
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal) {
@@ -276,19 +188,20 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         bytes += text;
         bytes += '\0';
     };
+    const std::string program = RealProgramFolder();
     field(kHeader);
     for (const FileSetJournal::Folder& folder : journal.folders) {
         field("folder");
-        field(folder.path);
+        field(StoredJournalPath(folder.path, program));
         AddIdentity(folder.identity, field);
     }
     for (const FileSetJournal::File& file : journal.files) {
         field("file");
-        field(file.target);
-        field(file.temporary);
+        field(StoredJournalPath(file.target, program));
+        field(StoredJournalPath(file.temporary, program));
         AddIdentity(file.made, field);
         field(OldFileWord(file.old));
-        field(file.backup);
+        field(StoredJournalPath(file.backup, program));
         AddIdentity(file.oldFile, field);
     }
     if (!journal.awaited.empty()) {
@@ -307,12 +220,12 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
 JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal) {
     std::string bytes;
     struct stat st {};
-    if (const int error = ReadRegularFile(path, bytes, st); error != 0)
+    if (const int error = ReadJournalBytes(path, bytes, st); error != 0)
         return error == ENOENT         ? JournalRead::Gone
                : IsPassingError(error) ? JournalRead::Passing
                                        : JournalRead::Damaged;
     bool whole = false;
-    const std::vector<std::string> fields = SplitFields(bytes, whole);
+    const std::vector<std::string> fields = SplitJournalFields(bytes, whole);
     if (!fields.empty() && std::find(std::begin(kEarlierHeaders), std::end(kEarlierHeaders),
                                      fields.front()) != std::end(kEarlierHeaders))
         return JournalRead::Old;
@@ -321,35 +234,6 @@ JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal)
         return JournalRead::Damaged;
     journal.written = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
     return JournalRead::Read;
-}
-
-std::set<std::string> PathsNamedByJournals() {
-    std::set<std::string> named;
-    const std::string folder = JournalFolder();
-    DIR* dir = folder.empty() ? nullptr : ::opendir(folder.c_str());
-    if (!dir)
-        return named;
-    std::vector<std::string> journals;
-    while (const dirent* entry = ::readdir(dir))
-        if (std::string_view(entry->d_name).starts_with(kPrefix))
-            journals.push_back(folder + "/" + entry->d_name);
-    ::closedir(dir);
-    for (const std::string& journal : journals)
-        for (const std::string& path : PathsNamedIn(journal))
-            named.insert(path);
-    return named;
-}
-
-std::vector<std::string> PathsNamedIn(const std::string& journal) {
-    std::string bytes;
-    struct stat st {};
-    ReadRegularFile(journal, bytes, st); // what could be read of a damaged one counts too
-    bool whole = false;
-    std::vector<std::string> paths;
-    for (const std::string& field : SplitFields(bytes, whole))
-        if (!field.empty() && field[0] == '/')
-            paths.push_back(field);
-    return paths;
 }
 
 std::string SetAside(const std::string& path, const std::string& suffix) {

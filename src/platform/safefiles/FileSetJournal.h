@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FileIdentity.h"
+#include "JournalFolder.h" // PathsNamedByJournals, PathsNamedIn
 
 // What a SafeFileSet is doing, written and synced to the Data folder before it makes a folder and
 // again before its first rename, and kept until its files are settled, so that the next start can
@@ -62,12 +63,6 @@ enum class JournalRead {
 // followed) and without throwing; journal holds it when Read.
 JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal);
 
-// The paths named in the journals and set-aside journals of the Data folder, damaged ones
-// included: the scratch files among them may hold the only copy of an old file, and no clean-up
-// removes them.
-std::set<std::string> PathsNamedByJournals();
-// The absolute paths named in one journal, as far as it can be read.
-std::vector<std::string> PathsNamedIn(const std::string& journal);
 // Sets a damaged file of the Data folder aside under name + suffix (a number added when that is
 // taken); the new path, or "" when it could not be renamed.
 std::string SetAside(const std::string& path, const std::string& suffix);

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
+#include "JournalFolder.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
@@ -159,13 +160,17 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
     const auto setAside = [&](const std::string& path, const std::string& why,
                               const FileSetJournal& journal) {
         const std::string aside = asideAs(path, ".unsettled");
-        told.push_back(
-            cutShort + why +
-            (aside.empty() ? std::string(".") : "; its record is set aside as " + aside + ".") +
-            FilesAndOldFiles(NamesOf(journal)));
+        told.push_back(cutShort + why +
+                       (aside.empty() ? std::string(".") : "; its record is set aside as " + aside + ".") +
+                       FilesAndOldFiles(NamesOf(journal)));
     };
+    // The Data folder is read once for every kind of journal.
+    const JournalFolderFiles found = ReadJournalFolder();
+    for (const std::string& journal : found.written)
+        RemoveLeftoverTemporaryFiles(journal);
+    std::vector<std::string> retiredJournals = found.retired;
     std::vector<std::pair<std::string, FileSetJournal>> journals;
-    for (const std::string& path : FileSetJournalPaths()) {
+    for (const std::string& path : found.journals) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
@@ -204,7 +209,8 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
                     std::any_of(named.files.begin(), named.files.end(),
                                 [&targets](const auto& file) { return targets.contains(file.target); })) {
                     retired.insert(older);
-                    RetireReplaced(older, targets);
+                    if (const std::string left = RetireReplaced(older, targets); !left.empty())
+                        retiredJournals.push_back(left);
                 }
         }
         switch (settled) {
@@ -231,7 +237,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
                 told.push_back(cutShort + NotSettledNotice(journal, path, failure));
             break;
         case Settled::Deleted:
-            setAside(path, "Its files are gone from their folders, which are there, so nothing was changed",
+            setAside(path, "Its files have been deleted (their disk is there), so nothing was changed",
                      journal);
             break;
         case Settled::Unproven:
@@ -241,7 +247,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         }
     }
     // Journals retired by a later save of some of their files (by this start too): told of once.
-    for (const std::string& path : RetiredFileSetJournalPaths()) {
+    for (const std::string& path : retiredJournals) {
         // Those of its files that were saved again are whole; the others are as it left them, and
         // what it kept of the files before it is still there.
         const std::vector<std::string> names = PathsNamedIn(path);
@@ -261,5 +267,17 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         tell(notice);
     for (const auto& [path, suffix] : asides)
         SetAside(path, suffix);
+    return notice;
+}
+
+std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded,
+                                const std::function<void(const std::string&)>& tell) {
+    // The sets first: the clean-up would otherwise take the old files they kept.
+    std::string notice = RecoverInterruptedFileSets(recorded, tell);
+    if (const std::string program = RealProgramFolder(); !program.empty()) {
+        RemoveLeftoverTemporaryFilesIn(program);
+        RemoveLeftoverTemporaryFilesIn(program + "/Data");
+    }
+    RemoveListedScratchFiles();
     return notice;
 }

@@ -25,6 +25,15 @@ std::string
 RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                            const std::function<void(const std::string& notice)>& tell = {});
 
+// What a start does with the files kills left, in its order, before the program reads anything:
+// settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
+// living writer holds and no journal names, in the program folder, its Data folder and the
+// scratch-file list. Returns what the user is to be told ("" when nothing), told first through
+// tell when given (see RecoverInterruptedFileSets).
+std::string
+RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
+                    const std::function<void(const std::string& notice)>& tell = {});
+
 // What the user is told of a set whose old files could not all be put back (failure: the step that
 // failed), its journal at path kept for the next start: which files may be a mix of old and new
 // ones, and where the old ones lie.

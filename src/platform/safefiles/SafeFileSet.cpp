@@ -224,8 +224,9 @@ void SafeFileSet::settleHeld(bool undo) {
 // the next start's clean-up.
 void SafeFileSet::dropSecondNames(FileSetJournal& journal) {
     journal.decision = FileSetJournal::Decision::PutBack;
-    if (SettleFiles(journal) == Settled::PutBack)
+    if (SettleFiles(journal, journal_) == Settled::PutBack)
         return;
+    keepJournal_ = !journal_.empty(); // what it names is settled by the next start
     for (const FileSetJournal::File& file : journal.files)
         if (LookAt(file.backup).exists)
             std::erase(unlist_, file.backup);
@@ -237,7 +238,7 @@ std::string SafeFileSet::replaceTargets() {
     std::vector<std::string> backups; // those to list
     // The journal names every file on its real path, which the next start checks.
     const auto realTarget = [](const SafeFileWriter& writer) {
-        const std::string real = RealPathOf(AbsolutePath(writer.targetPath()));
+        const std::string real = RealPathOf(writer.targetPath());
         return real.empty() ? AbsolutePath(writer.targetPath()) : real;
     };
     std::set<std::string> named;
@@ -269,9 +270,10 @@ std::string SafeFileSet::replaceTargets() {
         targets.push_back(file.target);
     }
     // The old files keep a second name until every new one is in place. The names are listed
-    // before they are made, in one edit of the list; a list that cannot be written stops the set
-    // before anything is replaced. Where no second name can be made, the old file is moved to it
-    // just before its new one is renamed in.
+    // and written in the journal before they are made, so that a file under one is proven the
+    // set's own by its name; a list or journal that cannot be written stops the set before
+    // anything is replaced. Where no second name can be made, the old file is moved to it just
+    // before its new one is renamed in.
     if (!backups.empty() && !EditScratchList([&backups](std::vector<std::string>& lines) {
             lines.insert(lines.end(), backups.begin(), backups.end());
         })) {
@@ -279,19 +281,11 @@ std::string SafeFileSet::replaceTargets() {
         return ScratchFileListPath();
     }
     unlist_.insert(unlist_.end(), backups.begin(), backups.end());
-    for (FileSetJournal::File& file : journal.files)
-        if (!file.backup.empty() && ::link(file.target.c_str(), file.backup.c_str()) != 0)
-            file.old = FileSetJournal::OldFile::Moved;
-    // The second names are on disk before the journal that names them, and the journal before the
-    // first rename; a sync that fails stops the set before anything is replaced.
-    if (!SyncFoldersOf(targets)) {
-        error_ = errno != 0 ? errno : EIO;
-        dropSecondNames(journal);
-        return writers_.front()->targetPath();
-    }
-    if (journal_.empty())
-        setJournal(NewFileSetJournalPath());
-    if (!journal_.empty() && !WriteFileSetJournal(journal_, journal)) {
+    const auto writeJournal = [this, &journal]() -> std::string {
+        if (journal_.empty())
+            setJournal(NewFileSetJournalPath());
+        if (journal_.empty() || WriteFileSetJournal(journal_, journal))
+            return {};
         error_ = errno != 0 ? errno : EIO;
         const std::string failed = journal_;
         // A journal of folders only, written when they were made, still names them.
@@ -301,6 +295,24 @@ std::string SafeFileSet::replaceTargets() {
         }
         dropSecondNames(journal);
         return failed;
+    };
+    if (std::string failed = writeJournal(); !failed.empty())
+        return failed;
+    bool moved = false;
+    for (FileSetJournal::File& file : journal.files)
+        if (!file.backup.empty() && ::link(file.target.c_str(), file.backup.c_str()) != 0) {
+            file.old = FileSetJournal::OldFile::Moved;
+            moved = true;
+        }
+    if (moved)
+        if (std::string failed = writeJournal(); !failed.empty())
+            return failed;
+    // The second names are on disk before the first rename; a sync that fails stops the set
+    // before anything is replaced.
+    if (!SyncFoldersOf(targets)) {
+        error_ = errno != 0 ? errno : EIO;
+        dropSecondNames(journal);
+        return writers_.front()->targetPath();
     }
 
     // The renames, together: nothing is written or synced between them.

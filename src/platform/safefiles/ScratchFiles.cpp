@@ -1,7 +1,7 @@
 #include "ScratchFiles.h"
 
 #include "FileIdentity.h"
-#include "FileSetJournal.h"
+#include "JournalFolder.h"
 #include "SafeFileWriter.h"
 #include "platform/Paths.h"
 
@@ -126,10 +126,7 @@ public:
     bool has(const std::string& folder, const std::string& name) {
         if (!named_)
             named_ = PathsNamedByJournals();
-        if (named_->empty())
-            return false;
-        const std::string path = folder + "/" + name;
-        return named_->contains(path) || named_->contains(RealPathOf(path));
+        return !named_->empty() && named_->contains(RealPathOf(folder + "/" + name));
     }
 
 private:
@@ -150,8 +147,9 @@ bool IsListedFolder(const std::string& folder) {
     const std::string program = NativeProgramDir();
     if (program.empty())
         return false; // no program folder (yet): nowhere to keep a list
-    const std::string here = RealFolder(AbsolutePath(folder));
-    return here.empty() || (here != RealFolder(program) && here != RealFolder(program + "Data"));
+    const std::string here = RealPathOf(folder, LastName::Followed);
+    return here.empty() || (here != RealPathOf(program, LastName::Followed) &&
+                            here != RealPathOf(program + "Data", LastName::Followed));
 }
 
 std::string NewScratchPath(const std::string& target) {
@@ -242,6 +240,35 @@ int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporar
     return removed;
 }
 
+// A folder that could not be opened (error) may be there at a later start: its disk is out (an
+// I/O error, a disk gone, or a missing folder whose deepest folder above that is there is empty:
+// an empty mount point, the folder a stick is mounted under), or the error passes. A folder
+// deleted from a disk that is there, or a name that can never be a folder, cannot.
+bool MayBeReachedLater(const std::string& folder, int error) {
+    if (IsPassingError(error) || error == EIO || error == ENODEV || error == ENXIO || error == ESTALE ||
+        error == EACCES)
+        return true;
+    if (error != ENOENT)
+        return false;
+    Look look;
+    const std::string above = DeepestFolderThere(folder, look);
+    if (above.empty())
+        return true; // cannot be looked at
+    if (above == "/" || !S_ISDIR(look.st.st_mode))
+        return false;
+    DIR* dir = ::opendir(above.c_str());
+    if (!dir)
+        return true;
+    bool empty = true;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..") {
+            empty = false;
+            break;
+        }
+    ::closedir(dir);
+    return empty;
+}
+
 // A line a writer could have put in the list: an absolute path without control characters whose
 // last name is of the writers' pattern.
 bool IsScratchListLine(const std::string& line) {
@@ -270,11 +297,11 @@ int RemoveListedScratchFiles(const std::string& onlyIn) {
     JournalNames kept;
     EditScratchList([&](std::vector<std::string>& lines) {
         // A line is kept only while its file may still be removed later: a living writer holds it,
-        // or it could not be looked at for a passing reason. Any other line goes, and a line that
+        // its folder cannot be reached now (a stick that is out), or it could not be looked at for
+        // a passing reason. Any other line goes, and a line that
         // is not of the writers' own making goes without its file being looked at.
         std::erase_if(lines, [&](const std::string& path) {
-            if (!onlyIn.empty() && FolderOf(path) != onlyIn &&
-                RealPathOf(path) != onlyIn + "/" + NameOf(path))
+            if (!onlyIn.empty() && FolderOf(RealPathOf(path)) != onlyIn)
                 return false;
             if (!IsScratchListLine(path))
                 return true;
@@ -282,7 +309,7 @@ int RemoveListedScratchFiles(const std::string& onlyIn) {
                 return false; // kept, with its line, while a journal names it
             const int folder = ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (folder < 0)
-                return !IsPassingError(errno);
+                return !MayBeReachedLater(FolderOf(path), errno);
             const Cleaned cleaned = RemoveUnheldAt(folder, NameOf(path));
             ::close(folder);
             removed += cleaned == Cleaned::Removed;

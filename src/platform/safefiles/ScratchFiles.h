@@ -12,11 +12,13 @@
 // threads or processes keep each other's lines.
 std::string ScratchFileListPath();
 // Removes the listed temporary files that no living writer holds and drops them from the list,
-// with the lines of files that are gone or can never be removed. A line a writer could not have
+// with the lines of files that are gone or can never be removed; a line whose folder cannot be
+// reached now (a stick that is out: a disk's error, or an empty folder where its folder was) is
+// kept for a later start. A line a writer could not have
 // written (not an absolute path, a NUL or another control character in it, a last name not of the
 // writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
 // file that is not a regular one is never opened nor removed. Returns how many files were removed.
-// onlyIn: the lines of that folder alone.
+// onlyIn: the lines of that folder alone (a real path, RealPathOf).
 int RemoveListedScratchFiles(const std::string& onlyIn = {});
 // Removes the temporary files that writers of targetPath left behind when they were killed: the
 // files of the writers' own name pattern for that target that no living writer holds. Other files

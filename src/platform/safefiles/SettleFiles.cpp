@@ -29,15 +29,17 @@ bool IsOldFileKept(const Look& look, const FileSetJournal::File& file) {
     return IsTheFile(look, file.backup, file.oldFile, true);
 }
 
-// The target still holds the old file whose second name is proven: the same file, or, in a copied
-// tree where the link between the two names is lost, the same content.
-bool TargetHoldsOldFile(const FileLooks& looks, const FileSetJournal::File& file) {
+// The target still holds the old file whose second name is proven: the same file under both names,
+// or the one recorded, or, byContent, in a copied tree where the link between the two names is
+// lost, a file of the content found under that second name.
+bool TargetHoldsOldFile(const FileLooks& looks, const FileSetJournal::File& file, bool byContent) {
     if (SameFile(looks.target.st, looks.backup.st) || IsTheFile(looks.target, file.target, file.oldFile))
         return true;
-    if (!S_ISREG(looks.target.st.st_mode) || looks.target.st.st_size != looks.backup.st.st_size)
+    if (!byContent)
         return false;
-    const auto held = DigestOfFile(file.target);
-    return held && held == DigestOfFile(file.backup);
+    FileIdentity kept = file.oldFile;
+    kept.digest = DigestOfFile(file.backup);
+    return kept.digest && IsTheFile(looks.target, file.target, kept);
 }
 
 // The steps that put every old file back, or nothing when one cannot be proven.
@@ -54,8 +56,7 @@ std::optional<std::vector<Step>> PutBackSteps(const FileSetJournal& journal,
                     return std::nullopt;
                 if (!target.exists || (renamedIn && IsNewFile(target, file.target, file)))
                     steps.push_back({Step::Rename, file.backup, file.target});
-                else if (SameFile(target.st, backup.st) ||
-                         (temporary.exists && TargetHoldsOldFile(looks[i], file)))
+                else if (TargetHoldsOldFile(looks[i], file, temporary.exists))
                     steps.push_back({Step::Unlink, file.backup, {}}); // the target holds the old file
                 else
                     return std::nullopt;
@@ -100,8 +101,7 @@ void RemoveMadeFolders(const FileSetJournal& journal, long long journalWritten, 
         if (!look.exists || !S_ISDIR(look.st.st_mode) || RealPathOf(folder->path) != folder->path)
             continue;
         // The very folder the set made: the listed scratch files its writers left in it go with it.
-        if (folder->identity.known() && FileIdentity::Of(look.st).device == folder->identity.device &&
-            FileIdentity::Of(look.st).number == folder->identity.number)
+        if (IsTheSame(look, folder->identity))
             steps.push_back({Step::EmptyFolder, folder->path, {}});
         // A folder made after the journal named it, before its number could be recorded: only
         // while it is empty.
@@ -112,14 +112,15 @@ void RemoveMadeFolders(const FileSetJournal& journal, long long journalWritten, 
     }
 }
 
-// The disk that held the set's files is there: their folder is on the disk the new files were
-// made on, or a disk is mounted on it (mounted anew, under another number). An empty folder where
-// a disk is only mounted at times is not.
-bool DiskIsThere(const FileSetJournal& journal, const Look& folder, const std::string& path) {
-    if (FileIdentity::Of(folder.st).device == journal.files.front().made.device)
+// The disk that held a file of the set is there: the file's folder, which is there, is on the disk
+// the new file was made on, or a disk is mounted on it (mounted anew, under another number). An
+// empty folder where a disk is only mounted at times is not.
+bool DiskIsThere(const FileSetJournal::File& file, const Look& folder) {
+    if (OnDisk(folder, file.made.device))
         return true;
+    const std::string path = FolderOf(file.target);
     const Look above = LookAt(FolderOf(path));
-    return path == "/" || (above.exists && above.st.st_dev != folder.st.st_dev);
+    return path == "/" || (above.exists && !OnDisk(above, folder.st.st_dev));
 }
 
 std::string Described(const SettleStep& step) {
@@ -165,16 +166,22 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     SettlePlan plan;
     std::vector<FileLooks> looks;
     bool nothingThere = true;
-    Look firstFolder;
+    bool folderDeleted = false; // a folder of the set is gone from a disk that is there
+    bool diskThere = true;
     for (const FileSetJournal::File& file : journal.files) {
-        // Every folder of the set is there, on its real path; otherwise nothing is touched.
+        // Every folder of the set is there, on its real path; otherwise nothing is touched. A
+        // folder that is gone was deleted, or its disk is away: the disk tells which.
         const Look folder = LookAt(FolderOf(file.target));
-        if (!folder.exists || folder.error != 0)
+        if (folder.error != 0 ||
+            (!folder.exists && !DeletedFromDisk(FolderOf(file.target), file.made.device)))
             return {Settled::Unreachable, journal.decision, {}, {}};
+        if (!folder.exists) {
+            folderDeleted = true;
+            looks.emplace_back();
+            continue;
+        }
         if (!S_ISDIR(folder.st.st_mode) || RealPathOf(file.target) != file.target)
             return plan;
-        if (looks.empty())
-            firstFolder = folder;
         FileLooks look{LookAt(file.target), LookAt(file.temporary),
                        file.backup.empty() ? Look{} : LookAt(file.backup)};
         if (look.target.error != 0 || look.temporary.error != 0 || look.backup.error != 0)
@@ -182,18 +189,17 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
         if (look.target.exists && S_ISDIR(look.target.st.st_mode))
             return plan;
         nothingThere = nothingThere && !look.target.exists && !look.temporary.exists && !look.backup.exists;
+        diskThere = diskThere && DiskIsThere(file, folder);
         looks.push_back(look);
         plan.folders.push_back(FolderOf(file.target));
     }
-    // None of the files is there: their disk is absent (the folder is only where it is mounted),
-    // or they were deleted from it.
-    if (!decidedBefore && !journal.files.empty() && nothingThere)
-        return {DiskIsThere(journal, firstFolder, FolderOf(journal.files.front().target))
-                    ? Settled::Deleted
-                    : Settled::Unreachable,
-                journal.decision,
-                {},
-                {}};
+    // None of the files is there: their disk is absent (a folder is only where it is mounted), or
+    // they were deleted from it. A folder of the set deleted while files of it are elsewhere: the
+    // set can no longer be settled whole.
+    if (!journal.files.empty() && nothingThere && (folderDeleted || !decidedBefore))
+        return {diskThere ? Settled::Deleted : Settled::Unreachable, journal.decision, {}, {}};
+    if (folderDeleted)
+        return plan;
 
     plan.decision = journal.decision;
     if (!decidedBefore) {
@@ -253,6 +259,21 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
         failed = {step, errno != 0 ? errno : EIO};
         return Settled::Failed;
     };
+    // The list's lines of the set's scratch names (its temporaries and second names, which are
+    // gone once it is settled) go first, while their folders are there to tell their real paths:
+    // until the settle is done, the journal names those files and keeps them from every clean-up.
+    std::set<std::string> removed;
+    for (const FileSetJournal::File& file : journal.files) {
+        removed.insert(file.temporary);
+        if (!file.backup.empty())
+            removed.insert(file.backup);
+    }
+    if (!removed.empty())
+        EditScratchList([&removed](std::vector<std::string>& lines) {
+            std::erase_if(lines, [&removed](const std::string& line) {
+                return removed.contains(line) || removed.contains(RealPathOf(line));
+            });
+        });
     for (const SettleStep& step : plan.steps) {
         errno = 0;
         switch (step.kind) {
@@ -290,13 +311,13 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
     return plan.outcome;
 }
 
-void RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
+std::string RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
     FileSetJournal waiting;
     if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
-        return;
+        return {};
     const std::string retired = SetAside(path, ".retired");
     if (retired.empty())
-        return; // it keeps waiting: the next start finds its files replaced and says so
+        return {}; // it keeps waiting: the next start finds its files replaced and says so
     FileSetJournal left = waiting;
     left.files.clear();
     std::vector<std::string> copies;
@@ -312,10 +333,11 @@ void RetireReplaced(const std::string& path, const std::set<std::string>& target
     }
     // What is left of it is on disk before the copies go.
     if (!left.files.empty() && !WriteFileSetJournal(retired, left))
-        return;
+        return retired;
     bool removed = true;
     for (const std::string& copy : copies)
         removed = (::unlink(copy.c_str()) == 0 || errno == ENOENT) && removed;
-    if (left.files.empty() && removed && SyncFoldersOf(copies))
-        ::unlink(retired.c_str());
+    if (left.files.empty() && removed && SyncFoldersOf(copies) && ::unlink(retired.c_str()) == 0)
+        return {};
+    return retired;
 }

@@ -70,14 +70,9 @@ protected:
             EXPECT_EQ(::waitpid(child, &status, 0), child);
         return status;
     }
-    // What the next start does: the sets first, then the scratch files of the program's folders
-    // and the listed ones. The notice of the sets it could not settle.
-    std::string NextStart() const {
-        const std::string notice = RecoverInterruptedFileSets();
-        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-        RemoveListedScratchFiles();
-        return notice;
-    }
+    // What the next start does with the files kills left; the notice of the sets it could not
+    // settle.
+    static std::string NextStart() { return RecoverFilesAtStart(); }
     // The program folder's Data folder holds nothing of the set.
     void ExpectNoScratchInData() const {
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Data"))),
@@ -282,6 +277,7 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
         int killedNew = 0;
         for (int kill = 1;; ++kill) {
             const std::string what = (overOld ? "over old files, " : "a new folder, ") + std::to_string(kill);
+            SCOPED_TRACE(what);
             QDir(plays).removeRecursively();
             QDir().mkpath(plays);
             if (overOld)
@@ -309,7 +305,7 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
                 ASSERT_GE(settler, 0);
                 if (settler == 0) {
                     KillAtRename(settleKill);
-                    RecoverInterruptedFileSets();
+                    NextStart();
                     ::_exit(0);
                 }
                 ASSERT_EQ(::waitpid(settler, &status, 0), settler);
@@ -408,17 +404,25 @@ TEST_F(SafeFileSetTest, ASetWhoseFolderIsAwayWaitsForAStartThatFindsItThere) {
             // Killed before its journal was written or after it was settled: nothing waits.
             if (FileSetJournalPaths().empty())
                 continue;
+            // The folder is away with its disk: the journal says the files were made on another
+            // disk than the folder above it.
+            const std::string path = FileSetJournalPaths().front();
+            FileSetJournal journal;
+            ASSERT_EQ(ReadFileSetJournal(path, journal), JournalRead::Read) << what;
+            for (FileSetJournal::File& file : journal.files)
+                file.made.device ^= 0x5A5A;
+            ASSERT_TRUE(WriteFileSetJournal(path, journal));
             ASSERT_TRUE(QDir().rename(plays, away));
-            const std::string notice = RecoverInterruptedFileSets();
-            RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-            RemoveListedScratchFiles();
+            const std::string notice = NextStart();
             ASSERT_TRUE(QDir().rename(away, plays));
+            for (FileSetJournal::File& file : journal.files)
+                file.made.device ^= 0x5A5A;
+            ASSERT_TRUE(WriteFileSetJournal(path, journal));
             ++waited;
             EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << what << notice;
             EXPECT_NE(notice.find(Target(files[0])), std::string::npos) << what << notice;
             EXPECT_EQ(FileSetJournalPaths().size(), 1u) << what;
-            EXPECT_EQ(RecoverInterruptedFileSets(), "") << what;
-            RemoveListedScratchFiles();
+            EXPECT_EQ(NextStart(), "") << what;
             const auto now = FolderPicture(plays);
             EXPECT_TRUE(now == old || now == Picture(&SetFile::next)) << what << ": a mixed set";
             ExpectNoScratchInData();
@@ -623,9 +627,7 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
             ASSERT_EQ(::mkfifo(QFile::encodeName(list).constData(), 0600), 0);
             break;
         }
-        const std::string notice = RecoverInterruptedFileSets();
-        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-        RemoveListedScratchFiles();
+        const std::string notice = NextStart();
         EXPECT_TRUE(FolderPicture(user) == before) << c.name;
         // Folders it cannot prove its own are no set to settle: the journal goes without a word.
         if (std::string_view(c.name) != "user's folders as folders the set made") {
@@ -634,7 +636,7 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
         }
         EXPECT_TRUE(FileSetJournalPaths().empty()) << c.name << ": set aside";
         // Set aside, it is told of once: the next start has nothing to say, and it works.
-        EXPECT_EQ(RecoverInterruptedFileSets(), "") << c.name;
+        EXPECT_EQ(NextStart(), "") << c.name;
         QDir().mkpath(dir.file(QStringLiteral("chosen")));
         SafeFileWriter after(dir.file(QStringLiteral("chosen/after.txt")).toStdString());
         EXPECT_TRUE(after.ok() && after.listError() == 0) << c.name;

@@ -97,6 +97,26 @@ TEST_F(ScratchFileListTest, TheCleanRemovesAKilledWritersFileAndNothingElse) {
     EXPECT_EQ(RemoveListedScratchFiles(), 0);
 }
 
+// A killed save's scratch file on a stick that is out at the next start: its folder cannot be
+// reached (the folder the stick was mounted under is empty), so its line stays, and the start
+// after the stick is back removes the file. A folder deleted from a disk that is there loses its
+// line.
+TEST_F(ScratchFileListTest, ALineWhoseFolderCannotBeReachedIsKeptUntilItCanBe) {
+    const QString stick = elsewhere.filePath(QStringLiteral("media/stick"));
+    const QString out = elsewhere.filePath(QStringLiteral("out"));
+    const std::string killed = (stick + QStringLiteral("/plays/.week1.prj.tmp-Ab12Cd")).toStdString();
+    const std::string deleted = Elsewhere("gone/.week2.prj.tmp-Ab12Cd");
+    WriteBytes(QString::fromStdString(killed), "left by a kill");
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), killed + "\n" + deleted + "\n");
+    ASSERT_TRUE(QDir().rename(stick, out));
+    EXPECT_EQ(RemoveListedScratchFiles(), 0);
+    EXPECT_EQ(List(), killed + "\n");
+    ASSERT_TRUE(QDir().rename(out, stick));
+    EXPECT_EQ(RemoveListedScratchFiles(), 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(killed)));
+    EXPECT_EQ(List(), "");
+}
+
 // Only lines a writer could have written are acted on: a line with a NUL or another control
 // character, a relative line, or one whose last name is not of the writers' pattern is dropped
 // without its file being touched, and so is a line whose file can never be removed.

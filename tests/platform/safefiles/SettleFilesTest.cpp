@@ -5,12 +5,17 @@
 #include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
+#include "platform/Paths.h"
+
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/FileSetJournal.h"
+#include "platform/safefiles/Recovery.h"
 #include "platform/safefiles/SafeFileSet.h"
 #include "platform/safefiles/ScratchFiles.h"
 #include "platform/safefiles/SettleFiles.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
@@ -91,14 +96,10 @@ protected:
                                    : "-");
         return contents;
     }
-    // recorded: whether the record a set awaits is in the database (as the program's own start
-    // looks it up); nothing: it cannot be told.
-    std::string NextStart(std::optional<bool> recorded = std::nullopt) const {
-        const std::string notice =
-            RecoverInterruptedFileSets([recorded](const std::string&) { return recorded; });
-        RemoveLeftoverTemporaryFilesIn(dir.file(QStringLiteral("Data")).toStdString());
-        RemoveListedScratchFiles();
-        return notice;
+    // What the next start does with the files kills left (recorded: whether the record a set awaits
+    // is in the database, as the program's own start looks it up; nothing: it cannot be told).
+    static std::string NextStart(std::optional<bool> recorded = std::nullopt) {
+        return RecoverFilesAtStart([recorded](const std::string&) { return recorded; });
     }
     // The next start (the record a set awaits: recorded) says nothing and leaves every old file in
     // place, no journal and no scratch file.
@@ -168,6 +169,28 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          Settled::Unproven},
         // A copy of the tree, or a disk mounted anew: new numbers, the same content.
         {"copied with the same content", {In, In, In}, rewrite(0, New(0)), Settled::KeptNew},
+        // What lies under the set's own scratch names is proven before it is renamed or removed.
+        {"an old file's second name replaced since",
+         {In, Waiting, Waiting},
+         [this](const FileSetJournal& journal) {
+             ::unlink(journal.files[0].backup.c_str());
+             Write(journal.files[0].backup, "another file");
+         },
+         Settled::Unproven},
+        {"a temporary replaced since by a file of equal size",
+         {In, Waiting, Waiting},
+         [this](const FileSetJournal& journal) {
+             ::unlink(journal.files[1].temporary.c_str());
+             Write(journal.files[1].temporary, "NEW FILE 1");
+         },
+         Settled::Unproven},
+        {"kept new, a second name replaced since",
+         {In, In, In},
+         [this](const FileSetJournal& journal) {
+             ::unlink(journal.files[2].backup.c_str());
+             Write(journal.files[2].backup, "another file");
+         },
+         Settled::Unproven},
         {"files deleted, their folder there",
          {In, Waiting, Waiting},
          [](const FileSetJournal& journal) {
@@ -176,10 +199,10 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
                      ::unlink(path.c_str());
          },
          Settled::Deleted},
-        {"their folder gone",
+        {"their folder deleted",
          {In, Waiting, Waiting},
          [this](const FileSetJournal&) { std::filesystem::remove_all(folder); },
-         Settled::Unreachable},
+         Settled::Deleted},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);
@@ -270,39 +293,83 @@ TEST_F(SettleFilesTest, ARefusedPutBackAtStartUpIsToldAndTriedAgain) {
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
-// A journal whose files the user deleted, their folder there (and empty): set aside with one
-// notice, never asked about again. An empty folder on another disk than the files' (where a stick is
-// mounted at times), or a folder that is gone itself, is waited on: its disk may be absent.
+// A journal whose files the user deleted: set aside with one notice, never asked about again, be
+// it the files alone (their folder there, empty) or the project as a whole (its folder gone, the
+// folder that held it there on the files' disk). An empty folder on another disk than the files'
+// (where a stick is mounted at times), a folder gone whose folder above is on another disk (the
+// folder a stick is mounted under), or a project deleted beside a folder of the set on such a
+// disk, is waited on: that disk may be absent.
 TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
-    enum Where { FolderThere, OtherDisk, FolderGone };
-    for (const Where where : {FolderThere, OtherDisk, FolderGone}) {
+    enum Where { FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk };
+    for (const Where where :
+         {FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk}) {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
         for (FileSetJournal::File& file : journal.files) {
             for (const std::string& path : {file.target, file.temporary, file.backup})
                 ::unlink(path.c_str());
-            if (where == OtherDisk)
+            if (where == OtherDisk || where == FolderGoneFromOtherDisk)
                 file.made.device ^= 0x5A5A;
         }
-        if (where == FolderGone)
-            ASSERT_EQ(::rmdir(folder.c_str()), 0);
-        else
+        if (where == GoneBesideOtherDisk) {
+            // The second file was on a stick, mounted under the program's folder, now out.
+            FileSetJournal::File& file = journal.files[1];
+            file.target = dir.file(QStringLiteral("stick/plays/")).toStdString() + names[1];
+            file.temporary = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "TEMP01";
+            file.backup = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "BACK01";
+            file.made.device ^= 0x5A5A;
+        }
+        const bool wanted = where == FolderThere || where == FolderGone;
+        if (where == FolderThere || where == OtherDisk)
             ASSERT_TRUE(std::filesystem::is_empty(folder));
+        else
+            ASSERT_EQ(::rmdir(folder.c_str()), 0);
         const std::string path = Journal(journal);
         const std::string notice = NextStart();
-        if (where != FolderThere) {
+        if (!wanted) {
             EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << where << ": " << notice;
             EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << where;
             EXPECT_NE(NextStart().find("cannot be reached now"), std::string::npos)
                 << where << ": still waited on";
             ::unlink(path.c_str());
         } else {
-            EXPECT_NE(notice.find("Its files are gone from their folders"), std::string::npos) << notice;
-            EXPECT_TRUE(FileSetJournalPaths().empty());
-            EXPECT_EQ(NextStart(), "");
+            EXPECT_NE(notice.find("Its files have been deleted"), std::string::npos)
+                << where << ": " << notice;
+            EXPECT_TRUE(FileSetJournalPaths().empty()) << where;
+            EXPECT_EQ(NextStart(), "") << where;
         }
     }
+}
+
+// After a killed load, the program folder is moved (or reached through another mount): the journal
+// names the program's own files relative to it, so the next start finds them and puts every old
+// file back, and the start after it has nothing to say.
+TEST_F(SettleFilesTest, AProgramFolderMovedAfterAKilledLoadIsSettledWhole) {
+    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+    journal.awaited = "record7";
+    const std::string path = Journal(journal);
+    EXPECT_EQ(PathsNamedIn(path).front(), journal.files.front().target);
+    const QString program = dir.path().chopped(1);
+    const QString moved = program + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(program, moved));
+    SetProgramDir(moved + "/");
+    const auto notRecorded = [](const std::string&) { return std::optional<bool>(false); };
+    const std::string notice = NextStart(notRecorded);
+    const std::string movedFolder = QFile::encodeName(moved).toStdString() + "/plays";
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(movedFolder + "/" + name));
+    const bool none = FileSetJournalPaths().empty();
+    const std::string again = NextStart(notRecorded);
+    ASSERT_TRUE(QDir().rename(moved, program));
+    SetProgramDir(program + "/");
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(none);
+    EXPECT_EQ(again, "");
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+              (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
 // Two cut saves of one project: a save whose targets a waiting journal names settles that journal
