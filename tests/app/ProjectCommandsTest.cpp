@@ -218,7 +218,7 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
             int status = 0;
             ASSERT_EQ(::waitpid(child, &status, 0), child);
             ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << what;
-            // The real start for the new name at a few kill points; a start's file recovery for the
+            // The real start for the new name at a few kill points; the start's file recovery for the
             // others, which are many.
             if (QLatin1String(name) == QLatin1String("week2") && (kill <= 2 || kill % 4 == 0))
                 StartTheProgramOn(f);

@@ -159,15 +159,15 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
     };
     const auto setAside = [&](const std::string& path, const std::string& why, const std::string& files) {
         const std::string aside = asideAs(path, ".unsettled");
-        told.push_back(
-            cutShort + why +
-            (aside.empty() ? std::string(".") : "; its record has been set aside as " + aside + ".") + files);
+        told.push_back(cutShort + why +
+                       (aside.empty() ? std::string(".") : "; its record is set aside as " + aside + ".") +
+                       files);
     };
-    // The Data folder is read once for the journals to settle; those this start retires are found
-    // by a second reading at the end.
+    // The Data folder is read once for every kind of journal.
     const JournalFolderFiles found = ReadJournalFolder();
     for (const std::string& journal : found.written)
         RemoveLeftoverTemporaryFiles(journal);
+    std::vector<std::string> retiredJournals = found.retired;
     std::vector<std::pair<std::string, FileSetJournal>> journals;
     for (const std::string& path : found.journals) {
         FileSetJournal journal;
@@ -185,7 +185,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
             cutShort + "Its record " + path +
             (read == JournalRead::Old ? " was written by an earlier version of the program" : " is damaged") +
             ", so nothing was changed by it" +
-            (aside.empty() ? std::string(".") : "; it has been set aside as " + aside + ".") +
+            (aside.empty() ? std::string(".") : "; it is set aside as " + aside + ".") +
             FilesAndOldFiles(names));
     }
     // The newest first: a later save of files that an older journal names, killed before its files
@@ -208,7 +208,8 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
                     std::any_of(named.files.begin(), named.files.end(),
                                 [&targets](const auto& file) { return targets.contains(file.target); })) {
                     retired.insert(older);
-                    RetireReplaced(older, targets);
+                    if (const std::string left = RetireReplaced(older, targets); !left.empty())
+                        retiredJournals.push_back(left);
                 }
         }
         switch (settled) {
@@ -254,7 +255,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         }
     }
     // Journals retired by a later save of some of their files (by this start too): told of once.
-    for (const std::string& path : RetiredFileSetJournalPaths()) {
+    for (const std::string& path : retiredJournals) {
         // Those of its files that were saved again are whole; the others are as it left them, and
         // what it kept of the files before it is still there.
         const std::vector<std::string> names = PathsNamedIn(path);
@@ -262,7 +263,7 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
         told.push_back(cutShort + "Some of its files were saved again before it could be settled, so " +
                        "it can no longer be; its other files were left as it left them" +
                        (aside.empty() ? "; its record is " + path + "."
-                                      : "; its record has been set aside as " + aside + ".") +
+                                      : "; its record is set aside as " + aside + ".") +
                        FilesAndOldFiles(names));
     }
     if (!list.empty())

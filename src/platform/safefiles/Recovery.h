@@ -29,7 +29,7 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
 // settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
 // living writer holds and no journal names, in the program folder, its Data folder and the
 // scratch-file list. Returns what the user is to be told ("" when nothing), told first through
-// tell when given.
+// tell when given (see RecoverInterruptedFileSets).
 std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                     const std::function<void(const std::string& notice)>& tell = {});

@@ -224,8 +224,9 @@ void SafeFileSet::settleHeld(bool undo) {
 // the next start's clean-up.
 void SafeFileSet::dropSecondNames(FileSetJournal& journal) {
     journal.decision = FileSetJournal::Decision::PutBack;
-    if (SettleFiles(journal) == Settled::PutBack)
+    if (SettleFiles(journal, journal_) == Settled::PutBack)
         return;
+    keepJournal_ = !journal_.empty(); // what it names is settled by the next start
     for (const FileSetJournal::File& file : journal.files)
         if (LookAt(file.backup).exists)
             std::erase(unlist_, file.backup);

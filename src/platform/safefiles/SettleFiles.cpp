@@ -314,13 +314,13 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
     return plan.outcome;
 }
 
-void RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
+std::string RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
     FileSetJournal waiting;
     if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
-        return;
+        return {};
     const std::string retired = SetAside(path, ".retired");
     if (retired.empty())
-        return; // it keeps waiting: the next start finds its files replaced and says so
+        return {}; // it keeps waiting: the next start finds its files replaced and says so
     FileSetJournal left = waiting;
     left.files.clear();
     std::vector<std::string> copies;
@@ -336,10 +336,11 @@ void RetireReplaced(const std::string& path, const std::set<std::string>& target
     }
     // What is left of it is on disk before the copies go.
     if (!left.files.empty() && !WriteFileSetJournal(retired, left))
-        return;
+        return retired;
     bool removed = true;
     for (const std::string& copy : copies)
         removed = (::unlink(copy.c_str()) == 0 || errno == ENOENT) && removed;
-    if (left.files.empty() && removed && SyncFoldersOf(copies))
-        ::unlink(retired.c_str());
+    if (left.files.empty() && removed && SyncFoldersOf(copies) && ::unlink(retired.c_str()) == 0)
+        return {};
+    return retired;
 }

@@ -85,5 +85,5 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
 // files under their second names, new ones never renamed in) are what that save would have
 // removed: they go, proven its own. A journal all of whose files were replaced goes with them; one
 // with other files stays retired, naming those alone, and is told of at the next start (their old
-// files are kept).
-void RetireReplaced(const std::string& path, const std::set<std::string>& targets);
+// files are kept). Returns the retired journal that is left ("" when none).
+std::string RetireReplaced(const std::string& path, const std::set<std::string>& targets);

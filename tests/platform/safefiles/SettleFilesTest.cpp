@@ -96,9 +96,8 @@ protected:
                                    : "-");
         return contents;
     }
-    // What the next start does with the files kills left. recorded: whether the record a set
-    // awaits is in the database (as the program's own start looks it up); nothing: it cannot be
-    // told.
+    // What the next start does with the files kills left (recorded: whether the record a set awaits
+    // is in the database, as the program's own start looks it up; nothing: it cannot be told).
     static std::string NextStart(std::optional<bool> recorded = std::nullopt) {
         return RecoverFilesAtStart([recorded](const std::string&) { return recorded; });
     }
