@@ -151,10 +151,12 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
         std::function<void(const FileSetJournal&)> since; // what happened to the files after the kill
         Settled outcome;
     };
-    const auto rewrite = [this](std::size_t i, const std::string& bytes) {
-        return [this, i, bytes](const FileSetJournal& journal) {
-            ::unlink(journal.files[i].target.c_str());
-            Write(journal.files[i].target, bytes);
+    // The file under a name of the i-th file (its target unless told) replaced by another one.
+    const auto rewrite = [this](std::size_t i, const std::string& bytes,
+                                std::string FileSetJournal::File::*name = &FileSetJournal::File::target) {
+        return [this, i, bytes, name](const FileSetJournal& journal) {
+            ::unlink((journal.files[i].*name).c_str());
+            Write(journal.files[i].*name, bytes);
         };
     };
     const std::vector<Case> cases{
@@ -172,24 +174,15 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
         // What lies under the set's own scratch names is proven before it is renamed or removed.
         {"an old file's second name replaced since",
          {In, Waiting, Waiting},
-         [this](const FileSetJournal& journal) {
-             ::unlink(journal.files[0].backup.c_str());
-             Write(journal.files[0].backup, "another file");
-         },
+         rewrite(0, "another file", &FileSetJournal::File::backup),
          Settled::Unproven},
         {"a temporary replaced since by a file of equal size",
          {In, Waiting, Waiting},
-         [this](const FileSetJournal& journal) {
-             ::unlink(journal.files[1].temporary.c_str());
-             Write(journal.files[1].temporary, "NEW FILE 1");
-         },
+         rewrite(1, "NEW FILE 1", &FileSetJournal::File::temporary),
          Settled::Unproven},
         {"kept new, a second name replaced since",
          {In, In, In},
-         [this](const FileSetJournal& journal) {
-             ::unlink(journal.files[2].backup.c_str());
-             Write(journal.files[2].backup, "another file");
-         },
+         rewrite(2, "another file", &FileSetJournal::File::backup),
          Settled::Unproven},
         {"files deleted, their folder there",
          {In, Waiting, Waiting},
