@@ -107,6 +107,13 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
+    // Settings that name no lottery (or a drawings file outside its folder) are said at the start,
+    // once, before a later step could cut the sequence short.
+    if (!lotteryNoticeTold_) {
+        lotteryNoticeTold_ = true;
+        if (!lotteryNotice_.isEmpty())
+            MessageBox(lotteryNotice_, ApplicationTitle(), MsgButtons::OK, MsgIcon::Warning);
+    }
     // Rewrites that were killed (of the store, an export, a print file, a filter file or set) left
     // their temporary files; those in the program's own folders go now.
     for (const QString& folder : {ProgramDir(), ProgramDir() + QStringLiteral("Data"), LotteryDir})
@@ -135,7 +142,7 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
         if (workingStateRestored_ && LotteryLoaded())
             SaveCurrentSettings(true);
     } catch (const std::exception& e) {
-        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QString::fromUtf8(e.what()));
     }
     event->accept();
 }
