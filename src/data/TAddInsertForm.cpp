@@ -52,6 +52,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     SetCaption(QStringLiteral("Add Drawings"));
     resize(380, 170);
+    // The dialog opens on the date, the first box of the page, rather than on its tab.
+    RzDateTimePicker1->setFocus(Qt::OtherFocusReason);
 
     connect(RzBitBtn2, &QPushButton::clicked, this, Guarded([this] { RzBitBtn2Click(); }));
     connect(RzBitBtn3, &QPushButton::clicked, this, Guarded([this] { RzBitBtn3Click(); }));

@@ -10,8 +10,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
-// Tab from the date goes straight to the drawn numbers, as from every other box, rather than through
-// the date's month, day and year; Shift+Tab comes back. Typed numbers land in "Drawn Numbers".
+// The dialog opens on the date, and Tab from the date goes straight to the drawn numbers, as from
+// every other box, rather than through the date's month, day and year; Shift+Tab comes back. Typed
+// numbers land in "Drawn Numbers".
 TEST(AddInsertDialogKeys, TabFromTheDateGoesToTheDrawnNumbers) {
     MessageLog messages;
     CurrentLotteryName = QStringLiteral("Test");
@@ -21,6 +22,7 @@ TEST(AddInsertDialogKeys, TabFromTheDateGoesToTheDrawnNumbers) {
     TAddInsertForm form(nullptr);
     form.SetCaption(QStringLiteral("Insert Drawings"));
     ASSERT_TRUE(ActivateWindow(form));
+    EXPECT_EQ(QApplication::focusWidget(), form.RzDateTimePicker1) << "the dialog opens on the date";
     form.RzDateTimePicker1->setDate(QDate(2013, 3, 4));
 
     const std::vector<QWidget*> forward{form.RzEdit1, form.RzBitBtn2, form.RzBitBtn3};
