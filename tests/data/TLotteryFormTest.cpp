@@ -60,6 +60,25 @@ int FilterCount() {
     return n;
 }
 
+// Adds a lottery of Canada to the table, as one stored before names were checked could stand there.
+void AddCanadianLottery(const QString& name, const QString& file) {
+    DataMod->daConnect.Exec(
+        QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
+                       "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', 'Canada', "
+                       "?, 49, 6, 0, ?, '', 0)"),
+        {name, file});
+}
+
+// Chooses the last lottery of Canada in the open dialog and presses Ok.
+void PlayLastOfCanada(TLotteryForm& form) {
+    form.ComboGroups->setCurrentIndex(1);
+    form.ComboGroupsChange();
+    form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
+    form.ComboBoxStateChange();
+    ChooseRow(form, form.LotterySource->rowCount() - 1);
+    form.RzBitBtn2->click();
+}
+
 } // namespace
 
 TEST(LotteryDialog, FirstShowListsTheFirstStateOfTheUnitedStates) {
@@ -255,20 +274,11 @@ TEST(LotteryDialog, OkRefusesALotteryWhoseNameOrDrawingsFileLeavesTheProgramFold
         SCOPED_TRACE(row.name);
         MainWindowFixture f;
         TfrmMaim& w = f.show();
-        DataMod->daConnect.Exec(
-            QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
-                           "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', "
-                           "'Canada', ?, 49, 6, 0, ?, '', 0)"),
-            {QString::fromLatin1(row.name), QString::fromLatin1(row.file)});
+        AddCanadianLottery(QString::fromLatin1(row.name), QString::fromLatin1(row.file));
         const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
         const QString current = CurrentLotteryName;
         SwitchLottery(w, [](TLotteryForm& form) {
-            form.ComboGroups->setCurrentIndex(1);
-            form.ComboGroupsChange();
-            form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
-            form.ComboBoxStateChange();
-            ChooseRow(form, form.LotterySource->rowCount() - 1);
-            form.RzBitBtn2->click();
+            PlayLastOfCanada(form);
             EXPECT_TRUE(form.isVisible());
         });
         ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
@@ -288,18 +298,8 @@ TEST(LotterySwitch, AFolderThatCannotBeCreatedIsReported) {
     // A file stands where the lottery's folder would be made.
     const QString name = QStringLiteral("Blocked");
     WriteBytes(f.dir().file(name), "not a folder");
-    DataMod->daConnect.Exec(
-        QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
-                       "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', 'Canada', '") +
-        name + QStringLiteral("', 49, 6, 0, 'Long.Txt', '', 0)"));
-    SwitchLottery(w, [](TLotteryForm& form) {
-        form.ComboGroups->setCurrentIndex(1);
-        form.ComboGroupsChange();
-        form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
-        form.ComboBoxStateChange();
-        ChooseRow(form, form.LotterySource->rowCount() - 1);
-        form.RzBitBtn2->click();
-    });
+    AddCanadianLottery(name, QStringLiteral("Blocked.Txt"));
+    SwitchLottery(w, [](TLotteryForm& form) { PlayLastOfCanada(form); });
     EXPECT_EQ(CurrentLotteryName, name);
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     EXPECT_EQ(f.messages().boxes()[0].text,
