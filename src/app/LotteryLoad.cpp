@@ -25,7 +25,9 @@
 
 void TfrmMaim::LoadLotteryParams() {
     RzRegIniFile.SetPath(LotterySetPath());
-    ApplyLotterySettings(ReadPlayLottery(RzRegIniFile));
+    const LotterySettings lottery = ReadPlayLottery(RzRegIniFile);
+    ApplyLotterySettings(lottery);
+    lotteryNotice_ = LotterySettingsNotice(lottery);
 
     if (LotteryLoaded() && !QFileInfo(LotteryDir).isDir()) {
         if (QDir().mkpath(LotteryDir)) {

@@ -107,6 +107,13 @@ void TfrmMaim::FormShow() {
     DataMod->QueTickets.Open();
     DataMod->QueFilters.Open();
     LoadLotteryParams();
+    // Settings that name no lottery (or a drawings file outside its folder) are said at the start,
+    // once, before a later step could cut the sequence short.
+    if (!lotteryNoticeTold_) {
+        lotteryNoticeTold_ = true;
+        if (!lotteryNotice_.isEmpty())
+            MessageBox(lotteryNotice_, ApplicationTitle(), MsgButtons::OK, MsgIcon::Warning);
+    }
     // Rewrites that were killed left their temporary files: those of the program folder, its Data
     // folder and the listed ones went at start (RecoverFilesAtStart); those of the lottery's
     // folder, known only now, go now.
@@ -133,7 +140,7 @@ void TfrmMaim::closeEvent(QCloseEvent* event) {
         if (workingStateRestored_ && LotteryLoaded())
             SaveCurrentSettings(true);
     } catch (const std::exception& e) {
-        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QString::fromUtf8(e.what()));
     }
     event->accept();
 }

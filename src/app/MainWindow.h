@@ -376,6 +376,10 @@ private:
     bool shown_ = false;
     // The last show sequence restored the whole working state (it ran to its end).
     bool workingStateRestored_ = false;
+    // What the last lottery load has to tell of Lottery_Set.ini ("" when nothing), and whether the
+    // user has been told it: once, at the start.
+    QString lotteryNotice_;
+    bool lotteryNoticeTold_ = false;
     QSet<QAction*> boundActions_;
 };
 

@@ -46,10 +46,14 @@ void LayOutProgramFolder(const QString& executableDir, const QString& folder) {
 }
 
 std::vector<std::pair<QString, QString>> UnwritableDataPlaces() {
-    const QString lottery = ReadPlayLottery(IniFile(LotterySetPath())).lotteryName;
+    // A name that is no lottery's has no folder to check: the start says so later.
+    QString lottery = LotteryFolderOf(ReadPlayLottery(IniFile(LotterySetPath())).lotteryName);
+    lottery.chop(1); // named as the others, without the closing "/"
     std::vector<std::pair<QString, QString>> places;
     for (const QString& place :
-         {ProgramDir() + QStringLiteral("Data"), TDataMod::MainDatabasePath(), ProgramDir() + lottery}) {
+         {ProgramDir() + QStringLiteral("Data"), TDataMod::MainDatabasePath(), lottery}) {
+        if (place.isEmpty())
+            continue;
         const QString reason = WriteRefusal(place);
         if (!reason.isEmpty())
             places.emplace_back(place, reason);

@@ -210,10 +210,11 @@ void TfrmMaim::BtnSaveClick() {
         const int error = files->error();
         if (IsDiskFull(error))
             throw std::runtime_error(NotSavedMessage({folder, error}, name, existed).toStdString());
-        throw std::runtime_error(QStringLiteral("Cannot create:%1 directory (%2). ")
-                                     .arg(ProjectFolder(name), QString::fromLocal8Bit(std::strerror(error)))
-                                     .toStdString() +
-                                 ProjectLeft(existed).toStdString());
+        throw std::runtime_error(
+            FolderFailureText(ProjectFolder(name), error,
+                              QStringLiteral("Cannot create:%1 directory.").arg(ProjectFolder(name)),
+                              QStringLiteral("the project"), ProjectLeft(existed))
+                .toStdString());
     }
 
     Unwritten unwritten;

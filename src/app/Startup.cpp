@@ -69,7 +69,10 @@ namespace {
 // A box shown before any window of this copy: nothing of the copy's own stands under it, so it
 // stands over every window, or it could open behind another copy's main window.
 void SayAtStart(const QString& text, MsgIcon icon) {
-    MessageBox(text, ApplicationTitle(), MsgButtons::OK, icon, mrNone, MsgStacking::OnTop);
+    if (icon == MsgIcon::Error)
+        ShowError(text, MsgStacking::OnTop); // captioned as every error is
+    else
+        MessageBox(text, ApplicationTitle(), MsgButtons::OK, icon, mrNone, MsgStacking::OnTop);
 }
 
 // The places the program keeps its data in that cannot be written, each with the system's reason.

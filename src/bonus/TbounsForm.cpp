@@ -113,11 +113,11 @@ TbounsForm::TbounsForm(QWidget* owner) : QDialog(owner) {
     setFixedSize(348, 193);
 
     // The page top down: the Add Count list, which has the focus when the dialog opens, then the
-    // numbers to fill in, then the check box.
+    // numbers to fill in, then the check box; then the buttons as they stand, Ok before Close.
     setTabOrder(RzComboBox1, RzEdit1);
     setTabOrder(RzEdit1, RzCheckBox1);
-    setTabOrder(RzPageControl1, RzBitBtn3);
-    setTabOrder(RzBitBtn3, RzBitBtn1);
+    setTabOrder(RzPageControl1, RzBitBtn1);
+    setTabOrder(RzBitBtn1, RzBitBtn3);
 
     connect(RzBitBtn1, &QPushButton::clicked, this, Guarded([this] { RzBitBtn1Click(); }));
     connect(RzBitBtn3, &QPushButton::clicked, this, Guarded([this] { RzBitBtn3Click(); }));

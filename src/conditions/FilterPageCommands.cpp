@@ -145,7 +145,9 @@ void TfrmMaim::SaveFilters1Click() {
     };
     SafeFileSet set;
     if (!set.makeFolder(QFile::encodeName(folder).toStdString()))
-        fail(database, errno, QStringLiteral("Cannot create ") + folder); // said of the folder
+        throw std::runtime_error(
+            FolderFailureText(folder, errno, QStringLiteral("Cannot create ") + folder, what, outcome)
+                .toStdString());
     // A file of the set the user protected: neither is replaced.
     for (const QString& file : {database, marker})
         if (IsReadOnlyFile(file))

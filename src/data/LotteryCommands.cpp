@@ -103,6 +103,8 @@ void TfrmMaim::LoadFilterSet(const QString& path, const QString& record) {
 }
 
 void TfrmMaim::BttDrawingsClick() {
+    if (!HasDrawingsFileOrSay())
+        return;
     CloseStatisticForm();
     ShowOnce(new TDrawingsForm(this), DrawingsForm);
 }
@@ -113,6 +115,8 @@ void TfrmMaim::DrawingsUpdate2Click() {
 }
 
 void TfrmMaim::DrawingsUpdate1Click() {
+    if (!HasDrawingsFileOrSay())
+        return;
     auto* form = new TupdateForm(this);
     form->TimeoutMs = DrawingsDownloadTimeoutMs;
     // F4 leaves the statistics window open: it does not stay above the download window meanwhile,

@@ -1,8 +1,11 @@
 #include "LotterySettings.h"
 
+#include "LotteryNames.h"
 #include "LotteryState.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+
+#include <QStringList>
 
 namespace {
 const QString kPlayLottery = QStringLiteral("PlayLottery");
@@ -48,14 +51,41 @@ void WriteLotterySet(IniFile& ini, const LotterySettings& lottery, const Lottery
 void ApplyLotterySettings(const LotterySettings& lottery) {
     TicketsFilePath = ProgramDir() + QStringLiteral("Data/Tickets.Txt");
     CurrentLotteryName = lottery.lotteryName;
-    // An empty name is no lottery: its folder would be the program folder itself, whose
-    // Current_Set.ini is the template of every lottery's.
-    LotteryDir = CurrentLotteryName.trimmed().isEmpty()
-                     ? QString()
-                     : ProgramDir() + CurrentLotteryName + QLatin1Char('/');
+    // A name the lottery dialog would refuse is no lottery: an empty name would make the program
+    // folder itself the lottery's (its Current_Set.ini is the template of every lottery's), "Data"
+    // the program's own data, ".." or a name with a slash a folder outside the program folder.
+    LotteryDir = LotteryFolderOf(CurrentLotteryName);
     MaxNumber = lottery.from;
     DrawnCount = lottery.match;
     BonusCount = lottery.bouns;
     BonusName = lottery.bounsName;
-    DrawingsFilePath = ProgramDir() + QStringLiteral("Drawings/") + lottery.lotteryFile;
+    // Nor is a drawings file anywhere but in the Drawings folder.
+    DrawingsFilePath = IsDrawingsFileName(lottery.lotteryFile)
+                           ? ProgramDir() + QStringLiteral("Drawings/") + lottery.lotteryFile
+                           : QString();
+}
+
+QString LotteryFolderOf(const QString& lotteryName) {
+    return IsLotteryName(lotteryName) ? ProgramDir() + lotteryName + QLatin1Char('/') : QString();
+}
+
+QString LotterySettingsNotice(const LotterySettings& lottery) {
+    QStringList said;
+    if (lottery.lotteryName.trimmed().isEmpty())
+        said << QStringLiteral("Lottery_Set.ini names no lottery, so no lottery is loaded: the picks and "
+                               "settings of this session will not be kept.");
+    else if (!IsLotteryName(lottery.lotteryName))
+        said << QStringLiteral("Lottery_Set.ini names the lottery \"%1\", which cannot be the name of a "
+                               "lottery's folder in the program's folder, so no lottery is loaded: the picks "
+                               "and settings of this session will not be kept.")
+                    .arg(lottery.lotteryName);
+    if (!IsDrawingsFileName(lottery.lotteryFile))
+        said << QStringLiteral(
+                    "Lottery_Set.ini gives the lottery the drawings file \"%1\", which is not the name "
+                    "of a file in the Drawings folder: the lottery has no drawings.")
+                    .arg(lottery.lotteryFile);
+    if (said.isEmpty())
+        return QString();
+    said << QStringLiteral("Choose a lottery (\"Lottery\" on the tool bar) to mend it.");
+    return said.join(QLatin1Char(' '));
 }

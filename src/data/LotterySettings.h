@@ -29,6 +29,13 @@ LotteryDialogChoice ReadSelectForm(const IniFile& ini);
 // Writes both sections, keys in their fixed order.
 void WriteLotterySet(IniFile& ini, const LotterySettings& lottery, const LotteryDialogChoice& choice);
 
-// Sets the current-lottery state (LotteryState.h) from the settings, under ProgramDir(). A lottery
-// without a name leaves no lottery loaded (LotteryLoaded() false).
+// Sets the current-lottery state (LotteryState.h) from the settings, under ProgramDir(). A name
+// that is no lottery's (IsLotteryName) leaves no lottery loaded (LotteryLoaded() false); a drawings
+// file that is no file of the Drawings folder (IsDrawingsFileName) leaves DrawingsFilePath "".
 void ApplyLotterySettings(const LotterySettings& lottery);
+// The folder of the lottery of that name, ProgramDir() + name + "/"; "" when the name is no
+// lottery's.
+QString LotteryFolderOf(const QString& lotteryName);
+// What the user is told at the start when the settings name no lottery or a drawings file outside
+// the Drawings folder, and what becomes of it; "" when they name both well.
+QString LotterySettingsNotice(const LotterySettings& lottery);

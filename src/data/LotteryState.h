@@ -10,7 +10,9 @@
 
 extern QString CurrentLotteryName; // [PlayLottery] LotteryName, also the name of its folder
 extern QString LotteryDir;         // ProgramDir() + CurrentLotteryName + "/"; "" until a lottery is loaded
-extern QString DrawingsFilePath;   // ProgramDir() + "Drawings/" + [PlayLottery] LotteryFile
+                                   // (and while the name is no lottery's)
+extern QString DrawingsFilePath;   // ProgramDir() + "Drawings/" + [PlayLottery] LotteryFile; "" when that
+                                   // names no file of the Drawings folder
 extern QString TicketsFilePath;    // ProgramDir() + "Data/Tickets.Txt", one store for all lotteries
 extern int MaxNumber;              // highest number of the pool
 extern int DrawnCount;             // numbers in one drawing

@@ -3,7 +3,6 @@
 #include "platform/Database.h"
 #include "platform/StrToInt.h"
 
-#include <QFile>
 #include <optional>
 #include <stdexcept>
 
@@ -54,50 +53,6 @@ bool LotteryNameExists(Query& query, const QString& name) {
     const bool found = !query.IsEmpty();
     query.Close();
     return found;
-}
-
-namespace {
-
-// The longest name the file system gives a folder or a file, in bytes.
-constexpr qsizetype kMaxFileNameBytes = 255;
-// What the drawings file's name adds to the lottery's name: Match and From (two digits each at
-// most) and ".Txt".
-constexpr qsizetype kDrawingsFileNameExtra = 8;
-
-// A character no file name or settings file carries: control and format characters (U+FEFF among
-// them), lone surrogates and unassigned codes.
-bool UnwritableCharacter(char32_t c) {
-    switch (QChar::category(c)) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Other_Surrogate:
-    case QChar::Other_NotAssigned:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString CharacterName(char32_t c) {
-    return QStringLiteral("U+") +
-           QString::number(static_cast<uint>(c), 16).rightJustified(4, QLatin1Char('0')).toUpper();
-}
-
-} // namespace
-
-QString LotteryNameError(const QString& name) {
-    const QString trimmed = name.trimmed();
-    if (trimmed.isEmpty())
-        return QStringLiteral("Lottery Name is empty!");
-    if (trimmed == QLatin1String(".") || trimmed == QLatin1String("..") || name.contains(QLatin1Char('/')) ||
-        name.contains(QLatin1Char('\\')))
-        return QStringLiteral("Lottery Name can't be used as a folder name!");
-    for (const char32_t c : name.toUcs4())
-        if (UnwritableCharacter(c))
-            return QStringLiteral("Lottery Name can't hold the character %1!").arg(CharacterName(c));
-    if (QFile::encodeName(name).size() + kDrawingsFileNameExtra > kMaxFileNameBytes)
-        return QStringLiteral("Lottery Name is too long to be used as a folder name!");
-    return QString();
 }
 
 QString NewLotteryFileName(const QString& name, const QString& match, const QString& from) {

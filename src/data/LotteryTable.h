@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LotteryNames.h"
 #include "LotterySettings.h"
 
 #include <QString>
@@ -34,11 +35,6 @@ void OpenLotteryNamed(Query& query, const QString& name);
 // True when a lottery of exactly that name exists.
 bool LotteryNameExists(Query& query, const QString& name);
 
-// Why a name cannot be the name of a new lottery ("" when it can): it must not be empty after
-// trimming; as the name of the lottery's folder it must stay inside the program folder and hold no
-// character a file name or a settings file cannot carry (control and format characters); and the
-// folder's name and its drawings file's name must fit the file system (255 bytes).
-QString LotteryNameError(const QString& name);
 // The drawings file of a new lottery: name + numbers drawn + highest number + ".Txt".
 QString NewLotteryFileName(const QString& name, const QString& match, const QString& from);
 

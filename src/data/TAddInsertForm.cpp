@@ -13,10 +13,24 @@
 
 QPointer<TAddInsertForm> AddInsertForm;
 
+namespace {
+
+// A date box that Tab leaves for the next control, as every box of the dialog, rather than stepping
+// through its month, day and year (the arrow keys and a click choose those).
+class DateBox : public QDateEdit {
+public:
+    using QDateEdit::QDateEdit;
+
+protected:
+    bool focusNextPrevChild(bool next) override { return QWidget::focusNextPrevChild(next); }
+};
+
+} // namespace
+
 TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     QWidget* page = StartPagedDialog(this, "AddInsertForm", QString(), RzPageControl1);
 
-    RzDateTimePicker1 = Named(new QDateEdit(page), QStringLiteral("RzDateTimePicker1"));
+    RzDateTimePicker1 = Named<QDateEdit>(new DateBox(page), QStringLiteral("RzDateTimePicker1"));
     RzDateTimePicker1->setCalendarPopup(true);
     LabelLotteryName =
         Named(new QLabel(QStringLiteral("Drawn Numbers:"), page), QStringLiteral("LabelLotteryName"));
@@ -38,6 +52,8 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
     LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     SetCaption(QStringLiteral("Add Drawings"));
     resize(380, 170);
+    // The dialog opens on the date, the first box of the page, rather than on its tab.
+    RzDateTimePicker1->setFocus(Qt::OtherFocusReason);
 
     connect(RzBitBtn2, &QPushButton::clicked, this, Guarded([this] { RzBitBtn2Click(); }));
     connect(RzBitBtn3, &QPushButton::clicked, this, Guarded([this] { RzBitBtn3Click(); }));
@@ -66,7 +82,7 @@ void TAddInsertForm::RzBitBtn2Click() {
     const QString misfit = DrawingMisfit(NewDrawingLine(RzDateTimePicker1->date(), RzEdit1->text()),
                                          CurrentLotteryShape(), DrawingRules::Today);
     if (!misfit.isEmpty()) {
-        MessageBox(misfit, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowError(misfit);
         RzEdit1->setFocus();
         return;
     }

@@ -9,7 +9,6 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
-#include "platform/Paths.h"
 #include "platform/QueryModel.h"
 
 #include <QCheckBox>
@@ -270,13 +269,21 @@ void TLotteryForm::RzBitBtn2Click() {
                         .arg(lottery.lotteryName, figures));
         return;
     }
+    // Nor a row whose name or drawings file would lie outside the program's folders.
+    if (!IsLotteryName(lottery.lotteryName) || !IsDrawingsFileName(lottery.lotteryFile)) {
+        ShowMessage(
+            QStringLiteral("The lottery \"%1\" cannot be played: its name or the name of its drawings "
+                           "file \"%2\" cannot name a file in the program's folder.")
+                .arg(lottery.lotteryName, lottery.lotteryFile));
+        return;
+    }
     RzRegIniFile.SetPath(LotterySetPath());
     WriteLotterySet(RzRegIniFile, lottery,
                     {ComboGroups->currentIndex(), ComboBoxState->currentIndex(), query.RecNo() + 1});
     if (!RzRegIniFile.UpdateFile())
         ThrowWriteFailure(RzRegIniFile.Path(), errno);
     if (frmMaim != nullptr) {
-        const QString filterSet = ProgramDir() + lottery.lotteryName + QStringLiteral("/Filters_Data.mdb");
+        const QString filterSet = LotteryFolderOf(lottery.lotteryName) + QStringLiteral("Filters_Data.mdb");
         if (QFileInfo::exists(filterSet))
             frmMaim->LoadFilterSet(filterSet);
         frmMaim->LoadLotteryParams();

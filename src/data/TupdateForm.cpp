@@ -24,10 +24,6 @@ QPointer<TupdateForm> updateForm;
 
 namespace {
 
-void ShowError(const QString& text) {
-    MessageBox(text, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
-}
-
 // Lists the drawings file's dates in the main window's last-drawn list and shows the last one.
 void RefillLastDrawn(TfrmMaim& main) {
     if (!QFileInfo::exists(DrawingsFilePath))

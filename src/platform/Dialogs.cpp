@@ -188,6 +188,10 @@ void ShowMessage(const QString& text) {
     MessageBox(text, ApplicationTitle(), MsgButtons::OK, MsgIcon::None);
 }
 
+void ShowError(const QString& text, MsgStacking stacking) {
+    MessageBox(text, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error, mrNone, stacking);
+}
+
 QString GetOpenFileName(const QString& caption, const QString& fileName, const QString& filter) {
     return Ask({FileDialogRequest::Open, caption, fileName, filter, QString()});
 }

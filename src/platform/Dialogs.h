@@ -34,6 +34,9 @@ int MessageBox(const QString& text, const QString& caption, MsgButtons buttons =
                MsgStacking stacking = MsgStacking::Normal);
 // The platform's plain box: captioned with the application's title, one OK button.
 void ShowMessage(const QString& text);
+// The box of every error, whether a check refused the user's input or a command failed (the default
+// error display of a handler included): captioned "Error", with the error icon and one OK button.
+void ShowError(const QString& text, MsgStacking stacking = MsgStacking::Normal);
 // The application's title ("Ballcaster XP 2012" once start-up has set it).
 QString ApplicationTitle();
 

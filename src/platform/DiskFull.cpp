@@ -102,6 +102,16 @@ QString WriteFailureText(const QString& path, int error, const QString& lead, co
     return lead + (lead.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ")) + message;
 }
 
+QString FolderFailureText(const QString& folder, int error, const QString& lead, const QString& what,
+                          const QString& outcome) {
+    const QString path = QDir::cleanPath(folder);
+    const QFileInfo there(path);
+    // Said as of a file inside it: "<folder> is not a folder".
+    if (!IsDiskFull(error) && there.exists() && !there.isDir())
+        return WriteFailureText(path + QLatin1Char('/'), ENOTDIR, lead, what, outcome);
+    return WriteFailureText(path, error, lead, what, outcome);
+}
+
 std::string WriteFailureText(const std::string& path, int error, const std::string& lead) {
     return WriteFailureText(QFile::decodeName(path.c_str()), error, QString::fromStdString(lead))
         .toStdString();

@@ -35,6 +35,11 @@ QString DiskFullLoadMessage(const QString& folder, const QString& what, const QS
 QString WriteFailureText(const QString& path, int error, const QString& lead, const QString& what = {},
                          const QString& outcome = {});
 std::string WriteFailureText(const std::string& path, int error, const std::string& lead = {});
+// The same words when the folder could not be made, error being the system's error number: said of
+// the folder it was to be made in (which the user must change), or of the folder's own name when
+// something that is not a folder stands there.
+QString FolderFailureText(const QString& folder, int error, const QString& lead, const QString& what,
+                          const QString& outcome);
 // Raises std::runtime_error with WriteFailureText's words.
 [[noreturn]] void ThrowWriteFailure(const QString& path, int error, const QString& lead = {},
                                     const QString& what = {}, const QString& outcome = {});

@@ -9,8 +9,8 @@ void RunGuarded(const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
-        MessageBox(QString::fromUtf8(e.what()), ApplicationTitle(), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QString::fromUtf8(e.what()));
     } catch (...) {
-        MessageBox(QStringLiteral("Unknown error."), ApplicationTitle(), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QStringLiteral("Unknown error."));
     }
 }

@@ -422,10 +422,23 @@ TEST(Projects, AFolderThatCannotBeMadeLeavesTheOldProjectFile) {
     ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
     EXPECT_EQ(
         f.messages().boxes()[1].text,
-        QStringLiteral("Cannot create:") + f.dir().file(QStringLiteral("week1")) +
-            QStringLiteral(" directory (Not a directory). The files of the project have been left as they "
-                           "were."));
+        QStringLiteral("Cannot create:%1 directory. %1 is not a folder: the project could not be saved. The "
+                       "files of the project have been left as they were.")
+            .arg(QDir::cleanPath(f.dir().file(QStringLiteral("week1")))));
     EXPECT_EQ(ReadBytes(project), "old");
+}
+
+// A folder the project cannot be made in (here the system's /sys): said in the words of every other
+// save, naming the folder the user must change.
+TEST(Projects, AFolderThatMayNotBeWrittenIsNamedAsTheOneToChange) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    f.messages().queueFile(QStringLiteral("/sys/week1.prj"));
+    w.BtnSave->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Cannot create:/sys/week1 directory. The folder /sys may not be written to: the "
+                             "project could not be saved. No project was made."));
 }
 
 TEST(Projects, AProjectWithoutTicketsIsSavedAsAnEmptyStore) {

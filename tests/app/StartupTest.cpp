@@ -245,7 +245,7 @@ TEST(Startup, EveryWayOfClosingWritesTheWorkingState) {
 
 // A Lottery_Set.ini whose lottery has no name names no lottery: the program folder is not taken for
 // its folder, nothing is laid out or written for it, and the template Current_Set.ini stays as it
-// was shipped when the window closes.
+// was shipped when the window closes. The user is told so once, at the start.
 TEST(Startup, AnEmptyLotteryNameIsNoLotteryAndTheTemplateIsNotWritten) {
     for (const char* name : {"", "   "}) {
         SCOPED_TRACE(std::string("name \"") + name + "\"");
@@ -261,8 +261,15 @@ TEST(Startup, AnEmptyLotteryNameIsNoLotteryAndTheTemplateIsNotWritten) {
         // The window opens as a new lottery's does, from the template.
         EXPECT_EQ(w.windowTitle(), QStringLiteral("Ballcaster XP 2012"));
         EXPECT_EQ(w.ComboRight->currentText(), QStringLiteral("AND"));
-        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        EXPECT_EQ(
+            f.messages().boxes()[0].text,
+            QStringLiteral("Lottery_Set.ini names no lottery, so no lottery is loaded: the picks and "
+                           "settings of this session will not be kept. Choose a lottery (\"Lottery\" on "
+                           "the tool bar) to mend it."));
+        EXPECT_EQ(f.messages().boxes()[0].icon, MsgIcon::Warning);
         w.RzButton[6]->click();
+        f.messages().clear();
         f.close();
 
         EXPECT_FALSE(w.isVisible());

@@ -505,7 +505,7 @@ TEST_F(AddBonusCommand, AFullDiskAtTheCloseIsSaidInTheFullDiskWords) {
 }
 
 // By keyboard alone: the dialog opens on the Add Count list, and Tab goes on down the page to the
-// numbers to fill in, the check box, then the buttons; Alt+O is Ok.
+// numbers to fill in, the check box, then the buttons as they stand, Ok before Close; Alt+O is Ok.
 TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThem) {
     SetStore("01k02ktw03k04kywp");
     Open("AddBounsNumber1", [](TbounsForm& form) {
@@ -516,7 +516,7 @@ TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThe
         }));
         ASSERT_EQ(QApplication::focusWidget(), form.RzComboBox1);
         QWidget* tabs = form.RzPageControl1->findChild<QTabBar*>();
-        const std::vector<QWidget*> forward{form.RzEdit1, form.RzCheckBox1, form.RzBitBtn3, form.RzBitBtn1,
+        const std::vector<QWidget*> forward{form.RzEdit1, form.RzCheckBox1, form.RzBitBtn1, form.RzBitBtn3,
                                             tabs,         form.RzComboBox1};
         EXPECT_EQ(NamesOf(FocusWalk(form.RzComboBox1, true)), NamesOf(forward));
         std::vector<QWidget*> backward(forward.rbegin() + 1, forward.rend());

@@ -108,6 +108,20 @@ TEST(FilterSetFiles, AFolderThatCannotBeMadeLeavesNoMarker) {
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("weekly"))), "in the way");
 }
 
+// A folder the set cannot be made in (here the system's /sys, which takes no folder of the user's):
+// the words name that folder, which the user must change, not the set's own, which is not there.
+TEST(FilterSetFiles, AFolderThatMayNotBeWrittenIsNamedAsTheOneToChange) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowFilterLottery(f, CountedDrawings(3));
+    SaveAs(f, w, QStringLiteral("/sys/MySet.FLT"));
+    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("Cannot create /sys/MySet/. The folder /sys may not be written to: the filter set "
+                       "MySet.FLT could not be saved. No filter set was made."));
+    EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Error"));
+}
+
 // A set whose marker the user made read-only: neither the marker nor the set's database is
 // replaced, and the box says why.
 TEST(FilterSetFiles, AReadOnlyMarkerLeavesTheWholeSetAsItWas) {

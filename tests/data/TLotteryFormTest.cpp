@@ -60,6 +60,25 @@ int FilterCount() {
     return n;
 }
 
+// Adds a lottery of Canada to the table, as one stored before names were checked could stand there.
+void AddCanadianLottery(const QString& name, const QString& file) {
+    DataMod->daConnect.Exec(
+        QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
+                       "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', 'Canada', "
+                       "?, 49, 6, 0, ?, '', 0)"),
+        {name, file});
+}
+
+// Chooses the last lottery of Canada in the open dialog and presses Ok.
+void PlayLastOfCanada(TLotteryForm& form) {
+    form.ComboGroups->setCurrentIndex(1);
+    form.ComboGroupsChange();
+    form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
+    form.ComboBoxStateChange();
+    ChooseRow(form, form.LotterySource->rowCount() - 1);
+    form.RzBitBtn2->click();
+}
+
 } // namespace
 
 TEST(LotteryDialog, FirstShowListsTheFirstStateOfTheUnitedStates) {
@@ -244,23 +263,43 @@ TEST(LotteryDialog, OkRefusesALotteryWhoseStoredFiguresDoNotAgree) {
     EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
 }
 
+// A row stored before names were checked (or written into the table by hand) whose lottery's folder
+// or drawings file would lie outside the program's folders is not played.
+TEST(LotteryDialog, OkRefusesALotteryWhoseNameOrDrawingsFileLeavesTheProgramFolder) {
+    const struct {
+        const char* name;
+        const char* file;
+    } rows[] = {{"..", "Up.Txt"}, {"Data", "Data.Txt"}, {"Escape", "../../drw.Txt"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        MainWindowFixture f;
+        TfrmMaim& w = f.show();
+        AddCanadianLottery(QString::fromLatin1(row.name), QString::fromLatin1(row.file));
+        const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
+        const QString current = CurrentLotteryName;
+        SwitchLottery(w, [](TLotteryForm& form) {
+            PlayLastOfCanada(form);
+            EXPECT_TRUE(form.isVisible());
+        });
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        EXPECT_EQ(
+            f.messages().boxes()[0].text,
+            QStringLiteral("The lottery \"%1\" cannot be played: its name or the name of its drawings file "
+                           "\"%2\" cannot name a file in the program's folder.")
+                .arg(QString::fromLatin1(row.name), QString::fromLatin1(row.file)));
+        EXPECT_EQ(CurrentLotteryName, current);
+        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
+    }
+}
+
 TEST(LotterySwitch, AFolderThatCannotBeCreatedIsReported) {
     MainWindowFixture f;
     TfrmMaim& w = f.show();
-    // A lottery stored before names were checked: its folder's name is too long for the file system.
-    const QString name(300, QLatin1Char('L'));
-    DataMod->daConnect.Exec(
-        QStringLiteral("insert into lottery (Groups, Country_State, Lottery_Name, \"From\", "
-                       "Match, Bouns, Lottery_File, Des, PB_Max) values ('Other', 'Canada', '") +
-        name + QStringLiteral("', 49, 6, 0, 'Long.Txt', '', 0)"));
-    SwitchLottery(w, [](TLotteryForm& form) {
-        form.ComboGroups->setCurrentIndex(1);
-        form.ComboGroupsChange();
-        form.ComboBoxState->setCurrentIndex(form.ComboBoxState->findText(QStringLiteral("Canada")));
-        form.ComboBoxStateChange();
-        ChooseRow(form, form.LotterySource->rowCount() - 1);
-        form.RzBitBtn2->click();
-    });
+    // A file stands where the lottery's folder would be made.
+    const QString name = QStringLiteral("Blocked");
+    WriteBytes(f.dir().file(name), "not a folder");
+    AddCanadianLottery(name, QStringLiteral("Blocked.Txt"));
+    SwitchLottery(w, [](TLotteryForm& form) { PlayLastOfCanada(form); });
     EXPECT_EQ(CurrentLotteryName, name);
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     EXPECT_EQ(f.messages().boxes()[0].text,
@@ -281,6 +320,9 @@ TEST(LotteryDialog, NewCreatesALotteryAndRefusesNamesItCannotUse) {
         {"..", nullptr},
         {"../Data", nullptr},
         {"a/b", nullptr},
+        {"Data",
+         "Lottery Name can't be \"Data\": the program keeps its own folder of that name in its folder!"},
+        {" formula", nullptr},
     };
     SwitchLottery(w, [&](TLotteryForm& form) {
         ChooseState(form, 2); // California

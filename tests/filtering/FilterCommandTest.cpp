@@ -324,7 +324,7 @@ TEST(FilterCommand, ARunOnAFullDiskSaysSoOnceInTheFullDiskWordsAndChangesNothing
                        "stopped while it marked the tickets: the tickets are unchanged. Make room on that "
                        "disk, then try again.")
             .arg(QDir::cleanPath(data)));
-    EXPECT_EQ(w.messages().boxes()[0].caption, ApplicationTitle());
+    EXPECT_EQ(w.messages().boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_EQ(w.Store(), FiveTicketsStore("ttttt"));
     EXPECT_EQ(w.ReportRows(), QStringList{QStringLiteral("1|Earlier|7")});
     EXPECT_TRUE(w.shownReports.isEmpty());

@@ -251,6 +251,19 @@ TEST_F(DialogsTest, TheSaveDialogAddsAMissingExtensionAndAsksBeforeReplacing) {
     EXPECT_TRUE(boxes.empty());
 }
 
+TEST_F(DialogsTest, AnErrorIsCaptionedErrorWithTheErrorIconAndOneButton) {
+    for (MsgStacking stacking : {MsgStacking::Normal, MsgStacking::OnTop}) {
+        boxes.clear();
+        ShowError(QStringLiteral("Cannot create file x"), stacking);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Cannot create file x"));
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Error"));
+        EXPECT_EQ(boxes[0].buttons, MsgButtons::OK);
+        EXPECT_EQ(boxes[0].icon, MsgIcon::Error);
+        EXPECT_EQ(boxes[0].stacking, stacking);
+    }
+}
+
 TEST_F(DialogsTest, TheGuardShowsAnErrorsMessageAndSwallowsIt) {
     struct Case {
         const char* name;
@@ -272,7 +285,8 @@ TEST_F(DialogsTest, TheGuardShowsAnErrorsMessageAndSwallowsIt) {
         }
         ASSERT_EQ(boxes.size(), 1u) << c.name;
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(c.shown)) << c.name;
-        EXPECT_EQ(boxes[0].caption, QStringLiteral("Ballcaster XP 2012")) << c.name;
+        // Captioned as every error box of the program is.
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Error")) << c.name;
         EXPECT_EQ(boxes[0].buttons, MsgButtons::OK) << c.name;
         EXPECT_EQ(boxes[0].icon, MsgIcon::Error) << c.name;
     }

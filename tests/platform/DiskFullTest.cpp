@@ -146,6 +146,43 @@ TEST(DiskFull, AFailedWriteIsSaidWithItsReasonAndWhatBecameOfTheFile) {
                   "drawings.");
 }
 
+// A folder that could not be made is said of the folder it was to be made in, which the user must
+// change; or of its own name, when something that is not a folder stands there.
+TEST(DiskFull, AFolderThatCouldNotBeMadeIsSaidOfTheFolderToChange) {
+    QTemporaryDir dir;
+    const QString folder = QDir::cleanPath(dir.path());
+    const QString set = dir.filePath(QStringLiteral("MySet/"));
+    QFile taken(dir.filePath(QStringLiteral("taken")));
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    const QString lead = QStringLiteral("Cannot create ") + set;
+    const QString what = QStringLiteral("the filter set MySet.FLT");
+    const QString outcome = QStringLiteral("No filter set was made.");
+    const struct {
+        QString folder;
+        int error;
+        QString expected;
+    } cases[] = {
+        {set, EACCES,
+         lead + ". The folder " + folder +
+             " may not be written to: the filter set MySet.FLT could not be saved. " + outcome},
+        {set, EROFS,
+         lead + ". The disk that holds " + folder +
+             " is read-only: the filter set MySet.FLT could not be saved. " + outcome},
+        {dir.filePath(QStringLiteral("gone/MySet")), ENOENT,
+         lead + ". The folder " + folder +
+             "/gone does not exist: the filter set MySet.FLT could not be saved. " + outcome},
+        {dir.filePath(QStringLiteral("taken")), EEXIST,
+         lead + ". " + folder + "/taken is not a folder: the filter set MySet.FLT could not be saved. " +
+             outcome},
+        {set, ENOSPC,
+         "The disk that holds " + folder + " is full: the filter set MySet.FLT could not be saved. " +
+             outcome + " Make room on that disk, then try again."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FolderFailureText(c.folder, c.error, lead, what, outcome), c.expected) << c.error;
+}
+
 TEST(DiskFull, ALoadIsSaidAsALoad) {
     EXPECT_EQ(
         DiskFullLoadMessage("/data/Data", "the tickets of week1.Tck", "The tickets are unchanged."),

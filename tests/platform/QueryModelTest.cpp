@@ -233,7 +233,7 @@ TEST_F(QueryModelTest, AnEditTheDatabaseRefusesIsShownAndUndone) {
     EXPECT_NO_THROW(accepted = model.setData(model.index(0, 0), -1));
     EXPECT_FALSE(accepted);
     ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Ballcaster XP 2012"));
+    EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_FALSE(messages.boxes()[0].text.isEmpty());
     EXPECT_EQ(model.data(model.index(0, 0)).toInt(), 1) << "the grid shows what the table holds";
     Query check(db, QStringLiteral("select N from Limited"));

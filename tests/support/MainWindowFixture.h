@@ -14,7 +14,7 @@
 // shows the main window (which runs its show sequence), close() closes it as the user would.
 class MainWindowFixture {
 public:
-    explicit MainWindowFixture(bool withShippedFiles = true) : dir_(withShippedFiles) {}
+    explicit MainWindowFixture(bool withShippedFiles = true, int depth = 0) : dir_(withShippedFiles, depth) {}
     ~MainWindowFixture() { windows_.reset(); }
 
     // As the program starts: the files kills left are settled and cleaned up first.

@@ -31,9 +31,14 @@ void CopyTree(const QString& from, const QString& to) {
 
 } // namespace
 
-TestProgramDir::TestProgramDir(bool withShippedFiles) {
+TestProgramDir::TestProgramDir(bool withShippedFiles, int depth) {
     if (!dir_.isValid())
         throw std::runtime_error("cannot create a temporary folder");
+    path_ = dir_.path() + QLatin1Char('/');
+    for (int level = 0; level < depth; ++level)
+        path_ += QString(QLatin1Char(static_cast<char>('a' + level))) + QLatin1Char('/');
+    if (!QDir().mkpath(path_))
+        throw std::runtime_error("cannot create " + path_.toStdString());
     if (withShippedFiles) {
         QDir runtime(QStringLiteral(LOTTO_RUNTIME_DIR));
         for (const QString& entry : runtime.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -52,7 +57,7 @@ TestProgramDir::~TestProgramDir() {
 }
 
 QString TestProgramDir::path() const {
-    return dir_.path() + QLatin1Char('/');
+    return path_;
 }
 
 std::string ReadBytes(const QString& path) {

@@ -9,15 +9,20 @@
 // ProgramDir() for the test's duration.
 class TestProgramDir {
 public:
-    // withShippedFiles: copy the built program's shipped files into the folder.
-    explicit TestProgramDir(bool withShippedFiles = true);
+    // withShippedFiles: copy the built program's shipped files into the folder. depth: how many
+    // folders down the temporary folder the program folder lies ("a/b/" for 2), so that a test can
+    // see whether anything was written beside or above it (outside()).
+    explicit TestProgramDir(bool withShippedFiles = true, int depth = 0);
     ~TestProgramDir();
 
     QString path() const; // ends with "/"
     QString file(const QString& relative) const { return path() + relative; }
+    // The temporary folder that holds the program folder, `depth` levels up; ends with "/".
+    QString outside() const { return dir_.path() + QLatin1Char('/'); }
 
 private:
     QTemporaryDir dir_;
+    QString path_;
 };
 
 // Reads or writes a whole file as bytes (writing makes the missing folders of the path).

@@ -209,7 +209,7 @@ TEST(TicketFiles, SavingOntoAFullDiskSaysSoOnceInTheFullDiskWordsAndLeavesTheFil
                                  "saved. %2 Make room on that disk, then try again.")
                       .arg(QDir::cleanPath(plays), QLatin1String(c.outcome)))
             << c.what;
-        EXPECT_EQ(box.caption, ApplicationTitle());
+        EXPECT_EQ(box.caption, QStringLiteral("Error"));
         EXPECT_EQ(box.icon, MsgIcon::Error);
         EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets) << c.what;
         EXPECT_EQ(QFileInfo::exists(target), c.existing) << c.what;
