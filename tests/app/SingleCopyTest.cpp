@@ -351,14 +351,23 @@ void OverwriteFirstPageOf(const QString& database, const QString& table) {
 // copy, started from another folder, ends without a main window and without writing in the folder
 // it was started from.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
+    const QString advice = QStringLiteral(". Put back a copy of it from a backup, or move it out of its "
+                                          "folder: the program then lays out a new one "
+                                          "at its next start, with the lotteries and filters it ships.");
     const struct {
         const char* what;
-        const char* damage;
-    } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
-                 {"the Filters table's first page written over", "the table Filters cannot be read"},
-                 {"an index's first page written over", "SQLite's check of it finds damaged pages"},
-                 {"not a database", "file is not a database"},
-                 {"empty", "it holds none of the program's tables"}};
+        QString said; // after "The main database <path> "
+    } cases[] = {
+        {"the Filters table dropped", "is damaged: the table Filters is missing" + advice},
+        {"the Filters table's first page written over",
+         "is damaged: the table Filters cannot be read" + advice},
+        {"an index's first page written over",
+         QStringLiteral("has a damaged index (of the table lottery): its rows can all still be read, and the "
+                        "index can be made anew from them, but the program does not work on the database "
+                        "as it is. Do not move it out of its folder: the new one the program would lay out "
+                        "holds none of your lotteries and filters.")},
+        {"not a database", "is damaged: file is not a database" + advice},
+        {"empty", "is damaged: it holds none of the program's tables" + advice}};
     for (const auto& c : cases) {
         TestProgramDir dir;
         QTemporaryDir user;
@@ -385,12 +394,7 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
         EXPECT_EQ(ReadBytes(database), damaged) << c.what;
         EXPECT_TRUE(QDir(startedFrom.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             << c.what;
-        EXPECT_EQ(
-            copy.output(),
-            QStringLiteral("box: The main database %1 is damaged: %2. Put back a copy of it from a backup, "
-                           "or move it out of its folder: the program then lays out a new one at its next "
-                           "start, with the lotteries and filters it ships.\n")
-                .arg(database, QString::fromLatin1(c.damage)))
+        EXPECT_EQ(copy.output(), QStringLiteral("box: The main database %1 %2\n").arg(database, c.said))
             << c.what;
     }
 }
