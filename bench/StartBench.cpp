@@ -14,6 +14,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
@@ -46,7 +47,7 @@ void FillCheckWinning(const QString& dir) {
     db.Exec(
         QStringLiteral(
             "with recursive ticket(n) as (select 1 union all select n + 1 from ticket where n < ?) "
-            "insert into CheckWinning select n, printf('%012d', n), printf('%02d %02d %02d %02d %02d %02d ', "
+            "insert into CheckWinning select n, printf('%011d', n), printf('%02d %02d %02d %02d %02d %02d ', "
             "n % 49 + 1, n / 49 % 49 + 1, n / 2401 % 49 + 1, n / 117649 % 49 + 1, n / 5764801 % 49 + 1, "
             "n % 43 + 1), n % 7 from ticket"),
         {QVariant::fromValue<qlonglong>(StoreTickets)});
@@ -81,13 +82,19 @@ int main(int argc, char** argv) {
     const qint64 size = QFileInfo(kept + QStringLiteral("Data/Numbrella_data.mdb")).size();
     std::printf("start: main database of %.0f MB\n", static_cast<double>(size) / 1e6);
 
-    const double warmFloor = Best(5, [&] { Start(shipped); });
-    const double warm = Best(5, [&] { Start(kept); });
+    // The two starts alternate, so that whatever else the machine does weighs on both alike.
+    double warm = 1e300, warmFloor = 1e300, cold = 1e300, coldFloor = 1e300;
+    for (int round = 0; round < 31; ++round) {
+        warmFloor = std::min(warmFloor, Seconds([&] { Start(shipped); }));
+        warm = std::min(warm, Seconds([&] { Start(kept); }));
+    }
+    for (int round = 0; round < 11; ++round) {
+        DropFromCache(shipped);
+        coldFloor = std::min(coldFloor, Seconds([&] { Start(shipped); }));
+        DropFromCache(kept);
+        cold = std::min(cold, Seconds([&] { Start(kept); }));
+    }
     Report("start_warm", warm, warmFloor);
-    const double coldFloor = Best(
-        3, [&] { Start(shipped); }, [&] { DropFromCache(shipped); });
-    const double cold = Best(
-        3, [&] { Start(kept); }, [&] { DropFromCache(kept); });
     Report("start_cold", cold, coldFloor);
     std::filesystem::remove_all(scratch);
     return 0;
