@@ -4,6 +4,7 @@
 // a folder that cannot be written and a file system without locks are said in a box that stands
 // over every window, and on a file system without locks the program runs and saves. A damaged main
 // database is said once, with what the user can do, and the copy ends.
+#include "support/DamagedDatabase.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
@@ -319,31 +320,6 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
             if (!root)
                 QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-}
-
-// The database with the first page of its table written over, the schema left as it is.
-void OverwriteFirstPageOf(const QString& database, const QString& table) {
-    qint64 root = 0;
-    qint64 pageSize = 0;
-    {
-        Connection connection(QStringLiteral("damage"));
-        connection.Open(database);
-        QSqlQuery query(connection.Handle());
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
-        pageSize = query.value(0).toLongLong();
-        ASSERT_TRUE(
-            query.exec(QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(table)) &&
-            query.next());
-        root = query.value(0).toLongLong();
-        query.finish();
-        connection.Close();
-    }
-    ASSERT_GT(root, 1);
-    std::string bytes = ReadBytes(database);
-    ASSERT_GE(static_cast<qint64>(bytes.size()), root * pageSize);
-    bytes.replace(static_cast<std::size_t>((root - 1) * pageSize), static_cast<std::size_t>(pageSize),
-                  static_cast<std::size_t>(pageSize), 'x');
-    WriteBytes(database, bytes);
 }
 
 // A main database that is damaged (a table of its schema missing, its first page or an index's

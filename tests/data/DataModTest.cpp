@@ -1,4 +1,5 @@
 // The data module: the main database under the program folder, filter databases on demand.
+#include "support/DamagedDatabase.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DataMod.h"
@@ -84,30 +85,6 @@ TEST(DataMod, TheLogLeftByAKilledCopyIsEmptiedAtTheNextStartAndItsRowsKept) {
 namespace {
 
 const QString kDatabase = QStringLiteral("Data/Numbrella_data.mdb");
-
-// The database at path with the first page of the table or index name written over, its schema
-// left as it is.
-void OverwriteFirstPageOf(const QString& path, const QString& name) {
-    qint64 root = 0;
-    qint64 pageSize = 0;
-    {
-        Connection connection(QStringLiteral("damage"));
-        connection.Open(path);
-        Query page(connection, QStringLiteral("PRAGMA page_size"));
-        page.Open();
-        pageSize = page.Field(0).toLongLong();
-        Query object(connection, QStringLiteral("select rootpage from sqlite_master where name = ?"));
-        object.SetParams({name});
-        object.Open();
-        root = object.Field(0).toLongLong();
-    }
-    ASSERT_GT(root, 1);
-    std::string bytes = ReadBytes(path);
-    ASSERT_GE(static_cast<qint64>(bytes.size()), root * pageSize);
-    bytes.replace(static_cast<std::size_t>((root - 1) * pageSize), static_cast<std::size_t>(pageSize),
-                  static_cast<std::size_t>(pageSize), 'x');
-    WriteBytes(path, bytes);
-}
 
 // The message of the start on the main database of dir; "" when it starts.
 QString StartMessage() {

@@ -113,10 +113,11 @@ TEST(FormattedExport, AFullDiskBehindALinkIsNamedWithTheNameChosen) {
         WriteFormattedTickets(dir.file("Tickets.Txt"), chosen, 0);
         ADD_FAILURE() << "no error";
     } catch (const TicketsError& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()),
-                  QStringLiteral("The disk that holds %1 is full: chosen.txt could not be saved. The chosen.txt "
-                                 "that was there is as it was. Make room on that disk, then try again.")
-                      .arg(QDir::cleanPath(other)));
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("The disk that holds %1 is full: chosen.txt could not be saved. The chosen.txt "
+                           "that was there is as it was. Make room on that disk, then try again.")
+                .arg(QDir::cleanPath(other)));
     }
     EXPECT_EQ(Read(other.toStdString() + "/target.txt"), "old");
 }
