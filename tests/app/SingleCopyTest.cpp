@@ -185,7 +185,8 @@ TEST(SingleCopy, TheFolderIsHeldUntilAGivenUpPackingHasEnded) {
 
     WriteBytes(saves.filePath(QStringLiteral("go")), "");
     EXPECT_EQ(first.waitForEnd(), 0);
-    EXPECT_EQ(first.output(), QStringLiteral("running\nclosed\n"));
+    EXPECT_EQ(first.output(),
+              QStringLiteral("running\nbox: Save To Excel aborted: no file saved.xlsx was made.\nclosed\n"));
     EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("go")})
         << "the packing removed its scratch file and put no workbook in place";
 
