@@ -138,11 +138,11 @@ QString NotSavedMessage(const Unwritten& unwritten, const QString& name, bool ex
     const bool ofTheProject =
         unwritten.file == name || unwritten.file.startsWith(ProjectFolder(name) + QLatin1Char('/'));
     if (IsDiskFull(unwritten.error) && !ofTheProject)
-        return DiskFullMessage(ExtractFilePath(unwritten.file), QStringLiteral("the project"),
+        return DiskFullMessage(WrittenFolder(unwritten.file), QStringLiteral("the project"),
                                left +
                                    QStringLiteral(" A save keeps a record there of the files it replaces."));
     if (IsDiskFull(unwritten.error))
-        return DiskFullMessage(ExtractFilePath(name), QStringLiteral("the project"),
+        return DiskFullMessage(WrittenFolder(name), QStringLiteral("the project"),
                                left + QStringLiteral(" A save writes the new project beside the old one "
                                                      "before it replaces it: it needs about %1 free there.")
                                           .arg(RoomForAProject()));
@@ -163,7 +163,7 @@ QString NotLoadedMessage(const QString& target, int error, const std::string& no
     // Said only when true: a load whose old files could not all be put back says where they lie.
     const QString left = QFile::decodeName(QByteArray::fromStdString(notSettled));
     if (IsDiskFull(error))
-        return DiskFullMessage(ExtractFilePath(target), what,
+        return DiskFullMessage(WrittenFolder(target), what,
                                notSettled.empty()
                                    ? QStringLiteral("The project was not loaded; nothing was changed.")
                                    : QStringLiteral("The project was not loaded. ") + left);

@@ -92,7 +92,7 @@ void TfrmMaim::SaveCurrentSettings(bool closing, const QString& commandOutcome) 
         const QString outcome =
             closing ? QStringLiteral("The program ends without them; what was saved before is kept.")
                     : commandOutcome;
-        throw std::runtime_error(DiskFullMessage(ExtractFilePath(settingsLost ? path : RandomLinesPath()),
+        throw std::runtime_error(DiskFullMessage(WrittenFolder(settingsLost ? path : RandomLinesPath()),
                                                  what.join(QStringLiteral(" and ")), outcome, !closing)
                                      .toStdString());
     }

@@ -118,6 +118,38 @@ std::int64_t RowCountOf(const QTableView* grid, bool saveAll) {
 // Rows written between two looks at the progress window.
 constexpr std::uint64_t kRowsPerStep = 4096;
 
+// Writes the rows of the grid through writer under a progress window whose Abort is offered, and
+// completes the file beside the event loop (completing: its outcome). False when an Abort took
+// effect: the packing, which cannot be stopped, then ends out of sight and its writer, the last one
+// to hold it, removes the scratch file.
+bool WriteRows(QTableView* grid, bool saveAll, int kind, const std::vector<int>& columns,
+               const std::shared_ptr<GridFileWriter>& writer, std::future<bool>& completing) {
+    JobProgress progress(grid->window(), RowCountOf(grid, saveAll), nullptr, JobProgress::Abort::Offered);
+    std::uint64_t written = 0;
+    const bool whole =
+        grid->model() == nullptr || ForEachRow(grid, saveAll, columns, [&](std::span<const QString> cells) {
+            writer->Row(cells);
+            if (++written % kRowsPerStep != 0)
+                return true;
+            progress.Show(written);
+            return !progress.Aborted();
+        });
+    if (!whole)
+        return false;
+    // Packing a workbook of millions of rows takes a while: it runs beside the event loop, so that
+    // the progress window stays drawn and its Abort still answers. An Abort closes the window at
+    // once.
+    progress.ShowBusy(kind == GridAsExcel ? QStringLiteral("Packing the workbook ...")
+                                          : QStringLiteral("Saving the file ..."));
+    completing = StartInBackground([writer] { return writer->Complete(); });
+    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        progress.Show(written);
+        if (progress.Aborted())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 GridTexts GridTextsOf(const QTableView* grid, bool saveAll) {
@@ -144,33 +176,24 @@ void ExportGridToFile(QTableView* grid, bool saveAll, int kind) {
                    QStringLiteral("Tip!"), MsgButtons::YesNo, MsgIcon::Warning) != mrYes)
         return;
 
+    const bool replacing = QFileInfo::exists(fileName);
     const std::shared_ptr<GridFileWriter> writer = NewGridFileWriter(kind, fileName);
     const std::vector<int> columns = ShownColumns(grid);
     if (grid->model() != nullptr)
         writer->Titles(TitlesOf(grid->model(), columns));
-    JobProgress progress(grid->window(), RowCountOf(grid, saveAll), nullptr, JobProgress::Abort::Offered);
-    std::uint64_t written = 0;
-    const bool whole =
-        grid->model() == nullptr || ForEachRow(grid, saveAll, columns, [&](std::span<const QString> cells) {
-            writer->Row(cells);
-            if (++written % kRowsPerStep != 0)
-                return true;
-            progress.Show(written);
-            return !progress.Aborted();
-        });
-    if (!whole)
-        return; // given up: the scratch file goes, an existing file stays as it was
-    // Packing a workbook of millions of rows takes a while: it runs beside the event loop, so that
-    // the progress window stays drawn and its Abort still answers. An Abort closes the window at
-    // once; the packing, which cannot be stopped, ends out of sight and its writer, the last one
-    // to hold it, then removes the scratch file.
-    progress.ShowBusy(kind == GridAsExcel ? QStringLiteral("Packing the workbook ...")
-                                          : QStringLiteral("Saving the file ..."));
-    std::future<bool> completing = StartInBackground([writer] { return writer->Complete(); });
-    while (completing.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
-        progress.Show(written);
-        if (progress.Aborted())
-            return;
+    std::future<bool> completing;
+    if (!WriteRows(grid, saveAll, kind, columns, writer, completing)) {
+        // Given up: the scratch file goes, an existing file stays as it was.
+        const QString command = kind == GridAsText    ? QStringLiteral("Save To Txt")
+                                : kind == GridAsExcel ? QStringLiteral("Save To Excel")
+                                                      : QStringLiteral("Save To Html");
+        const QString file = QFileInfo(fileName).fileName();
+        MessageBox(
+            replacing
+                ? QStringLiteral("%1 aborted: the %2 that was there was left as it was.").arg(command, file)
+                : QStringLiteral("%1 aborted: no file %2 was made.").arg(command, file),
+            QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
+        return;
     }
     if (!completing.get() || !writer->PutInPlace())
         throw std::runtime_error(WriteFailureText(fileName, writer->Error(), {}).toStdString());

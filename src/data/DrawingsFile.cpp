@@ -45,7 +45,7 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
         return ReadOnlyFileMessage(path, what);
     if (!error.DiskFull())
         return QString::fromStdString(error.what());
-    return DiskFullMessage(QFileInfo(path).absolutePath(), what,
+    return DiskFullMessage(WrittenFolder(path), what,
                            QStringLiteral("The drawings file keeps its drawings."));
 }
 

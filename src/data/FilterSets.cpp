@@ -166,7 +166,7 @@ FilterSetError FilterSetError::DiskFull(const QString& file, const QString& full
 FilterTemplateError::FilterTemplateError(const QString& templatePath, bool diskFull)
     : std::runtime_error(
           (diskFull
-               ? DiskFullMessage(QFileInfo(templatePath).absolutePath(), QStringLiteral("the filters"),
+               ? DiskFullMessage(WrittenFolder(templatePath), QStringLiteral("the filters"),
                                  QStringLiteral("The filters are unchanged."))
                : QStringLiteral("The filters could not be saved: the filter database \"%1\" could not be "
                                 "written.")

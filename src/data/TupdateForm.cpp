@@ -119,8 +119,7 @@ void TupdateForm::Timer1Timer() {
         ShowError(QStringLiteral("Can't write the drawings file! ") + result.misfit);
         return;
     case DownloadStatus::DiskFull:
-        ShowError(DiskFullMessage(QFileInfo(DrawingsFilePath).absolutePath(),
-                                  QStringLiteral("the downloaded drawings"),
+        ShowError(DiskFullMessage(WrittenFolder(DrawingsFilePath), QStringLiteral("the downloaded drawings"),
                                   QStringLiteral("The drawings file keeps its drawings.")));
         return;
     }

@@ -4,11 +4,13 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUrl>
 #include <algorithm>
+#include <sqlite3.h>
 
 namespace {
 
@@ -25,8 +27,11 @@ QSqlQuery Prepared(const Connection& connection, const QString& sql, const QVari
     return q;
 }
 
-// SQLite's code for "database or disk is full", also as the low byte of its extended codes.
+// SQLite's codes for "database or disk is full", for a database whose pages are damaged and for a
+// file that is not a database, also as the low byte of its extended codes.
 constexpr int kSqliteFull = 13;
+constexpr int kSqliteCorrupt = 11;
+constexpr int kSqliteNotADatabase = 26;
 
 // The table that a statement changes; "" for another statement.
 QString ChangedTable(const QString& sql) {
@@ -35,6 +40,14 @@ QString ChangedTable(const QString& sql) {
             R"(^\s*(?:insert\s+(?:or\s+\w+\s+)?into|replace\s+into|update|delete\s+from)\s+["\[`]?(\w+))"),
         QRegularExpression::CaseInsensitiveOption);
     return re.match(sql).captured(1);
+}
+
+// The table a statement reads or changes first; "" when it names none.
+QString NamedTable(const QString& sql) {
+    static const QRegularExpression re(QStringLiteral(R"(\bfrom\s+["\[`]?(\w+))"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QString changed = ChangedTable(sql);
+    return changed.isEmpty() ? re.match(sql).captured(1) : changed;
 }
 
 // "select * from TABLE rest" as (TABLE, rest); empty table when the SQL has another shape. The rest
@@ -100,6 +113,16 @@ void Connection::Close() {
     path_.clear();
 }
 
+void Connection::CloseUntouched() {
+    if (IsOpen()) {
+        const QVariant handle = Handle().driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    Close();
+}
+
 bool Connection::IsOpen() const {
     return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
 }
@@ -111,7 +134,7 @@ QSqlDatabase Connection::Handle() const {
 }
 
 DatabaseError Connection::Error(const QSqlError& error, const QString& sql) const {
-    return TableError(error, ChangedTable(sql));
+    return TableError(error, ChangedTable(sql), NamedTable(sql));
 }
 
 void Connection::Ran(const QString& sql) const {
@@ -119,10 +142,13 @@ void Connection::Ran(const QString& sql) const {
         changedInTransaction_ = ChangedTable(sql);
 }
 
-DatabaseError Connection::TableError(const QSqlError& error, const QString& table) const {
+DatabaseError Connection::TableError(const QSqlError& error, const QString& table,
+                                     const QString& namedTable) const {
     // A refused commit comes without the code, with SQLite's text for it.
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
+    if (numeric && damageWords_ && ((code & 0xff) == kSqliteCorrupt || (code & 0xff) == kSqliteNotADatabase))
+        return DatabaseError(damageWords_(namedTable.isEmpty() ? table : namedTable, error.databaseText()));
     const bool full = numeric ? (code & 0xff) == kSqliteFull
                               : error.databaseText() == QLatin1String("database or disk is full");
     if (!full)
@@ -130,7 +156,7 @@ DatabaseError Connection::TableError(const QSqlError& error, const QString& tabl
     QString what = changeNames_ ? changeNames_(table) : QString();
     if (what.isEmpty())
         what = QStringLiteral("the change");
-    return DatabaseError(DiskFullMessage(QFileInfo(path_).absolutePath(), what), true);
+    return DatabaseError(DiskFullMessage(WrittenFolder(path_), what), true);
 }
 
 void Connection::Exec(const QString& sql, const QVariantList& params) {

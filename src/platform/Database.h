@@ -39,6 +39,9 @@ public:
     // when it cannot be opened.
     void Open(const QString& path);
     void Close();
+    // Closes the connection leaving the file and its log byte for byte as they are: a log's pages
+    // are not put into the file at the close, nor the log removed (for a database found damaged).
+    void CloseUntouched();
     bool IsOpen() const;
     const QString& Path() const { return path_; }
     QSqlDatabase Handle() const;
@@ -58,17 +61,25 @@ public:
     void SetChangeNames(std::function<QString(const QString& table)> names) {
         changeNames_ = std::move(names);
     }
+    // What the user is told when SQLite finds the file damaged while running a statement on a
+    // table (its name; "" when not known); sqliteWords: SQLite's own text. Unset, SQLite's text.
+    void SetDamageWords(std::function<QString(const QString& table, const QString& sqliteWords)> words) {
+        damageWords_ = std::move(words);
+    }
     // The error for a failure of the driver while running sql ("" when not known).
     DatabaseError Error(const QSqlError& error, const QString& sql = QString()) const;
     // Notes that sql ran: a transaction's refused commit is named by the first table changed in it.
     void Ran(const QString& sql) const;
 
 private:
-    DatabaseError TableError(const QSqlError& error, const QString& table) const;
+    // namedTable: the table the failed statement reads or changes, for damage found in it.
+    DatabaseError TableError(const QSqlError& error, const QString& table,
+                             const QString& namedTable = QString()) const;
 
     QString name_;
     QString path_;
     std::function<QString(const QString&)> changeNames_;
+    std::function<QString(const QString&, const QString&)> damageWords_;
     mutable QString changedInTransaction_; // the first table a statement changed in the transaction
 };
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <sys/statvfs.h>
 
 bool IsDiskFull(int error) {
     return error == ENOSPC || error == EDQUOT;
@@ -16,14 +17,31 @@ bool IsDiskFull(int error) {
 
 namespace {
 
+// Whether the disk that holds folder has room left but no free inode (the system's limit on the
+// number of files it holds), which the system also tells as a full disk.
+bool OutOfInodes(const QString& folder) {
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(folder).constData(), &disk) != 0)
+        return false;
+    // A file system that counts no inodes (f_files 0) has no such limit.
+    return disk.f_files > 0 && disk.f_favail == 0 && disk.f_bavail > 0;
+}
+
 QString Worded(const QString& folder, const QString& what, const QLatin1String& done, const QString& outcome,
                bool canRetry) {
-    QString message = QStringLiteral("The disk that holds %1 is full: %2 could not be %3.")
-                          .arg(QDir::toNativeSeparators(QDir::cleanPath(folder)), what, done);
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(folder));
+    const bool inodes = OutOfInodes(folder);
+    QString message =
+        (inodes
+             ? QStringLiteral("The disk that holds %1 has room, but no free inode left (the system's limit "
+                              "on the number of files it holds): %2 could not be %3.")
+             : QStringLiteral("The disk that holds %1 is full: %2 could not be %3."))
+            .arg(shown, what, done);
     if (!outcome.isEmpty())
         message += QLatin1Char(' ') + outcome;
     if (canRetry)
-        message += QStringLiteral(" Make room on that disk, then try again.");
+        message += inodes ? QStringLiteral(" Remove files you no longer need from that disk, then try again.")
+                          : QStringLiteral(" Make room on that disk, then try again.");
     return message;
 }
 
@@ -35,6 +53,12 @@ QString DiskFullMessage(const QString& folder, const QString& what, const QStrin
 
 QString DiskFullLoadMessage(const QString& folder, const QString& what, const QString& outcome) {
     return Worded(folder, what, QLatin1String("loaded"), outcome, true);
+}
+
+QString WrittenFolder(const QString& path) {
+    std::string named = QFile::encodeName(path).toStdString();
+    ResolveWriteTarget(named);
+    return QFileInfo(QFile::decodeName(named.c_str())).absolutePath();
 }
 
 namespace {
@@ -90,8 +114,8 @@ QString WriteFailureText(const QString& path, int error, const QString& lead, co
                                            ? QStringLiteral("The %1 that was there is as it was.").arg(name)
                                            : QStringLiteral("No file was made.")
                                      : outcome;
-    if (IsDiskFull(error))
-        return DiskFullMessage(file.absolutePath(), what.isEmpty() ? name : what, told);
+    if (IsDiskFull(error)) // the disk of the file written, the file by the name the user chose
+        return DiskFullMessage(WrittenFolder(path), what.isEmpty() ? name : what, told);
     if (error == 0 && !lead.isEmpty())
         return lead;
     QString fileOutcome = told;

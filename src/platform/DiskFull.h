@@ -10,11 +10,18 @@ bool IsDiskFull(int error);
 // folder is full:
 //   "The disk that holds <folder> is full: <what> could not be saved. <outcome> Make room on that
 //    disk, then try again."
+// A disk that has room but no free inode, which the system tells as full too, is said as such:
+//   "The disk that holds <folder> has room, but no free inode left (the system's limit on the number
+//    of files it holds): <what> could not be saved. <outcome> Remove files you no longer need from
+//    that disk, then try again."
 // what: what was not saved ("the change to the filters"); outcome: what became of the user's work,
 // a whole sentence or more ("Nothing was changed."), left out when empty; canRetry false leaves out
 // the closing advice, for a moment that has no "again" (the program ending).
 QString DiskFullMessage(const QString& folder, const QString& what, const QString& outcome = {},
                         bool canRetry = true);
+// The folder of the file a save to path writes, on the disk that must have room for it: that of
+// the file a link leads to (ResolveWriteTarget), else path's own.
+QString WrittenFolder(const QString& path);
 // The same for a load that could not make its copy: "... is full: <what> could not be loaded. ...".
 QString DiskFullLoadMessage(const QString& folder, const QString& what, const QString& outcome = {});
 

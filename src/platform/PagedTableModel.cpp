@@ -8,15 +8,17 @@
 
 namespace {
 
-QSqlQuery Run(const QSqlDatabase& db, const QString& sql, const QVariantList& params = {}) {
-    QSqlQuery query(db);
+// Runs sql on connection; a failure raises the connection's error for it (damage found in the
+// table is said in the connection's words).
+QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantList& params = {}) {
+    QSqlQuery query(connection.Handle());
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw DatabaseError(query.lastError().text());
+        throw connection.Error(query.lastError(), sql);
     for (const QVariant& param : params)
         query.addBindValue(param);
     if (!query.exec())
-        throw DatabaseError(query.lastError().text());
+        throw connection.Error(query.lastError(), sql);
     return query;
 }
 
@@ -29,7 +31,7 @@ void PagedTableModel::Refresh() {
     beginResetModel();
     Forget();
     try {
-        const QSqlDatabase db = connection_.Handle();
+        const Connection& db = connection_;
         QSqlQuery fields = Run(db, QStringLiteral("select * from \"%1\" limit 0").arg(table_));
         const QSqlRecord record = fields.record();
         for (int i = 0; i < record.count(); ++i)
@@ -57,13 +59,13 @@ void PagedTableModel::Clear() {
 }
 
 bool PagedTableModel::ReadEveryRow(const std::function<bool(const QSqlQuery& row)>& take) const {
-    QSqlQuery query =
-        Run(connection_.Handle(), QStringLiteral("select * from \"%1\" order by rowid").arg(table_));
+    const QString sql = QStringLiteral("select * from \"%1\" order by rowid").arg(table_);
+    QSqlQuery query = Run(connection_, sql);
     while (query.next())
         if (!take(query))
             return false;
     if (query.lastError().isValid())
-        throw DatabaseError(query.lastError().text());
+        throw connection_.Error(query.lastError(), sql);
     return true;
 }
 
@@ -85,7 +87,7 @@ const std::vector<QVariantList>& PagedTableModel::Block(int block) const {
     std::vector<QVariantList>& rows = blocks_[block];
     order_.push_back(block);
     try {
-        const QSqlDatabase db = connection_.Handle();
+        const Connection& db = connection_;
         // Rowids without gaps (the rows of one check) are reached at once; otherwise the rows are
         // counted off from the first.
         QSqlQuery query =

@@ -13,10 +13,10 @@
 
 namespace {
 
-[[noreturn]] void CannotCreate(const SafeFileWriter& out) {
-    throw TicketsError(
-        WriteFailureText(out.targetPath(), out.error(), "Cannot create file " + out.targetPath()),
-        IsDiskFull(out.error()));
+// The file by the name the user chose (a link is not named by the file it leads to).
+[[noreturn]] void CannotCreate(const SafeFileWriter& out, const std::string& chosen) {
+    throw TicketsError(WriteFailureText(chosen, out.error(), "Cannot create file " + chosen),
+                       IsDiskFull(out.error()));
 }
 
 } // namespace
@@ -57,7 +57,7 @@ std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::str
 
     SafeFileWriter out(target);
     if (!out.ok())
-        CannotCreate(out);
+        CannotCreate(out, target);
     if (threads == 0)
         threads = StoreScanThreads();
     std::vector<std::string> texts(StoreScanSlots(threads));
@@ -82,9 +82,9 @@ std::uint64_t WriteFormattedTickets(const std::string& storePath, const std::str
             lines += counts[slot];
             out.write(texts[slot]);
             if (!out.ok())
-                CannotCreate(out);
+                CannotCreate(out, target);
         });
     if (!out.commit())
-        CannotCreate(out);
+        CannotCreate(out, target);
     return lines;
 }

@@ -151,7 +151,7 @@ bool BuildPrintFile(const std::string& storePath, const std::string& linesPath, 
             std::remove(linesPath.c_str());
         if (!error.DiskFull())
             throw;
-        throw TicketsError(DiskFullMessage(QFileInfo(QFile::decodeName(printPath.c_str())).absolutePath(),
+        throw TicketsError(DiskFullMessage(WrittenFolder(QFile::decodeName(printPath.c_str())),
                                            QStringLiteral("the tickets laid out for printing"))
                                .toStdString(),
                            true);

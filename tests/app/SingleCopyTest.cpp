@@ -4,6 +4,7 @@
 // a folder that cannot be written and a file system without locks are said in a box that stands
 // over every window, and on a file system without locks the program runs and saves. A damaged main
 // database is said once, with what the user can do, and the copy ends.
+#include "support/DamagedDatabase.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
@@ -184,7 +185,8 @@ TEST(SingleCopy, TheFolderIsHeldUntilAGivenUpPackingHasEnded) {
 
     WriteBytes(saves.filePath(QStringLiteral("go")), "");
     EXPECT_EQ(first.waitForEnd(), 0);
-    EXPECT_EQ(first.output(), QStringLiteral("running\nclosed\n"));
+    EXPECT_EQ(first.output(),
+              QStringLiteral("running\nbox: Save To Excel aborted: no file saved.xlsx was made.\nclosed\n"));
     EXPECT_EQ(QDir(saves.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("go")})
         << "the packing removed its scratch file and put no workbook in place";
 
@@ -321,44 +323,28 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
     }
 }
 
-// The database with the first page of its table written over, the schema left as it is.
-void OverwriteFirstPageOf(const QString& database, const QString& table) {
-    qint64 root = 0;
-    qint64 pageSize = 0;
-    {
-        Connection connection(QStringLiteral("damage"));
-        connection.Open(database);
-        QSqlQuery query(connection.Handle());
-        ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
-        pageSize = query.value(0).toLongLong();
-        ASSERT_TRUE(
-            query.exec(QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(table)) &&
-            query.next());
-        root = query.value(0).toLongLong();
-        query.finish();
-        connection.Close();
-    }
-    ASSERT_GT(root, 1);
-    std::string bytes = ReadBytes(database);
-    ASSERT_GE(static_cast<qint64>(bytes.size()), root * pageSize);
-    bytes.replace(static_cast<std::size_t>((root - 1) * pageSize), static_cast<std::size_t>(pageSize),
-                  static_cast<std::size_t>(pageSize), 'x');
-    WriteBytes(database, bytes);
-}
-
 // A main database that is damaged (a table of its schema missing, its first page or an index's
 // written over, not a database, empty) is named in one box that says what the user can do; the
 // copy, started from another folder, ends without a main window and without writing in the folder
 // it was started from.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
+    const QString advice = QStringLiteral(". Put back a copy of it from a backup, or move it out of its "
+                                          "folder: the program then lays out a new one "
+                                          "at its next start, with the lotteries and filters it ships.");
     const struct {
         const char* what;
-        const char* damage;
-    } cases[] = {{"the Filters table dropped", "the table Filters is missing"},
-                 {"the Filters table's first page written over", "the table Filters cannot be read"},
-                 {"an index's first page written over", "SQLite's check of it finds damaged pages"},
-                 {"not a database", "file is not a database"},
-                 {"empty", "it holds none of the program's tables"}};
+        QString said; // after "The main database <path> "
+    } cases[] = {
+        {"the Filters table dropped", "is damaged: the table Filters is missing" + advice},
+        {"the Filters table's first page written over",
+         "is damaged: the table Filters cannot be read" + advice},
+        {"an index's first page written over",
+         QStringLiteral("has a damaged index (of the table lottery): its rows can all still be read, and the "
+                        "index can be made anew from them, but the program does not work on the database "
+                        "as it is. Do not move it out of its folder: the new one the program would lay out "
+                        "holds none of your lotteries and filters.")},
+        {"not a database", "is damaged: file is not a database" + advice},
+        {"empty", "is damaged: it holds none of the program's tables" + advice}};
     for (const auto& c : cases) {
         TestProgramDir dir;
         QTemporaryDir user;
@@ -385,12 +371,7 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
         EXPECT_EQ(ReadBytes(database), damaged) << c.what;
         EXPECT_TRUE(QDir(startedFrom.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
             << c.what;
-        EXPECT_EQ(
-            copy.output(),
-            QStringLiteral("box: The main database %1 is damaged: %2. Put back a copy of it from a backup, "
-                           "or move it out of its folder: the program then lays out a new one at its next "
-                           "start, with the lotteries and filters it ships.\n")
-                .arg(database, QString::fromLatin1(c.damage)))
+        EXPECT_EQ(copy.output(), QStringLiteral("box: The main database %1 %2\n").arg(database, c.said))
             << c.what;
     }
 }

@@ -348,6 +348,10 @@ TEST(ExportGridToFile, AbortLeavesAnExistingFileAsItWas) {
         ExportGridToFile(&grid.view, true, kind);
         EXPECT_TRUE(offered) << kind;
         EXPECT_EQ(ReadBytes(written), "old bytes") << kind;
+        const char* command = kind == GridAsText ? "Txt" : kind == GridAsExcel ? "Excel" : "Html";
+        EXPECT_TRUE(log.shown(QStringLiteral("Save To %1 aborted: the %2 that was there was left as it was.")
+                                  .arg(QLatin1String(command), QFileInfo(written).fileName())))
+            << log.texts().toStdString();
         EXPECT_EQ(QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({QFileInfo(written).fileName(), QStringLiteral("rows.db")}))
             << "no scratch file left";
@@ -401,7 +405,20 @@ TEST(ExportGridToFile, AbortWhileTheWorkbookIsPackedClosesTheWindowAtOnce) {
     EXPECT_EQ(QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("old.xlsx"), QStringLiteral("rows.db")}))
         << "no scratch file left once the packing has ended";
-    EXPECT_EQ(log.boxes().size(), 1u) << log.texts().toStdString();
+    ASSERT_EQ(log.boxes().size(), 2u) << log.texts().toStdString();
+    EXPECT_EQ(log.boxes().back().text,
+              QStringLiteral("Save To Excel aborted: the old.xlsx that was there was left as it was."));
+}
+
+// An export to a new name whose Abort took effect says that no file was made.
+TEST(ExportGridToFile, AnAbortedExportToANewNameSaysNoFileWasMade) {
+    MessageLog log;
+    TableGrid grid(10000);
+    log.queueFile(grid.dir.file(QStringLiteral("new")));
+    QTimer::singleShot(0, [] { progresForm->BtnAbort->click(); });
+    ExportGridToFile(&grid.view, true, GridAsExcel);
+    EXPECT_EQ(log.texts(), QStringLiteral("Save To Excel aborted: no file new.xlsx was made."));
+    EXPECT_FALSE(QFileInfo::exists(grid.dir.file(QStringLiteral("new.xlsx"))));
 }
 
 TEST(ExportGridToFile, WritesTheShownColumnsOfEveryRowInTheChosenKind) {

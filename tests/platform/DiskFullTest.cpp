@@ -1,5 +1,7 @@
 // The one wording of a full disk.
 #include "platform/DiskFull.h"
+#include "platform/safefiles/SafeFileWriter.h"
+#include "support/SmallDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,9 @@
 #include <stdexcept>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -188,6 +192,67 @@ TEST(DiskFull, ALoadIsSaidAsALoad) {
         DiskFullLoadMessage("/data/Data", "the tickets of week1.Tck", "The tickets are unchanged."),
         "The disk that holds /data/Data is full: the tickets of week1.Tck could not be loaded. The tickets "
         "are unchanged. Make room on that disk, then try again.");
+}
+
+// The error of a save of text to path through the one writer.
+int SaveError(const QString& path) {
+    SafeFileWriter out(QFile::encodeName(path).toStdString());
+    out.write(std::string(64 * 1024, 'x'));
+    if (out.ok() && out.commit())
+        return 0;
+    return out.error();
+}
+
+// A save through a link onto a full disk of another file system, the link's own folder on a disk
+// with room: the full disk is the one the file is written on, the file the one the user chose.
+TEST(DiskFull, ASaveThroughALinkNamesTheDiskOfTheFileWrittenAndTheNameChosen) {
+    QTemporaryDir dir;
+    const QString other = dir.filePath(QStringLiteral("other"));
+    SmallDisk disk(other, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the right to mount";
+    QFile target(other + QStringLiteral("/target.Txt"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    disk.Fill();
+    const QString chosen = dir.filePath(QStringLiteral("chosen.Txt"));
+    ASSERT_TRUE(QFile::link(other + QStringLiteral("/target.Txt"), chosen));
+
+    const int error = SaveError(chosen);
+    ASSERT_EQ(error, ENOSPC);
+    EXPECT_EQ(
+        WriteFailureText(chosen, error, QString()),
+        QStringLiteral("The disk that holds %1 is full: chosen.Txt could not be saved. The chosen.Txt that "
+                       "was there is as it was. Make room on that disk, then try again.")
+            .arg(QDir::cleanPath(other)));
+}
+
+// A disk with room but no free inode is not said to be full, though the system tells it so.
+TEST(DiskFull, ADiskWithRoomButNoFreeInodeIsSaidAsSuch) {
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small"));
+    SmallDisk disk(small, 1024, 3);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the right to mount";
+    for (int i = 0;; ++i) { // every inode taken, the room left free
+        const int fd = ::open(QFile::encodeName(small + QStringLiteral("/f%1").arg(i)).constData(),
+                              O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            ASSERT_EQ(errno, ENOSPC);
+            break;
+        }
+        ::close(fd);
+        ASSERT_LT(i, 100);
+    }
+    const QString path = small + QStringLiteral("/new.Txt");
+    const int error = SaveError(path);
+    ASSERT_EQ(error, ENOSPC);
+    EXPECT_EQ(
+        WriteFailureText(path, error, QString()),
+        QStringLiteral("The disk that holds %1 has room, but no free inode left (the system's limit on the "
+                       "number of files it holds): new.Txt could not be saved. No file was made. Remove "
+                       "files you no longer need from that disk, then try again.")
+            .arg(QDir::cleanPath(small)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The grid model that reads a table a block of rows at a time.
+#include "support/DamagedDatabase.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/PagedTableModel.h"
@@ -51,6 +52,22 @@ TEST_F(PagedTableModelTest, AMissingTableRaisesAndShowsNothing) {
     EXPECT_THROW(model.Refresh(), DatabaseError);
     EXPECT_EQ(model.rowCount(), 0);
     EXPECT_EQ(model.columnCount(), 0);
+}
+
+// Damage found in the table is said in the connection's words, naming the table.
+TEST_F(PagedTableModelTest, DamageInTheTableIsSaidInTheConnectionsWords) {
+    db.Close();
+    OverwriteFirstPageOf(file, QStringLiteral("Rows"));
+    db.Open(file);
+    db.SetDamageWords(
+        [](const QString& table, const QString&) { return QStringLiteral("damaged: ") + table; });
+    PagedTableModel model(db, QStringLiteral("Rows"));
+    try {
+        model.Refresh();
+        ADD_FAILURE() << "the damage was not found";
+    } catch (const DatabaseError& e) {
+        EXPECT_STREQ(e.what(), "damaged: Rows");
+    }
 }
 
 } // namespace

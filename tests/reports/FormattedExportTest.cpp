@@ -1,6 +1,7 @@
 // The formatted export's work: the four layouts, the name rules and the file it writes.
 #include "reports/FormattedExport.h"
 
+#include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 #include "tickets/StoreBytes.h"
 #include "tickets/TicketsFile.h"
@@ -93,6 +94,32 @@ TEST(FormattedExport, FailuresLeaveTheOldFileWhole) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name | QDir::IgnoreCase),
               (QStringList{"out.txt", "Tickets.Txt"}));
+}
+
+// An export through a link onto a full disk of another file system, the link's folder on a disk with
+// room: the full disk is the one the file is written on, the file the name the user chose.
+TEST(FormattedExport, AFullDiskBehindALinkIsNamedWithTheNameChosen) {
+    ScratchDir dir;
+    const QString other = dir.path() + QStringLiteral("/other");
+    SmallDisk disk(other, 64);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a file system needs the right to mount";
+    Write(other.toStdString() + "/target.txt", "old");
+    disk.Fill();
+    Write(dir.file("Tickets.Txt"), kStore);
+    const std::string chosen = dir.file("chosen.txt");
+    ASSERT_TRUE(QFile::link(other + QStringLiteral("/target.txt"), QString::fromStdString(chosen)));
+    try {
+        WriteFormattedTickets(dir.file("Tickets.Txt"), chosen, 0);
+        ADD_FAILURE() << "no error";
+    } catch (const TicketsError& e) {
+        EXPECT_EQ(
+            QString::fromStdString(e.what()),
+            QStringLiteral("The disk that holds %1 is full: chosen.txt could not be saved. The chosen.txt "
+                           "that was there is as it was. Make room on that disk, then try again.")
+                .arg(QDir::cleanPath(other)));
+    }
+    EXPECT_EQ(Read(other.toStdString() + "/target.txt"), "old");
 }
 
 TEST(FormattedExport, NameRules) {

@@ -26,13 +26,15 @@ void CopyInto(const QString& from, const QString& to) {
 
 } // namespace
 
-SmallDisk::SmallDisk(const QString& folder, int kilobytes) : folder_(QDir::cleanPath(folder)) {
+SmallDisk::SmallDisk(const QString& folder, int kilobytes, int inodes) : folder_(QDir::cleanPath(folder)) {
     const QString aside = folder_ + QStringLiteral(".aside");
     QDir().mkpath(folder_);
     if (!QDir().rename(folder_, aside))
         return;
     QDir().mkpath(folder_);
-    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    if (inodes > 0)
+        options += ",nr_inodes=" + QByteArray::number(inodes);
     mounted_ = ::mount("tmpfs", QFile::encodeName(folder_).constData(), "tmpfs", 0, options.constData()) == 0;
     if (mounted_) {
         CopyInto(aside, folder_);

@@ -7,7 +7,9 @@
 // without it, and the test skips.
 class SmallDisk {
 public:
-    SmallDisk(const QString& folder, int kilobytes);
+    // inodes: how many files and folders it can hold (its own folder counts), 0 for tmpfs's own
+    // number.
+    SmallDisk(const QString& folder, int kilobytes, int inodes = 0);
     ~SmallDisk();
     SmallDisk(const SmallDisk&) = delete;
     SmallDisk& operator=(const SmallDisk&) = delete;
