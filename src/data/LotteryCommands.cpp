@@ -104,10 +104,10 @@ bool TfrmMaim::SaveFilterSet() {
     if (failure.isEmpty())
         return true;
     // A lottery chosen now loads its own filter set: the filters shown, which could not be kept,
-    // would be lost.
+    // would be lost. Return keeps them.
     return MessageBox(failure + QStringLiteral("\n\nChoosing a lottery now (this one too) loads its saved "
                                                "filters in place of these, which are then lost. Go on?"),
-                      QStringLiteral("Warning"), MsgButtons::YesNo, MsgIcon::Warning) == mrYes;
+                      QStringLiteral("Warning"), MsgButtons::YesNo, MsgIcon::Warning, mrNo) == mrYes;
 }
 
 void TfrmMaim::LoadFilterSet(const QString& path, const QString& record) {

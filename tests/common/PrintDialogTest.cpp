@@ -141,9 +141,16 @@ TEST(PrintDialog, AnExistingFileIsReplacedOnlyAfterTheDialogsOwnQuestion) {
 TEST(PrintDialog, ARelativeNameIsJudgedInTheFolderThePrintGoesTo) {
     QTemporaryDir home;
     QTemporaryDir work;
-    const QByteArray oldHome = qgetenv("HOME");
+    // The home and working folders of the test, given back however it ends.
+    struct Folders {
+        QByteArray home = qgetenv("HOME");
+        QString work = QDir::currentPath();
+        ~Folders() {
+            qputenv("HOME", home);
+            QDir::setCurrent(work);
+        }
+    } kept;
     qputenv("HOME", QFile::encodeName(home.path()));
-    const QString oldWork = QDir::currentPath();
     QDir::setCurrent(work.path());
     ASSERT_EQ(PrintFilePath(QStringLiteral("a.pdf")), home.filePath(QStringLiteral("a.pdf")));
 
@@ -176,8 +183,6 @@ TEST(PrintDialog, ARelativeNameIsJudgedInTheFolderThePrintGoesTo) {
         QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
         QStringList())
         << "nothing made in the working folder";
-    QDir::setCurrent(oldWork);
-    qputenv("HOME", oldHome);
 }
 
 // A folder, or a link to one, is refused in the words of every save.
