@@ -5,13 +5,16 @@
 
 #include "common/ParseRangeList.h"
 #include "data/DrawingsFile.h"
+#include "data/FilterSets.h"
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cerrno>
 
 void TfrmMaim::LoadLotteryParams() {
     RzRegIniFile.SetPath(LotterySetPath());
@@ -71,8 +75,18 @@ void TfrmMaim::LoadLotteryParams() {
 
     if (LotteryLoaded()) {
         const QString lotterySettings = LotteryFilePath(QStringLiteral("Current_Set.ini"));
-        if (!QFileInfo::exists(lotterySettings))
-            QFile::copy(ProgramDir() + QStringLiteral("Current_Set.ini"), lotterySettings);
+        // (A folder that could not be made has been said above.)
+        if (!QFileInfo::exists(lotterySettings) && QFileInfo(LotteryDir).isDir()) {
+            // The lottery starts from the program's settings, copied whole or not at all; the
+            // lottery is loaded all the same.
+            SafeFileWriter out(QFile::encodeName(lotterySettings).toStdString());
+            if (!WriteFileCopy(ProgramDir() + QStringLiteral("Current_Set.ini"), out) || !out.commit())
+                ShowMessage(WriteFailureText(
+                    lotterySettings, out.error() != 0 ? out.error() : EIO, {},
+                    QStringLiteral("the settings of the lottery \"%1\"").arg(CurrentLotteryName),
+                    QStringLiteral("The lottery is loaded all the same; its settings are copied again "
+                                   "at its next load.")));
+        }
     }
 
     // The tickets grid makes room for a whole ticket of this lottery.

@@ -149,8 +149,9 @@ public:
     // --- lotteries and drawings ---
     void MnuWelcomeClick(); // switch lottery: saves the filter set, then the lottery dialog
     void BtnNewClick();
-    // Saves the Filters rows as the current lottery's filter set (its Filters_Data.mdb).
-    void SaveFilterSet();
+    // Saves the Filters rows as the current lottery's filter set (its Filters_Data.mdb). When they
+    // cannot be kept the user is told why and asked whether to go on all the same: false for No.
+    bool SaveFilterSet();
     // Replaces the Filters rows by the filter set at path and shows the filter page again.
     void LoadFilterSet(const QString& path, const QString& record = {});
     void BttDrawingsClick();     // the drawings editor

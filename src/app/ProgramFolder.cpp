@@ -1,14 +1,19 @@
 #include "ProgramFolder.h"
 
 #include "data/DataMod.h"
+#include "data/FilterSets.h"
 #include "data/LotterySettings.h"
+#include "platform/DiskFull.h"
 #include "platform/FolderLock.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <filesystem>
 
 namespace {
 
@@ -17,21 +22,35 @@ bool RunsInPlace(const QString& dir) {
     return data.isDir() && data.isWritable() && QFileInfo(dir).isWritable();
 }
 
-void CopyMissing(const QString& from, const QString& to) {
-    QDir().mkpath(to);
+// Copies the shipped files and folders missing in `to`, each file whole through the one writer;
+// the words of the first failure ("" when all is there).
+QString CopyMissing(const QString& from, const QString& to) {
+    std::error_code made;
+    std::filesystem::create_directories(QFile::encodeName(to).toStdString(), made);
+    if (made)
+        return WriteFailureText(to + QStringLiteral("/"), made.value(), {},
+                                QStringLiteral("the folder %1").arg(QDir::toNativeSeparators(to)),
+                                QStringLiteral("The program cannot run without it."));
     for (const QString& entry : QDir(from).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
         const QFileInfo info(from + QLatin1Char('/') + entry);
         const QString target = to + QLatin1Char('/') + entry;
         if (info.isDir()) {
             if (entry == QLatin1String("Data") || entry == QLatin1String("Drawings") ||
                 entry == QLatin1String("Formula"))
-                CopyMissing(info.filePath(), target);
+                if (QString failure = CopyMissing(info.filePath(), target); !failure.isEmpty())
+                    return failure;
         } else if (!info.isExecutable() && !QFileInfo::exists(target)) {
-            QFile::copy(info.filePath(), target);
+            SafeFileWriter out(QFile::encodeName(target).toStdString());
+            if (!WriteFileCopy(info.filePath(), out) || !out.commit())
+                return WriteFailureText(target, out.error() != 0 ? out.error() : EIO, {},
+                                        QStringLiteral("the program's file \"%1\"").arg(entry),
+                                        QStringLiteral("The program cannot run without it; the files "
+                                                       "copied so far are kept."));
             QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                          QFile::ReadOther);
         }
     }
+    return {};
 }
 
 } // namespace
@@ -40,9 +59,10 @@ QString ProgramDataFolder(const QString& executableDir, const QString& userDataD
     return RunsInPlace(executableDir) ? executableDir : userDataDir;
 }
 
-void LayOutProgramFolder(const QString& executableDir, const QString& folder) {
-    if (QDir(folder) != QDir(executableDir))
-        CopyMissing(executableDir, folder);
+QString LayOutProgramFolder(const QString& executableDir, const QString& folder) {
+    if (QDir(folder) == QDir(executableDir))
+        return {};
+    return CopyMissing(executableDir, folder);
 }
 
 std::vector<std::pair<QString, QString>> UnwritableDataPlaces() {

@@ -10,8 +10,9 @@
 QString ProgramDataFolder(const QString& executableDir, const QString& userDataDir);
 
 // Lays out the chosen folder on first start from the shipped files beside the executable (files
-// already there are kept); nothing to do when the program runs in place.
-void LayOutProgramFolder(const QString& executableDir, const QString& folder);
+// already there are kept, each file is copied whole); nothing to do when the program runs in
+// place. What the user is told when a file could not be copied (a full disk), "" when all is there.
+QString LayOutProgramFolder(const QString& executableDir, const QString& folder);
 
 // The places in the program folder (ProgramDir()) that the program writes as it runs and that
 // cannot be written, each with the system's reason: the Data folder, the main database in it and

@@ -140,7 +140,10 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         case FolderLock::Result::Taken:
             break;
         }
-        LayOutProgramFolder(executableDir, folder);
+        if (const QString failure = LayOutProgramFolder(executableDir, folder); !failure.isEmpty()) {
+            SayAtStart(failure, MsgIcon::Error);
+            return;
+        }
         SetProgramDir(folder);
         // The folders the program writes in as it runs are checked as the data folder is: the
         // first write would otherwise fail with a database's words, and start-up half-way.

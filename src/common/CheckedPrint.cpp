@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/WriteTarget.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -13,18 +14,19 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
 QString NotARegularPrintFile(const QString& path) {
     if (path.isEmpty())
         return {};
-    const QFileInfo file(path);
-    if (!file.exists() || file.isFile())
+    std::string named = QFile::encodeName(path).toStdString();
+    if (ResolveWriteTarget(named))
         return {};
-    return QStringLiteral("\"%1\" is not a regular file: nothing can be printed to it. Please choose "
-                          "another file name.")
-        .arg(QDir::toNativeSeparators(path));
+    // The writer's own words for a name it refuses.
+    return WriteFailureText(path, errno, {},
+                            QStringLiteral("the print to \"%1\"").arg(QFileInfo(path).fileName()));
 }
 
 void RefuseIrregularPrintFile(const QPrinter& printer) {
@@ -33,22 +35,55 @@ void RefuseIrregularPrintFile(const QPrinter& printer) {
         throw std::runtime_error(refusal.toStdString());
 }
 
+QString PrintFilePath(const QString& typed) {
+    if (typed.isEmpty() || !QDir::isRelativePath(typed))
+        return typed;
+    return QDir::homePath() + QLatin1Char('/') + typed;
+}
+
 PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
     // The dialog's own check of the file name, run by its Print button before it closes, opens the
-    // file: on a FIFO that never returns. The name is looked at first.
+    // file: on a FIFO that never returns, and a link to a file not yet there is replaced by an
+    // empty file of its own name. The name is looked at first, as the print's writer will take it.
     auto* buttons = findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
     if (buttons == nullptr)
         return;
     disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
-        const auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
-        const QString refusal =
-            name != nullptr && name->isEnabled() ? NotARegularPrintFile(name->text()) : QString();
-        if (!refusal.isEmpty())
+        auto* name = findChild<QLineEdit*>(QStringLiteral("filename"));
+        const bool toFile = name != nullptr && name->isEnabled();
+        const QString typed = toFile ? name->text() : QString();
+        const QString path = PrintFilePath(typed);
+        const QString refusal = NotARegularPrintFile(path);
+        if (!refusal.isEmpty()) {
             MessageBox(refusal, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
-        else if (!QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection))
+            return;
+        }
+        if (toFile) {
+            // The dialog's check looks at the file the print will be written into: for a link to a
+            // file not yet there, that file, so that the link stays; the name the user chose is
+            // given back before the dialog hands it to the printer.
+            std::string written = QFile::encodeName(path).toStdString();
+            ResolveWriteTarget(written);
+            const QString target = QFile::decodeName(written.c_str());
+            chosen_ = path;
+            name->setText(QFileInfo::exists(target) ? path : target);
+        }
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields", Qt::DirectConnection))
             accept();
+        if (toFile && isVisible()) {
+            // Refused by the dialog's own check: the name stays as the user typed it.
+            chosen_.clear();
+            name->setText(typed);
+        }
     });
+}
+
+void PrintDialog::accept() {
+    if (!chosen_.isEmpty())
+        if (auto* name = findChild<QLineEdit*>(QStringLiteral("filename")))
+            name->setText(chosen_);
+    QPrintDialog::accept();
 }
 
 namespace {

@@ -10,19 +10,30 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
-// What the user is told when the print file `path` names something that is not a regular file (a
-// folder, a FIFO, a device), which a print must not open: opening a FIFO waits for a reader for
-// good. Empty for a regular file, a name not yet taken and an empty name.
+// What the user is told when the print file `path`, taken as the print's writer takes it (a link is
+// looked through, ResolveWriteTarget), names something that is not a regular file (a folder, a
+// FIFO, a device), which a print must not open: opening a FIFO waits for a reader for good. The
+// writer's own words (WriteFailureText). Empty for a regular file, a name not yet taken, a link to
+// either and an empty name.
 QString NotARegularPrintFile(const QString& path);
 // Raises std::runtime_error with NotARegularPrintFile's words when the printer's file is not a
 // regular file; nothing is opened.
 void RefuseIrregularPrintFile(const QPrinter& printer);
 
+// Where the print dialog prints a file name typed into it: a relative name in the home folder.
+QString PrintFilePath(const QString& typed);
+
 // The system's print dialog, which refuses a print file name that is not a regular file before the
-// dialog itself opens it: the user is told, and the dialog stays open for another name.
+// dialog itself opens it: the user is told, and the dialog stays open for another name. A relative
+// name is judged in the folder the print goes to (PrintFilePath), and a link as the print's writer
+// takes it; the dialog's own check, with its question before a file is replaced, follows.
 class PrintDialog : public QPrintDialog {
 public:
     PrintDialog(QPrinter* printer, QWidget* parent);
+    void accept() override;
+
+private:
+    QString chosen_; // the print file's name, once the Print button's check took it
 };
 
 // A print onto a printer, checked. A printer that writes a file (a PDF) gets its pages through a

@@ -2,14 +2,18 @@
 
 #include "WorkbookCheck.h"
 #include "platform/Paths.h"
+#include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/ScratchFiles.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -129,32 +133,65 @@ private:
 };
 
 // A private folder for the spreadsheet library's scratch files, ".<workbook's name>.parts-XXXXXX"
-// beside the workbook (on the disk the workbook goes to, not in the system's temporary folder),
-// removed with whatever the library left in it when it goes.
+// beside the workbook (on the disk the workbook goes to, not in the system's temporary folder; the
+// name shortened as a scratch file's is), removed with whatever the library left in it when it goes.
+// It is named in the scratch-file list before it is made and held while it lives, so that the next
+// start removes it when a kill left it.
 class ScratchFolder {
 public:
-    explicit ScratchFolder(const std::filesystem::path& workbook)
-        : path_((workbook.parent_path() / ("." + workbook.filename().string() + ".parts-XXXXXX")).string()) {
-        struct stat st {};
-        if (::mkdtemp(path_.data()) == nullptr || ::lstat(path_.c_str(), &st) != 0) {
-            error_ = errno;
-            path_.clear();
-            return;
+    explicit ScratchFolder(const std::string& workbook) {
+        const std::string prefix = AbsolutePath(FolderOf(workbook) + "/" + ScratchFolderPrefix(workbook));
+        const bool listable = prefix[0] == '/' && !HasControlCharacter(prefix);
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            path_ = prefix + RandomNamePart();
+            listed_ = listable && AddToScratchList(path_);
+            if (::mkdir(path_.c_str(), 0700) != 0) {
+                error_ = errno;
+                Unlist();
+                if (error_ != EEXIST)
+                    break;
+                continue;
+            }
+            // A clean-up may take the empty folder before it is held: another one is made. On a file
+            // system without locks it is used unheld.
+            fd_ = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            const bool locked = fd_ >= 0 && ::flock(fd_, LOCK_EX | LOCK_NB) == 0;
+            const bool held = fd_ >= 0 && (locked || errno != EWOULDBLOCK) && StillNamed(fd_, path_) &&
+                              ::fstat(fd_, &made_) == 0;
+            if (!held) {
+                error_ = errno != 0 ? errno : EEXIST;
+                const bool replaced = fd_ >= 0 && !StillNamed(fd_, path_);
+                if (fd_ >= 0)
+                    ::close(fd_);
+                fd_ = -1;
+                if (!replaced)
+                    ::rmdir(path_.c_str()); // the empty folder made here
+                Unlist();
+                if (!replaced && error_ != EWOULDBLOCK)
+                    break;
+            }
         }
-        device_ = st.st_dev;
-        number_ = st.st_ino;
+        if (fd_ < 0)
+            path_.clear();
+        else
+            error_ = 0;
     }
     ~ScratchFolder() {
-        // Only the very folder made here, and only its files.
-        struct stat st {};
-        if (path_.empty() || ::lstat(path_.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_dev != device_ || st.st_ino != number_)
+        if (fd_ < 0)
             return;
-        std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
-            if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
-                std::filesystem::remove(entry.path(), ec);
-        ::rmdir(path_.c_str());
+        // Only the very folder made here, and only its files.
+        const Look now = LookAt(path_);
+        if (now.exists && S_ISDIR(now.st.st_mode) && SameFile(now.st, made_)) {
+            std::error_code ec;
+            for (const auto& entry : std::filesystem::directory_iterator(path_, ec))
+                if (entry.is_regular_file(ec) && !entry.is_symlink(ec))
+                    std::filesystem::remove(entry.path(), ec);
+            if (::rmdir(path_.c_str()) == 0)
+                Unlist();
+        } else if (!now.exists && now.error == 0) {
+            Unlist();
+        }
+        ::close(fd_);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -164,10 +201,17 @@ public:
     int error() const { return error_; }
 
 private:
+    void Unlist() {
+        if (listed_)
+            DropFromScratchList(path_);
+        listed_ = false;
+    }
+
     std::string path_;
     int error_ = 0;
-    dev_t device_ = 0;
-    ino_t number_ = 0;
+    int fd_ = -1; // held while the folder is in use
+    bool listed_ = false;
+    struct stat made_ {};
 };
 
 // Why a scratch file of the library's came out short, which the library does not say: a full disk

@@ -2,14 +2,14 @@
 
 #include "platform/Database.h"
 #include "platform/DiskFull.h"
+#include "platform/safefiles/FileIdentity.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
 #include <QUuid>
 #include <cerrno>
-#include <cstdio>
 #include <stdexcept>
 
 namespace {
@@ -21,23 +21,23 @@ QString ReadSchemaFile(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
+// The new database is made in a scratch file of the one writer (named in the scratch-file list, held
+// while it is made), synced and renamed into place, its folder synced.
 void CreateDatabase(const QString& path, const QStringList& scripts) {
-    QFileInfo target(path);
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.db-XXXXXX"));
-    if (!temp.open())
-        throw DatabaseError(QStringLiteral("Cannot create ") + path);
-    temp.close();
+    SafeFileWriter temp(QFile::encodeName(path).toStdString());
+    if (!temp.ok())
+        throw DatabaseError(WriteFailureText(path, temp.error(),
+                                             QStringLiteral("Cannot create ") + path + QStringLiteral(".")));
     {
         Connection connection(QStringLiteral("schema-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
-        connection.Open(temp.fileName());
+        connection.Open(QFile::decodeName(temp.temporaryPath().c_str()));
         for (const QString& script : scripts)
             connection.ExecScript(ReadSchemaFile(script));
         connection.Close();
     }
-    if (std::rename(QFile::encodeName(temp.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw DatabaseError(
-            WriteFailureText(path, errno, QStringLiteral("Cannot write ") + path + QStringLiteral(".")));
-    temp.setAutoRemove(false);
+    if (!temp.commit() || !SyncFolder(FolderOf(temp.targetPath())))
+        throw DatabaseError(WriteFailureText(path, temp.error() != 0 ? temp.error() : errno,
+                                             QStringLiteral("Cannot write ") + path + QStringLiteral(".")));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 }
 

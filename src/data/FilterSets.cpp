@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtGlobal>
+#include <cerrno>
 #include <optional>
 #include <stdexcept>
 
@@ -220,7 +221,10 @@ bool WriteFileCopy(const QString& source, SafeFileWriter& out) {
 
 bool CopyFileSafely(const QString& source, const QString& target) {
     SafeFileWriter out(QFile::encodeName(target).toStdString());
-    return WriteFileCopy(source, out) && out.commit();
+    if (WriteFileCopy(source, out) && out.commit())
+        return true;
+    errno = out.error() != 0 ? out.error() : EIO; // the source could not be read
+    return false;
 }
 
 void FillFilterTemplate(TDataMod& data, const QString& templatePath) {

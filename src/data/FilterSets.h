@@ -31,8 +31,8 @@ private:
 };
 
 // FillFilterTemplate, then copies the whole template to target (replacing it only once the copy
-// is whole). Returns false when only the final copy failed, in which case target keeps its old
-// content.
+// is whole). Returns false, with errno telling why, when only the final copy failed, in which case
+// target keeps its old content.
 bool SaveFiltersTo(TDataMod& data, const QString& templatePath, const QString& target);
 
 // A filter set that cannot be loaded; the message names the file and says what is wrong in the
@@ -81,7 +81,8 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record 
 // reached through a symbolic link is looked at where the link leads, as the program opens it.
 std::optional<bool> IsLoadRecorded(const QString& database, const QString& record);
 
-// Copies a file as a whole: the target is replaced only when the copy is complete.
+// Copies a file as a whole: the target is replaced only when the copy is complete. False with errno
+// telling why (EIO: the source could not be read) when it could not.
 bool CopyFileSafely(const QString& source, const QString& target);
 // Writes the bytes of the file at source into a writer that the caller commits; false when the
 // source cannot be read or a write failed.

@@ -14,6 +14,7 @@
 #include "common/ParseRangeList.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "statistics/StatisticFormOpener.h"
 
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -73,7 +75,8 @@ void TfrmMaim::CloseStatisticForm() {
 
 void TfrmMaim::MnuWelcomeClick() {
     CloseStatisticForm();
-    SaveFilterSet();
+    if (!SaveFilterSet())
+        return;
     ShowOnce(new TLotteryForm(this), LotteryForm);
     RefreshSelectedNumbers();
 }
@@ -82,13 +85,29 @@ void TfrmMaim::BtnNewClick() {
     MnuWelcomeClick();
 }
 
-void TfrmMaim::SaveFilterSet() {
+bool TfrmMaim::SaveFilterSet() {
     // Without a lottery (a start-up that did not finish) the filters shown are no lottery's: there
     // is nothing to keep, and choosing a lottery is what mends it.
     if (!LotteryLoaded())
-        return;
+        return true;
     // A lottery folder that cannot take the copy keeps its previous filter set.
-    SaveFiltersTo(*DataMod, FilterTemplatePath(), LotteryFilePath(QStringLiteral("Filters_Data.mdb")));
+    const QString target = LotteryFilePath(QStringLiteral("Filters_Data.mdb"));
+    QString failure;
+    try {
+        if (!SaveFiltersTo(*DataMod, FilterTemplatePath(), target))
+            failure =
+                WriteFailureText(target, errno, {},
+                                 QStringLiteral("the filters of the lottery \"%1\"").arg(CurrentLotteryName));
+    } catch (const FilterTemplateError& e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (failure.isEmpty())
+        return true;
+    // A lottery chosen now loads its own filter set: the filters shown, which could not be kept,
+    // would be lost. Return keeps them.
+    return MessageBox(failure + QStringLiteral("\n\nChoosing a lottery now (this one too) loads its saved "
+                                               "filters in place of these, which are then lost. Go on?"),
+                      QStringLiteral("Warning"), MsgButtons::YesNo, MsgIcon::Warning, mrNo) == mrYes;
 }
 
 void TfrmMaim::LoadFilterSet(const QString& path, const QString& record) {

@@ -18,6 +18,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -79,15 +79,16 @@ void ReportCopyFailure(const QString& source, const QString& target, int error) 
 }
 
 // Writes the numbers texts of the drawings (DrawingsAsTickets) into the scratch file, one line each,
-// CR LF ended; the file holds the bytes of the drawings file as they stand.
-void WriteDrawingNumbers(QTemporaryFile& scratch, const QStringList& texts) {
+// CR LF ended; the file holds the bytes of the drawings file as they stand. It is synced and stays
+// held, not put in place.
+void WriteDrawingNumbers(SafeFileWriter& scratch, const QStringList& texts) {
+    const QString name = QFile::decodeName(scratch.temporaryPath().c_str());
     for (const QString& text : texts) {
-        const QByteArray numbers = text.toLatin1() + "\r\n";
-        if (scratch.write(numbers) != numbers.size())
-            ThrowScratchFailure(scratch.fileName(), errno);
+        scratch.write(text.toLatin1().toStdString());
+        scratch.write("\r\n");
     }
-    if (!scratch.flush())
-        ThrowScratchFailure(scratch.fileName(), errno);
+    if (!scratch.finish())
+        ThrowScratchFailure(name, scratch.error());
 }
 
 // A refusal of the scratch file's tickets said of the drawings file: its name in place of the
@@ -282,14 +283,17 @@ void TfrmMaim::LoadDrawings1Click() {
         return;
     }
     // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
-    // removed when the command ends.
+    // a scratch file of the one writer's, removed when the command ends (and by the next start,
+    // should the program be killed).
     const QString drawings = QFileInfo(DrawingsFilePath).fileName();
-    QTemporaryFile scratch(ProgramDir() + QStringLiteral("tmp.XXXXXX.tmp"));
-    if (!scratch.open()) {
-        if (IsDiskFull(errno))
+    SafeFileWriter scratch(
+        QFile::encodeName(ProgramDir() + QStringLiteral("tmp_drawings.Txt")).toStdString());
+    if (!scratch.ok()) {
+        if (IsDiskFull(scratch.error()))
             ThrowStoreFull(drawings, ProgramDir());
         throw TicketsError("Cannot create a scratch file in " + ProgramDir().toStdString());
     }
+    const std::string scratchName = scratch.temporaryPath();
     try {
         WriteDrawingNumbers(scratch, tickets.numbers);
     } catch (const TicketsError& e) {
@@ -298,11 +302,11 @@ void TfrmMaim::LoadDrawings1Click() {
         throw;
     }
     try {
-        ImportTicketsText(scratch.fileName().toStdString(), TicketsFilePath.toStdString(), limit);
+        ImportTicketsText(scratchName, TicketsFilePath.toStdString(), limit);
     } catch (const TicketsError& e) {
         if (e.DiskFull())
             ThrowStoreFull(drawings);
-        throw TicketsError(NamedByDrawingLine(e.what(), scratch.fileName().toStdString(), tickets.lines));
+        throw TicketsError(NamedByDrawingLine(e.what(), scratchName, tickets.lines));
     }
     ShowNewTicketStore();
     if (tickets.leftOut > 0)

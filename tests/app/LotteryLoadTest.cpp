@@ -1,5 +1,6 @@
 // Loading the current lottery into the main window.
 #include "support/MainWindowFixture.h"
+#include "support/SmallDisk.h"
 
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
@@ -128,6 +129,37 @@ TEST(LotteryLoad, TheFolderIsPreparedOnlyAtTheFirstLoad) {
     WriteBytes(ini, "[LotteryParam]\r\nProgramName=Mine\r\n");
     w.LoadLotteryParams();
     EXPECT_EQ(ReadBytes(ini), "[LotteryParam]\r\nProgramName=Mine\r\n") << "an existing file is kept";
+}
+
+// The lottery's settings copied at its first load onto a full disk: said, and no file cut short is
+// left; the lottery is loaded all the same.
+TEST(LotteryLoad, AFullDiskAtTheFirstCopyOfTheSettingsIsSaid) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const QString folder = LotteryDir.chopped(1);
+    SmallDisk disk(folder, 256);
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a small disk needs root";
+    const QString ini = LotteryDir + QStringLiteral("Current_Set.ini");
+    QFile::remove(ini);
+    disk.Fill();
+    f.messages().clear();
+    w.LoadLotteryParams();
+    EXPECT_EQ(
+        f.messages().texts(),
+        QStringLiteral("The disk that holds %1 is full: the settings of the lottery \"%2\" could not be "
+                       "saved. The lottery is loaded all the same; its settings are copied again at its "
+                       "next load. Make room on that disk, then try again.")
+            .arg(folder, CurrentLotteryName));
+    EXPECT_FALSE(QFileInfo::exists(ini));
+    EXPECT_EQ(QDir(folder).entryList({QStringLiteral(".*.tmp-*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+
+    QFile::remove(folder + QStringLiteral("/.fill"));
+    f.messages().clear();
+    w.LoadLotteryParams();
+    EXPECT_EQ(f.messages().texts(), QString());
+    EXPECT_EQ(ReadBytes(ini), ReadBytes(f.dir().file(QStringLiteral("Current_Set.ini"))));
 }
 
 TEST(MainWindowGrids, FilterGridsShowTheMarkTheNameAndTheConditionAndOnlyTheMarkIsChanged) {

@@ -196,6 +196,31 @@ TEST(SingleCopy, TheFolderIsHeldUntilAGivenUpPackingHasEnded) {
     EXPECT_FALSE(next.output().contains(QStringLiteral("box"))) << next.output().toStdString();
 }
 
+// A copy killed while it packs a workbook leaves the workbook's scratch file and the library's
+// scratch folder beside it; both are listed, and the next start removes them.
+TEST(SingleCopy, AKillWhileAWorkbookIsPackedLeavesNothingBesideItAfterTheNextStart) {
+    TestProgramDir dir;
+    QTemporaryDir user;
+    QTemporaryDir saves;
+    const QString folder = dir.path().chopped(1);
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    {
+        ProgramCopy first(folder, user.path(), {QStringLiteral("--abort-packing"), saves.path()});
+        ASSERT_TRUE(first.waitFor("closed\n")) << first.output().toStdString();
+        const QStringList left = QDir(saves.path()).entryList(all, QDir::Name);
+        ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(left[0].startsWith(QStringLiteral(".saved.xlsx.parts-"))) << left[0].toStdString();
+        EXPECT_TRUE(left[1].startsWith(QStringLiteral(".saved.xlsx.tmp-"))) << left[1].toStdString();
+        first.kill(); // while it packs
+    }
+    ASSERT_EQ(QDir(saves.path()).entryList(all).size(), 2) << "the kill left both";
+
+    ProgramCopy next(folder, user.path());
+    ASSERT_TRUE(next.waitUntilRunning()) << next.output().toStdString();
+    EXPECT_EQ(QDir(saves.path()).entryList(all), QStringList()) << "the start removed them";
+    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
+}
+
 // On a file system that gives no locks (a share without a lock service) the copy says so once,
 // over every window, runs with its databases opened without locks and saves a project; the next
 // copy, with locks, works on what it left.

@@ -6,6 +6,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/PagedTableModel.h"
 #include "support/FileCalls.h"
+#include "support/FileFaults.h"
 #include "support/MessageLog.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
@@ -226,6 +227,48 @@ TEST(GridWriters, XlsxRowsGoOnOverFurtherSheetsEachWithTheTitles) {
 // The spreadsheet library's scratch files go beside the workbook: with the system's temporary
 // folder full (the child's own /tmp, TMPDIR too) a workbook is written whole all the same, and
 // nothing but the workbook is left beside it.
+// A legal name of 245 bytes, which a text file takes: the workbook's scratch folder and file are
+// named within a file name's limit.
+TEST(GridWriters, AWorkbookTakesANameOf245Bytes) {
+    TestProgramDir dir(false);
+    const QString name = QString(240, QLatin1Char('w')) + QStringLiteral(".xlsx");
+    ASSERT_EQ(QFile::encodeName(name).size(), 245);
+    const QString path = dir.file(name);
+    ASSERT_TRUE(WriteGridFile(GridAsExcel, path, SmallGrid()));
+    EXPECT_TRUE(IsWholeWorkbook(path.toStdString()));
+    EXPECT_EQ(XlsxCells(path).value(QStringLiteral("B2")), QStringLiteral("<3 & 4>"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{name})
+        << "no scratch file or folder left";
+}
+
+// The finished workbook is read back: a part whose scratch file was cut short (the library does not
+// check those writes) fails the save, and the older file stays.
+TEST(GridWriters, AWorkbookWithAPartCutShortIsNotPutInPlace) {
+    TestProgramDir dir(false);
+    GridTexts grid;
+    grid.titles = {QStringLiteral("No."), QStringLiteral("Text")};
+    for (int r = 1; r <= 3000; ++r)
+        grid.rows << QStringList{QString::number(r), QStringLiteral("row %1 of the grid").arg(r)};
+    const QString whole = dir.file(QStringLiteral("whole.xlsx"));
+    ASSERT_TRUE(WriteGridFile(GridAsExcel, whole, grid));
+    const qint64 part = XlsxEntry(whole, QStringLiteral("xl/worksheets/sheet1.xml")).size();
+    ASSERT_GT(part, 100000);
+    ASSERT_LT(QFileInfo(whole).size(), part / 2) << "the packed workbook is far smaller than its sheet";
+    const QString path = dir.file(QStringLiteral("book.xlsx"));
+    WriteBytes(path, "old bytes");
+    {
+        // The sheet's rows fit their scratch file, and the packed workbook fits; the sheet's part,
+        // rows and end together, does not.
+        FileSizeLimit limit(static_cast<rlim_t>(part - 40));
+        EXPECT_FALSE(WriteGridFile(GridAsExcel, path, grid));
+    }
+    EXPECT_EQ(ReadBytes(path), "old bytes");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("book.xlsx"), QStringLiteral("whole.xlsx")}))
+        << "no scratch file or folder left";
+}
+
 TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
     // The test's folder lies outside /tmp where it can (the build's folder), as the child covers /tmp.
     const QByteArray tmpdir = qgetenv("TMPDIR");

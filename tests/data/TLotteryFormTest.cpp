@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -545,5 +546,46 @@ TEST(LotterySwitch, StatisticsWindowIsClosedByTheSwitchTheEditorAndTheFileMenuDo
         EXPECT_EQ(statistics.isVisible(), !c.closes) << c.item;
         EXPECT_EQ(StatisticFormOpen, !c.closes) << c.item;
         StatisticFormOpen = false;
+    }
+}
+
+// The filters cannot be kept in the lottery's set (a set the user made read-only): the user is told
+// why before the dialog opens, and the dialog, which would bring the saved filters back, opens only
+// on Yes; the set is left as it was.
+TEST(LotterySwitch, FiltersThatCannotBeKeptAreSaidAndTheDialogOpensOnlyOnYes) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    const QString saved = LotteryDir + QStringLiteral("Filters_Data.mdb");
+    SwitchLottery(w, [](TLotteryForm&) {});
+    ASSERT_TRUE(QFileInfo::exists(saved));
+    const std::string before = ReadBytes(saved);
+    ASSERT_TRUE(QFile::setPermissions(saved, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    DataMod->daConnect.Exec(QStringLiteral("delete from Filters where ID > 5"));
+    const QString told =
+        QStringLiteral("The file %1 is read-only: the filters of the lottery \"%2\" could not be saved. The "
+                       "file was left as it is.\n\nChoosing a lottery now (this one too) loads its saved "
+                       "filters in place of these, which are then lost. Go on?")
+            .arg(saved, CurrentLotteryName);
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        f.messages().clear();
+        f.messages().queueAnswer(yes ? mrYes : mrNo);
+        // The dialog, should it open, is closed by a timer that only its own event loop runs.
+        bool opened = false;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (auto* form = qobject_cast<TLotteryForm*>(QApplication::activeModalWidget())) {
+                opened = true;
+                form->close();
+            }
+        });
+        closer.start();
+        w.MnuWelcomeClick();
+        closer.stop();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        EXPECT_EQ(f.messages().boxes()[0].text, told);
+        EXPECT_EQ(opened, yes);
+        EXPECT_EQ(ReadBytes(saved), before);
     }
 }

@@ -335,10 +335,9 @@ TEST(PrintForm, APrintFileThatIsNotARegularFileIsRefused) {
     PrintWindow w;
     const QString fifo = w.f.dir().file(QStringLiteral("pipe.pdf"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
-    const QString refusal =
-        QStringLiteral("\"%1\" is not a regular file: nothing can be printed to it. Please "
-                       "choose another file name.")
-            .arg(fifo);
+    const QString refusal = QStringLiteral("%1 is a pipe or a device, not a file: the print to \"pipe.pdf\" "
+                                           "could not be saved. It was left as it is.")
+                                .arg(fifo);
     w.Open([&](TprintForm& form) {
         PreviewPrint chosen;
         AnswerPrintDialog(fifo, chosen);

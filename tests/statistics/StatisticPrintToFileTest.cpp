@@ -106,9 +106,11 @@ TEST(StatisticPrintToFile, ANameThatIsNotARegularFileIsRefusedWithoutWaiting) {
         EXPECT_TRUE(outcome.dialogKept) << "the dialog stays open for another name";
         ASSERT_EQ(log.boxes().size(), 1u) << log.texts().toStdString();
         EXPECT_EQ(log.boxes()[0].text,
-                  QStringLiteral("\"%1\" is not a regular file: nothing can be printed to it. Please choose "
-                                 "another file name.")
-                      .arg(name));
+                  QStringLiteral("%1 is %2, not a file: the print to \"%3\" could not be saved. It was left "
+                                 "as it is.")
+                      .arg(name,
+                           name == folder ? QStringLiteral("a folder") : QStringLiteral("a pipe or a device"),
+                           QFileInfo(name).fileName()));
         EXPECT_EQ(log.boxes()[0].icon, MsgIcon::Error);
     }
     struct stat st {};

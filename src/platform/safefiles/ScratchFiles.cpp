@@ -29,22 +29,38 @@ bool IsTemporaryName(const std::string& name, const std::string& prefix) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+constexpr std::string_view kFileMark = ".tmp-";
+constexpr std::string_view kFolderMark = ".parts-";
+
+// ".<name><mark>XXXXXX" for a name of at least one character.
+bool IsAnyScratchName(const std::string& name, std::string_view mark) {
+    if (name.size() < 2 + mark.size() + kRandomPart || name[0] != '.')
+        return false;
+    const std::size_t at = name.size() - kRandomPart - mark.size();
+    return IsTemporaryName(name.substr(at), std::string(mark));
+}
+
 // ".<name>.tmp-XXXXXX" for a name of at least one character.
 bool IsAnyTemporaryName(const std::string& name) {
-    constexpr std::string_view kMark = ".tmp-";
-    if (name.size() < 2 + kMark.size() + kRandomPart || name[0] != '.')
-        return false;
-    const std::size_t mark = name.size() - kRandomPart - kMark.size();
-    return IsTemporaryName(name.substr(mark), std::string(kMark));
+    return IsAnyScratchName(name, kFileMark);
+}
+
+// The target's name, shortened so that a scratch name made of it stays within a file name's limit.
+std::string ScratchNamePrefix(const std::string& target, std::string_view mark) {
+    std::string prefix(1, '.');
+    prefix += NameOf(target).substr(0, 200);
+    prefix += mark;
+    return prefix;
 }
 
 } // namespace
 
 std::string ScratchPrefix(const std::string& target) {
-    std::string prefix(1, '.');
-    prefix += NameOf(target).substr(0, 200);
-    prefix += ".tmp-";
-    return prefix;
+    return ScratchNamePrefix(target, kFileMark);
+}
+
+std::string ScratchFolderPrefix(const std::string& target) {
+    return ScratchNamePrefix(target, kFolderMark);
 }
 
 // Six random letters and digits, as mkstemp would choose them, drawn from the system at every call:
@@ -89,10 +105,32 @@ enum class Cleaned {
 // Removes the scratch file name of the folder open as folderFd when it is a regular file that no
 // living writer holds. A symbolic link, a folder or a device is never opened, and the name removed
 // is the one in that very folder, whatever happens to the path that led there.
+// A scratch folder (".<name>.parts-XXXXXX") the same way: removed when it is empty and no living
+// writer holds it; whatever is in it is kept.
+Cleaned RemoveUnheldFolderAt(int folderFd, const std::string& name, const struct stat& named) {
+    const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return IsPassingError(errno) ? Cleaned::Passing : Cleaned::Never;
+    Cleaned result = Cleaned::Never;
+    struct stat held {};
+    if (::fstat(fd, &held) != 0 || !SameFile(held, named))
+        result = Cleaned::Passing;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        result = errno == EWOULDBLOCK || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL
+                     ? Cleaned::Held
+                     : Cleaned::Never;
+    else if (::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR) == 0)
+        result = Cleaned::Removed;
+    ::close(fd);
+    return result;
+}
+
 Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
     struct stat named {};
     if (::fstatat(folderFd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0)
         return IsPassingError(errno) ? Cleaned::Passing : Cleaned::Never;
+    if (S_ISDIR(named.st_mode) && IsAnyScratchName(name, kFolderMark))
+        return RemoveUnheldFolderAt(folderFd, name, named);
     if (!S_ISREG(named.st_mode))
         return Cleaned::Never;
     const int fd = ::openat(folderFd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -270,9 +308,10 @@ bool MayBeReachedLater(const std::string& folder, int error) {
 }
 
 // A line a writer could have put in the list: an absolute path without control characters whose
-// last name is of the writers' pattern.
+// last name is of the writers' pattern, of a file or of a folder.
 bool IsScratchListLine(const std::string& line) {
-    return !line.empty() && line[0] == '/' && !HasControlCharacter(line) && IsAnyTemporaryName(NameOf(line));
+    return !line.empty() && line[0] == '/' && !HasControlCharacter(line) &&
+           (IsAnyTemporaryName(NameOf(line)) || IsAnyScratchName(NameOf(line), kFolderMark));
 }
 
 } // namespace

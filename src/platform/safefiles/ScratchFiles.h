@@ -16,8 +16,9 @@ std::string ScratchFileListPath();
 // reached now (a stick that is out: a disk's error, or an empty folder where its folder was) is
 // kept for a later start. A line a writer could not have
 // written (not an absolute path, a NUL or another control character in it, a last name not of the
-// writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder or any other
-// file that is not a regular one is never opened nor removed. Returns how many files were removed.
+// writers' own pattern) is dropped and nothing is touched; a symbolic link, a folder (but an empty
+// scratch folder of ScratchFolderPrefix's pattern) or any other file that is not a regular one is
+// never opened nor removed. Returns how many files were removed.
 // onlyIn: the lines of that folder alone (a real path, RealPathOf).
 int RemoveListedScratchFiles(const std::string& onlyIn = {});
 // Removes the temporary files that writers of targetPath left behind when they were killed: the
@@ -32,6 +33,11 @@ int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
 std::string RandomNamePart();
 // ".<target's name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
 std::string ScratchPrefix(const std::string& target);
+// ".<target's name>.parts-", shortened as ScratchPrefix's: the name of a private scratch folder
+// beside target, for a library that writes scratch files of its own. Such a folder is named in the
+// scratch-file list from before it is made until it is removed, and held (flock) while its writer
+// lives; the clean-up removes it only when it is empty.
+std::string ScratchFolderPrefix(const std::string& target);
 // A new scratch name beside target: ".<target's name>.tmp-XXXXXX", the six letters and digits
 // drawn afresh (a forked child and its parent never share them).
 std::string NewScratchPath(const std::string& target);

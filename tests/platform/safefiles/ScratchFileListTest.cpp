@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -239,4 +241,39 @@ TEST_F(ScratchFileListTest, AScratchFileAJournalNamesIsNeverCleanedUp) {
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(Elsewhere("check2.txt")), 0);
     EXPECT_EQ(ReadBytes(QString::fromStdString(old)), "the only copy of the old file");
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(other)));
+}
+
+// A library's private scratch folder (".<name>.parts-XXXXXX") that a kill left: the listed empty
+// folder goes; a held one stays with its line; one with a file in it, an unlisted one and a folder
+// of another pattern are kept.
+TEST_F(ScratchFileListTest, TheCleanRemovesAListedEmptyScratchFolderThatNoWriterHolds) {
+    EXPECT_EQ(ScratchFolderPrefix("/d/" + std::string(240, 'w') + ".xlsx"),
+              "." + std::string(200, 'w') + ".parts-")
+        << "shortened as a scratch file's name";
+    const QString left = elsewhere.filePath(QStringLiteral(".book.xlsx.parts-Ab12Cd"));
+    const QString held = elsewhere.filePath(QStringLiteral(".book.xlsx.parts-Held01"));
+    const QString full = elsewhere.filePath(QStringLiteral(".book.xlsx.parts-Full01"));
+    const QString unlisted = elsewhere.filePath(QStringLiteral(".book.xlsx.parts-Unl001"));
+    const QString other = elsewhere.filePath(QStringLiteral("book.parts"));
+    for (const QString& folder : {left, held, full, unlisted, other})
+        ASSERT_TRUE(QDir().mkpath(folder));
+    WriteBytes(full + QStringLiteral("/part"), "kept");
+    const int holder = ::open(QFile::encodeName(held).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    for (const QString& folder : {left, held, full, other})
+        ASSERT_TRUE(AddToScratchList(folder.toStdString()));
+
+    EXPECT_EQ(RemoveListedScratchFiles(), 1);
+    EXPECT_FALSE(QFileInfo::exists(left));
+    EXPECT_TRUE(QFileInfo(held).isDir());
+    EXPECT_EQ(ReadBytes(full + QStringLiteral("/part")), "kept");
+    EXPECT_TRUE(QFileInfo(unlisted).isDir());
+    EXPECT_TRUE(QFileInfo(other).isDir());
+    EXPECT_EQ(List(), held.toStdString() + "\n") << "only the held folder's line stays";
+
+    ::close(holder);
+    EXPECT_EQ(RemoveListedScratchFiles(), 1);
+    EXPECT_FALSE(QFileInfo::exists(held));
+    EXPECT_EQ(List(), "");
 }
