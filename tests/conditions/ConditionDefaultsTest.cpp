@@ -103,7 +103,7 @@ TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     EXPECT_EQ(
         DefaultConditionsReport(recent, {}, fiveOf69),
         QStringLiteral("No condition was changed: none of these drawings fits this lottery (a drawing holds "
-                       "at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+                       "5 to 12 numbers from 1 to 80, the first 5 different, each number written with "
                        "two digits and single blanks between them (07 21 35 49 63 26)):\n"
                        "\"1/2/2012 14 20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
                        "...\" (115 characters)"));
