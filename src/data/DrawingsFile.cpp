@@ -50,7 +50,6 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
                            QStringLiteral("The drawings file keeps its drawings."));
 }
 
-
 namespace {
 
 // Walks the lines of a text (CR LF, LF or CR line ends): calls line(start, length, end) for each,
@@ -242,7 +241,8 @@ QString Quoted(const QString& path) {
 QByteArray ReadHistoryBytes(const QString& path) {
     QByteArray bytes = ReadWholeFile(path);
     if (IsUtf16Text(bytes))
-        throw DrawingsFileError(Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
+        throw DrawingsFileError(
+            Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
     return bytes;
 }
 
@@ -255,7 +255,8 @@ std::optional<QByteArray> TryReadHistoryBytes(const QString& path) {
         return std::nullopt;
     }
     if (IsUtf16Text(bytes))
-        throw DrawingsFileError(Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
+        throw DrawingsFileError(
+            Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
     return bytes;
 }
 
@@ -296,7 +297,8 @@ QByteArray RequireDrawing(const QString& line, const LotteryShape& lottery, Draw
 // drawings read and the line end of the file, and changes the bytes in place (false: nothing to
 // change). The bytes are read and written whole; what the edit does not touch stays as it stands.
 template <typename EditFn>
-DrawingsEdit EditDrawingsFile(const QString& path, const LotteryShape& lottery, bool missingIsEmpty, EditFn edit) {
+DrawingsEdit EditDrawingsFile(const QString& path, const LotteryShape& lottery, bool missingIsEmpty,
+                              EditFn edit) {
     std::optional<QByteArray> bytes =
         missingIsEmpty && !QFile::exists(path) ? QByteArray() : TryReadHistoryBytes(path);
     if (!bytes) // a file that is there but cannot be read is never replaced
@@ -316,6 +318,20 @@ const LineSpan* DrawingSpan(const HistoryDrawings& history, const std::vector<Li
     return &spans[static_cast<std::size_t>(history.lines[index] - 1)];
 }
 
+// A change of the line the drawing at index stands on: `edit` is given the bytes, the line's span
+// and the file's line end. Nothing is changed when there is no drawing at the index.
+template <typename EditFn>
+DrawingsEdit EditAtDrawing(const QString& path, int index, const LotteryShape& lottery, EditFn edit) {
+    return EditDrawingsFile(path, lottery, false,
+                            [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
+                                const HistoryDrawings& history, const QByteArray& lineEnd) {
+                                const LineSpan* span = DrawingSpan(history, spans, index);
+                                if (span != nullptr)
+                                    edit(bytes, *span, lineEnd);
+                                return span != nullptr;
+                            });
+}
+
 } // namespace
 
 HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery) {
@@ -328,48 +344,38 @@ HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lot
 }
 
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery) {
-    return EditDrawingsFile(path, lottery, false, [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
-                                                      const HistoryDrawings& history, const QByteArray&) {
-        const LineSpan* span = DrawingSpan(history, spans, index);
-        if (span == nullptr)
-            return false;
-        // The drawing is one of the history: it may follow the rules of its day.
-        bytes.replace(span->start, span->length, RequireDrawing(text.trimmed(), lottery, DrawingRules::History));
-        return true;
-    });
+    return EditAtDrawing(path, index, lottery,
+                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
+                             // The drawing is one of the history: it may follow the rules of its day.
+                             bytes.replace(span.start, span.length,
+                                           RequireDrawing(text.trimmed(), lottery, DrawingRules::History));
+                         });
 }
 
 DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& lottery) {
-    return EditDrawingsFile(path, lottery, false, [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
-                                                      const HistoryDrawings& history, const QByteArray&) {
-        const LineSpan* span = DrawingSpan(history, spans, index);
-        if (span == nullptr)
-            return false;
-        bytes.remove(span->start, span->end - span->start);
-        return true;
-    });
+    return EditAtDrawing(path, index, lottery,
+                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
+                             bytes.remove(span.start, span.end - span.start);
+                         });
 }
 
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery) {
-    return EditDrawingsFile(path, lottery, true, [&](QByteArray& bytes, const std::vector<LineSpan>&,
-                                                     const HistoryDrawings&, const QByteArray& lineEnd) {
-        const QByteArray added = RequireDrawing(line, lottery, DrawingRules::Today);
-        if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
-            bytes += lineEnd; // the last line keeps its text; the new one follows it
-        bytes += added + lineEnd;
-        return true;
-    });
+    return EditDrawingsFile(path, lottery, true,
+                            [&](QByteArray& bytes, const std::vector<LineSpan>&, const HistoryDrawings&,
+                                const QByteArray& lineEnd) {
+                                const QByteArray added = RequireDrawing(line, lottery, DrawingRules::Today);
+                                if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+                                    bytes += lineEnd; // the last line keeps its text; the new one follows it
+                                bytes += added + lineEnd;
+                                return true;
+                            });
 }
 
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery) {
-    return EditDrawingsFile(path, lottery, false, [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
-                                                      const HistoryDrawings& history, const QByteArray& lineEnd) {
-        const LineSpan* span = DrawingSpan(history, spans, index);
-        if (span == nullptr)
-            return false;
-        bytes.insert(span->start, RequireDrawing(line, lottery, DrawingRules::Today) + lineEnd);
-        return true;
-    });
+    return EditAtDrawing(
+        path, index, lottery, [&](QByteArray& bytes, const LineSpan& span, const QByteArray& lineEnd) {
+            bytes.insert(span.start, RequireDrawing(line, lottery, DrawingRules::Today) + lineEnd);
+        });
 }
 
 QString DrawingsExportName(const QString& chosen) {

@@ -137,11 +137,11 @@ QString DrawingsExportName(const QString& chosen);
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
 // Why a text cannot replace a drawings history, or "" when it can: it is UTF-16 text
-// (Utf16Refusal), it holds no drawing ("<Named> holds no drawings.", blank lines being none), or a line is no drawing the lottery's history can
-// hold (DrawingMisfit, DrawingRules::History: numbers above today's highest number are kept, a line
-// with fewer numbers than a drawing holds is not, nor one with a NUL character in it); then the
-// first such line is named by its line in the text ("Line 3 of <named>: " and why). `named` names
-// the text ("the download").
+// (Utf16Refusal), it holds no drawing ("<Named> holds no drawings.", blank lines being none), or a line is no
+// drawing the lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
+// number are kept, a line with fewer numbers than a drawing holds is not, nor one with a NUL character in
+// it); then the first such line is named by its line in the text ("Line 3 of <named>: " and why). `named`
+// names the text ("the download").
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,

@@ -54,8 +54,8 @@ void ParseStatisticRange(StatisticInput& input) {
             input.numbers.clear();
             input.selections.clear();
             throw StatisticError((QStringLiteral("The drawing of ") + QuotedLine(row.dateKey) +
-                                  QStringLiteral(" cannot be counted: its numbers ") + QuotedLine(row.numbersText) +
-                                  QStringLiteral(" are no list of numbers."))
+                                  QStringLiteral(" cannot be counted: its numbers ") +
+                                  QuotedLine(row.numbersText) + QStringLiteral(" are no list of numbers."))
                                      .toStdString());
         }
         input.selections.push_back(SelectByPositions(input.numbers.back(), input.positions));

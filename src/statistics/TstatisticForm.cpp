@@ -214,7 +214,8 @@ void TstatisticForm::FormShow() {
         }
     }
     // New lists open on the last twenty drawings.
-    ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings)));
+    ShowDrawingLists(
+        FollowDrawings(DrawingLists{}, DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings)));
     listsFilled_ = true;
     fromComboBoxChange();
 }

@@ -27,8 +27,9 @@ bool HoldsTodaysCount(const QString& text, const TicketLottery& lottery) {
 }
 
 QString TodaysCount(const TicketLottery& lottery) {
-    return lottery.bonus > 0 ? QStringLiteral("%1 or %2").arg(lottery.drawn).arg(lottery.drawn + lottery.bonus)
-                             : QString::number(lottery.drawn);
+    return lottery.bonus > 0
+               ? QStringLiteral("%1 or %2").arg(lottery.drawn).arg(lottery.drawn + lottery.bonus)
+               : QString::number(lottery.drawn);
 }
 
 } // namespace
@@ -53,20 +54,27 @@ DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& 
 }
 
 QString LeftOutDrawingsText(const DrawingTickets& tickets, const TicketLottery& lottery) {
-    const QString above = QStringLiteral("numbers above %1, the highest number of this lottery today")
-                              .arg(lottery.maxNumber);
-    const QString otherSize =
-        QStringLiteral("other than %1 numbers, as a drawing of this lottery does today").arg(TodaysCount(lottery));
+    const QString above =
+        QStringLiteral("numbers above %1, the highest number of this lottery today").arg(lottery.maxNumber);
+    const QString otherSize = QStringLiteral("other than %1 numbers, as a drawing of this lottery does today")
+                                  .arg(TodaysCount(lottery));
     const int loaded = static_cast<int>(tickets.numbers.size());
     const int total = loaded + tickets.LeftOut();
     QString why;
     if (tickets.otherSize == 0)
-        why = (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) + above;
+        why =
+            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
+            above;
     else if (tickets.above == 0)
-        why = (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
-              otherSize;
+        why =
+            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
+            otherSize;
     else
-        why = QStringLiteral(": %1 hold %2, and %3 hold %4").arg(tickets.above).arg(above).arg(tickets.otherSize).arg(otherSize);
+        why = QStringLiteral(": %1 hold %2, and %3 hold %4")
+                  .arg(tickets.above)
+                  .arg(above)
+                  .arg(tickets.otherSize)
+                  .arg(otherSize);
     if (loaded == 0)
         return QStringLiteral("No drawing was loaded%1. The tickets were left as they were.").arg(why);
     return QStringLiteral("Left out: %1 of the %2 drawings%3. Loaded as tickets: %4.")

@@ -21,7 +21,7 @@ struct TicketLottery {
 // today's count of numbers, is left out and counted.
 struct DrawingTickets {
     QStringList numbers;
-    QList<int> lines; // the line of the drawings file (counted from 1) of each numbers text
+    QList<int> lines;  // the line of the drawings file (counted from 1) of each numbers text
     int above = 0;     // drawings left out for a number above maxNumber
     int otherSize = 0; // drawings left out for holding other than today's count of numbers
     int LeftOut() const { return above + otherSize; }

@@ -38,8 +38,8 @@ TfrmMaim& ShowLotteryWithDrawings(MainWindowFixture& f, const std::string& bytes
 // What every reader should take: the drawings, in file order, as the file stores a drawing. The
 // lines left out (their "Line N: " prefixes in `named`) were told once, when the window was shown,
 // and no reader tells them again.
-void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings,
-                            const char* what, const QStringList& named = {}) {
+void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings, const char* what,
+                            const QStringList& named = {}) {
     SCOPED_TRACE(what);
     if (named.isEmpty()) {
         EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
@@ -47,8 +47,10 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
         ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
         const QString told = f.messages().boxes()[0].text;
         for (const QString& line : named)
-            EXPECT_TRUE(told.contains(QLatin1Char('\n') + line)) << line.toStdString() << " in " << told.toStdString();
-        EXPECT_EQ(told.count(QStringLiteral("\nLine ")), std::min<qsizetype>(named.size(), 8)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QLatin1Char('\n') + line))
+                << line.toStdString() << " in " << told.toStdString();
+        EXPECT_EQ(told.count(QStringLiteral("\nLine ")), std::min<qsizetype>(named.size(), 8))
+            << told.toStdString();
     }
     f.messages().clear();
     const int count = static_cast<int>(drawings.size());
@@ -230,26 +232,35 @@ TEST(DrawingsReaders, HistoriesFromTheWildReadAsTheSameDrawingsEverywhere) {
         QStringList named; // the lines left out
     } cases[] = {
         {"a spreadsheet's two columns",
-         "5/2/2012\t07 08 09 10 11 12 13\r\n5/9/2012\t01 02 03 04 05 06 07\r\n5/16/2012\t11 22 33 44 45 46 01\r\n"
+         "5/2/2012\t07 08 09 10 11 12 13\r\n5/9/2012\t01 02 03 04 05 06 07\r\n5/16/2012\t11 22 33 44 45 46 "
+         "01\r\n"
          "5/23/2012\t02 04 06 08 10 12 14\r\n10/30/2012\t05 15 25 35 45 49 09\r\n",
          {}},
         {"a spreadsheet's columns, one a number",
-         "5/2/2012\t7\t8\t9\t10\t11\t12\t13\r\n5/9/2012\t1\t2\t3\t4\t5\t6\t7\r\n5/16/2012\t11\t22\t33\t44\t45\t46\t1\r\n"
+         "5/2/2012\t7\t8\t9\t10\t11\t12\t13\r\n5/9/2012\t1\t2\t3\t4\t5\t6\t7\r\n5/16/"
+         "2012\t11\t22\t33\t44\t45\t46\t1\r\n"
          "5/23/2012\t2\t4\t6\t8\t10\t12\t14\r\n10/30/2012\t5\t15\t25\t35\t45\t49\t9\r\n",
          {}},
         {"numbers without leading zeros",
          "5/2/2012 7 8 9 10 11 12 13\n5/9/2012 1 2 3 4 5 6 7\n5/16/2012 11 22 33 44 45 46 1\n"
          "5/23/2012 2 4 6 8 10 12 14\n10/30/2012 5 15 25 35 45 49 9\n",
          {}},
-        {"trailing blanks and tabs", CrLfLines({kFive[0] + "  ", kFive[1] + "\t", kFive[2], " " + kFive[3], kFive[4] + " \t "}), {}},
+        {"trailing blanks and tabs",
+         CrLfLines({kFive[0] + "  ", kFive[1] + "\t", kFive[2], " " + kFive[3], kFive[4] + " \t "}),
+         {}},
         {"a lone CR inside a line",
-         CrLfLines({kFive[0], kFive[1]}) + "5/10/2012 11 22 33\r44 45 46 01\r\n" + CrLfLines({kFive[2], kFive[3], kFive[4]}),
+         CrLfLines({kFive[0], kFive[1]}) + "5/10/2012 11 22 33\r44 45 46 01\r\n" +
+             CrLfLines({kFive[2], kFive[3], kFive[4]}),
          {QStringLiteral("Line 3: \"5/10/2012 11 22 33\""), QStringLiteral("Line 4: \"44 45 46 01\"")}},
-        {"a last line with 60,000 numbers", CrLfLines(kFive) + manyNumbers, {QStringLiteral("Line 6: \"11/6/2012 10 11")}},
+        {"a last line with 60,000 numbers",
+         CrLfLines(kFive) + manyNumbers,
+         {QStringLiteral("Line 6: \"11/6/2012 10 11")}},
         {"dates in other forms",
-         "2012-05-01 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[0], kFive[1]}) + "03.05.2012 07 08 09 10 11 12 13\r\n" +
-             CrLfLines({kFive[2], kFive[3]}) + "5/3/12 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[4]}),
-         {QStringLiteral("Line 1: \"2012-05-01"), QStringLiteral("Line 4: \"03.05.2012"), QStringLiteral("Line 7: \"5/3/12")}},
+         "2012-05-01 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[0], kFive[1]}) +
+             "03.05.2012 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[2], kFive[3]}) +
+             "5/3/12 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[4]}),
+         {QStringLiteral("Line 1: \"2012-05-01"), QStringLiteral("Line 4: \"03.05.2012"),
+          QStringLiteral("Line 7: \"5/3/12")}},
         {"commas between the numbers",
          CrLfLines(kFive) + "11/6/2012,01,02,03,04,05,06\r\n11/9/2012 01,02,03,04,05,06\r\n",
          {QStringLiteral("Line 6: "), QStringLiteral("Line 7: ")}},
@@ -295,8 +306,10 @@ TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
             TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
             const QString said = QStringLiteral("is saved as UTF-16 text: save it as plain text");
             auto saidOnce = [&](const char* where) {
-                EXPECT_EQ(f.messages().boxes().size(), 1u) << where << ": " << f.messages().texts().toStdString();
-                EXPECT_TRUE(f.messages().texts().contains(said)) << where << ": " << f.messages().texts().toStdString();
+                EXPECT_EQ(f.messages().boxes().size(), 1u)
+                    << where << ": " << f.messages().texts().toStdString();
+                EXPECT_TRUE(f.messages().texts().contains(said))
+                    << where << ": " << f.messages().texts().toStdString();
                 f.messages().clear();
             };
             saidOnce("start");
@@ -308,7 +321,8 @@ TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
                 saidOnce("Edit Drawings");
                 EXPECT_EQ(editor->drawsListBox->count(), 0);
                 WhenModal([](QWidget* add) {
-                    add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))->setText(QStringLiteral("01 02 03 04 05 06"));
+                    add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
+                        ->setText(QStringLiteral("01 02 03 04 05 06"));
                     add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
                 });
                 editor->RzBitBtn2->click(); // Add
@@ -332,7 +346,7 @@ TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
             }
 
             WriteBytes(StorePath(f), "01k02k03k04k05k06ktw");
-        w.ShowNewTicketStore();
+            w.ShowNewTicketStore();
             w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
             saidOnce("Load Drawings");
             EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
@@ -344,7 +358,8 @@ TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
 
 // Load Drawings with no drawing to load says so and leaves the tickets as they were.
 TEST(DrawingsReaders, LoadDrawingsWithNoDrawingToLoadLeavesTheTickets) {
-    for (const std::string& bytes : {std::string(), std::string("\r\n \r\n"), std::string("2012-05-01 07 08 09 10 11 12\r\n")}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\r\n \r\n"), std::string("2012-05-01 07 08 09 10 11 12\r\n")}) {
         MainWindowFixture f;
         TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
         f.messages().clear();
@@ -352,7 +367,8 @@ TEST(DrawingsReaders, LoadDrawingsWithNoDrawingToLoadLeavesTheTickets) {
         w.ShowNewTicketStore();
         w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
         ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-        EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("No drawing was loaded: the drawings file")))
+        EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(
+            QStringLiteral("No drawing was loaded: the drawings file")))
             << f.messages().texts().toStdString();
         EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
     }

@@ -52,7 +52,8 @@ TEST(DrawingLine, AFormReadWithoutDoubtGivesTheSameDrawingElseAReason) {
     for (const auto& c : cases) {
         const DrawingLine read = ReadDrawingLine(QString::fromLatin1(c.line));
         EXPECT_EQ(read.Read() ? read.Text() : QString(), QString::fromLatin1(c.read)) << c.line;
-        EXPECT_TRUE(read.why.contains(QString::fromLatin1(c.why))) << c.line << ": " << read.why.toStdString();
+        EXPECT_TRUE(read.why.contains(QString::fromLatin1(c.why)))
+            << c.line << ": " << read.why.toStdString();
     }
 }
 
@@ -70,7 +71,8 @@ TEST(DrawingLine, AHistoryDrawingHoldsNoMoreThanTwiceTodaysNumbers) {
         {longLine, false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DrawingFits(c.line, kPowerball, DrawingRules::History), c.history) << c.line.left(40).toStdString();
+        EXPECT_EQ(DrawingFits(c.line, kPowerball, DrawingRules::History), c.history)
+            << c.line.left(40).toStdString();
     EXPECT_TRUE(DrawingMisfit(longLine, kPowerball, DrawingRules::History).size() < 400);
 }
 
@@ -89,10 +91,13 @@ TEST(DrawingsHistory, TheReaderNamesEachLineItLeavesOutByItsLine) {
                                              QStringLiteral("1/9/2010 02 12 22 32 42 26")}));
     EXPECT_EQ(history.lines, (QList<int>{1, 3}));
     ASSERT_EQ(history.leftOut.size(), 4);
-    EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 4: \"2010-01-13 03"))) << history.leftOut[0].toStdString();
-    EXPECT_TRUE(history.leftOut[1].startsWith(QStringLiteral("Line 5: \"1/16/2010 04 14\" is not a drawing of this lottery")));
+    EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 4: \"2010-01-13 03")))
+        << history.leftOut[0].toStdString();
+    EXPECT_TRUE(history.leftOut[1].startsWith(
+        QStringLiteral("Line 5: \"1/16/2010 04 14\" is not a drawing of this lottery")));
     EXPECT_TRUE(history.leftOut[2].startsWith(QStringLiteral("Line 6: \"24 34 44 21\"")));
-    EXPECT_TRUE(history.leftOut[3].startsWith(QStringLiteral("Line 7: \"1/20/2010 05 15 25 35 45\\x00 22\"")));
+    EXPECT_TRUE(
+        history.leftOut[3].startsWith(QStringLiteral("Line 7: \"1/20/2010 05 15 25 35 45\\x00 22\"")));
 }
 
 // A history saved as UTF-16 text is recognised, with a mark or without one: it is never read as an
@@ -108,7 +113,9 @@ TEST(DrawingsHistory, AUtf16HistoryIsRefusedEverywhereWithWordsToActOn) {
             QDir().mkpath(dir.file(QStringLiteral("Own")));
             const QString path = dir.file(QStringLiteral("Own/Unicode.Txt"));
             WriteBytes(path, bytes);
-            const QString said = QStringLiteral("The drawings file \"%1\" is saved as UTF-16 text: save it as plain text").arg(path);
+            const QString said =
+                QStringLiteral("The drawings file \"%1\" is saved as UTF-16 text: save it as plain text")
+                    .arg(path);
             EXPECT_TRUE(ReadError([&] { LoadHistory(path, kPowerball); }).startsWith(said));
             EXPECT_TRUE(ReadError([&] { ReadDrawingsOrEmpty(path, kPowerball); }).startsWith(said));
             const QString line = QStringLiteral("1/13/2010 03 13 23 33 43 20");
@@ -123,13 +130,15 @@ TEST(DrawingsHistory, AUtf16HistoryIsRefusedEverywhereWithWordsToActOn) {
             EXPECT_EQ(ReadBytes(path), bytes);
             const QString drawings = dir.file(QStringLiteral("Own/Kept.Txt"));
             WriteBytes(drawings, text);
-            EXPECT_TRUE(ReadError([&] { ImportDrawings(path, drawings, kPowerball); })
-                            .startsWith(QStringLiteral("\"%1\" is saved as UTF-16 text: save it as plain text").arg(path)));
+            EXPECT_TRUE(
+                ReadError([&] { ImportDrawings(path, drawings, kPowerball); })
+                    .startsWith(
+                        QStringLiteral("\"%1\" is saved as UTF-16 text: save it as plain text").arg(path)));
             EXPECT_EQ(ReadBytes(drawings), text);
         }
     }
-    for (const QByteArray& plain : {QByteArray("1/6/2010 01 11 21\0 31 41 27\r\n", 29), QByteArray("\xE9\xFF 01"),
-                                   QByteArray("a"), QByteArray()})
+    for (const QByteArray& plain : {QByteArray("1/6/2010 01 11 21\0 31 41 27\r\n", 29),
+                                    QByteArray("\xE9\xFF 01"), QByteArray("a"), QByteArray()})
         EXPECT_FALSE(IsUtf16Text(plain)) << plain.toPercentEncoding().constData();
 }
 
@@ -140,7 +149,9 @@ TEST(DrawingsHistory, AnEditKeepsEveryLineItDidNotRead) {
     const std::string kept = "\xEF\xBB\xBF"
                              "1/6/2010 01 11 21 31 41 27\n"
                              "\n"
-                             "1/9/2010 02 12 22" + nul + " 32 42 26\n"
+                             "1/9/2010 02 12 22" +
+                             nul +
+                             " 32 42 26\n"
                              "2010-01-13 03 13 23 33 43 20\n"
                              "1/16/2010\t4 14 24 34 44 21\n";
     const struct {
@@ -150,25 +161,36 @@ TEST(DrawingsHistory, AnEditKeepsEveryLineItDidNotRead) {
         QStringList drawings;
     } cases[] = {
         {"add",
-         [](const QString& path) { return AddDrawing(path, QStringLiteral("1/20/2010 05 15 25 35 45 22"), kPowerball); },
+         [](const QString& path) {
+             return AddDrawing(path, QStringLiteral("1/20/2010 05 15 25 35 45 22"), kPowerball);
+         },
          kept + "1/20/2010 05 15 25 35 45 22\n",
          {"1/6/2010 01 11 21 31 41 27", "1/16/2010 04 14 24 34 44 21", "1/20/2010 05 15 25 35 45 22"}},
         {"insert before the second drawing",
-         [](const QString& path) { return InsertDrawing(path, 1, QStringLiteral("1/14/2010 05 15 25 35 45 22"), kPowerball); },
+         [](const QString& path) {
+             return InsertDrawing(path, 1, QStringLiteral("1/14/2010 05 15 25 35 45 22"), kPowerball);
+         },
          "\xEF\xBB\xBF"
-         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" + nul + " 32 42 26\n2010-01-13 03 13 23 33 43 20\n"
-         "1/14/2010 05 15 25 35 45 22\n1/16/2010\t4 14 24 34 44 21\n",
+         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" +
+             nul +
+             " 32 42 26\n2010-01-13 03 13 23 33 43 20\n"
+             "1/14/2010 05 15 25 35 45 22\n1/16/2010\t4 14 24 34 44 21\n",
          {"1/6/2010 01 11 21 31 41 27", "1/14/2010 05 15 25 35 45 22", "1/16/2010 04 14 24 34 44 21"}},
         {"modify the first",
-         [](const QString& path) { return ModifyDrawing(path, 0, QStringLiteral(" 1/6/2010 1 11 21 31 41 27 "), kPowerball); },
+         [](const QString& path) {
+             return ModifyDrawing(path, 0, QStringLiteral(" 1/6/2010 1 11 21 31 41 27 "), kPowerball);
+         },
          "\xEF\xBB\xBF"
-         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" + nul + " 32 42 26\n2010-01-13 03 13 23 33 43 20\n"
-         "1/16/2010\t4 14 24 34 44 21\n",
+         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" +
+             nul +
+             " 32 42 26\n2010-01-13 03 13 23 33 43 20\n"
+             "1/16/2010\t4 14 24 34 44 21\n",
          {"1/6/2010 01 11 21 31 41 27", "1/16/2010 04 14 24 34 44 21"}},
         {"delete the last",
          [](const QString& path) { return DeleteDrawing(path, 1, kPowerball); },
          "\xEF\xBB\xBF"
-         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" + nul + " 32 42 26\n2010-01-13 03 13 23 33 43 20\n",
+         "1/6/2010 01 11 21 31 41 27\n\n1/9/2010 02 12 22" +
+             nul + " 32 42 26\n2010-01-13 03 13 23 33 43 20\n",
          {"1/6/2010 01 11 21 31 41 27"}},
     };
     for (const auto& c : cases) {

@@ -64,8 +64,9 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
          DownloadStatus::NoDrawings, old},
         {"fewer numbers than a drawing", DownloadServer::Ok("1/3/2012 01 05 17 23\r\n"),
          DownloadStatus::NoDrawings, old},
-        {"one-digit numbers, read as every reader reads them", DownloadServer::Ok("1/3/2012 1 5 17 23 44\r\n"),
-         DownloadStatus::Completed, "1/3/2012 1 5 17 23 44\r\n"},
+        {"one-digit numbers, read as every reader reads them",
+         DownloadServer::Ok("1/3/2012 1 5 17 23 44\r\n"), DownloadStatus::Completed,
+         "1/3/2012 1 5 17 23 44\r\n"},
         {"a main number twice", DownloadServer::Ok("1/3/2012 01 05 17 05 44\r\n"), DownloadStatus::NoDrawings,
          old},
         {"a number above 80", DownloadServer::Ok("1/3/2012 01 05 17 23 81\r\n"), DownloadStatus::NoDrawings,
@@ -125,11 +126,10 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
 }
 
 TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
-    EXPECT_EQ(
-        DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
-        QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
-                       "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each number "
-                       "written with two digits and single blanks between them (05 14 23 32 41)."));
+    EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
+              QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
+                             "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each number "
+                             "written with two digits and single blanks between them (05 14 23 32 41)."));
     EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("\r\n\r\n", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n\r\n", kFive), QString());

@@ -399,7 +399,8 @@ TEST(DrawingsFile, ExportCopiesTheFileAsItStandsAndNeverWritesIt) {
     QDir().mkpath(dir.file(QStringLiteral("Own")));
     const QString path = dir.file(QStringLiteral("Own/Five.Txt"));
     const QString target = dir.file(QStringLiteral("copy.Txt"));
-    const std::string bytes = "\xEF\xBB\xBF" "1/1/2012 01\n\n1/2/2012 02";
+    const std::string bytes = "\xEF\xBB\xBF"
+                              "1/1/2012 01\n\n1/2/2012 02";
     WriteBytes(path, bytes);
     QFile::setPermissions(path, QFileDevice::ReadOwner);
     const QDateTime written = QFileInfo(path).lastModified();
@@ -593,17 +594,20 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
     const QString start = QStringLiteral("1/5/2012 ") + QStringLiteral("01 ").repeated(30);
     const QString line = start + QStringLiteral("xx").repeated(512 * 1024);
     const QString misfit = DrawingMisfit(line, kPowerball, DrawingRules::History);
-    EXPECT_EQ(misfit, QLatin1Char('"') + line.left(80) + QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
-                          QStringLiteral("x").repeated(80) +
-                          QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two "
-                                         "digits each and single blanks between them (01 05 11 23 45 53)."));
+    EXPECT_EQ(misfit,
+              QLatin1Char('"') + line.left(80) +
+                  QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
+                  QStringLiteral("x").repeated(80) +
+                  QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two "
+                                 "digits each and single blanks between them (01 05 11 23 45 53)."));
     // A line of too many numbers is said with the lottery's rule.
     const QString many = start + QStringLiteral("02 ").repeated(1000).trimmed();
-    EXPECT_EQ(DrawingMisfit(many, kPowerball, DrawingRules::History),
-              QLatin1Char('"') + many.left(80) +
-                  QStringLiteral("...\" (3098 characters) is not a drawing of this lottery: a drawing holds 5 "
-                                 "to 12 numbers from 1 to 80, the first 5 different, each number written with "
-                                 "two digits and single blanks between them (07 21 35 49 63 26)."));
+    EXPECT_EQ(
+        DrawingMisfit(many, kPowerball, DrawingRules::History),
+        QLatin1Char('"') + many.left(80) +
+            QStringLiteral("...\" (3098 characters) is not a drawing of this lottery: a drawing holds 5 "
+                           "to 12 numbers from 1 to 80, the first 5 different, each number written with "
+                           "two digits and single blanks between them (07 21 35 49 63 26)."));
     // Also a long date, and a line without a blank.
     const QString longDate = QStringLiteral("1").repeated(100);
     EXPECT_EQ(
@@ -825,10 +829,11 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     const QString source = dir.file(QStringLiteral("nul.txt"));
     WriteBytes(drawings, "1/1/2012 01 02\r\n");
     WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03\0 04\r\n", 33));
-    EXPECT_EQ(ImportRefusal(source, drawings, {49, 2, 0, 0}),
-              QStringLiteral("Line 2 of \"") + source +
-                  QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
-                                 "part of the file that was cut off or written over). Nothing was imported."));
+    EXPECT_EQ(
+        ImportRefusal(source, drawings, {49, 2, 0, 0}),
+        QStringLiteral("Line 2 of \"") + source +
+            QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
+                           "part of the file that was cut off or written over). Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");
 }
 

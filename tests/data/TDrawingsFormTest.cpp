@@ -441,13 +441,14 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
     e.messages.queueFile(source);
     e.form.RzBitBtn6->click();
     ASSERT_EQ(e.messages.boxes().size(), 1u);
-    EXPECT_EQ(
-        e.messages.boxes()[0].text,
-        QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
-            QString::fromStdString(longLine.substr(0, 80)) +
-            QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") + QString(78, QLatin1Char('9')) +
-            QStringLiteral("...\" (1048578 characters) is not a number; give the numbers with two digits each "
-                           "and single blanks between them (01 05 11 23 45 53). Nothing was imported."));
+    EXPECT_EQ(e.messages.boxes()[0].text,
+              QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
+                  QString::fromStdString(longLine.substr(0, 80)) +
+                  QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
+                  QString(78, QLatin1Char('9')) +
+                  QStringLiteral(
+                      "...\" (1048578 characters) is not a number; give the numbers with two digits each "
+                      "and single blanks between them (01 05 11 23 45 53). Nothing was imported."));
     EXPECT_EQ(e.File(), kThree);
 }
 

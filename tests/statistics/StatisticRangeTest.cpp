@@ -188,8 +188,9 @@ TEST(StatisticRange, ARejectedDrawingIsNamedShortly) {
         ParseStatisticRange(input);
         FAIL() << "no error";
     } catch (const StatisticError& e) {
-        EXPECT_STREQ(e.what(), "The drawing of \"1/2/2020\" cannot be counted: its numbers \"01  02\" are no list "
-                               "of numbers.");
+        EXPECT_STREQ(e.what(),
+                     "The drawing of \"1/2/2020\" cannot be counted: its numbers \"01  02\" are no list "
+                     "of numbers.");
     }
     EXPECT_TRUE(input.numbers.empty());
     EXPECT_TRUE(input.selections.empty());

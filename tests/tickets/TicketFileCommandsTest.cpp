@@ -418,9 +418,12 @@ TEST(TicketFiles, LoadDrawingsMakesOneTicketPerDrawingOldestFirst) {
         {"dates cut off, numbers in the order of the line",
          "6/1/2012 01 05 11 23 45 53\r\n6/4/2012 03 07 19 22 41 02\r\n",
          {{"1", "01 05 11 23 45 53", " "}, {"2", "03 07 19 22 41 02", " "}}},
-        {"a tab between the date and the numbers", "6/1/2012\t01 05 11 23 45 53\n",
+        {"a tab between the date and the numbers",
+         "6/1/2012\t01 05 11 23 45 53\n",
          {{"1", "01 05 11 23 45 53", " "}}},
-        {"one-digit numbers are read as numbers", "6/1/2012 1 5 11 23 45 53\n", {{"1", "01 05 11 23 45 53", " "}}},
+        {"one-digit numbers are read as numbers",
+         "6/1/2012 1 5 11 23 45 53\n",
+         {{"1", "01 05 11 23 45 53", " "}}},
         {"blank lines of a file placed by hand load no ticket",
          "\r\n6/1/2012 01 02 03 07 08 09\n \n\t\r6/4/2012 04 05 06 10 11 12\r\r\n\x1a",
          {{"1", "01 02 03 07 08 09", " "}, {"2", "04 05 06 10 11 12", " "}}},
@@ -476,8 +479,7 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
          "\nLine 3: \"6/8/2012 01 0x 03 04 05 06\" is not a drawing: \"0x\" is not a number",
          "Left out: 1 of the 2 drawings, as they hold numbers above 49, the highest number of this lottery "
          "today. Loaded as tickets: 1."},
-        {"after blank lines",
-         "\r\n6/1/2012 01 02 03 04 05 06\r\n\r\n6/8/2012 01 02 03\r05 06 07\r\n",
+        {"after blank lines", "\r\n6/1/2012 01 02 03 04 05 06\r\n\r\n6/8/2012 01 02 03\r05 06 07\r\n",
          "\nLine 4: \"6/8/2012 01 02 03\" is not a drawing of this lottery", nullptr},
         {"with more numbers than today's drawing",
          "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 06 07\r\n", nullptr,
@@ -491,9 +493,11 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
         WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), c.drawings);
         w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
         const QString texts = f.messages().texts();
-        ASSERT_EQ(f.messages().boxes().size(), (c.named ? 1u : 0u) + (c.leftOut ? 1u : 0u)) << c.what << texts.toStdString();
+        ASSERT_EQ(f.messages().boxes().size(), (c.named ? 1u : 0u) + (c.leftOut ? 1u : 0u))
+            << c.what << texts.toStdString();
         if (c.named) {
-            EXPECT_TRUE(texts.contains(QString::fromLatin1(c.named))) << c.what << ": " << texts.toStdString();
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(c.named)))
+                << c.what << ": " << texts.toStdString();
         }
         if (c.leftOut) {
             EXPECT_EQ(f.messages().boxes().back().text, QString::fromLatin1(c.leftOut)) << c.what;
