@@ -64,7 +64,7 @@ QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
 }
 
 std::vector<DrawingRow> ReadDrawingRows() {
-    return DrawingRowsOf(CurrentDrawings().drawings);
+    return DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
 }
 
 } // namespace
