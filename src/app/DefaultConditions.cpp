@@ -5,7 +5,7 @@
 #include "common/TprogresForm.h"
 #include "conditions/ConditionDefaults.h"
 #include "data/DataMod.h"
-#include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 
@@ -42,15 +42,12 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     const QString positions = DefaultPositionsText(DrawnCount, CurrentLotteryName);
     if (!QFileInfo(DrawingsFilePath).isFile())
         return;
-    // A file that cannot be read is an empty history: nothing to measure.
-    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+    // The drawings every window takes (the lines that are none told once); a file that cannot be
+    // read, or is UTF-16 text, is said and changes no condition.
     const LotteryShape lottery = CurrentLotteryShape();
-    const RecentDrawings recent = LastDrawingTexts(lines, drawings, lottery);
-    if (recent.texts.empty()) {
-        if (!recent.leftOut.isEmpty())
-            ShowMessage(DefaultConditionsReport(recent, {}, lottery));
+    const RecentDrawings recent = LastDrawingTexts(CurrentDrawings().drawings, drawings, lottery);
+    if (recent.texts.empty())
         return;
-    }
 
     RzPageControl2->setCurrentWidget(TabSheet4);
     Query& filters = DataMod->QueFilters;

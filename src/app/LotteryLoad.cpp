@@ -5,6 +5,7 @@
 
 #include "common/ParseRangeList.h"
 #include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/FilterSets.h"
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
@@ -33,15 +34,26 @@ void TfrmMaim::LoadLotteryParams() {
     ApplyLotterySettings(lottery);
     lotteryNotice_ = LotterySettingsNotice(lottery);
 
+    // The history is read before anything is measured on it: one that cannot be read (saved as
+    // UTF-16 text, for one) is said at once and is no empty history to measure.
+    HistoryDrawings history;
+    bool historyRead = true;
+    try {
+        history = CurrentDrawings();
+    } catch (const DrawingsFileError& e) {
+        historyRead = false;
+        MessageBox(QString::fromStdString(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+    }
+
     if (LotteryLoaded() && !QFileInfo(LotteryDir).isDir()) {
-        if (QDir().mkpath(LotteryDir)) {
-            // A drawing that cannot be measured is reported; the lottery is loaded all the same.
-            RunGuarded([this] { GenerateDefaultConditions(20); });
-        } else {
+        if (!QDir().mkpath(LotteryDir)) {
             // The lottery is loaded all the same; its settings and filter set cannot be kept.
             ShowMessage(QStringLiteral("Cannot create the folder \"%1\" of the lottery \"%2\": its settings "
                                        "and filters cannot be saved.")
                             .arg(LotteryDir, CurrentLotteryName));
+        } else if (historyRead) {
+            // A drawing that cannot be measured is reported; the lottery is loaded all the same.
+            RunGuarded([this] { GenerateDefaultConditions(20); });
         }
     }
 
@@ -52,8 +64,7 @@ void TfrmMaim::LoadLotteryParams() {
 
     // The last-drawn box lists this lottery's drawings only: a lottery without a drawings file
     // lists none, and nothing of the lottery shown before stays.
-    const QStringList lines =
-        QFileInfo::exists(DrawingsFilePath) ? LoadDrawingsLines(DrawingsFilePath) : QStringList();
+    const QStringList& lines = history.drawings;
     ComboDrawndata->clear();
     for (const QString& line : lines)
         ComboDrawndata->addItem(DrawingDateLabel(line));
@@ -95,10 +106,10 @@ void TfrmMaim::LoadLotteryParams() {
 }
 
 void TfrmMaim::ComboDrawndataChange() {
-    const QStringList lines =
-        QFileInfo::exists(DrawingsFilePath) ? LoadDrawingsLines(DrawingsFilePath) : QStringList();
     const int index = ComboDrawndata->currentIndex();
-    // No drawing chosen (no file, an empty file, or a stored choice past the end): nothing to show.
+    // No drawing chosen (no file, an empty file, a file that cannot be read, or a stored choice past
+    // the end): nothing to show.
+    const QStringList lines = index >= 0 ? CurrentDrawings().drawings : QStringList();
     if (index < 0 || index >= lines.size()) {
         RzGlyphStatus1->clear();
         LastDrawnNumbers.clear();

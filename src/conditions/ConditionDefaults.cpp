@@ -29,8 +29,9 @@ RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotterySh
         const QString line = Trim(*drawings[i]);
         // Only the main numbers are measured: a drawing of earlier rules (its bonus number above
         // today's highest, for one) is measured as well.
-        if (DrawingFits(line, lottery, DrawingRules::History))
-            recent.texts.push_back(DrawingNumbersText(line).toStdString());
+        const DrawingLine read = ReadDrawingLine(line);
+        if (DrawingMisfit(line, read, lottery, DrawingRules::History).isEmpty())
+            recent.texts.push_back(DrawingNumbersText(read.Text()).toStdString());
         else
             recent.leftOut << line;
     }

@@ -15,10 +15,11 @@
 // "1 2 ... k": k is the count of drawn numbers, or 5 for the lottery "Wild Card 2" (exact name).
 QString DefaultPositionsText(int drawnCount, const QString& lotteryName);
 
-// The drawings a run measures: of the last n non-blank lines of a drawings file, those that are
-// drawings the lottery's history may hold (DrawingFits, DrawingRules::History: the main numbers can
-// be measured, whatever rules its bonus numbers followed), oldest first, each as its numbers text
-// (the text after the date); the others are left out, named by their line.
+// The drawings a run measures: of the last n non-blank lines, those that are drawings the
+// lottery's history may hold (read as every reader reads them, ReadDrawingLine and DrawingMisfit
+// with DrawingRules::History: the main numbers can be measured, whatever rules its bonus numbers
+// followed), oldest first, each as its numbers text (two-digit numbers after the date); the others
+// are left out, named by their line.
 struct RecentDrawings {
     DrawingTexts texts;
     QStringList leftOut;

@@ -10,7 +10,7 @@
 #include "conditions/PositionCheckList.h"
 #include "conditions/StorableConditionText.h"
 #include "conditions/TftexteditForm.h"
-#include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/DrawingsRange.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
@@ -64,7 +64,7 @@ QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
 }
 
 std::vector<DrawingRow> ReadDrawingRows() {
-    return DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+    return DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
 }
 
 } // namespace

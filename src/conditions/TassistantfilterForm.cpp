@@ -5,7 +5,7 @@
 #include "conditions/AssistantRange.h"
 #include "conditions/PositionCheckList.h"
 #include "data/DataMod.h"
-#include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/PagedLineChart.h"
@@ -42,7 +42,7 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
 
 // The drawings of the current lottery; a file that cannot be read raises the file error.
 std::vector<DrawingRow> ReadDrawingRows() {
-    return DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+    return DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
 }
 
 void OpenTmpDrawings() {

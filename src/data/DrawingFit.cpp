@@ -37,19 +37,6 @@ std::optional<int> Digits(const QString& text, int minDigits, int maxDigits) {
     return value;
 }
 
-// The numbers of a numbers text: two-digit items separated by single blanks; nothing when the
-// text is written otherwise.
-std::optional<std::vector<int>> TwoDigitNumbers(const QString& text) {
-    std::vector<int> numbers;
-    for (const QString& item : text.split(QLatin1Char(' '))) {
-        const std::optional<int> number = Digits(item, 2, 2);
-        if (!number)
-            return std::nullopt;
-        numbers.push_back(*number);
-    }
-    return numbers;
-}
-
 bool AllWithin(const std::vector<int>& numbers, std::size_t first, std::size_t last, int highest) {
     return std::all_of(numbers.begin() + first, numbers.begin() + last,
                        [highest](int n) { return n >= 1 && n <= highest; });
@@ -65,20 +52,43 @@ bool FirstDifferent(const std::vector<int>& numbers, std::size_t count) {
     return true;
 }
 
-bool NumbersFit(const QString& text, const LotteryShape& lottery, DrawingRules rules) {
-    const std::optional<std::vector<int>> numbers = TwoDigitNumbers(text);
-    if (!numbers)
-        return false;
-    const std::size_t count = numbers->size();
+// The most numbers a drawing of earlier rules holds: as many again as today's drawing with its
+// bonus numbers (no more: a longer line is no drawing, but text run together).
+std::size_t HistoryMost(const LotteryShape& lottery) {
+    return 2 * static_cast<std::size_t>(lottery.drawn + lottery.bonus);
+}
+
+bool NumbersFit(const std::vector<int>& numbers, const LotteryShape& lottery, DrawingRules rules) {
+    const std::size_t count = numbers.size();
     const auto drawn = static_cast<std::size_t>(lottery.drawn);
     if (rules == DrawingRules::History)
-        return count >= drawn && AllWithin(*numbers, 0, count, kHighestNumber) &&
-               FirstDifferent(*numbers, drawn);
+        return count >= drawn && count <= HistoryMost(lottery) &&
+               AllWithin(numbers, 0, count, kHighestNumber) && FirstDifferent(numbers, drawn);
     const auto withBonus = drawn + static_cast<std::size_t>(lottery.bonus);
     if (count != drawn && count != withBonus)
         return false;
-    return AllWithin(*numbers, 0, drawn, lottery.highest) && FirstDifferent(*numbers, drawn) &&
-           AllWithin(*numbers, drawn, count, lottery.bonusHighest);
+    return AllWithin(numbers, 0, drawn, lottery.highest) && FirstDifferent(numbers, drawn) &&
+           AllWithin(numbers, drawn, count, lottery.bonusHighest);
+}
+
+bool IsFieldGap(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+}
+
+// The fields of a line: the texts between its blanks and tabs, however many stand together.
+QStringList FieldsOf(const QString& line) {
+    QStringList fields;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= line.size(); ++i) {
+        const bool gap = i == line.size() || IsFieldGap(line[i]);
+        if (!gap && start < 0)
+            start = i;
+        else if (gap && start >= 0) {
+            fields << line.mid(start, i - start);
+            start = -1;
+        }
+    }
+    return fields;
 }
 
 QString Count(int count, const char* what) {
@@ -151,8 +161,9 @@ QString DrawingRuleText(const LotteryShape& given, DrawingRules rules) {
     const LotteryShape lottery = Bounded(given);
     QString rule;
     if (rules == DrawingRules::History) {
-        rule = QStringLiteral("a drawing holds at least %1 from 1 to %2")
-                   .arg(Count(lottery.drawn, "number"))
+        rule = QStringLiteral("a drawing holds %1 to %2 numbers from 1 to %3")
+                   .arg(lottery.drawn)
+                   .arg(HistoryMost(lottery))
                    .arg(kHighestNumber);
         if (lottery.drawn > 1)
             rule += QStringLiteral(", the first %1 different").arg(lottery.drawn);
@@ -180,20 +191,66 @@ bool IsDrawingDate(const QString& date) {
     return month && day && year && QDate(*year, *month, *day).isValid();
 }
 
-QString DrawingMisfit(const QString& line, const LotteryShape& given, DrawingRules rules) {
+QString DrawingLine::Text() const {
+    QString text = date;
+    for (const int number : numbers)
+        text += QLatin1Char(' ') + TwoDigits(number);
+    return text;
+}
+
+DrawingLine ReadDrawingLine(const QString& line) {
+    DrawingLine read;
+    // No drawing is written with a NUL character: a line holding one is part of a file cut off or
+    // written over, whatever else it holds.
+    if (line.contains(QChar(u'\0'))) {
+        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: it holds a NUL character (a part of "
+                                                     "the file that was cut off or written over).");
+        return read;
+    }
+    const QStringList fields = FieldsOf(Trim(line));
+    if (fields.size() == 1 && IsDrawingDate(fields[0])) { // a date without numbers: the fit check says why
+        read.date = fields[0];
+        return read;
+    }
+    if (fields.size() < 2) {
+        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
+                                                     "(12/25/2012), one blank and the drawn numbers.");
+        return read;
+    }
+    if (!IsDrawingDate(fields[0])) {
+        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(fields[0]) +
+                   QStringLiteral(" is not a date; give it as month/day/year (12/25/2012).");
+        return read;
+    }
+    read.date = fields[0];
+    read.numbers.reserve(static_cast<std::size_t>(fields.size() - 1));
+    for (qsizetype i = 1; i < fields.size(); ++i) {
+        const std::optional<int> number = Digits(fields[i], 1, 2);
+        if (!number) {
+            read.numbers.clear();
+            read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(fields[i]) +
+                       QStringLiteral(" is not a number; give the numbers with two digits each and single "
+                                      "blanks between them (01 05 11 23 45 53).");
+            return read;
+        }
+        read.numbers.push_back(*number);
+    }
+    return read;
+}
+
+QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& given,
+                      DrawingRules rules) {
+    if (!read.Read())
+        return read.why;
     const LotteryShape lottery = Bounded(given);
-    const qsizetype blank = line.indexOf(QLatin1Char(' '));
-    if (blank <= 0)
-        return QuotedLine(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
-                                                 "(12/25/2012), one blank and the drawn numbers.");
-    const QString date = line.left(blank);
-    if (!IsDrawingDate(date))
-        return QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(date) +
-               QStringLiteral(" is not a date; give it as month/day/year (12/25/2012).");
-    if (!NumbersFit(line.mid(blank + 1), lottery, rules))
+    if (!NumbersFit(read.numbers, lottery, rules))
         return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
                DrawingRuleText(lottery, rules) + QLatin1Char('.');
     return QString();
+}
+
+QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
+    return DrawingMisfit(line, ReadDrawingLine(line), lottery, rules);
 }
 
 LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 // Whether a drawings-file line can be a drawing of a lottery: the one check that the drawings
 // editor, the import of a drawings file and the default conditions apply.
@@ -9,6 +10,22 @@
 // A drawing line is a calendar date written month/day/year (month and day of one or two digits,
 // the year of four), one blank, and the drawn numbers: two-digit texts separated by single blanks,
 // the lottery's main numbers first, each once, then its bonus numbers.
+//
+// Every reader takes a line through ReadDrawingLine, so that all of them take the same date and
+// numbers from it; what can be read without doubt is read alike everywhere: blanks and tabs
+// around the line, a tab or a run of blanks between its fields, a number written with one digit.
+
+// A line read as a drawing: its date as written and its numbers, or why it is none.
+struct DrawingLine {
+    QString date;
+    std::vector<int> numbers;
+    QString why; // "" when the line was read; else what is wrong, the line quoted (QuotedLine)
+    bool Read() const { return why.isEmpty(); }
+    // The drawing as a drawings file writes it: the date, one blank, the numbers as two-digit
+    // texts separated by single blanks.
+    QString Text() const;
+};
+DrawingLine ReadDrawingLine(const QString& line);
 
 // The figures of a lottery that its drawings follow.
 struct LotteryShape {
@@ -26,8 +43,9 @@ enum class DrawingRules {
     // A drawing of the lottery as it is played today: exactly its drawn count of main numbers from
     // 1 to its highest number, followed by all of its bonus numbers or by none.
     Today,
-    // A drawing a history may hold from earlier rules: at least the drawn count of numbers, every
-    // number from 1 to 80, the main ones different.
+    // A drawing a history may hold from earlier rules: at least the drawn count of numbers and at
+    // most twice as many as a drawing holds today with its bonus numbers, every number from 1 to
+    // 80, the main ones different.
     History,
 };
 
@@ -52,6 +70,9 @@ bool IsDrawingDate(const QString& date);
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line (QuotedLine) and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
+// The same for a line already read.
+QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& lottery,
+                      DrawingRules rules);
 // The first line that is no drawing of the lottery under the rules, blank lines passed over: its
 // index (-1 when every other line is a drawing) and why (DrawingMisfit).
 struct LineMisfit {

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -48,23 +49,6 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
     return DiskFullMessage(WrittenFolder(path), what,
                            QStringLiteral("The drawings file keeps its drawings."));
 }
-
-namespace {
-
-// The lines of the file, or nothing when it cannot be read.
-std::optional<QStringList> TryLoad(const QString& path) {
-    try {
-        return LoadDrawingsLines(path);
-    } catch (const DrawingsFileError&) {
-        return std::nullopt;
-    }
-}
-
-bool ValidIndex(const QStringList& lines, int index) {
-    return index >= 0 && index < lines.size();
-}
-
-} // namespace
 
 namespace {
 
@@ -205,63 +189,193 @@ QString NewDrawingLine(const QDate& date, const QString& numbers) {
     return QStringLiteral("%1/%2/%3 ").arg(date.month()).arg(date.day()).arg(date.year()) + numbers.trimmed();
 }
 
+bool IsUtf16Text(const QByteArray& bytes) {
+    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+        return true;
+    // Without a mark: every other byte of the first characters is a NUL (the high byte of a Latin
+    // character), the bytes between them are not.
+    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 512) / 2;
+    if (pairs < 2)
+        return false;
+    qsizetype nulFirst = 0;
+    qsizetype nulSecond = 0;
+    for (qsizetype i = 0; i < pairs; ++i) {
+        nulFirst += bytes[2 * i] == '\0' ? 1 : 0;
+        nulSecond += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    }
+    return (nulFirst == 0 && nulSecond * 4 >= pairs * 3) || (nulSecond == 0 && nulFirst * 4 >= pairs * 3);
+}
+
+QString Utf16Refusal(const QString& named) {
+    return named.left(1).toUpper() + named.mid(1) +
+           QStringLiteral(" is saved as UTF-16 text: save it as plain text (in the editor's Save As, the "
+                          "encoding ANSI or UTF-8), and no drawing of it can be read until then.");
+}
+
+HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) {
+    HistoryDrawings history;
+    QList<int> lineNumbers;
+    const QStringList lines = LinesOf(bytes, &lineNumbers, true);
+    history.drawings.reserve(lines.size());
+    history.lines.reserve(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const DrawingLine read = ReadDrawingLine(lines[i]);
+        const QString misfit = DrawingMisfit(lines[i], read, lottery, DrawingRules::History);
+        if (!misfit.isEmpty()) {
+            history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
+            continue;
+        }
+        history.drawings << read.Text();
+        history.lines << lineNumbers[i];
+    }
+    return history;
+}
+
 namespace {
 
-// Refuses a line that is no drawing of the lottery under the rules, saying why.
-void RequireDrawing(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
-    const QString misfit = DrawingMisfit(line, lottery, rules);
+QString Quoted(const QString& path) {
+    return QLatin1Char('"') + path + QLatin1Char('"');
+}
+
+// The bytes of a drawings file; a UTF-16 text raises DrawingsFileError.
+QByteArray ReadHistoryBytes(const QString& path) {
+    QByteArray bytes = ReadWholeFile(path);
+    if (IsUtf16Text(bytes))
+        throw DrawingsFileError(
+            Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
+    return bytes;
+}
+
+// The bytes of a drawings file, or nothing when it cannot be opened or read; a UTF-16 text raises.
+std::optional<QByteArray> TryReadHistoryBytes(const QString& path) {
+    QByteArray bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const DrawingsFileError&) {
+        return std::nullopt;
+    }
+    if (IsUtf16Text(bytes))
+        throw DrawingsFileError(
+            Utf16Refusal(QStringLiteral("The drawings file ") + Quoted(path)).toStdString());
+    return bytes;
+}
+
+// Where each line of a text stands: its text from `start`, `length` bytes long, its line end up to
+// `end`.
+struct LineSpan {
+    qsizetype start = 0;
+    qsizetype length = 0;
+    qsizetype end = 0;
+};
+std::vector<LineSpan> LineSpans(const QByteArray& bytes) {
+    std::vector<LineSpan> spans;
+    ForEachLine(bytes, [&](qsizetype start, qsizetype length, qsizetype end) {
+        spans.push_back({start, length, end});
+    });
+    return spans;
+}
+
+// The line end a new line gets: the file's own (that of its first line), CR LF in a file without one.
+QByteArray LineEndOf(const QByteArray& bytes, const std::vector<LineSpan>& spans) {
+    for (const LineSpan& span : spans)
+        if (span.end > span.start + span.length)
+            return bytes.mid(span.start + span.length, span.end - span.start - span.length);
+    return QByteArrayLiteral("\r\n");
+}
+
+// Refuses a line that is no drawing of the lottery under the rules, saying why; else the line as
+// the file stores it.
+QByteArray RequireDrawing(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
+    const DrawingLine read = ReadDrawingLine(line);
+    const QString misfit = DrawingMisfit(line, read, lottery, rules);
     if (!misfit.isEmpty())
         throw DrawingsFileError(misfit.toStdString());
+    return read.Text().toLatin1();
+}
+
+// One change of a drawings file's bytes: `edit` is given the bytes, the spans of their lines, the
+// drawings read and the line end of the file, and changes the bytes in place (false: nothing to
+// change). The bytes are read and written whole; what the edit does not touch stays as it stands.
+template <typename EditFn>
+DrawingsEdit EditDrawingsFile(const QString& path, const LotteryShape& lottery, bool missingIsEmpty,
+                              EditFn edit) {
+    std::optional<QByteArray> bytes =
+        missingIsEmpty && !QFile::exists(path) ? QByteArray() : TryReadHistoryBytes(path);
+    if (!bytes) // a file that is there but cannot be read is never replaced
+        return {};
+    const HistoryDrawings before = HistoryOf(*bytes, lottery);
+    const std::vector<LineSpan> spans = LineSpans(*bytes);
+    if (!edit(*bytes, spans, before, LineEndOf(*bytes, spans)))
+        return {before.drawings, false};
+    WriteDrawingsBytes(path, *bytes);
+    return {HistoryOf(*bytes, lottery).drawings, true};
+}
+
+// The span of the line the drawing at index stands on, or nothing when there is no such drawing.
+const LineSpan* DrawingSpan(const HistoryDrawings& history, const std::vector<LineSpan>& spans, int index) {
+    if (index < 0 || index >= history.lines.size())
+        return nullptr;
+    return &spans[static_cast<std::size_t>(history.lines[index] - 1)];
+}
+
+// A change of the line the drawing at index stands on: `edit` is given the bytes, the line's span
+// and the file's line end. Nothing is changed when there is no drawing at the index.
+template <typename EditFn>
+DrawingsEdit EditAtDrawing(const QString& path, int index, const LotteryShape& lottery, EditFn edit) {
+    return EditDrawingsFile(path, lottery, false,
+                            [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
+                                const HistoryDrawings& history, const QByteArray& lineEnd) {
+                                const LineSpan* span = DrawingSpan(history, spans, index);
+                                if (span != nullptr)
+                                    edit(bytes, *span, lineEnd);
+                                return span != nullptr;
+                            });
 }
 
 } // namespace
 
-QStringList ReadDrawingsOrEmpty(const QString& path) {
-    return TryLoad(path).value_or(QStringList());
+HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery) {
+    return HistoryOf(ReadHistoryBytes(path), lottery);
+}
+
+HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lottery) {
+    const std::optional<QByteArray> bytes = TryReadHistoryBytes(path);
+    return bytes ? HistoryOf(*bytes, lottery) : HistoryDrawings();
 }
 
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery) {
-    std::optional<QStringList> lines = TryLoad(path);
-    if (!lines || !ValidIndex(*lines, index))
-        return {lines.value_or(QStringList()), false};
-    // The drawing is one of the history: it may follow the rules of its day.
-    RequireDrawing(text.trimmed(), lottery, DrawingRules::History);
-    QStringList changed = *lines;
-    changed[index] = text.trimmed();
-    SaveDrawingsLines(path, changed);
-    return {changed, true};
+    return EditAtDrawing(path, index, lottery,
+                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
+                             // The drawing is one of the history: it may follow the rules of its day.
+                             bytes.replace(span.start, span.length,
+                                           RequireDrawing(text.trimmed(), lottery, DrawingRules::History));
+                         });
 }
 
-DrawingsEdit DeleteDrawing(const QString& path, int index) {
-    std::optional<QStringList> lines = TryLoad(path);
-    if (!lines || !ValidIndex(*lines, index))
-        return {lines.value_or(QStringList()), false};
-    QStringList changed = *lines;
-    changed.removeAt(index);
-    SaveDrawingsLines(path, changed);
-    return {changed, true};
+DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& lottery) {
+    return EditAtDrawing(path, index, lottery,
+                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
+                             bytes.remove(span.start, span.end - span.start);
+                         });
 }
 
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery) {
-    std::optional<QStringList> lines = QFile::exists(path) ? TryLoad(path) : QStringList();
-    if (!lines) // a file that is there but cannot be read is never replaced
-        return {QStringList(), false};
-    RequireDrawing(line, lottery, DrawingRules::Today);
-    QStringList changed = *lines;
-    changed << line;
-    SaveDrawingsLines(path, changed);
-    return {changed, true};
+    return EditDrawingsFile(path, lottery, true,
+                            [&](QByteArray& bytes, const std::vector<LineSpan>&, const HistoryDrawings&,
+                                const QByteArray& lineEnd) {
+                                const QByteArray added = RequireDrawing(line, lottery, DrawingRules::Today);
+                                if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
+                                    bytes += lineEnd; // the last line keeps its text; the new one follows it
+                                bytes += added + lineEnd;
+                                return true;
+                            });
 }
 
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery) {
-    std::optional<QStringList> lines = TryLoad(path);
-    if (!lines || !ValidIndex(*lines, index))
-        return {lines.value_or(QStringList()), false};
-    RequireDrawing(line, lottery, DrawingRules::Today);
-    QStringList changed = *lines;
-    changed.insert(index, line);
-    SaveDrawingsLines(path, changed);
-    return {changed, true};
+    return EditAtDrawing(
+        path, index, lottery, [&](QByteArray& bytes, const LineSpan& span, const QByteArray& lineEnd) {
+            bytes.insert(span.start, RequireDrawing(line, lottery, DrawingRules::Today) + lineEnd);
+        });
 }
 
 QString DrawingsExportName(const QString& chosen) {
@@ -273,10 +387,9 @@ QString DrawingsExportName(const QString& chosen) {
 }
 
 void ExportDrawings(const QString& path, const QString& target) {
-    const QStringList lines = LoadDrawingsLines(path);
-    SaveDrawingsLines(path, lines);
+    const QByteArray bytes = ReadWholeFile(path);
     if (target != path)
-        SaveDrawingsLines(target, lines);
+        WriteDrawingsBytes(target, bytes);
 }
 
 QString DrawingsTooLargeText() {
@@ -285,6 +398,8 @@ QString DrawingsTooLargeText() {
 }
 
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named) {
+    if (IsUtf16Text(text))
+        return Utf16Refusal(named);
     // A line with a NUL character in it is no drawing: named as any other line that is none.
     QList<int> lineNumbers;
     const QStringList drawings = LinesOf(text, &lineNumbers, true);

@@ -85,39 +85,63 @@ QString DrawingDisplayLine(const QString& line);
 // A new drawing's line: month/day/year without leading zeros, one blank, the numbers trimmed.
 QString NewDrawingLine(const QDate& date, const QString& numbers);
 
-// The editor's changes. Each reads the file, changes one line and writes the file anew. A change
-// that cannot apply (no line at the index, a file that cannot be read) writes nothing; a file that
-// cannot be written raises DrawingsFileError and stays as it was. A new line that is no drawing of
-// the lottery as it is played today (DrawingMisfit, DrawingRules::Today), or a changed line that is
-// no drawing its history can hold (DrawingRules::History: an old drawing keeps the rules of its
-// day), raises DrawingsFileError saying why, and nothing is written.
+// Whether the bytes are UTF-16 text (as several editors save "Unicode" text), little- or
+// big-endian, with a byte-order mark or without one: no drawings file can be read from them.
+bool IsUtf16Text(const QByteArray& bytes);
+// What is said of such a file: "<named> is saved as UTF-16 text: save it as plain text ...".
+QString Utf16Refusal(const QString& named);
+
+// The drawings of a history as every reader takes them: each line read with ReadDrawingLine and
+// checked with DrawingMisfit (DrawingRules::History), in file order. A line that holds something
+// but no drawing of the lottery is left out, and named by its line and why.
+struct HistoryDrawings {
+    QStringList drawings; // each as DrawingLine::Text(): the date, one blank, two-digit numbers
+    QList<int> lines;     // the line of the file (from 1) each drawing stands on
+    QStringList leftOut;  // "Line 7: " and why, for each line left out
+};
+HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery);
+// The drawings of a file. Raises DrawingsFileError when it cannot be read, or is UTF-16 text
+// (Utf16Refusal): such a file is never taken as an empty history.
+HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery);
+
+// The editor's changes. Each reads the file and changes the one line of a drawing (its index in
+// HistoryOf's drawings) or adds one; every other line of the file is kept as it stands, byte for
+// byte (the lines that are no drawing, blank lines, a byte-order mark and the line ends), and the
+// file is written anew. A change that cannot apply (no drawing at the index, a file that cannot be
+// opened) writes nothing; a UTF-16 file raises DrawingsFileError (Utf16Refusal); a file that cannot
+// be written raises DrawingsFileError and stays as it was. A new line that is no drawing of the
+// lottery as it is played today (DrawingMisfit, DrawingRules::Today), or a changed line that is no
+// drawing its history can hold (DrawingRules::History: an old drawing keeps the rules of its day),
+// raises DrawingsFileError saying why, and nothing is written. A line is stored as
+// DrawingLine::Text() gives it.
 struct DrawingsEdit {
-    QStringList lines;    // the file's lines after the change (as read when nothing was written)
+    QStringList lines;    // the file's drawings after the change (as read when nothing was written)
     bool written = false; // the file was rewritten
 };
-// Replaces line `index` by the text trimmed at both ends.
+// Replaces the drawing at `index` by the text.
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery);
-DrawingsEdit DeleteDrawing(const QString& path, int index);
+DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& lottery);
 // Appends a line; a missing file is an empty history and is created.
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery);
-// Inserts a line before line `index`, so that it takes that index.
+// Inserts a line before the drawing at `index`, so that it takes that index.
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery);
-// The lines of the file, or none when it is missing or cannot be read.
-QStringList ReadDrawingsOrEmpty(const QString& path);
+// The drawings of the file, or none when it is missing or cannot be opened; a UTF-16 file raises
+// DrawingsFileError (Utf16Refusal).
+HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lottery);
 
 // The name an export writes: the chosen name with a last ".txt", ".Txt" or ".TXT" cut off, and
 // ".Txt" appended.
 QString DrawingsExportName(const QString& chosen);
-// Rewrites the drawings file with CR LF line ends and copies it to target. Raises
+// Copies the drawings file to target as it stands; the drawings file is only read. Raises
 // DrawingsFileError when the file cannot be read or the copy cannot be written; the target keeps
 // its old content until the copy is whole.
 void ExportDrawings(const QString& path, const QString& target);
-// Why a text cannot replace a drawings history, or "" when it can: it holds no drawing ("<Named>
-// holds no drawings.", blank lines being none), or a line is no drawing the lottery's history can
-// hold (DrawingMisfit, DrawingRules::History: numbers above today's highest number are kept, a line
-// with fewer numbers than a drawing holds is not, nor one with a NUL character in it); then the
-// first such line is named by its line in the text ("Line 3 of <named>: " and why). `named` names
-// the text ("the download").
+// Why a text cannot replace a drawings history, or "" when it can: it is UTF-16 text
+// (Utf16Refusal), it holds no drawing ("<Named> holds no drawings.", blank lines being none), or a line is no
+// drawing the lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
+// number are kept, a line with fewer numbers than a drawing holds is not, nor one with a NUL character in
+// it); then the first such line is named by its line in the text ("Line 3 of <named>: " and why). `named`
+// names the text ("the download").
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Copies source over the drawings file, its blank lines left out and every other byte as it stands.
 // Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,

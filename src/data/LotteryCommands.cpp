@@ -183,7 +183,7 @@ void TfrmMaim::LoadSelectedNumbers1Click() {
 }
 
 std::vector<int> TfrmMaim::CollectRecentDrawingNumbers(int n) const {
-    return CollectRecentNumbers(LoadDrawingsLines(DrawingsFilePath), ComboDrawndata->currentIndex(), n);
+    return CollectRecentNumbers(CurrentDrawings().drawings, ComboDrawndata->currentIndex(), n);
 }
 
 void TfrmMaim::Before1Numbers1Click(int drawings) {

@@ -1,6 +1,7 @@
 #include "TDrawingsForm.h"
 
 #include "DrawingsFile.h"
+#include "DrawingsHistory.h"
 #include "LotteryFormParts.h"
 #include "LotteryState.h"
 #include "TAddInsertForm.h"
@@ -26,6 +27,22 @@ QPointer<TDrawingsForm> DrawingsForm;
 namespace {
 
 const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
+
+void ShowDrawingsError(const QString& text) {
+    MessageBox(text, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+}
+
+// The drawings the list shows: those every window takes, the lines that are none told of once. A
+// file that cannot be read, or is UTF-16 text, lists none; with `say` the user is told why.
+QStringList ListedDrawings(bool say) {
+    try {
+        return CurrentDrawings().drawings;
+    } catch (const DrawingsFileError& e) {
+        if (say)
+            ShowDrawingsError(QString::fromStdString(e.what()));
+        return {};
+    }
+}
 
 } // namespace
 
@@ -103,7 +120,7 @@ void TDrawingsForm::done(int result) {
 }
 
 void TDrawingsForm::FormShow() {
-    FillDrawingsList(ReadDrawingsOrEmpty(DrawingsFilePath));
+    FillDrawingsList(ListedDrawings(true));
     InitialCount = drawsListBox->count();
 }
 
@@ -118,8 +135,10 @@ void TDrawingsForm::FillDrawingsList(const QStringList& lines) {
 
 void TDrawingsForm::drawsListBoxClick() {
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
-    if (index >= 0 && index < lines.size())
+    if (index < 0)
+        return;
+    const QStringList lines = ListedDrawings(false);
+    if (index < lines.size())
         RzEdit1->setText(lines[index]);
 }
 
@@ -150,7 +169,7 @@ bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int rem
         Changed = true;
     } catch (const DrawingsFileError& e) {
         ShowFailure(e, what);
-        lines = ReadDrawingsOrEmpty(DrawingsFilePath);
+        lines = ListedDrawings(false);
         done = false;
     }
     FillDrawingsList(lines);
@@ -159,8 +178,7 @@ bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int rem
 }
 
 void TDrawingsForm::ShowFailure(const DrawingsFileError& error, const QString& what) {
-    MessageBox(DrawingsFailureText(error, DrawingsFilePath, what), QStringLiteral("Error"), MsgButtons::OK,
-               MsgIcon::Error);
+    ShowDrawingsError(DrawingsFailureText(error, DrawingsFilePath, what));
 }
 
 void TDrawingsForm::RzBitBtn1Click() {
@@ -177,7 +195,7 @@ void TDrawingsForm::RzBitBtn4Click() {
                    MsgIcon::Information) != mrYes)
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index).lines; }, index,
+    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index, CurrentLotteryShape()).lines; }, index,
                QStringLiteral("the change to the drawings"));
 }
 
@@ -233,7 +251,7 @@ void TDrawingsForm::RzBitBtn6Click() {
     } catch (const DrawingsFileError& e) {
         ShowFailure(e, QStringLiteral("the imported drawings"));
     }
-    FillDrawingsList(ReadDrawingsOrEmpty(DrawingsFilePath));
+    FillDrawingsList(ListedDrawings(true));
 }
 
 void TDrawingsForm::RzBitBtn3Click() {

@@ -2,6 +2,7 @@
 
 #include "DrawingsDownload.h"
 #include "DrawingsFile.h"
+#include "DrawingsHistory.h"
 #include "LotteryFormParts.h"
 #include "LotteryState.h"
 #include "app/MainWindow.h"
@@ -28,7 +29,7 @@ namespace {
 void RefillLastDrawn(TfrmMaim& main) {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
-    const QStringList lines = LoadDrawingsLines(DrawingsFilePath);
+    const QStringList lines = CurrentDrawings().drawings;
     main.ComboDrawndata->clear();
     for (const QString& line : lines)
         main.ComboDrawndata->addItem(DrawingDateLabel(line));

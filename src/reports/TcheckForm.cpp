@@ -9,7 +9,7 @@
 #include "common/JobProgress.h"
 #include "common/ParseRangeList.h"
 #include "data/DataMod.h"
-#include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
@@ -181,13 +181,16 @@ void TcheckForm::showEvent(QShowEvent* event) {
 
 void TcheckForm::FormShow() {
     fromComboBox->clear();
-    if (QFileInfo::exists(DrawingsFilePath)) {
-        for (const QString& line : ReadDrawingsOrEmpty(DrawingsFilePath))
+    // A history that cannot be read is said, and the window opens without drawings to choose.
+    try {
+        for (const QString& line : CurrentDrawings().drawings)
             fromComboBox->addItem(DrawingDateLabel(line));
-        if (fromComboBox->count() > 0) {
-            fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
-            fromComboBoxChange();
-        }
+    } catch (const DrawingsFileError& e) {
+        MessageBox(QString::fromStdString(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+    }
+    if (fromComboBox->count() > 0) {
+        fromComboBox->setCurrentIndex(fromComboBox->count() - 1);
+        fromComboBoxChange();
     }
     winRzComboBox->clear();
     for (int count = DrawnCount; count >= 0; --count)
@@ -240,10 +243,10 @@ void TcheckForm::FitDrawingEdit() {
 }
 
 void TcheckForm::fromComboBoxChange() {
-    if (!QFileInfo::exists(DrawingsFilePath))
-        return;
-    const QStringList lines = ReadDrawingsOrEmpty(DrawingsFilePath);
     const int index = fromComboBox->currentIndex();
+    if (index < 0)
+        return;
+    const QStringList lines = CurrentDrawings().drawings;
     if (index >= 0 && index < lines.size())
         winRzEdit->setText(DrawingNumbersText(lines[index]));
 }

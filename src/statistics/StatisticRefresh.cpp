@@ -1,6 +1,7 @@
 #include "statistics/StatisticRefresh.h"
 
 #include "common/ParseRangeList.h"
+#include "data/DrawingFit.h"
 #include "filtering/Selection.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
@@ -48,10 +49,14 @@ void ParseStatisticRange(StatisticInput& input) {
     for (const DrawingRow& row : input.rows) {
         try {
             input.numbers.push_back(ParseRangeList(Trim(row.numbersText)));
-        } catch (const EConvertError& error) {
+        } catch (const EConvertError&) {
+            // Said shortly: the drawing by its date and its numbers as a message quotes a line.
             input.numbers.clear();
             input.selections.clear();
-            throw StatisticError("Drawing " + row.dateKey.toStdString() + ": " + error.what());
+            throw StatisticError((QStringLiteral("The drawing of ") + QuotedLine(row.dateKey) +
+                                  QStringLiteral(" cannot be counted: its numbers ") +
+                                  QuotedLine(row.numbersText) + QStringLiteral(" are no list of numbers."))
+                                     .toStdString());
         }
         input.selections.push_back(SelectByPositions(input.numbers.back(), input.positions));
     }

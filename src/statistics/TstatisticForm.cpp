@@ -3,7 +3,7 @@
 #include "app/WindowRoom.h"
 #include "common/TprogresForm.h"
 #include "data/DataMod.h"
-#include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "metrics/LineChart.h"
 #include "platform/HandlerGuard.h"
@@ -214,7 +214,8 @@ void TstatisticForm::FormShow() {
         }
     }
     // New lists open on the last twenty drawings.
-    ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath))));
+    ShowDrawingLists(
+        FollowDrawings(DrawingLists{}, DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings)));
     listsFilled_ = true;
     fromComboBoxChange();
 }
@@ -306,7 +307,7 @@ void TstatisticForm::RefreshStatistic() {
     StatisticInput input;
     std::vector<DrawingRow> drawings;
     try {
-        drawings = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+        drawings = DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
     } catch (...) {
         // The drawings file cannot be read: the page shows its own table, emptied.
         if (hasTable) {

@@ -19,14 +19,32 @@ bool HoldsNumberAbove(const QString& text, int maxNumber) {
     return false;
 }
 
+// Whether a numbers text of two-digit numbers separated by single blanks holds as many numbers as a
+// drawing of the lottery does today.
+bool HoldsTodaysCount(const QString& text, const TicketLottery& lottery) {
+    const qsizetype count = text.isEmpty() ? 0 : text.count(QLatin1Char(' ')) + 1;
+    return count == lottery.drawn || count == lottery.drawn + lottery.bonus;
+}
+
+QString TodaysCount(const TicketLottery& lottery) {
+    return lottery.bonus > 0
+               ? QStringLiteral("%1 or %2").arg(lottery.drawn).arg(lottery.drawn + lottery.bonus)
+               : QString::number(lottery.drawn);
+}
+
 } // namespace
 
-DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& lineNumbers, int maxNumber) {
+DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& lineNumbers,
+                                 const TicketLottery& lottery) {
     DrawingTickets tickets;
     for (qsizetype i = 0; i < drawings.size(); ++i) {
         const QString numbers = DrawingNumbersText(drawings[i].trimmed());
-        if (HoldsNumberAbove(numbers, maxNumber)) {
-            ++tickets.leftOut;
+        if (HoldsNumberAbove(numbers, lottery.maxNumber)) {
+            ++tickets.above;
+            continue;
+        }
+        if (!HoldsTodaysCount(numbers, lottery)) {
+            ++tickets.otherSize;
             continue;
         }
         tickets.numbers << numbers;
@@ -35,16 +53,33 @@ DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& 
     return tickets;
 }
 
-QString LeftOutDrawingsText(int loaded, int leftOut, int maxNumber) {
+QString LeftOutDrawingsText(const DrawingTickets& tickets, const TicketLottery& lottery) {
+    const QString above =
+        QStringLiteral("numbers above %1, the highest number of this lottery today").arg(lottery.maxNumber);
+    const QString otherSize = QStringLiteral("other than %1 numbers, as a drawing of this lottery does today")
+                                  .arg(TodaysCount(lottery));
+    const int loaded = static_cast<int>(tickets.numbers.size());
+    const int total = loaded + tickets.LeftOut();
+    QString why;
+    if (tickets.otherSize == 0)
+        why =
+            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
+            above;
+    else if (tickets.above == 0)
+        why =
+            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
+            otherSize;
+    else
+        why = QStringLiteral(": %1 hold %2, and %3 hold %4")
+                  .arg(tickets.above)
+                  .arg(above)
+                  .arg(tickets.otherSize)
+                  .arg(otherSize);
     if (loaded == 0)
-        return QStringLiteral("No drawing was loaded, as every drawing holds numbers above %1, the highest "
-                              "number of this lottery today. The tickets were left as they were.")
-            .arg(maxNumber);
-    return QStringLiteral(
-               "Left out: %1 of the %2 drawings, as they hold numbers above %3, the highest number "
-               "of this lottery today. Loaded as tickets: %4.")
-        .arg(leftOut)
-        .arg(loaded + leftOut)
-        .arg(maxNumber)
+        return QStringLiteral("No drawing was loaded%1. The tickets were left as they were.").arg(why);
+    return QStringLiteral("Left out: %1 of the %2 drawings%3. Loaded as tickets: %4.")
+        .arg(tickets.LeftOut())
+        .arg(total)
+        .arg(why)
         .arg(loaded);
 }

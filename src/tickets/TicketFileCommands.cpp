@@ -13,6 +13,7 @@
 #include "bonus/BonusPool.h"
 #include "common/JobProgress.h"
 #include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
@@ -22,6 +23,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
@@ -271,15 +273,22 @@ void TfrmMaim::LoadFromTxtFile1Click() {
 void TfrmMaim::LoadDrawings1Click() {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
-    // Drawings of earlier rules with numbers beyond today's are no tickets of this lottery: they are
-    // left out, and the user is told how many.
+    // The drawings every window takes (a file that cannot be read, or is UTF-16 text, raises and the
+    // tickets stay). Drawings of earlier rules, with numbers beyond today's or another count of
+    // numbers, are no tickets of this lottery: they are left out, and the user is told how many.
+    const HistoryDrawings history = CurrentDrawings();
+    if (history.drawings.isEmpty()) {
+        ShowMessage(QStringLiteral("No drawing was loaded: the drawings file \"%1\" holds no drawing of this "
+                                   "lottery. The tickets were left as they were.")
+                        .arg(QDir::toNativeSeparators(DrawingsFilePath)));
+        return;
+    }
     const int limit = TicketNumberLimit();
-    QList<int> lineNumbers;
-    const DrawingTickets tickets =
-        DrawingsAsTickets(LoadDrawingsLines(DrawingsFilePath, &lineNumbers), lineNumbers, limit);
+    const TicketLottery lottery{limit, DrawnCount, BonusCount};
+    const DrawingTickets tickets = DrawingsAsTickets(history.drawings, history.lines, lottery);
     const int loaded = static_cast<int>(tickets.numbers.size());
-    if (tickets.leftOut > 0 && loaded == 0) {
-        ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));
+    if (loaded == 0) {
+        ShowMessage(LeftOutDrawingsText(tickets, lottery));
         return;
     }
     // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
@@ -309,6 +318,6 @@ void TfrmMaim::LoadDrawings1Click() {
         throw TicketsError(NamedByDrawingLine(e.what(), scratchName, tickets.lines));
     }
     ShowNewTicketStore();
-    if (tickets.leftOut > 0)
-        ShowMessage(LeftOutDrawingsText(loaded, tickets.leftOut, limit));
+    if (tickets.LeftOut() > 0)
+        ShowMessage(LeftOutDrawingsText(tickets, lottery));
 }

@@ -10,6 +10,7 @@
 #include "conditions/ConditionDefaults.h"
 #include "data/DrawingFit.h"
 #include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "data/TDrawingsForm.h"
 #include "reports/TcheckForm.h"
 #include "statistics/StatisticFormOpener.h"
@@ -34,10 +35,24 @@ TfrmMaim& ShowLotteryWithDrawings(MainWindowFixture& f, const std::string& bytes
     return ShowTestLottery(f, 49, 6, 1);
 }
 
-// What every reader should take: the drawings, in file order.
-void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings,
-                            const char* what) {
+// What every reader should take: the drawings, in file order, as the file stores a drawing. The
+// lines left out (their "Line N: " prefixes in `named`) were told once, when the window was shown,
+// and no reader tells them again.
+void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings, const char* what,
+                            const QStringList& named = {}) {
     SCOPED_TRACE(what);
+    if (named.isEmpty()) {
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    } else {
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        const QString told = f.messages().boxes()[0].text;
+        for (const QString& line : named)
+            EXPECT_TRUE(told.contains(QLatin1Char('\n') + line))
+                << line.toStdString() << " in " << told.toStdString();
+        EXPECT_EQ(told.count(QStringLiteral("\nLine ")), std::min<qsizetype>(named.size(), 8))
+            << told.toStdString();
+    }
+    f.messages().clear();
     const int count = static_cast<int>(drawings.size());
     const QString last = drawings.last();
     const QString lastDate = DrawingDateLabel(last);
@@ -99,8 +114,8 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The default conditions measure the last drawings, the latest one last.
-    const RecentDrawings measured =
-        LastDrawingTexts(ReadDrawingsOrEmpty(DrawingsFilePath), 20, CurrentLotteryShape());
+    const RecentDrawings measured = LastDrawingTexts(CurrentDrawings().drawings, 20, CurrentLotteryShape());
+    w.GenerateDefaultConditions(20);
     EXPECT_EQ(measured.texts.size(), static_cast<std::size_t>(std::min(count, 20)));
     EXPECT_TRUE(measured.leftOut.isEmpty());
     if (!measured.texts.empty()) {
@@ -146,7 +161,7 @@ TEST(DrawingsReaders, TheRealHistoryWithBlankLinesReadsAsTheSameDrawingsEverywhe
 
 // A file that begins with a UTF-8 byte-order mark (as several editors save it), placed by hand or
 // imported through Edit Drawings, and one with a NUL inside a line: every reader takes the same
-// drawings, the first one without the mark, the line with the NUL in none.
+// drawings, the first one without the mark, the line with the NUL in none (named once).
 TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
     const std::string bom = "\xEF\xBB\xBF";
     std::string withNul = WithBlankLines(kFive, "\r\n");
@@ -159,17 +174,18 @@ TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
         std::string bytes;
         bool imported; // through Edit Drawings' Import, else placed by hand
         QStringList drawings;
+        QStringList named; // the lines left out
     } cases[] = {
-        {"a byte-order mark, placed by hand", bom + WithBlankLines(kFive, "\r\n"), false, kFive},
-        {"a byte-order mark, imported", bom + WithBlankLines(kFive, "\n"), true, kFive},
-        {"a NUL inside the third drawing", withNul, false, withoutThird},
-        {"a NUL inside a last line", nulLast, false, kFive},
+        {"a byte-order mark, placed by hand", bom + WithBlankLines(kFive, "\r\n"), false, kFive, {}},
+        {"a byte-order mark, imported", bom + WithBlankLines(kFive, "\n"), true, kFive, {}},
+        {"a NUL inside the third drawing", withNul, false, withoutThird, {QStringLiteral("Line 7: ")}},
+        {"a NUL inside a last line", nulLast, false, kFive, {QStringLiteral("Line 14: ")}},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
         if (!c.imported) {
             TfrmMaim& w = ShowLotteryWithDrawings(f, c.bytes);
-            ExpectEveryReaderTakes(f, w, c.drawings, c.name);
+            ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named);
             continue;
         }
         TfrmMaim& w = ShowLotteryWithDrawings(f, "5/2/2012 07 08 09 10 11 12 13\r\n");
@@ -190,5 +206,170 @@ TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
         EXPECT_EQ(ReadBytes(DrawingsFilePath).rfind(kFive[0].toStdString(), 0), 0u)
             << "the mark is not stored";
         ExpectEveryReaderTakes(f, w, c.drawings, c.name);
+    }
+}
+
+namespace {
+
+std::string CrLfLines(const QStringList& lines) {
+    std::string text;
+    for (const QString& line : lines)
+        text += line.toLatin1().toStdString() + "\r\n";
+    return text;
+}
+
+} // namespace
+
+// Histories as users save them: every reader takes the same drawings, each with the same date and
+// numbers, and leaves out the same lines, told once by their line.
+TEST(DrawingsReaders, HistoriesFromTheWildReadAsTheSameDrawingsEverywhere) {
+    std::string manyNumbers = "11/6/2012";
+    for (int i = 0; i < 60000; ++i)
+        manyNumbers += " " + std::to_string(10 + i % 40);
+    const struct {
+        const char* name;
+        std::string bytes;
+        QStringList named; // the lines left out
+    } cases[] = {
+        {"a spreadsheet's two columns",
+         "5/2/2012\t07 08 09 10 11 12 13\r\n5/9/2012\t01 02 03 04 05 06 07\r\n5/16/2012\t11 22 33 44 45 46 "
+         "01\r\n"
+         "5/23/2012\t02 04 06 08 10 12 14\r\n10/30/2012\t05 15 25 35 45 49 09\r\n",
+         {}},
+        {"a spreadsheet's columns, one a number",
+         "5/2/2012\t7\t8\t9\t10\t11\t12\t13\r\n5/9/2012\t1\t2\t3\t4\t5\t6\t7\r\n5/16/"
+         "2012\t11\t22\t33\t44\t45\t46\t1\r\n"
+         "5/23/2012\t2\t4\t6\t8\t10\t12\t14\r\n10/30/2012\t5\t15\t25\t35\t45\t49\t9\r\n",
+         {}},
+        {"numbers without leading zeros",
+         "5/2/2012 7 8 9 10 11 12 13\n5/9/2012 1 2 3 4 5 6 7\n5/16/2012 11 22 33 44 45 46 1\n"
+         "5/23/2012 2 4 6 8 10 12 14\n10/30/2012 5 15 25 35 45 49 9\n",
+         {}},
+        {"trailing blanks and tabs",
+         CrLfLines({kFive[0] + "  ", kFive[1] + "\t", kFive[2], " " + kFive[3], kFive[4] + " \t "}),
+         {}},
+        {"a lone CR inside a line",
+         CrLfLines({kFive[0], kFive[1]}) + "5/10/2012 11 22 33\r44 45 46 01\r\n" +
+             CrLfLines({kFive[2], kFive[3], kFive[4]}),
+         {QStringLiteral("Line 3: \"5/10/2012 11 22 33\""), QStringLiteral("Line 4: \"44 45 46 01\"")}},
+        {"a last line with 60,000 numbers",
+         CrLfLines(kFive) + manyNumbers,
+         {QStringLiteral("Line 6: \"11/6/2012 10 11")}},
+        {"dates in other forms",
+         "2012-05-01 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[0], kFive[1]}) +
+             "03.05.2012 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[2], kFive[3]}) +
+             "5/3/12 07 08 09 10 11 12 13\r\n" + CrLfLines({kFive[4]}),
+         {QStringLiteral("Line 1: \"2012-05-01"), QStringLiteral("Line 4: \"03.05.2012"),
+          QStringLiteral("Line 7: \"5/3/12")}},
+        {"commas between the numbers",
+         CrLfLines(kFive) + "11/6/2012,01,02,03,04,05,06\r\n11/9/2012 01,02,03,04,05,06\r\n",
+         {QStringLiteral("Line 6: "), QStringLiteral("Line 7: ")}},
+    };
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLotteryWithDrawings(f, c.bytes);
+        ExpectEveryReaderTakes(f, w, kFive, c.name, c.named);
+        // Edits keep the lines no reader took.
+        const std::string before = ReadBytes(DrawingsFilePath);
+        bool edited = false;
+        WhenModal([&](QWidget* dialog) {
+            auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+            ASSERT_NE(editor, nullptr);
+            editor->drawsListBox->setCurrentRow(0);
+            editor->RzEdit1->setText(QStringLiteral("5/2/2012 7 8 9 10 11 12 14"));
+            editor->RzBitBtn1->click(); // Modify
+            edited = true;
+            editor->RzBitBtn3->click();
+        });
+        w.BttDrawings->click();
+        ASSERT_TRUE(edited) << c.name;
+        EXPECT_TRUE(f.messages().boxes().empty()) << c.name << f.messages().texts().toStdString();
+        std::string after = before;
+        const std::size_t first = after.find("5/2/2012");
+        ASSERT_NE(first, std::string::npos) << c.name;
+        const std::size_t end = after.find_first_of("\r\n", first);
+        after.replace(first, end - first, "5/2/2012 07 08 09 10 11 12 14");
+        EXPECT_EQ(ReadBytes(DrawingsFilePath), after) << c.name;
+    }
+}
+
+// A history saved as UTF-16 text ("Unicode" in several editors) is said at the start and by every
+// window in words the user can act on; no window takes it as an empty history, no edit writes it,
+// and Load Drawings leaves the tickets as they were.
+TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
+    const std::string text = CrLfLines(kFive);
+    for (const bool bigEndian : {false, true}) {
+        for (const bool mark : {true, false}) {
+            SCOPED_TRACE(std::string(bigEndian ? "BE" : "LE") + (mark ? " with a mark" : " without a mark"));
+            MainWindowFixture f;
+            const std::string bytes = Utf16Text(text, bigEndian, mark);
+            TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
+            const QString said = QStringLiteral("is saved as UTF-16 text: save it as plain text");
+            auto saidOnce = [&](const char* where) {
+                EXPECT_EQ(f.messages().boxes().size(), 1u)
+                    << where << ": " << f.messages().texts().toStdString();
+                EXPECT_TRUE(f.messages().texts().contains(said))
+                    << where << ": " << f.messages().texts().toStdString();
+                f.messages().clear();
+            };
+            saidOnce("start");
+            EXPECT_EQ(w.ComboDrawndata->count(), 0);
+
+            WhenModal([&](QWidget* dialog) {
+                auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+                ASSERT_NE(editor, nullptr);
+                saidOnce("Edit Drawings");
+                EXPECT_EQ(editor->drawsListBox->count(), 0);
+                WhenModal([](QWidget* add) {
+                    add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
+                        ->setText(QStringLiteral("01 02 03 04 05 06"));
+                    add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
+                });
+                editor->RzBitBtn2->click(); // Add
+                saidOnce("Add");
+                editor->RzBitBtn3->click();
+            });
+            w.BttDrawings->click();
+            EXPECT_EQ(ReadBytes(DrawingsFilePath), bytes);
+
+            WhenModal([&](QWidget* dialog) {
+                saidOnce("Check Winning");
+                dialog->close();
+            });
+            w.BtnOK->click();
+
+            OpenStatisticForm(0);
+            saidOnce("Statistics");
+            if (statisticForm != nullptr) {
+                statisticForm->close();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+
+            WriteBytes(StorePath(f), "01k02k03k04k05k06ktw");
+            w.ShowNewTicketStore();
+            w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+            saidOnce("Load Drawings");
+            EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
+
+            EXPECT_THROW(w.GenerateDefaultConditions(20), DrawingsFileError);
+        }
+    }
+}
+
+// Load Drawings with no drawing to load says so and leaves the tickets as they were.
+TEST(DrawingsReaders, LoadDrawingsWithNoDrawingToLoadLeavesTheTickets) {
+    for (const std::string& bytes :
+         {std::string(), std::string("\r\n \r\n"), std::string("2012-05-01 07 08 09 10 11 12\r\n")}) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
+        f.messages().clear();
+        WriteBytes(StorePath(f), "01k02k03k04k05k06ktw");
+        w.ShowNewTicketStore();
+        w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(
+            QStringLiteral("No drawing was loaded: the drawings file")))
+            << f.messages().texts().toStdString();
+        EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
     }
 }

@@ -75,14 +75,11 @@ TEST(LotteryLoad, ALineThatIsNoNumberListKeepsTheLastDrawnNumbers) {
     WriteLotterySet(f, "LotteryName=Five\r\nFrom=49\r\nMatch=5\r\nBouns=0\r\nLotteryFile=Five.Txt\r\n");
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Five.Txt")), "1/3/2012 01 05 17 23 44\r\nnoblank\r\n");
     TfrmMaim& w = f.show();
-    EXPECT_EQ(w.ComboDrawndata->itemText(1), QString());
-    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral(" - noblank"));
-    w.ComboDrawndata->setCurrentIndex(0);
-    w.ComboDrawndataChange();
-    w.ComboDrawndata->setCurrentIndex(1);
-    w.ComboDrawndataChange();
+    // A line that is no drawing is left out of the list, as by every reader.
+    EXPECT_EQ(w.ComboDrawndata->count(), 1);
+    EXPECT_EQ(w.RzGlyphStatus1->text(), QStringLiteral("1/3/2012 - 01 05 17 23 44"));
     EXPECT_EQ(LastDrawnNumbers, (std::vector<int>{1, 5, 17, 23, 44}));
-    // The new lottery's default conditions report the line they cannot measure; the load goes on.
+    // The line is named once, by its line; the load goes on.
     ASSERT_EQ(f.messages().boxes().size(), 1u);
     EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("\"noblank\"")))
         << f.messages().texts().toStdString();

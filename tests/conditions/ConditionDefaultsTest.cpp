@@ -56,11 +56,11 @@ TEST(ConditionDefaults, DrawingsThatDoNotFitTheLotteryAreLeftOutAndNamed) {
                                QStringLiteral("03"),
                                QString()};
     const RecentDrawings recent = LastDrawingTexts(lines, 6, fiveOf49);
-    EXPECT_EQ(recent.texts, (DrawingTexts{"01 05 11 23 45", "07 08 09 10 11"}));
+    // Two blanks in a row are read as one, as every reader reads them.
+    EXPECT_EQ(recent.texts, (DrawingTexts{"01 05 11 23 45", "07 08 09 10 11", "01 05 06 07 08"}));
     EXPECT_EQ(recent.leftOut,
               (QStringList{QStringLiteral("1/2/2012 01 01 02 03 04"),
-                           QStringLiteral("1/4/2012 01 02 03 04 2147483647"),
-                           QStringLiteral("1/5/2012 01  05 06 07 08"), QStringLiteral("03")}));
+                           QStringLiteral("1/4/2012 01 02 03 04 2147483647"), QStringLiteral("03")}));
     const RecentDrawings last = LastDrawingTexts(lines, 1, fiveOf49);
     EXPECT_TRUE(last.texts.empty());
     EXPECT_EQ(last.leftOut, QStringList{QStringLiteral("03")});
@@ -88,8 +88,8 @@ TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     RecentDrawings recent{{"01 02 03 04 05"}, {QStringLiteral("1/2/2012 14 20"), QStringLiteral("03")}};
     EXPECT_EQ(
         DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
-        QStringLiteral("These drawings were left out, as they do not fit this lottery (a drawing holds at "
-                       "least 5 numbers from 1 to 80, the first 5 different, each number written with two "
+        QStringLiteral("These drawings were left out, as they do not fit this lottery (a drawing holds 5 to "
+                       "12 numbers from 1 to 80, the first 5 different, each number written with two "
                        "digits and single blanks between them (07 21 35 49 63 26)):\n"
                        "\"1/2/2012 14 20\"\n"
                        "\"03\"\n"
@@ -103,7 +103,7 @@ TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     EXPECT_EQ(
         DefaultConditionsReport(recent, {}, fiveOf69),
         QStringLiteral("No condition was changed: none of these drawings fits this lottery (a drawing holds "
-                       "at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+                       "5 to 12 numbers from 1 to 80, the first 5 different, each number written with "
                        "two digits and single blanks between them (07 21 35 49 63 26)):\n"
                        "\"1/2/2012 14 20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
                        "...\" (115 characters)"));
@@ -226,7 +226,8 @@ TEST(DefaultConditionsRun, DrawingsThatDoNotFitAreLeftOutNamedInOneMessageAndThe
     w.MenuItem(QStringLiteral("Default1"))->trigger();
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     const QString message = f.messages().boxes()[0].text;
-    EXPECT_TRUE(message.startsWith(QStringLiteral("These drawings were left out"))) << message.toStdString();
+    // Told once, by their lines, as every reader leaves them out.
+    EXPECT_TRUE(message.startsWith(QStringLiteral("3 lines of the drawings file"))) << message.toStdString();
     for (int i : {3, 6, 8})
         EXPECT_TRUE(message.contains(lines[i])) << message.toStdString();
     EXPECT_FALSE(message.contains(lines[9])) << message.toStdString();
@@ -238,6 +239,7 @@ TEST(DefaultConditionsRun, DrawingsThatDoNotFitAreLeftOutNamedInOneMessageAndThe
     EXPECT_TRUE(progresForm.isNull());
 }
 
+// The lines are told once, as every reader leaves them out, and no condition changes.
 TEST(DefaultConditionsRun, WhenNoDrawingFitsNothingChangesAndTheMessageSaysSo) {
     MainWindowFixture f;
     TfrmMaim& w = ShowFilterLottery(
@@ -245,7 +247,7 @@ TEST(DefaultConditionsRun, WhenNoDrawingFitsNothingChangesAndTheMessageSaysSo) {
     w.RzPageControl2->setCurrentWidget(w.TabSheet5);
     w.MenuItem(QStringLiteral("Default1"))->trigger();
     ASSERT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("No condition was changed")))
+    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("2 lines of the drawings file")))
         << f.messages().texts().toStdString();
     EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet5);
     EXPECT_EQ(CountRows(QStringLiteral("Condition <> '' or IncludePos <> ' '")), 0);

@@ -1,4 +1,5 @@
 // Downloading a drawings file, against a small HTTP server the test runs on 127.0.0.1.
+#include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DrawingsDownload.h"
@@ -63,16 +64,19 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
          DownloadStatus::NoDrawings, old},
         {"fewer numbers than a drawing", DownloadServer::Ok("1/3/2012 01 05 17 23\r\n"),
          DownloadStatus::NoDrawings, old},
-        {"one-digit numbers", DownloadServer::Ok("1/3/2012 1 5 17 23 44\r\n"), DownloadStatus::NoDrawings,
-         old},
+        {"one-digit numbers, read as every reader reads them",
+         DownloadServer::Ok("1/3/2012 1 5 17 23 44\r\n"), DownloadStatus::Completed,
+         "1/3/2012 1 5 17 23 44\r\n"},
         {"a main number twice", DownloadServer::Ok("1/3/2012 01 05 17 05 44\r\n"), DownloadStatus::NoDrawings,
          old},
         {"a number above 80", DownloadServer::Ok("1/3/2012 01 05 17 23 81\r\n"), DownloadStatus::NoDrawings,
          old},
         {"no such date", DownloadServer::Ok("13/45/2012 01 05 17 23 44\r\n"), DownloadStatus::NoDrawings,
          old},
-        {"a blank at the end", DownloadServer::Ok("1/3/2012 01 05 17 23 44 \r\n"), DownloadStatus::NoDrawings,
-         old},
+        {"a blank at the end", DownloadServer::Ok("1/3/2012 01 05 17 23 44 \r\n"), DownloadStatus::Completed,
+         "1/3/2012 01 05 17 23 44 \r\n"},
+        {"UTF-16 text", DownloadServer::Ok(Utf16Text("1/3/2012 01 05 17 23 44\r\n", false, true)),
+         DownloadStatus::NoDrawings, old},
         // Blank lines are passed over and left out of the stored file.
         {"an empty line between",
          DownloadServer::Ok("1/3/2012 01 05 17 23 44\r\n\r\n1/7/2012 02 09 11 30 41\r\n"),
@@ -122,11 +126,10 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
 }
 
 TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
-    EXPECT_EQ(
-        DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
-        QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
-                       "drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number "
-                       "written with two digits and single blanks between them (05 14 23 32 41)."));
+    EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
+              QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
+                             "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each number "
+                             "written with two digits and single blanks between them (05 14 23 32 41)."));
     EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("\r\n\r\n", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n\r\n", kFive), QString());
@@ -211,7 +214,8 @@ TEST(DrawingsDownload, TheRefusalCutsALongLine) {
     EXPECT_EQ(
         DrawingsBodyMisfit(QByteArray::fromStdString("1/3/2012 01 05 17 23 44\r\n" + line), kFive),
         QStringLiteral("Line 2 of the download: \"") + QString::fromStdString(line.substr(0, 80)) +
-            QStringLiteral("...\" (1048585 characters) is not a drawing of this lottery: a drawing holds "
-                           "at least 5 numbers from 1 to 80, the first 5 different, each number written "
-                           "with two digits and single blanks between them (05 14 23 32 41)."));
+            QStringLiteral("...\" (1048585 characters) is not a drawing: \"") +
+            QString::fromStdString(line.substr(9, 80)) +
+            QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two digits "
+                           "each and single blanks between them (01 05 11 23 45 53)."));
 }

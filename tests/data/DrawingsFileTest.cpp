@@ -4,6 +4,7 @@
 
 #include "data/DrawingsFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
@@ -106,7 +107,7 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
         ImportDrawings(source, drawings, {49, 6, 1, 49});
         EXPECT_EQ(ReadBytes(drawings), bytes) << escaped.constData();
         EXPECT_EQ(LoadDrawingsLines(drawings), lines) << escaped.constData();
-        EXPECT_EQ(ReadDrawingsOrEmpty(drawings), lines) << escaped.constData();
+        EXPECT_EQ(ReadDrawingsOrEmpty(drawings, {49, 6, 1, 49}).drawings, lines) << escaped.constData();
     }
 }
 
@@ -122,7 +123,6 @@ void ExpectTheReaderTakes(const std::string& bytes, const QStringList& drawings,
     const QString path = dir.file(QStringLiteral("Own/Hand.Txt"));
     WriteBytes(path, bytes);
     EXPECT_EQ(LoadDrawingsLines(path), drawings) << what;
-    EXPECT_EQ(ReadDrawingsOrEmpty(path), drawings) << what;
 }
 
 } // namespace
@@ -322,7 +322,7 @@ TEST(DrawingsFile, EditorChanges) {
             edit = ModifyDrawing(path, c.index, c.text, kOneAndBonus);
             break;
         case Delete:
-            edit = DeleteDrawing(path, c.index);
+            edit = DeleteDrawing(path, c.index, kOneAndBonus);
             break;
         case Add:
             edit = AddDrawing(path, c.text, kOneAndBonus);
@@ -341,7 +341,7 @@ TEST(DrawingsFile, EditorChanges) {
 }
 
 // In a file placed by hand with blank lines, the editor's index is the drawing's as the list shows
-// it: a change reaches the drawing listed there, and the file is written without the blank lines.
+// it: a change reaches the drawing listed there, and every other line stays as it stands.
 TEST(DrawingsFile, TheEditorsIndexCountsDrawingsNotBlankLines) {
     const std::string placed = "\r\n1/1/2012 01\n\n1/2/2012 02\r \r1/3/2012 03\r\n\r\n";
     const struct {
@@ -350,12 +350,15 @@ TEST(DrawingsFile, TheEditorsIndexCountsDrawingsNotBlankLines) {
         std::string after;
     } cases[] = {
         {"modify", [](const QString& path) { return ModifyDrawing(path, 2, "9/9/2012 09", kOneAndBonus); },
-         "1/1/2012 01\r\n1/2/2012 02\r\n9/9/2012 09\r\n"},
-        {"delete", [](const QString& path) { return DeleteDrawing(path, 1); },
-         "1/1/2012 01\r\n1/3/2012 03\r\n"},
+         "\r\n1/1/2012 01\n\n1/2/2012 02\r \r9/9/2012 09\r\n\r\n"},
+        {"delete", [](const QString& path) { return DeleteDrawing(path, 1, kOneAndBonus); },
+         "\r\n1/1/2012 01\n\n \r1/3/2012 03\r\n\r\n"},
         {"insert", [](const QString& path) { return InsertDrawing(path, 1, "9/9/2012 09", kOneAndBonus); },
-         "1/1/2012 01\r\n9/9/2012 09\r\n1/2/2012 02\r\n1/3/2012 03\r\n"},
-        {"past the last drawing", [](const QString& path) { return DeleteDrawing(path, 3); }, placed},
+         "\r\n1/1/2012 01\n\n9/9/2012 09\r\n1/2/2012 02\r \r1/3/2012 03\r\n\r\n"},
+        {"add", [](const QString& path) { return AddDrawing(path, "9/9/2012 09", kOneAndBonus); },
+         placed + "9/9/2012 09\r\n"},
+        {"past the last drawing", [](const QString& path) { return DeleteDrawing(path, 3, kOneAndBonus); },
+         placed},
     };
     for (const auto& c : cases) {
         TestProgramDir dir;
@@ -389,16 +392,24 @@ TEST(DrawingsFile, ExportNameEndsInTxt) {
         EXPECT_EQ(DrawingsExportName(c.chosen), c.target);
 }
 
-TEST(DrawingsFile, ExportRewritesWithCrLfAndCopies) {
+// An export reads the drawings file and copies it as it stands: its mark, blank lines and line ends
+// stay, and the drawings file itself is never written, so a read-only one exports all the same.
+TEST(DrawingsFile, ExportCopiesTheFileAsItStandsAndNeverWritesIt) {
     TestProgramDir dir;
     QDir().mkpath(dir.file(QStringLiteral("Own")));
     const QString path = dir.file(QStringLiteral("Own/Five.Txt"));
     const QString target = dir.file(QStringLiteral("copy.Txt"));
-    WriteBytes(path, "1/1/2012 01\n1/2/2012 02");
+    const std::string bytes = "\xEF\xBB\xBF"
+                              "1/1/2012 01\n\n1/2/2012 02";
+    WriteBytes(path, bytes);
+    QFile::setPermissions(path, QFileDevice::ReadOwner);
+    const QDateTime written = QFileInfo(path).lastModified();
     WriteBytes(target, "old");
     ExportDrawings(path, target);
-    EXPECT_EQ(ReadBytes(path), "1/1/2012 01\r\n1/2/2012 02\r\n");
-    EXPECT_EQ(ReadBytes(target), "1/1/2012 01\r\n1/2/2012 02\r\n");
+    EXPECT_EQ(ReadBytes(path), bytes);
+    EXPECT_EQ(QFileInfo(path).lastModified(), written);
+    EXPECT_EQ(ReadBytes(target), bytes);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 TEST(DrawingsFile, FailedExportOrImportLeavesEveryFileAsItWasAndNoScratchFile) {
@@ -450,7 +461,6 @@ const char* const kNotDrawings[] = {
     "aa bb cc 1 2",
     "1/5/2012 01 02 03 04 05 81 07",
     "1/5/2012 00",
-    "1/5/2012 01  05",
     "1/5/2012",
     "1/5/2012 ",
     "",
@@ -463,9 +473,10 @@ TEST(DrawingsFile, NoReaderTakesTheseTextsUnderEitherRule) {
     for (const char* line : kNotDrawings)
         for (DrawingRules rules : {DrawingRules::Today, DrawingRules::History})
             EXPECT_FALSE(DrawingFits(QString::fromLatin1(line), kOneAndBonus, rules)) << line;
-    // The editor trims what it stores; untrimmed these are no drawings.
-    for (const char* line : {"1/5/2012 01 05 ", " 01 02"})
-        EXPECT_FALSE(DrawingFits(QString::fromLatin1(line), kOneAndBonus, DrawingRules::Today)) << line;
+    // Blanks and tabs around a line, and runs of them between its fields, are read as one blank.
+    for (const char* line : {"1/5/2012 01 05 ", " 1/5/2012\t01  05\t"})
+        EXPECT_TRUE(DrawingFits(QString::fromLatin1(line), kOneAndBonus, DrawingRules::Today)) << line;
+    EXPECT_FALSE(DrawingFits(QStringLiteral(" 01 02"), kOneAndBonus, DrawingRules::Today));
 }
 
 TEST(DrawingsFile, WhatADrawingOfTheLotteryIsTodayAndInItsHistory) {
@@ -488,7 +499,8 @@ TEST(DrawingsFile, WhatADrawingOfTheLotteryIsTodayAndInItsHistory) {
         {"1/5/2012 14 14 59 60 65 25", false, false},   // a main number twice
         {"1/5/2012 14 20 59 60 81 25", false, false},
         {"1/5/2012 14 20 59 60 00 25", false, false},
-        {"1/5/2012 14 20 59 60 5 25", false, false},   // one digit
+        {"1/5/2012 14 20 59 60 5 25", true, true},     // one digit, read as 05
+        {"1/5/2012\t14 20 59 60 65 25", true, true},   // a tab after the date
         {"1/5/2012 14 20 59 60 065 25", false, false}, // three digits
         {"1/5/2012 14 20 59 60 65-66", false, false},  // a range
         {"13/45/2025 01 02 03 04 05 06", false, false},
@@ -533,37 +545,37 @@ TEST(DrawingsFile, TheRulesExampleFollowsTheLotterysFigures) {
         {"Powerball, 5 of 69 + 1 of 26", kPowerball,
          "a drawing holds 5 different numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each "
          "number written with two digits and single blanks between them (07 21 35 49 63 26)",
-         "a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+         "a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each number written with "
          "two digits and single blanks between them (07 21 35 49 63 26)"},
         {"7 of 50 + 1 of 50",
          {50, 7, 1, 50},
          "a drawing holds 7 different numbers from 1 to 50, then 1 bonus number from 1 to 50 or none, each "
          "number written with two digits and single blanks between them (04 11 18 25 33 40 47 50)",
-         "a drawing holds at least 7 numbers from 1 to 80, the first 7 different, each number written with "
+         "a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each number written with "
          "two digits and single blanks between them (04 11 18 25 33 40 47 50)"},
         {"5 of 50 + 2 of 12",
          {50, 5, 2, 12},
          "a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 to 12 or none, each "
          "number written with two digits and single blanks between them (05 15 25 35 45 06 12)",
-         "a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each number written with "
+         "a drawing holds 5 to 14 numbers from 1 to 80, the first 5 different, each number written with "
          "two digits and single blanks between them (05 15 25 35 45 06 12)"},
         {"Lotto 649, 6 of 49",
          {49, 6, 0, 0},
          "a drawing holds 6 different numbers from 1 to 49, each number written with two digits and single "
          "blanks between them (05 13 21 29 37 45)",
-         "a drawing holds at least 6 numbers from 1 to 80, the first 6 different, each number written with "
+         "a drawing holds 6 to 12 numbers from 1 to 80, the first 6 different, each number written with "
          "two digits and single blanks between them (05 13 21 29 37 45)"},
         {"1 of 10, no bonus",
          {10, 1, 0, 0},
          "a drawing holds 1 number from 1 to 10, each number written with two digits and single blanks "
          "between them (05)",
-         "a drawing holds at least 1 number from 1 to 80, each number written with two digits and single "
+         "a drawing holds 1 to 2 numbers from 1 to 80, each number written with two digits and single "
          "blanks between them (05)"},
         {"8 of 8 + 3 of 3",
          {8, 8, 3, 3},
          "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each "
          "number written with two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)",
-         "a drawing holds at least 8 numbers from 1 to 80, the first 8 different, each number written with "
+         "a drawing holds 8 to 22 numbers from 1 to 80, the first 8 different, each number written with "
          "two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)"},
     };
     for (const auto& c : cases) {
@@ -582,11 +594,20 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
     const QString start = QStringLiteral("1/5/2012 ") + QStringLiteral("01 ").repeated(30);
     const QString line = start + QStringLiteral("xx").repeated(512 * 1024);
     const QString misfit = DrawingMisfit(line, kPowerball, DrawingRules::History);
-    EXPECT_EQ(misfit, QLatin1Char('"') + line.left(80) +
-                          QStringLiteral("...\" (1048675 characters) is not a drawing of this lottery: a "
-                                         "drawing holds at least 5 numbers from 1 to 80, the first 5 "
-                                         "different, each number written with two digits and single blanks "
-                                         "between them (07 21 35 49 63 26)."));
+    EXPECT_EQ(misfit,
+              QLatin1Char('"') + line.left(80) +
+                  QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
+                  QStringLiteral("x").repeated(80) +
+                  QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two "
+                                 "digits each and single blanks between them (01 05 11 23 45 53)."));
+    // A line of too many numbers is said with the lottery's rule.
+    const QString many = start + QStringLiteral("02 ").repeated(1000).trimmed();
+    EXPECT_EQ(
+        DrawingMisfit(many, kPowerball, DrawingRules::History),
+        QLatin1Char('"') + many.left(80) +
+            QStringLiteral("...\" (3098 characters) is not a drawing of this lottery: a drawing holds 5 "
+                           "to 12 numbers from 1 to 80, the first 5 different, each number written with "
+                           "two digits and single blanks between them (07 21 35 49 63 26)."));
     // Also a long date, and a line without a blank.
     const QString longDate = QStringLiteral("1").repeated(100);
     EXPECT_EQ(
@@ -660,7 +681,7 @@ TEST(DrawingsFile, AnImportWithFewerNumbersThanADrawingHoldsReplacesNothing) {
             QStringLiteral("Line 2 of \"") + source +
                 QStringLiteral(
                     "\": \"1/3/2012 14 20\" is not a drawing of this "
-                    "lottery: a drawing holds at least 5 numbers from 1 to 80, the first 5 different, each "
+                    "lottery: a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each "
                     "number "
                     "written with two digits and single blanks between them (07 21 35 49 63 26). Nothing was "
                     "imported."));
@@ -716,9 +737,8 @@ TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
 TEST(DrawingsFile, AFileThatCannotBeWrittenRaises) {
     EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/proc/version"), {QStringLiteral("1/1/2012 01")}),
                  DrawingsFileError);
-    EXPECT_THROW(
-        ModifyDrawing(QStringLiteral("/proc/version"), 0, QStringLiteral("1/1/2012 01"), kOneAndBonus),
-        DrawingsFileError);
+    EXPECT_THROW(AddDrawing(QStringLiteral("/proc/version"), QStringLiteral("1/1/2012 01"), kOneAndBonus),
+                 DrawingsFileError);
     EXPECT_THROW(SaveDrawingsLines(QStringLiteral("/nonexistent-folder/x.Txt"), {}), DrawingsFileError);
 }
 
@@ -743,7 +763,7 @@ TEST(DrawingsFile, AnImportPassesOverBlankLines) {
         const QString source = dir.file(QStringLiteral("source.txt"));
         WriteBytes(drawings, "1/1/2012 01 02 03 04 05 06\r\n");
         WriteBytes(source, c.source);
-        EXPECT_NO_THROW(ImportDrawings(source, drawings, {49, 2, 1, 49})) << c.name;
+        EXPECT_NO_THROW(ImportDrawings(source, drawings, {49, 2, 2, 49})) << c.name;
         EXPECT_EQ(ReadBytes(drawings), c.stored) << c.name;
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Lotto649.Txt")})
             << c.name;
@@ -809,11 +829,11 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     const QString source = dir.file(QStringLiteral("nul.txt"));
     WriteBytes(drawings, "1/1/2012 01 02\r\n");
     WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03\0 04\r\n", 33));
-    EXPECT_EQ(ImportRefusal(source, drawings, {49, 2, 0, 0}),
-              QStringLiteral("Line 2 of \"") + source +
-                  QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing of this lottery: ") +
-                  DrawingRuleText({49, 2, 0, 0}, DrawingRules::History) +
-                  QStringLiteral(". Nothing was imported."));
+    EXPECT_EQ(
+        ImportRefusal(source, drawings, {49, 2, 0, 0}),
+        QStringLiteral("Line 2 of \"") + source +
+            QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
+                           "part of the file that was cut off or written over). Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");
 }
 

@@ -1,4 +1,5 @@
 // The drawings editor, driven as the user drives it.
+#include "support/FileFaults.h"
 #include "support/FocusWalk.h"
 #include "support/MessageLog.h"
 #include "support/SmallDisk.h"
@@ -300,7 +301,8 @@ TEST(DrawingsEditor, ExportWritesANameEndingInTxtAndAsksBeforeReplacing) {
                 << c.name;
             EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Replace?")) << c.name;
         }
-        EXPECT_EQ(ReadBytes(written), c.copied ? "1/1/2012 01 02\r\n1/2/2012 03 04\r\n" : "old") << c.name;
+        EXPECT_EQ(ReadBytes(written), c.copied ? "1/1/2012 01 02\n1/2/2012 03 04" : "old") << c.name;
+        EXPECT_EQ(e.File(), "1/1/2012 01 02\n1/2/2012 03 04") << c.name << ": an export only reads";
     }
 }
 
@@ -391,22 +393,18 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
 }
 
 TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
-    TestProgramDir dir;
-    MessageLog messages;
-    PlayLottery(49, 2, 0);
-    // Readable, but no file can be written beside it.
-    DrawingsFilePath = QStringLiteral("/proc/version");
-    const QStringList before = LoadDrawingsLines(DrawingsFilePath);
-    ASSERT_FALSE(before.isEmpty());
-    TDrawingsForm form(nullptr);
-    form.show();
-    form.drawsListBox->setCurrentRow(0);
-    form.RzEdit1->setText(QStringLiteral("1/1/2012 01 02"));
-    form.RzBitBtn1->click();
-    ASSERT_EQ(messages.boxes().size(), 1u);
-    EXPECT_EQ(messages.boxes()[0].caption, QStringLiteral("Error"));
-    EXPECT_EQ(form.drawsListBox->item(0)->text(), DrawingDisplayLine(before[0]));
-    EXPECT_EQ(form.RzEdit1->text(), QStringLiteral("1/1/2012 01 02")) << "the text stays for another try";
+    Editor e(kThree.c_str());
+    e.form.drawsListBox->setCurrentRow(0);
+    e.form.RzEdit1->setText(QStringLiteral("1/1/2012 01 03"));
+    {
+        const FileSizeLimit limit(8); // no file of three drawings can be written
+        e.form.RzBitBtn1->click();
+    }
+    ASSERT_EQ(e.messages.boxes().size(), 1u);
+    EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_EQ(e.form.drawsListBox->item(0)->text(), DrawingDisplayLine(QStringLiteral("1/1/2012 01 02")));
+    EXPECT_EQ(e.File(), kThree);
+    EXPECT_EQ(e.Edit(), QStringLiteral("1/1/2012 01 03")) << "the text stays for another try";
 }
 
 TEST(DrawingsEditor, MovingThroughTheListWithTheKeysShowsEachDrawing) {
@@ -421,7 +419,7 @@ TEST(DrawingsEditor, MovingThroughTheListWithTheKeysShowsEachDrawing) {
 }
 
 TEST(DrawingsEditor, ImportingARealHistoryThatEndsInAnEmptyLineListsItsDrawings) {
-    Editor e(kThree.c_str(), 49, 6, 1);
+    Editor e("1/1/2012 01 02 03 04 05 06\r\n", 49, 6, 1);
     const std::string real = ReadBytes(SharedDataFile(QStringLiteral("Lotto649.Txt")));
     const QString source = e.dir.file(QStringLiteral("Lotto649.txt"));
     WriteBytes(source, real + "\r\n");
@@ -443,14 +441,14 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
     e.messages.queueFile(source);
     e.form.RzBitBtn6->click();
     ASSERT_EQ(e.messages.boxes().size(), 1u);
-    EXPECT_EQ(
-        e.messages.boxes()[0].text,
-        QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
-            QString::fromStdString(longLine.substr(0, 80)) +
-            QStringLiteral("...\" (1048590 characters) is not a drawing of this lottery: a drawing holds "
-                           "at least 2 numbers from 1 to 80, the first 2 different, each number written "
-                           "with two digits and single blanks between them (13 37). Nothing was "
-                           "imported."));
+    EXPECT_EQ(e.messages.boxes()[0].text,
+              QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
+                  QString::fromStdString(longLine.substr(0, 80)) +
+                  QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
+                  QString(78, QLatin1Char('9')) +
+                  QStringLiteral(
+                      "...\" (1048578 characters) is not a number; give the numbers with two digits each "
+                      "and single blanks between them (01 05 11 23 45 53). Nothing was imported."));
     EXPECT_EQ(e.File(), kThree);
 }
 

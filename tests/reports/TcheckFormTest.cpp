@@ -156,8 +156,7 @@ TEST(CheckForm, WithoutDrawingsOrTicketsTheWindowStillOpens) {
             WriteBytes(w.f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
         w.Open("CheckWinning1", [&](TcheckForm& form) {
             EXPECT_EQ(form.winRzComboBox->count(), 7);
-            EXPECT_EQ(form.winRzEdit->text(),
-                      drawings == "nodate\r\n" ? QStringLiteral("nodate") : QString());
+            EXPECT_EQ(form.winRzEdit->text(), QString()); // a line that is no drawing is left out
             form.winfhRzComboBox->setCurrentIndex(2);
             form.winRzComboBox->setCurrentIndex(6); // "0": an empty text lists every ticket
             form.winRzEdit->clear();

@@ -99,26 +99,22 @@ TEST_F(StatisticWindowTest, TheHitsReportGoesIntoTheMemo) {
     EXPECT_EQ(s.totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
 }
 
-// A drawing the parser rejects: the message names it; the hits page keeps its label and report,
-// the Locked Number page the range's rows.
+// A line the pages cannot read is left out of the range as by every reader, and named once by its
+// line; the pages are computed on the drawings that are left.
 TEST_F(StatisticWindowTest, ARejectedDrawingLeavesThePage) {
     TstatisticForm& s = Open(16, 30);
-    const QString report = s.HitsMemo->toPlainText();
     std::string broken = TestHistory(30);
     broken.replace(broken.find("1/29/2020 ") + 10, 2, "x1");
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), broken);
     ChooseItem(s.fromComboBox, 15);
-    EXPECT_TRUE(f.messages().texts().contains(QStringLiteral("1/29/2020")))
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_TRUE(f.messages().texts().contains(QStringLiteral("\nLine 29: \"1/29/2020 x1")))
         << f.messages().texts().toStdString();
-    EXPECT_EQ(s.HitsMemo->toPlainText(), report);
-    EXPECT_EQ(s.totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
+    EXPECT_EQ(s.fromComboBox->count(), 29);
 
     f.messages().clear();
     s.RzPageControl->setCurrentIndex(13);
-    EXPECT_FALSE(f.messages().boxes().empty());
-    ASSERT_EQ(DataMod->tmpStatistic.RecordCount(), 15);
-    EXPECT_EQ(Cell(0, 0), QStringLiteral("1/16/2020"));
-    EXPECT_EQ(s.totalLabel->text(), QStringLiteral("Total: 15 Drawings"));
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
 
 } // namespace

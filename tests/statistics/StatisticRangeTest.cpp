@@ -181,14 +181,16 @@ TEST(StatisticRange, ParsesEveryDrawingOnceAndSelectsThePositions) {
     EXPECT_EQ(input.selections, (DrawingSelections{{3, 22}, {1, 3}}));
 }
 
-TEST(StatisticRange, ARejectedDrawingIsNamedWithTheParsersText) {
+TEST(StatisticRange, ARejectedDrawingIsNamedShortly) {
     StatisticInput input;
     input.rows = {{"1/1/2020", "01 02"}, {"1/2/2020", "01  02"}};
     try {
         ParseStatisticRange(input);
         FAIL() << "no error";
     } catch (const StatisticError& e) {
-        EXPECT_STREQ(e.what(), "Drawing 1/2/2020: '' is not a valid integer value");
+        EXPECT_STREQ(e.what(),
+                     "The drawing of \"1/2/2020\" cannot be counted: its numbers \"01  02\" are no list "
+                     "of numbers.");
     }
     EXPECT_TRUE(input.numbers.empty());
     EXPECT_TRUE(input.selections.empty());

@@ -84,7 +84,9 @@ TEST_F(StatisticTable, ARejectedDrawingKeepsTheRowsAndNamesIt) {
         RefreshStatisticPage(db_, StatisticPages()[0], input);
         FAIL() << "no error";
     } catch (const StatisticError& e) {
-        EXPECT_STREQ(e.what(), "Drawing 1/2/2020: 'x' is not a valid integer value");
+        EXPECT_STREQ(e.what(),
+                     "The drawing of \"1/2/2020\" cannot be counted: its numbers \"01 x 03\" are no "
+                     "list of numbers.");
     }
     EXPECT_EQ(
         Read(QStringLiteral("ComprehensiveAnalyze"), 3),

@@ -281,19 +281,25 @@ TEST_F(StatisticWindowTest, TheDateAndNumbersColumnsStayInPlace) {
     }
 }
 
-TEST_F(StatisticWindowTest, ARejectedDrawingKeepsTheRowsAndNamesTheDrawing) {
-    std::string history = TestHistory(25);
-    history += "2/1/2020 01  02 03 04 05 06 07\r\n";
+// Lines the pages cannot read are left out of the range as by every reader, and named once by their
+// line, shortly however long they are; a tab or a run of blanks between the numbers is read.
+TEST_F(StatisticWindowTest, ALineNoReaderTakesIsLeftOutAndNamedOnceByItsLine) {
+    std::string history = TestHistory(24);
+    history += "2/1/2020 01  02 03\t04 05 06 07\r\n";
+    history += "2/3/2010\t17\t22 " + std::string(200000, 'x') + "\r\n";
     ShowStatisticLottery(f, history);
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    const QString told = f.messages().boxes()[0].text;
+    EXPECT_TRUE(told.contains(QStringLiteral("\nLine 26: \"2/3/2010\\t17\\t22 xxx"))) << told.toStdString();
+    EXPECT_LT(told.size(), 1000);
+    f.messages().clear();
     OpenStatisticForm(0);
     ASSERT_NE(statisticForm, nullptr);
-    EXPECT_TRUE(f.messages().shown(QStringLiteral("Drawing 2/1/2020: '' is not a valid integer value")))
-        << f.messages().texts().toStdString();
-    EXPECT_EQ(progresForm, nullptr);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
     EXPECT_EQ(statisticForm->totalLabel->text(), QStringLiteral("Total: 20 Drawings"));
     ASSERT_EQ(DataMod->tmpStatistic.RecordCount(), 20);
-    EXPECT_EQ(Cell(19, 1), QStringLiteral("01  02 03 04 05 06 07"));
-    EXPECT_EQ(Cell(19, 2), QString());
+    EXPECT_EQ(Cell(19, 0), QStringLiteral("2/1/2020"));
+    EXPECT_EQ(Cell(19, 1), QStringLiteral("01 02 03 04 05 06 07"));
 }
 
 TEST_F(StatisticWindowTest, AnUnreadableDrawingsFileIsReportedOnceAndNothingComputed) {

@@ -22,3 +22,14 @@ inline std::string WithBlankLines(const QStringList& drawings, const std::string
     }
     return text + blanks[2] + end + blanks[3];
 }
+
+// The text as an editor saves it as "Unicode": UTF-16, little- or big-endian, with a byte-order
+// mark or without one.
+inline std::string Utf16Text(const std::string& text, bool bigEndian, bool mark) {
+    std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : text) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}

@@ -418,11 +418,15 @@ TEST(TicketFiles, LoadDrawingsMakesOneTicketPerDrawingOldestFirst) {
         {"dates cut off, numbers in the order of the line",
          "6/1/2012 01 05 11 23 45 53\r\n6/4/2012 03 07 19 22 41 02\r\n",
          {{"1", "01 05 11 23 45 53", " "}, {"2", "03 07 19 22 41 02", " "}}},
-        {"a line without a blank is taken whole", "  0102  \n", {{"1", "01 02", " "}}},
-        {"one-digit numbers run together", "6/1/2012 1 5 11\n", {{"1", "15 11", " "}}},
+        {"a tab between the date and the numbers",
+         "6/1/2012\t01 05 11 23 45 53\n",
+         {{"1", "01 05 11 23 45 53", " "}}},
+        {"one-digit numbers are read as numbers",
+         "6/1/2012 1 5 11 23 45 53\n",
+         {{"1", "01 05 11 23 45 53", " "}}},
         {"blank lines of a file placed by hand load no ticket",
-         "\r\n6/1/2012 01 02 03\n \n\t\r6/4/2012 04 05 06\r\r\n\x1a",
-         {{"1", "01 02 03", " "}, {"2", "04 05 06", " "}}},
+         "\r\n6/1/2012 01 02 03 07 08 09\n \n\t\r6/4/2012 04 05 06 10 11 12\r\r\n\x1a",
+         {{"1", "01 02 03 07 08 09", " "}, {"2", "04 05 06 10 11 12", " "}}},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -461,17 +465,26 @@ TEST(TicketFiles, LoadDrawingsWithoutADrawingsFileDoesNothing) {
     EXPECT_TRUE(f.messages().boxes().empty());
 }
 
-TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
+// A line that is no drawing is left out by Load Drawings as by every reader, and named once by its
+// line; a drawing of earlier rules is no ticket of today's lottery. Neither ever becomes a ticket.
+TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSize) {
     const struct {
         const char* what;
         std::string drawings;
         const char* named;
+        const char* leftOut;
     } cases[] = {
-        // The drawing of line 2, of a larger pool, would be left out; line 3 cannot be read.
-        {"after a drawing left out", "6/1/2012 01 02 03\r\n6/4/2012 01 02 77\r\n6/8/2012 01 0x 03\r\n",
-         ", line 3:"},
-        // Blank lines of a file placed by hand hold no drawing, and still count.
-        {"after blank lines", "\r\n6/1/2012 01 02 03\r\n\r\n6/8/2012 01 0x 03\r\n", ", line 4:"},
+        {"after a drawing of a larger pool",
+         "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 77\r\n6/8/2012 01 0x 03 04 05 06\r\n",
+         "\nLine 3: \"6/8/2012 01 0x 03 04 05 06\" is not a drawing: \"0x\" is not a number",
+         "Left out: 1 of the 2 drawings, as they hold numbers above 49, the highest number of this lottery "
+         "today. Loaded as tickets: 1."},
+        {"after blank lines", "\r\n6/1/2012 01 02 03 04 05 06\r\n\r\n6/8/2012 01 02 03\r05 06 07\r\n",
+         "\nLine 4: \"6/8/2012 01 02 03\" is not a drawing of this lottery", nullptr},
+        {"with more numbers than today's drawing",
+         "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 06 07\r\n", nullptr,
+         "Left out: 1 of the 2 drawings, as they hold other than 6 numbers, as a drawing of this lottery "
+         "does today. Loaded as tickets: 1."},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -479,11 +492,17 @@ TEST(TicketFiles, ADrawingThatIsNoTicketIsNamedByItsLineInTheDrawingsFile) {
         ShowStoreBytes(f, w, kTwoTickets);
         WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), c.drawings);
         w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
-        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.what;
-        const QString text = f.messages().boxes()[0].text;
-        EXPECT_TRUE(text.startsWith(DrawingsFilePath + QLatin1String(c.named)))
-            << c.what << ": " << text.toStdString();
-        EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets) << c.what;
+        const QString texts = f.messages().texts();
+        ASSERT_EQ(f.messages().boxes().size(), (c.named ? 1u : 0u) + (c.leftOut ? 1u : 0u))
+            << c.what << texts.toStdString();
+        if (c.named) {
+            EXPECT_TRUE(texts.contains(QString::fromLatin1(c.named)))
+                << c.what << ": " << texts.toStdString();
+        }
+        if (c.leftOut) {
+            EXPECT_EQ(f.messages().boxes().back().text, QString::fromLatin1(c.leftOut)) << c.what;
+        }
+        EXPECT_EQ(GridRows(w), (std::vector<GridRow>{{"1", "01 02 03 04 05 06", " "}})) << c.what;
         EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
     }
 }
