@@ -42,7 +42,7 @@ void TfrmMaim::LoadLotteryParams() {
         history = CurrentDrawings();
     } catch (const DrawingsFileError& e) {
         historyRead = false;
-        MessageBox(QString::fromStdString(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QString::fromStdString(e.what()));
     }
 
     if (LotteryLoaded() && !QFileInfo(LotteryDir).isDir()) {

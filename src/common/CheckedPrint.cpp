@@ -56,7 +56,7 @@ PrintDialog::PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(prin
         const QString path = PrintFilePath(typed);
         const QString refusal = NotARegularPrintFile(path);
         if (!refusal.isEmpty()) {
-            MessageBox(refusal, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+            ShowError(refusal);
             return;
         }
         if (toFile) {

@@ -29,7 +29,7 @@ namespace {
 const QString kTextFilter = QStringLiteral("Text file(*.Txt)");
 
 void ShowDrawingsError(const QString& text) {
-    MessageBox(text, QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+    ShowError(text);
 }
 
 // The drawings the list shows: those every window takes, the lines that are none told of once. A

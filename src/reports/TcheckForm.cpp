@@ -186,7 +186,7 @@ void TcheckForm::FormShow() {
         for (const QString& line : CurrentDrawings().drawings)
             fromComboBox->addItem(DrawingDateLabel(line));
     } catch (const DrawingsFileError& e) {
-        MessageBox(QString::fromStdString(e.what()), QStringLiteral("Error"), MsgButtons::OK, MsgIcon::Error);
+        ShowError(QString::fromStdString(e.what()));
     }
     if (fromComboBox->count() > 0) {
         fromComboBox->setCurrentIndex(fromComboBox->count() - 1);

@@ -74,22 +74,22 @@ TEST_F(StatisticWindowTest, AnUnreadableDrawingsFileShowsThePagesOwnTableEmptied
 }
 
 TEST_F(StatisticWindowTest, AFailedRangeComputationWritesNoTitleAndHidesNoColumn) {
-    std::string history = TestHistory(25);
-    history += "2/1/2020 01  02 03 04 05 06 07\r\n"; // two blanks: no number list
-    ShowStatisticLottery(f, history);
-    OpenStatisticForm(9);
-    ASSERT_NE(statisticForm, nullptr);
-    TstatisticForm& s = *statisticForm;
-    EXPECT_TRUE(f.messages().texts().contains(QStringLiteral("2/1/2020")));
+    TstatisticForm& s = Open(0, 25);
+    const QString path = f.dir().file(QStringLiteral("Drawings/Test.Txt"));
+    QFile::remove(path); // the Range page's computation cannot read its drawings
+    f.messages().clear();
+    s.RzPageControl->setCurrentIndex(9);
+    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
     QTableView* grid = s.ResultGrids[9];
     ASSERT_EQ(grid->model()->columnCount(), 17);
+    EXPECT_EQ(grid->model()->rowCount(), 0);
     for (int c = 2; c <= 16; ++c) {
         EXPECT_EQ(Title(c), QStringLiteral("Tmp%1").arg(c - 1)) << c;
         EXPECT_FALSE(grid->isColumnHidden(c)) << c;
-        EXPECT_TRUE(Cell(0, c).isEmpty()) << c;
     }
 
-    // Without the rejected drawing the page computes, titles its runs and hides the rest.
+    // With its drawings back the page computes, titles its runs and hides the rest.
+    WriteBytes(path, TestHistory(25));
     ChooseItem(s.toComboBox, 24);
     EXPECT_EQ(Title(2), QStringLiteral("01-09"));
     EXPECT_TRUE(grid->isColumnHidden(7));
