@@ -68,7 +68,7 @@ QString ChooseSaveName(const QString& filter, const QString& ext) {
 // error: the system's error number of the failed read or write.
 void ReportCopyFailure(const QString& source, const QString& target, int error) {
     ShowError(QStringLiteral("Cannot copy %1 to %2 (%3). The tickets are unchanged.")
-                   .arg(source, target, QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO))));
+                  .arg(source, target, QString::fromLocal8Bit(std::strerror(error != 0 ? error : EIO))));
 }
 
 // A scratch file of the program's own that could not be written, said of the work it was for.
