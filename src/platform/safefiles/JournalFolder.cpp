@@ -117,7 +117,7 @@ std::vector<std::string> SplitJournalFields(const std::string& bytes, bool& whol
 std::string StoredJournalPath(const std::string& path, const std::string& program) {
     if (!program.empty() && program != "/" && path.size() > program.size() + 1 && path.starts_with(program) &&
         path[program.size()] == '/')
-        return "." + path.substr(program.size());
+        return std::string(".").append(path, program.size());
     return path;
 }
 
