@@ -3,6 +3,7 @@
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
 #include "JournalFolder.h"
+#include "SafeFileSet.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
@@ -282,6 +283,7 @@ std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const st
                                 const std::function<void(const std::string&)>& tell) {
     // The sets first: the clean-up would otherwise take the old files they kept.
     std::string notice = RecoverInterruptedFileSets(recorded, tell);
+    SettleJournalsBeforeSingleSaves();
     if (const std::string program = RealProgramFolder(); !program.empty()) {
         RemoveLeftoverTemporaryFilesIn(program);
         RemoveLeftoverTemporaryFilesIn(program + "/Data");

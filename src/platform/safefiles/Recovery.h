@@ -28,8 +28,9 @@ RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::st
 // What a start does with the files kills left, in its order, before the program reads anything:
 // settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
 // living writer holds and no journal names, in the program folder, its Data folder and the
-// scratch-file list. Returns what the user is to be told ("" when nothing), told first through
-// tell when given (see RecoverInterruptedFileSets).
+// scratch-file list; from then on a single file's save settles the journals naming it first
+// (SettleJournalsBeforeSingleSaves). Returns what the user is to be told ("" when nothing), told first
+// through tell when given (see RecoverInterruptedFileSets).
 std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                     const std::function<void(const std::string& notice)>& tell = {});

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
+#include "JournalFolder.h"
 #include "Recovery.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <mutex>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -17,10 +19,60 @@
 
 namespace {
 
-// The journals of the sets of this process that are renaming or holding their files.
+// Keeps the journals of this process's sets, and the settling of waiting ones, from another
+// thread's (a save in the background).
+std::mutex& JournalsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// The journals of the sets of this process that are renaming or holding their files; read and
+// changed under JournalsMutex.
 std::set<std::string>& LiveJournals() {
     static std::set<std::string> journals;
     return journals;
+}
+
+// Set while this thread settles or retires waiting journals: the journals and the list it writes
+// meanwhile are its own steps, not saves that would settle anything.
+thread_local bool settlingNow = false;
+
+class Settling {
+public:
+    Settling() : lock_(JournalsMutex()) { settlingNow = true; }
+    ~Settling() { settlingNow = false; }
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+
+private:
+    std::lock_guard<std::mutex> lock_;
+};
+
+// A target as a journal names it: its real path.
+std::string JournalTarget(const std::string& path) {
+    const std::string real = RealPathOf(path);
+    return real.empty() ? AbsolutePath(path) : real;
+}
+
+// Settles the waiting journals, other than own and those of this process's sets at work, that name
+// one of targets (under Settling); returns those it could not settle.
+std::vector<std::string> SettleJournalsNaming(const std::set<std::string>& targets, const std::string& own) {
+    std::vector<std::string> unsettled;
+    for (const std::string& path : FileSetJournalPaths()) {
+        FileSetJournal waiting;
+        if (path == own || LiveJournals().contains(path) ||
+            ReadFileSetJournal(path, waiting) != JournalRead::Read ||
+            std::none_of(
+                waiting.files.begin(), waiting.files.end(),
+                [&targets](const FileSetJournal::File& file) { return targets.contains(file.target); }))
+            continue;
+        const Settled settled = SettleFiles(waiting, path);
+        if (settled == Settled::KeptNew || settled == Settled::PutBack)
+            ::unlink(path.c_str());
+        else
+            unsettled.push_back(path);
+    }
+    return unsettled;
 }
 
 // A file cannot be renamed over a folder.
@@ -180,28 +232,44 @@ bool SafeFileSet::settle(FileSetJournal& journal) {
 // (retireReplaced): a set that fails or is killed before that leaves it to the next start, which
 // settles this set's journal, the newer, first.
 void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
-    for (const std::string& path : FileSetJournalPaths()) {
-        FileSetJournal waiting;
-        if (path == journal_ || LiveJournals().contains(path) ||
-            ReadFileSetJournal(path, waiting) != JournalRead::Read ||
-            std::none_of(
-                waiting.files.begin(), waiting.files.end(),
-                [&targets](const FileSetJournal::File& file) { return targets.contains(file.target); }))
-            continue;
-        const Settled settled = SettleFiles(waiting, path);
-        if (settled == Settled::KeptNew || settled == Settled::PutBack)
-            ::unlink(path.c_str());
-        else
-            replaced_.push_back(path);
-    }
+    const Settling settling;
+    replaced_ = SettleJournalsNaming(targets, journal_);
 }
 
 // Once every file of this set is in place, a waiting journal of the same files can never be
 // settled: the user chose new content for them (RetireReplaced).
 void SafeFileSet::retireReplaced(const std::set<std::string>& targets) {
+    if (replaced_.empty())
+        return;
+    const Settling settling;
     for (const std::string& path : replaced_)
         RetireReplaced(path, targets);
     replaced_.clear();
+}
+
+void SettleJournalsBeforeSingleSaves() {
+    SetReplaceHook([](const std::string& target) -> std::function<void()> {
+        // A settle's own steps, and the files no journal names.
+        if (settlingNow || IsJournalName(NameOf(target)) || target == ScratchFileListPath())
+            return {};
+        const std::string named = JournalTarget(target);
+        std::vector<std::string> unsettled;
+        {
+            const Settling settling;
+            unsettled = SettleJournalsNaming({named}, {});
+        }
+        if (unsettled.empty())
+            return {};
+        return [unsettled, named] {
+            // Only once the new file's name is on disk: a power cut before would bring back what
+            // the retired journal's copies hold.
+            if (!SyncFolder(FolderOf(named)))
+                return;
+            const Settling settling;
+            for (const std::string& path : unsettled)
+                RetireReplaced(path, {named});
+        };
+    });
 }
 
 void SafeFileSet::settleHeld(bool undo) {
@@ -237,10 +305,7 @@ std::string SafeFileSet::replaceTargets() {
     std::vector<std::string> targets;
     std::vector<std::string> backups; // those to list
     // The journal names every file on its real path, which the next start checks.
-    const auto realTarget = [](const SafeFileWriter& writer) {
-        const std::string real = RealPathOf(writer.targetPath());
-        return real.empty() ? AbsolutePath(writer.targetPath()) : real;
-    };
+    const auto realTarget = [](const SafeFileWriter& writer) { return JournalTarget(writer.targetPath()); };
     std::set<std::string> named;
     for (const auto& writer : writers_)
         named.insert(realTarget(*writer));
@@ -383,6 +448,7 @@ void SafeFileSet::abandon() {
 }
 
 void SafeFileSet::setJournal(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(JournalsMutex());
     LiveJournals().erase(journal_);
     journal_ = path;
     if (!journal_.empty())

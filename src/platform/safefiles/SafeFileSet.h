@@ -90,3 +90,9 @@ private:
     int error_ = 0;
     std::string notSettled_;
 };
+
+// From now on, a single file's commit (SafeFileWriter) of a target that a waiting journal names
+// settles that journal first, as a set's commit does, and retires one it cannot settle once the new
+// file is in place: two journals never act on one file, and no later start undoes the save. Set by
+// the start (RecoverFilesAtStart), once the journals a kill left are settled.
+void SettleJournalsBeforeSingleSaves();

@@ -44,6 +44,11 @@ int CreateLockedTemporary(std::string& path, const std::string& prefix, bool lis
     return -1;
 }
 
+ReplaceHook& TheReplaceHook() {
+    static ReplaceHook hook;
+    return hook;
+}
+
 bool WriteAll(int fd, const char* data, std::size_t size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, size);
@@ -156,6 +161,10 @@ bool SafeFileWriter::finish() {
 bool SafeFileWriter::commit() {
     if (!finish())
         return false;
+    // While the temporary file is still held, so that no clean-up the hook makes takes it.
+    std::function<void()> inPlace;
+    if (TheReplaceHook() && !IsReadOnlyFile(target_))
+        inPlace = TheReplaceHook()(target_);
     if (::close(fd_) != 0)
         fail(errno);
     fd_ = -1;
@@ -163,6 +172,8 @@ bool SafeFileWriter::commit() {
         fail(EACCES); // a file the user protected is not replaced
     if (ok_ && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         forgetTemporary();
+        if (inPlace)
+            inPlace();
         return true;
     }
     if (ok_)
@@ -191,6 +202,10 @@ void SafeFileWriter::discard() {
         forgetTemporary();
     }
     ok_ = false;
+}
+
+void SetReplaceHook(ReplaceHook hook) {
+    TheReplaceHook() = std::move(hook);
 }
 
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,13 @@ private:
     ContentDigest content_; // of every byte written, as whole buffers go to the file
     std::optional<std::uint64_t> digest_;
 };
+
+// What a single file's commit does for the journals of sets of files that may name its target
+// (SafeFileSet): called once the new file is whole, with the target, before it is renamed in; what
+// it returns (when anything) is called once the new file is in place. The layer that keeps those
+// journals sets it (SettleJournalsBeforeSingleSaves); until then a commit only renames.
+using ReplaceHook = std::function<std::function<void()>(const std::string& target)>;
+void SetReplaceHook(ReplaceHook hook);
 
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
 // why when it could not.
