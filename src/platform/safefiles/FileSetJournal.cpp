@@ -55,20 +55,6 @@ template <class Number> bool ParseNumber(const std::string& text, Number& value)
     return true;
 }
 
-// An absolute path without an empty, "." or ".." name in it.
-bool IsPlainAbsolutePath(const std::string& path) {
-    if (path.size() < 2 || path[0] != '/' || path.back() == '/')
-        return false;
-    for (std::size_t start = 1; start <= path.size();) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name(path.data() + start, end - start);
-        if (name.empty() || name == "." || name == "..")
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 void AddIdentity(const FileIdentity& id, const auto& field) {
     field(std::to_string(id.device));
     field(std::to_string(id.number));

@@ -125,6 +125,19 @@ std::string RestoredJournalPath(const std::string& field, const std::string& pro
     return field.starts_with("./") && !program.empty() ? program + field.substr(1) : field;
 }
 
+bool IsPlainAbsolutePath(const std::string& path) {
+    if (path.size() < 2 || path[0] != '/' || path.back() == '/')
+        return false;
+    for (std::size_t start = 1; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name(path.data() + start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 std::set<std::string> PathsNamedByJournals() {
     std::set<std::string> named;
     for (const std::string& journal : ReadJournalFolder().named)

@@ -48,3 +48,5 @@ std::string StoredJournalPath(const std::string& path, const std::string& progra
 // A path a journal holds, made absolute again: one led by "./" is led by the program folder as it
 // is now (the reader checks that it holds no "." or ".." name).
 std::string RestoredJournalPath(const std::string& field, const std::string& program);
+// An absolute path without an empty, "." or ".." name in it: what a restored path must be.
+bool IsPlainAbsolutePath(const std::string& path);

@@ -232,13 +232,22 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
             errno = error;
             return false;
         }
+        // A file in the program folder is named relative to it, as a journal names it, so that a
+        // moved or copied program folder names its own files, never those of the folder it came
+        // from; the edit sees every line as an absolute path.
+        const std::string program = RealProgramFolder();
         std::vector<std::string> lines;
         for (std::size_t start = 0; start < bytes.size();) {
             std::size_t end = bytes.find('\n', start);
             if (end == std::string::npos)
                 break; // a line cut short by a kill
-            if (end > start)
-                lines.push_back(bytes.substr(start, end - start));
+            if (end > start) {
+                std::string line = bytes.substr(start, end - start);
+                // One that leads out of the program folder is no line of a writer's: left as read.
+                if (std::string restored = RestoredJournalPath(line, program); IsPlainAbsolutePath(restored))
+                    line = std::move(restored);
+                lines.push_back(std::move(line));
+            }
             start = end + 1;
         }
         const std::vector<std::string> before = lines;
@@ -247,7 +256,7 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
         if (lines != before) {
             std::string text;
             for (const std::string& line : lines)
-                text += line + '\n';
+                text += StoredJournalPath(line, program) + '\n';
             written = WriteFileSafely(path, text);
         }
         const int error = errno;

@@ -3,6 +3,7 @@
 #include "support/FileFaults.h"
 #include "support/TestProgramDir.h"
 
+#include "platform/Paths.h"
 #include "platform/safefiles/SafeFileWriter.h"
 #include "platform/safefiles/ScratchFiles.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <random>
 #include <sys/file.h>
@@ -116,6 +118,58 @@ TEST_F(ScratchFileListTest, ALineWhoseFolderCannotBeReachedIsKeptUntilItCanBe) {
     ASSERT_TRUE(QDir().rename(out, stick));
     EXPECT_EQ(RemoveListedScratchFiles(), 1);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(killed)));
+    EXPECT_EQ(List(), "");
+}
+
+// A killed writer's scratch file in a lottery's folder is listed relative to the program folder: a
+// copy of the program folder (a backup, started once) removes its own copy of that file and never
+// the original's, and the original moved elsewhere removes its file where it is now.
+TEST_F(ScratchFileListTest, AProgramFolderCopiedOrMovedCleansItsOwnFilesOnly) {
+    WriteBytes(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")), "[Set]");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SafeFileWriter writer(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")).toStdString());
+        writer.write("[Set]");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string line = List();
+    EXPECT_TRUE(line.starts_with("./Lotto 649/.Current_Set.ini.tmp-")) << line;
+    ASSERT_TRUE(line.ends_with("\n")) << line;
+    const std::string name =
+        "Lotto 649/" + line.substr(line.rfind('/') + 1, line.size() - line.rfind('/') - 2);
+    const QString program = dir.path().chopped(1);
+    const auto leftIn = [&name](const QString& folder) {
+        return QFileInfo::exists(folder + QLatin1Char('/') + QString::fromStdString(name));
+    };
+    ASSERT_TRUE(leftIn(program));
+
+    const QString copy = program + QStringLiteral("-copy");
+    std::filesystem::copy(program.toStdString(), copy.toStdString(),
+                          std::filesystem::copy_options::recursive);
+    SetProgramDir(copy + QLatin1Char('/'));
+    const int removedInCopy = RemoveListedScratchFiles();
+    const std::string copyList = List();
+    const QString moved = program + QStringLiteral("-moved");
+    ASSERT_TRUE(QDir().rename(program, moved));
+    SetProgramDir(moved + QLatin1Char('/'));
+    const bool originalKeptByCopy = leftIn(moved);
+    const int removedInMoved = RemoveListedScratchFiles();
+    const bool movedLeft = leftIn(moved);
+    ASSERT_TRUE(QDir().rename(moved, program));
+    SetProgramDir(program + QLatin1Char('/'));
+    std::filesystem::remove_all(copy.toStdString());
+
+    EXPECT_EQ(removedInCopy, 1);
+    EXPECT_FALSE(leftIn(copy));
+    EXPECT_EQ(copyList, "");
+    EXPECT_TRUE(originalKeptByCopy);
+    EXPECT_EQ(removedInMoved, 1);
+    EXPECT_FALSE(movedLeft);
     EXPECT_EQ(List(), "");
 }
 

@@ -698,7 +698,9 @@ TEST_F(SettleFilesTest, WithoutLocksAListedScratchFileKeepsItsLine) {
     RefuseLocks(true);
     RemoveListedScratchFiles();
     RefuseLocks(false);
-    EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), scratch + "\n");
+    std::vector<std::string> listed;
+    EditScratchList([&listed](const std::vector<std::string>& lines) { listed = lines; });
+    EXPECT_EQ(listed, std::vector<std::string>{scratch});
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(scratch)));
     EXPECT_EQ(RemoveListedScratchFiles(), 1);
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
