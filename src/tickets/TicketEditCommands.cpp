@@ -12,11 +12,11 @@
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,6 +24,8 @@
 #include <QTableView>
 #include <QTextCursor>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -155,9 +157,8 @@ void TfrmMaim::ClearTickets1Click() {
     if (MessageBox(QStringLiteral("Clear All Tickets? "), QStringLiteral("Information"), MsgButtons::YesNo,
                    MsgIcon::Information, mrNo) != mrYes)
         return;
-    QFile store(TicketsFilePath);
-    if (store.exists() && !store.remove())
-        throw TicketsError("Cannot delete " + StorePath() + ": " + store.errorString().toStdString());
+    if (!RemoveFileSafely(StorePath()))
+        throw TicketsError("Cannot delete " + StorePath() + ": " + std::strerror(errno));
     ShowNewTicketStore();
 }
 

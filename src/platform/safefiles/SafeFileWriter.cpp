@@ -208,6 +208,17 @@ void SetReplaceHook(ReplaceHook hook) {
     TheReplaceHook() = std::move(hook);
 }
 
+bool RemoveFileSafely(const std::string& path) {
+    std::function<void()> gone;
+    if (TheReplaceHook())
+        gone = TheReplaceHook()(path);
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        return false;
+    if (gone)
+        gone();
+    return true;
+}
+
 bool WriteFileSafely(const std::string& path, std::string_view bytes) {
     bool written = false;
     int error = 0;

@@ -108,6 +108,11 @@ private:
 using ReplaceHook = std::function<std::function<void()>(const std::string& target)>;
 void SetReplaceHook(ReplaceHook hook);
 
+// Removes a file the way a commit replaces one (the ReplaceHook around it), so that no journal
+// that named it puts an old file back in its place later. A file that is not there is no failure;
+// false with errno set when it could not be removed.
+bool RemoveFileSafely(const std::string& path);
+
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
 // why when it could not.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);

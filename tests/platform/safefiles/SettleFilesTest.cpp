@@ -494,62 +494,74 @@ TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace)
     }
 }
 
-// A single file saved (Save Tickets File) while a journal that names it waits after a start: the save
-// settles that journal first when it can (a rename was refused at the start), and otherwise retires
-// it for that file once the new file is in place (its record could not be looked up), so that no
-// later start puts an old file back over the save, even one of the journal's very bytes. A save
-// whose rename is refused leaves the journal as it was.
+// A single file saved (Save Tickets File) or removed (Clear All Tickets) while a journal that names
+// it waits after a start: the save settles that journal first when it can (a rename was refused at
+// the start), and otherwise retires it for that file once the new file is in place or the file is
+// gone (its record could not be looked up), so that no later start puts an old file back over the
+// save, even one of the journal's very bytes, nor in place of the removed file. A save whose rename
+// is refused leaves the journal as it was.
 TEST_F(SettleFilesTest, ASingleFileSaveSettlesAWaitingJournalNamingItFirst) {
     enum Case { PutBackRefusedAtStart, RecordUnknown, RenameRefused };
-    for (const Case which : {PutBackRefusedAtStart, RecordUnknown, RenameRefused}) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        const std::string what = std::to_string(which);
-        FileSetJournal journal;
-        if (which == PutBackRefusedAtStart) {
-            journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
-        } else {
-            journal = LayOut({Stage::In, Stage::In, Stage::In});
-            journal.awaited = "record7";
-        }
-        const std::string path = Journal(journal);
-        if (which == PutBackRefusedAtStart) {
-            RefuseRenameOnto(journal.files[0].target, EROFS);
-            NextStart();
+    for (const bool removes : {false, true})
+        for (const Case which : {PutBackRefusedAtStart, RecordUnknown, RenameRefused}) {
+            if (removes && which == RenameRefused)
+                continue;
+            std::filesystem::remove_all(folder);
+            std::filesystem::create_directories(folder);
+            const std::string what = std::to_string(which) + (removes ? " removed" : " saved");
+            FileSetJournal journal;
+            if (which == PutBackRefusedAtStart) {
+                journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+            } else {
+                journal = LayOut({Stage::In, Stage::In, Stage::In});
+                journal.awaited = "record7";
+            }
+            const std::string path = Journal(journal);
+            if (which == PutBackRefusedAtStart) {
+                RefuseRenameOnto(journal.files[0].target, EROFS);
+                NextStart();
+                RefuseRenameOnto({}, 0);
+            } else {
+                NextStart();
+            }
+            ASSERT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what << ": still waiting";
+            std::string saved = which == PutBackRefusedAtStart ? "single save" : New(0);
+            if (which == RenameRefused)
+                RefuseRenameOnto(journal.files[0].target, EIO);
+            bool written = false;
+            if (removes) {
+                written = RemoveFileSafely(journal.files[0].target);
+                saved = "-";
+            } else {
+                written = WriteFileSafely(journal.files[0].target, saved);
+            }
             RefuseRenameOnto({}, 0);
-        } else {
-            NextStart();
-        }
-        ASSERT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what << ": still waiting";
-        const std::string saved = which == PutBackRefusedAtStart ? "single save" : New(0);
-        if (which == RenameRefused)
-            RefuseRenameOnto(journal.files[0].target, EIO);
-        const bool written = WriteFileSafely(journal.files[0].target, saved);
-        RefuseRenameOnto({}, 0);
-        if (which == RenameRefused) {
-            EXPECT_FALSE(written);
-            EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
-            EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
-            ExpectTheNextStartWhollyOld(what, false);
-            continue;
-        }
-        ASSERT_TRUE(written) << what;
-        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
-        if (which == PutBackRefusedAtStart) {
-            EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+            if (which == RenameRefused) {
+                EXPECT_FALSE(written);
+                EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
+                EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
+                ExpectTheNextStartWhollyOld(what, false);
+                continue;
+            }
+            ASSERT_TRUE(written) << what;
+            EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+            if (which == PutBackRefusedAtStart) {
+                EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+                EXPECT_EQ(NextStart(false), "") << what;
+                EXPECT_EQ(Contents(), (std::vector<std::string>{saved, Old(1), Old(2)})) << what;
+                std::vector<std::string> entries{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"};
+                if (removes)
+                    entries.erase(entries.begin() + 1);
+                EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))), entries) << what;
+                continue;
+            }
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << what;
+            const std::string notice = NextStart(false);
+            EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
+            EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
+            EXPECT_EQ(Contents(), (std::vector<std::string>{saved, New(1), New(2)})) << what;
             EXPECT_EQ(NextStart(false), "") << what;
-            EXPECT_EQ(Contents(), (std::vector<std::string>{saved, Old(1), Old(2)})) << what;
-            EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
-                      (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
-            continue;
         }
-        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << "saved again";
-        const std::string notice = NextStart(false);
-        EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
-        EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
-        EXPECT_EQ(Contents(), (std::vector<std::string>{saved, New(1), New(2)})) << what;
-        EXPECT_EQ(NextStart(false), "") << what;
-    }
 }
 
 // A load whose filters fail puts its old files back (putOldBack). Each step of that put-back
