@@ -13,7 +13,24 @@ namespace {
 
 class ScrollingBody : public QScrollArea {
 public:
-    using QScrollArea::QScrollArea;
+    explicit ScrollingBody(QWidget* parent) : QScrollArea(parent) {
+        // The area itself is no control: Tab goes through the body's controls, and the area
+        // scrolls to each one that gets the focus. (Its own Tab handling does so only for a Tab
+        // pressed inside it, not for one that comes in from the tool bar, or a focus given back to
+        // the window.)
+        setFocusPolicy(Qt::NoFocus);
+        followFocus_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+            QWidget* inside = widget();
+            if (now != nullptr && inside != nullptr && inside->isAncestorOf(now) &&
+                (old == nullptr || !inside->isAncestorOf(old)))
+                ensureWidgetVisible(now);
+        });
+    }
+    // Before the area is torn down: its controls' going moves the focus, and the area is no
+    // longer one to scroll then.
+    ~ScrollingBody() override { disconnect(followFocus_); }
+    ScrollingBody(const ScrollingBody&) = delete;
+    ScrollingBody& operator=(const ScrollingBody&) = delete;
     QSize sizeHint() const override {
         const int frame = 2 * frameWidth();
         return widget() != nullptr ? widget()->sizeHint() + QSize(frame, frame) : QScrollArea::sizeHint();
@@ -26,6 +43,9 @@ protected:
             updateGeometry();
         return QScrollArea::eventFilter(watched, event);
     }
+
+private:
+    QMetaObject::Connection followFocus_;
 };
 
 // Holds the body in a scroll area that sizes it by its least size, not by the height its texts
@@ -90,16 +110,6 @@ QScrollArea* NewScrollingBody(QWidget* body, QWidget* parent) {
     auto* area = new ScrollingBody(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
-    // The area itself is no control: Tab goes through the body's controls, and the area scrolls to
-    // each one that gets the focus. (Its own Tab handling does so only for a Tab pressed inside it,
-    // not for one that comes in from the tool bar, or a focus given back to the window.)
-    area->setFocusPolicy(Qt::NoFocus);
-    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget* old, QWidget* now) {
-        QWidget* inside = area->widget();
-        if (now != nullptr && inside != nullptr && inside->isAncestorOf(now) &&
-            (old == nullptr || !inside->isAncestorOf(old)))
-            area->ensureWidgetVisible(now);
-    });
     auto* holder = new QWidget;
     auto* layout = new WithoutHeightForWidth(holder);
     layout->setContentsMargins(0, 0, 0, 0);
