@@ -31,6 +31,9 @@ void CreateDatabase(const QString& path, const QStringList& scripts) {
     {
         Connection connection(QStringLiteral("schema-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         connection.Open(QFile::decodeName(temp.temporaryPath().c_str()));
+        // A scratch file is thrown away whole when its making fails: its rollback log is kept in
+        // memory, so that a kill leaves no "-journal" beside it that no clean-up knows.
+        connection.Exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
         for (const QString& script : scripts)
             connection.ExecScript(ReadSchemaFile(script));
         connection.Close();

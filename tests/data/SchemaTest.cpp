@@ -1,8 +1,11 @@
 // The databases laid from the schema: every table with its columns in the order the program
 // addresses them, the Filters table alike in both databases, the shipped lotteries and filter rows.
+#include "support/FileCalls.h"
+
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -467,3 +470,18 @@ TEST_F(SchemaTest, RowsComeBackInTheOrderTheyWereWritten) {
 }
 
 } // namespace
+
+// A new database is made in a scratch file whose rollback log stays in memory: a kill while it is
+// made leaves no "-journal" file beside the scratch file, which no clean-up would know.
+TEST(SchemaScratch, ANewDatabaseIsMadeWithoutALogFileBesideIt) {
+    QTemporaryDir dir;
+    std::vector<std::string> synced;
+    AtSync([&synced](const std::string& path) { synced.push_back(path); });
+    CreateFiltersDatabase(dir.filePath(QStringLiteral("Filters_Data.mdb")));
+    AtSync(nullptr);
+    ASSERT_FALSE(synced.empty());
+    for (const std::string& path : synced)
+        EXPECT_FALSE(path.ends_with("-journal")) << path;
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Filters_Data.mdb")});
+}
