@@ -161,15 +161,16 @@ bool SafeFileWriter::finish() {
 bool SafeFileWriter::commit() {
     if (!finish())
         return false;
+    const bool userProtected = IsReadOnlyFile(target_); // a file the user protected is not replaced
     // While the temporary file is still held, so that no clean-up the hook makes takes it.
     std::function<void()> inPlace;
-    if (TheReplaceHook() && !IsReadOnlyFile(target_))
+    if (TheReplaceHook() && !userProtected)
         inPlace = TheReplaceHook()(target_);
     if (::close(fd_) != 0)
         fail(errno);
     fd_ = -1;
-    if (ok_ && IsReadOnlyFile(target_))
-        fail(EACCES); // a file the user protected is not replaced
+    if (ok_ && userProtected)
+        fail(EACCES);
     if (ok_ && std::rename(temp_.c_str(), target_.c_str()) == 0) {
         forgetTemporary();
         if (inPlace)

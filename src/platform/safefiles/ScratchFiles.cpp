@@ -102,6 +102,14 @@ enum class Cleaned {
     Never,   // it is gone, is not a regular file, or cannot be removed
 };
 
+// A scratch file or folder whose lock was refused (error): a living writer holds it. Without locks
+// (ENOLCK and the like) a leftover cannot be told from a held one: it is kept, and so is its line,
+// until it is gone.
+Cleaned LockRefused(int error) {
+    return error == EWOULDBLOCK || error == ENOLCK || error == EOPNOTSUPP || error == EINVAL ? Cleaned::Held
+                                                                                             : Cleaned::Never;
+}
+
 // Removes the scratch file name of the folder open as folderFd when it is a regular file that no
 // living writer holds. A symbolic link, a folder or a device is never opened, and the name removed
 // is the one in that very folder, whatever happens to the path that led there.
@@ -116,9 +124,7 @@ Cleaned RemoveUnheldFolderAt(int folderFd, const std::string& name, const struct
     if (::fstat(fd, &held) != 0 || !SameFile(held, named))
         result = Cleaned::Passing;
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        result = errno == EWOULDBLOCK || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL
-                     ? Cleaned::Held
-                     : Cleaned::Never;
+        result = LockRefused(errno);
     else if (::unlinkat(folderFd, name.c_str(), AT_REMOVEDIR) == 0)
         result = Cleaned::Removed;
     ::close(fd);
@@ -143,11 +149,7 @@ Cleaned RemoveUnheldAt(int folderFd, const std::string& name) {
     if (::fstat(fd, &held) != 0 || !SameFile(held, named))
         result = Cleaned::Passing; // replaced between the two looks
     else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        // Without locks (ENOLCK and the like) a leftover cannot be told from a held file: it is
-        // kept, and so is its line, until it is gone.
-        result = errno == EWOULDBLOCK || errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL
-                     ? Cleaned::Held
-                     : Cleaned::Never;
+        result = LockRefused(errno);
     else if (::fstatat(folderFd, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(held, now) &&
              ::unlinkat(folderFd, name.c_str(), 0) == 0)
         result = Cleaned::Removed;
