@@ -5,6 +5,8 @@
 #include "platform/Trim.h"
 
 #include <QDate>
+#include <QLocale>
+#include <QStringDecoder>
 #include <QStringList>
 #include <algorithm>
 #include <bitset>
@@ -25,7 +27,7 @@ LotteryShape Bounded(LotteryShape lottery) {
 }
 
 // A whole number written with `minDigits` to `maxDigits` decimal digits and nothing else.
-std::optional<int> Digits(const QString& text, int minDigits, int maxDigits) {
+std::optional<int> Digits(QStringView text, int minDigits, int maxDigits) {
     if (text.size() < minDigits || text.size() > maxDigits)
         return std::nullopt;
     int value = 0;
@@ -91,6 +93,17 @@ QStringList FieldsOf(const QString& line) {
     return fields;
 }
 
+// The first field of a line, as FieldsOf(Trim(line)) gives it, without splitting the rest.
+QStringView FirstField(const QString& line) {
+    QString::const_iterator start = line.begin();
+    QString::const_iterator end = line.end();
+    while (start != end && start->unicode() <= ' ')
+        ++start;
+    while (end != start && (end - 1)->unicode() <= ' ')
+        --end;
+    return QStringView(start, std::find_if(start, end, IsFieldGap));
+}
+
 QString Count(int count, const char* what) {
     return QStringLiteral("%1 %2%3").arg(count).arg(QLatin1String(what)).arg(count == 1 ? "" : "s");
 }
@@ -115,10 +128,28 @@ QString ExampleNumbers(const LotteryShape& lottery) {
 
 constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
 
+// A character other than the blank that shows as a blank or as nothing (a no-break space, a soft
+// hyphen, a zero-width space, a direction mark or override): a quoted line writes it out, so that
+// it is never taken for a blank nor missed.
+bool ShowsAsBlankOrNothing(QChar c) {
+    if (c == QLatin1Char(' '))
+        return false;
+    switch (c.category()) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The text with its control characters written out, so that a message shows them and none of them
 // ends or breaks it: "\t", "\r", "\n", and "\x" with two hex digits for the others, NUL too
-// ("\x00": a "\0" before a digit would read as another character). A backslash of the text is
-// doubled, so that every escape stands for one character only.
+// ("\x00": a "\0" before a digit would read as another character); a character that shows as a
+// blank or as nothing too ("\xa0", "\u200b"). A backslash of the text is doubled, so that every
+// escape stands for one character only.
 QString Escaped(const QString& text) {
     QString shown;
     shown.reserve(text.size());
@@ -126,7 +157,9 @@ QString Escaped(const QString& text) {
         const char16_t code = c.unicode();
         if (code == '\\')
             shown += QStringLiteral("\\\\");
-        else if (code >= 0x20 && code != 0x7f && (code < 0x80 || code > 0x9f))
+        else if (code > 0xff && ShowsAsBlankOrNothing(c))
+            shown += QStringLiteral("\\u%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0'));
+        else if (code >= 0x20 && code != 0x7f && (code < 0x80 || code > 0x9f) && !ShowsAsBlankOrNothing(c))
             shown += c;
         else if (code == '\t')
             shown += QStringLiteral("\\t");
@@ -140,9 +173,26 @@ QString Escaped(const QString& text) {
     return shown;
 }
 
+// The line as it was written: a line read from a file holds one Latin-1 character a byte, and
+// bytes that are UTF-8 text (a character beyond 127 among them) are shown as that text.
+QString AsWritten(const QString& line) {
+    bool beyondAscii = false;
+    for (const QChar c : line) {
+        if (c.unicode() > 0xff)
+            return line; // not bytes read from a file
+        beyondAscii = beyondAscii || c.unicode() > 0x7f;
+    }
+    if (!beyondAscii)
+        return line;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(line.toLatin1());
+    return utf8.hasError() ? line : text;
+}
+
 } // namespace
 
-QString QuotedLine(const QString& line) {
+QString QuotedLine(const QString& written) {
+    const QString line = AsWritten(written);
     if (line.size() <= kQuotedLength)
         return QLatin1Char('"') + Escaped(line) + QLatin1Char('"');
     return QLatin1Char('"') + Escaped(line.left(kQuotedLength)) +
@@ -150,7 +200,7 @@ QString QuotedLine(const QString& line) {
 }
 
 bool IsBlankLine(const QString& line) {
-    return Trim(line).isEmpty();
+    return Trim(line).isEmpty() && !line.contains(QChar(u'\0'));
 }
 
 LotteryShape CurrentLotteryShape() {
@@ -177,18 +227,143 @@ QString DrawingRuleText(const LotteryShape& given, DrawingRules rules) {
                         .arg(Count(lottery.bonus, "bonus number"))
                         .arg(lottery.bonusHighest);
     }
-    return rule + QStringLiteral(", each number written with two digits and single blanks between them (") +
+    return rule + QStringLiteral(", each of one or two digits, blanks or tabs between them (") +
            ExampleNumbers(lottery) + QLatin1Char(')');
 }
 
-bool IsDrawingDate(const QString& date) {
-    const QStringList parts = date.split(QLatin1Char('/'));
+namespace {
+
+// The days a date text "a/b/yyyy" can stand for: a month/day/year and a day/month/year.
+struct DateReadings {
+    QDate monthFirst; // invalid when the text is no date month/day/year
+    QDate dayFirst;   // invalid when the text is no date day/month/year
+    bool TwoDays() const { return monthFirst.isValid() && dayFirst.isValid() && monthFirst != dayFirst; }
+};
+
+DateReadings ReadingsOf(QStringView date) {
+    const QList<QStringView> parts = date.split(QLatin1Char('/'));
     if (parts.size() != 3)
-        return false;
-    const std::optional<int> month = Digits(parts[0], 1, 2);
-    const std::optional<int> day = Digits(parts[1], 1, 2);
+        return {};
+    const std::optional<int> first = Digits(parts[0], 1, 2);
+    const std::optional<int> second = Digits(parts[1], 1, 2);
     const std::optional<int> year = Digits(parts[2], 4, 4);
-    return month && day && year && QDate(*year, *month, *day).isValid();
+    if (!first || !second || !year)
+        return {};
+    return {QDate(*year, *first, *second), QDate(*year, *second, *first)};
+}
+
+// The day the date text stands for in the order; invalid when it is none (Mixed: when it can be two).
+QDate DayOf(const DateReadings& readings, DateOrder order) {
+    switch (order) {
+    case DateOrder::MonthFirst:
+        return readings.monthFirst;
+    case DateOrder::DayFirst:
+        return readings.dayFirst;
+    case DateOrder::Mixed:
+        break;
+    }
+    if (readings.TwoDays())
+        return {};
+    return readings.monthFirst.isValid() ? readings.monthFirst : readings.dayFirst;
+}
+
+// How a date is to be written in the order, with an example: "month/day/year (12/25/2012)".
+QString DateForm(DateOrder order) {
+    return order == DateOrder::DayFirst ? QStringLiteral("day/month/year (25/12/2012)")
+                                        : QStringLiteral("month/day/year (12/25/2012)");
+}
+
+QString DayInWords(const QDate& day) {
+    return QLocale::c().toString(day, QStringLiteral("MMMM d, yyyy"));
+}
+
+// Why the date text is no date in the order.
+QString NoDateWhy(const QString& date, const DateReadings& readings, DateOrder order) {
+    if (order == DateOrder::Mixed && readings.TwoDays())
+        return QuotedLine(date) +
+               QStringLiteral(" could be %1 or %2: the file writes some dates month/day/year "
+                              "and others day/month/year; write them all one way.")
+                   .arg(DayInWords(readings.monthFirst), DayInWords(readings.dayFirst));
+    QString why = QuotedLine(date) + QStringLiteral(" is not a date; give it as ") + DateForm(order);
+    if (order == DateOrder::DayFirst)
+        why += QStringLiteral(", as the file writes its dates");
+    return why + QLatin1Char('.');
+}
+
+QString NotADrawing(const QString& line) {
+    return QuotedLine(line) + QStringLiteral(" is not a drawing: ");
+}
+
+QString NotANumber(const QString& line, const QString& field) {
+    return NotADrawing(line) + QuotedLine(field) + QStringLiteral(" is not a number");
+}
+
+// Why a line holding a NUL character is no drawing.
+QString NulWhy(const QString& line) {
+    const auto nul = [](QChar c) { return c == QChar(u'\0'); };
+    const QString cause = QStringLiteral("a part of the file that was cut off or written over");
+    if (std::all_of(line.begin(), line.end(), nul))
+        return line.size() == 1
+                   ? QStringLiteral("1 NUL character and nothing else is not a drawing: %1.").arg(cause)
+                   : QStringLiteral("%1 NUL characters and nothing else are not a drawing: %2.")
+                         .arg(line.size())
+                         .arg(cause);
+    return NotADrawing(line) + QStringLiteral("it holds a NUL character (%1).").arg(cause);
+}
+
+} // namespace
+
+bool IsDrawingDate(const QString& date, DateOrder order) {
+    return DayOf(ReadingsOf(date), order).isValid();
+}
+
+QString DateText(const QDate& day, DateOrder order) {
+    return order == DateOrder::DayFirst
+               ? QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year())
+               : QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());
+}
+
+FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers) {
+    FileDates dates;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QStringView date = FirstField(lines[i]);
+        if (date.isEmpty())
+            continue;
+        const DateReadings readings = ReadingsOf(date);
+        const bool monthFirst = readings.monthFirst.isValid();
+        const bool dayFirst = readings.dayFirst.isValid();
+        DateWitness* witness = monthFirst && !dayFirst   ? &dates.monthFirst
+                               : dayFirst && !monthFirst ? &dates.dayFirst
+                               : readings.TwoDays()      ? &dates.eitherWay
+                                                         : nullptr;
+        if (witness != nullptr && witness->line == 0)
+            *witness = {lineNumbers != nullptr ? (*lineNumbers)[i] : static_cast<int>(i + 1),
+                        date.toString()};
+    }
+    if (dates.dayFirst.line > 0)
+        dates.order = dates.monthFirst.line > 0 ? DateOrder::Mixed : DateOrder::DayFirst;
+    return dates;
+}
+
+QString DatesNote(const FileDates& dates) {
+    const auto witness = [](const DateWitness& w) {
+        return QStringLiteral("line %1: %2").arg(w.line).arg(QuotedLine(w.date));
+    };
+    switch (dates.order) {
+    case DateOrder::MonthFirst:
+        return QString();
+    case DateOrder::DayFirst:
+        return QStringLiteral(
+                   "The drawings file writes its dates day/month/year (%1), and every date of it is "
+                   "read so; Edit Drawings writes a new drawing's date so too.")
+            .arg(witness(dates.dayFirst));
+    case DateOrder::Mixed:
+        break;
+    }
+    return QStringLiteral("The drawings file writes some dates month/day/year (%1) and others day/month/year "
+                          "(%2): a date that can be read as two different days is left out. Write its dates "
+                          "one way in a text editor.")
+        .arg(witness(dates.monthFirst), witness(dates.dayFirst));
 }
 
 QString DrawingLine::Text() const {
@@ -198,39 +373,40 @@ QString DrawingLine::Text() const {
     return text;
 }
 
-DrawingLine ReadDrawingLine(const QString& line) {
+DrawingLine ReadDrawingLine(const QString& line, DateOrder order) {
     DrawingLine read;
     // No drawing is written with a NUL character: a line holding one is part of a file cut off or
     // written over, whatever else it holds.
     if (line.contains(QChar(u'\0'))) {
-        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: it holds a NUL character (a part of "
-                                                     "the file that was cut off or written over).");
+        read.why = NulWhy(line);
         return read;
     }
     const QStringList fields = FieldsOf(Trim(line));
-    if (fields.size() == 1 && IsDrawingDate(fields[0])) { // a date without numbers: the fit check says why
+    const DateReadings readings = fields.isEmpty() ? DateReadings() : ReadingsOf(fields[0]);
+    const QDate day = DayOf(readings, order);
+    if (fields.size() == 1 && day.isValid()) { // a date without numbers: the fit check says why
         read.date = fields[0];
+        read.day = day;
         return read;
     }
     if (fields.size() < 2) {
-        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: give the date as month/day/year "
-                                                     "(12/25/2012), one blank and the drawn numbers.");
+        read.why = NotADrawing(line) +
+                   QStringLiteral("give the date as %1, then the drawn numbers.").arg(DateForm(order));
         return read;
     }
-    if (!IsDrawingDate(fields[0])) {
-        read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(fields[0]) +
-                   QStringLiteral(" is not a date; give it as month/day/year (12/25/2012).");
+    if (!day.isValid()) {
+        read.why = NotADrawing(line) + NoDateWhy(fields[0], readings, order);
         return read;
     }
     read.date = fields[0];
+    read.day = day;
     read.numbers.reserve(static_cast<std::size_t>(fields.size() - 1));
     for (qsizetype i = 1; i < fields.size(); ++i) {
         const std::optional<int> number = Digits(fields[i], 1, 2);
         if (!number) {
             read.numbers.clear();
-            read.why = QuotedLine(line) + QStringLiteral(" is not a drawing: ") + QuotedLine(fields[i]) +
-                       QStringLiteral(" is not a number; give the numbers with two digits each and single "
-                                      "blanks between them (01 05 11 23 45 53).");
+            read.unreadNumber = fields[i];
+            read.why = NotANumber(line, fields[i]) + QLatin1Char('.');
             return read;
         }
         read.numbers.push_back(*number);
@@ -240,9 +416,12 @@ DrawingLine ReadDrawingLine(const QString& line) {
 
 QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& given,
                       DrawingRules rules) {
+    const LotteryShape lottery = Bounded(given);
+    if (!read.unreadNumber.isEmpty())
+        return NotANumber(line, read.unreadNumber) + QStringLiteral("; ") + DrawingRuleText(lottery, rules) +
+               QLatin1Char('.');
     if (!read.Read())
         return read.why;
-    const LotteryShape lottery = Bounded(given);
     if (!NumbersFit(read.numbers, lottery, rules))
         return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
                DrawingRuleText(lottery, rules) + QLatin1Char('.');
@@ -254,10 +433,11 @@ QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingR
 }
 
 LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
+    const DateOrder order = DatesOf(lines).order;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (IsBlankLine(lines[i]))
             continue;
-        QString why = DrawingMisfit(lines[i], lottery, rules);
+        QString why = DrawingMisfit(lines[i], ReadDrawingLine(lines[i], order), lottery, rules);
         if (!why.isEmpty())
             return {i, why};
     }

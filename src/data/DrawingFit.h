@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -7,25 +9,63 @@
 // Whether a drawings-file line can be a drawing of a lottery: the one check that the drawings
 // editor, the import of a drawings file and the default conditions apply.
 //
-// A drawing line is a calendar date written month/day/year (month and day of one or two digits,
-// the year of four), one blank, and the drawn numbers: two-digit texts separated by single blanks,
-// the lottery's main numbers first, each once, then its bonus numbers.
+// A drawing line is a calendar date (month, day and year separated by "/", month and day of one
+// or two digits, the year of four), one blank, and the drawn numbers: two-digit texts separated by
+// single blanks, the lottery's main numbers first, each once, then its bonus numbers. The program
+// writes its dates month/day/year; a history written day/month/year is read so when one of its
+// dates shows it (FileDates).
 //
 // Every reader takes a line through ReadDrawingLine, so that all of them take the same date and
 // numbers from it; what can be read without doubt is read alike everywhere: blanks and tabs
 // around the line, a tab or a run of blanks between its fields, a number written with one digit.
 
+// How a file writes the dates of its drawings.
+enum class DateOrder {
+    MonthFirst, // month/day/year (12/25/2012), as the program writes them; so too when no date
+                // of the file shows either way
+    DayFirst,   // day/month/year (25/12/2012): a date of the file can only be read so, and none
+                // only month first
+    Mixed,      // both ways: a date that reads as two different days is no drawing
+};
+
 // A line read as a drawing: its date as written and its numbers, or why it is none.
 struct DrawingLine {
-    QString date;
+    QString date; // as written
+    QDate day;    // the calendar day it stands for
     std::vector<int> numbers;
-    QString why; // "" when the line was read; else what is wrong, the line quoted (QuotedLine)
+    QString why;          // "" when the line was read; else what is wrong, the line quoted (QuotedLine)
+    QString unreadNumber; // the field that is no number, when that is why (DrawingMisfit adds the rule)
     bool Read() const { return why.isEmpty(); }
     // The drawing as a drawings file writes it: the date, one blank, the numbers as two-digit
     // texts separated by single blanks.
     QString Text() const;
 };
-DrawingLine ReadDrawingLine(const QString& line);
+// The line read with its date in the given order (DateOrder::Mixed: a date read as the one day it
+// can be, and refused when it can be two).
+DrawingLine ReadDrawingLine(const QString& line, DateOrder dates = DateOrder::MonthFirst);
+
+// A day as a drawings file writes it in the order: "12/25/2012" or "25/12/2012", without leading
+// zeros (Mixed: month first).
+QString DateText(const QDate& day, DateOrder order);
+
+// What the dates of a file's lines show of the order they are written in: a date whose first
+// field is above 12 can only be day/month/year, one whose second is can only be month/day/year.
+struct DateWitness {
+    int line = 0; // the line of the file (from 1) of the first such date; 0 when there is none
+    QString date; // that date as written
+};
+struct FileDates {
+    DateOrder order = DateOrder::MonthFirst;
+    DateWitness dayFirst;   // a date that can only be day/month/year
+    DateWitness monthFirst; // a date that can only be month/day/year
+    DateWitness eitherWay;  // a date that reads as two different days (5/6/2012)
+};
+// The dates of the lines (blank ones and those without a date pass over); `lineNumbers` gives the
+// line of the file each stands on (when null, its index + 1).
+FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers = nullptr);
+// What is said once of a file whose dates are not written month/day/year alone: how they are
+// read ("" for DateOrder::MonthFirst).
+QString DatesNote(const FileDates& dates);
 
 // The figures of a lottery that its drawings follow.
 struct LotteryShape {
@@ -50,22 +90,27 @@ enum class DrawingRules {
 };
 
 // The rule in words, as the messages give it: "a drawing holds 5 different numbers from 1 to 69,
-// then 1 bonus number from 1 to 26 or none, ... (07 21 35 49 63 13)"; the example at its end is a
-// drawing of the lottery's own figures.
+// then 1 bonus number from 1 to 26 or none, ... (07 21 35 49 63 26)": what a reader takes (numbers
+// of one or two digits, blanks or tabs between them), and at its end a drawing of the lottery's
+// own figures as the program writes it.
 QString DrawingRuleText(const LotteryShape& lottery, DrawingRules rules);
 
 // A line of a file as a message quotes it: in double quotes, cut after its first 80 characters
 // ("...", then how long the line is) so that a long line stays readable, its control characters
-// written out ("\x00", "\t", "\x01") so that none of them cuts or breaks the message, and its
-// backslashes doubled ("\\"), so that no escape can be mistaken for the text.
+// written out ("\x00", "\t", "\x01") so that none of them cuts or breaks the message, the
+// characters that show as a blank or as nothing too ("\xa0" for a no-break space, "\u200b",
+// "\u202e"), and its backslashes doubled ("\\"), so that no escape can be mistaken for the text.
+// A line read from a file holds its bytes as Latin-1 characters: when they are UTF-8 text, it is
+// shown as that text.
 QString QuotedLine(const QString& line);
 
-// True when the line holds nothing but blanks and control characters: no drawing, and passed over
-// by every reader of a drawings history.
+// True when the line holds nothing but blanks and control characters other than NUL: no drawing,
+// and passed over by every reader of a drawings history. A line holding a NUL is no blank line but
+// a part of a file cut off or written over, named as every other line that is no drawing.
 bool IsBlankLine(const QString& line);
 
-// True when the text is a calendar date written month/day/year.
-bool IsDrawingDate(const QString& date);
+// True when the text is a calendar date written in the order (Mixed: one day only).
+bool IsDrawingDate(const QString& date, DateOrder order = DateOrder::MonthFirst);
 
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line (QuotedLine) and states the rule.
@@ -73,8 +118,9 @@ QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingR
 // The same for a line already read.
 QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& lottery,
                       DrawingRules rules);
-// The first line that is no drawing of the lottery under the rules, blank lines passed over: its
-// index (-1 when every other line is a drawing) and why (DrawingMisfit).
+// The first line that is no drawing of the lottery under the rules, blank lines passed over, each
+// date read in the order the lines show (DatesOf): its index (-1 when every other line is a
+// drawing) and why (DrawingMisfit).
 struct LineMisfit {
     qsizetype index = -1;
     QString why;

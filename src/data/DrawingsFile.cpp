@@ -186,24 +186,28 @@ QString DrawingDisplayLine(const QString& line) {
 }
 
 QString NewDrawingLine(const QDate& date, const QString& numbers) {
-    return QStringLiteral("%1/%2/%3 ").arg(date.month()).arg(date.day()).arg(date.year()) + numbers.trimmed();
+    return DateText(date, DateOrder::MonthFirst) + QLatin1Char(' ') + numbers.trimmed();
 }
 
 bool IsUtf16Text(const QByteArray& bytes) {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
         return true;
-    // Without a mark: every other byte of the first characters is a NUL (the high byte of a Latin
-    // character), the bytes between them are not.
-    const qsizetype pairs = std::min<qsizetype>(bytes.size(), 512) / 2;
-    if (pairs < 2)
-        return false;
-    qsizetype nulFirst = 0;
-    qsizetype nulSecond = 0;
-    for (qsizetype i = 0; i < pairs; ++i) {
-        nulFirst += bytes[2 * i] == '\0' ? 1 : 0;
-        nulSecond += bytes[2 * i + 1] == '\0' ? 1 : 0;
+    // Without a mark: a history is mostly digits, blanks and line ends, each with a NUL as its high
+    // byte: a NUL between two bytes that are none, every other byte, all on the same side of the
+    // byte pairs. A title in another script before them has few NULs, but the drawings after it
+    // have theirs. A file cut off or written over holds its NULs in runs, or a few alone.
+    qsizetype single[2] = {0, 0}; // NULs between two other bytes, at even and odd offsets
+    const qsizetype size = bytes.size();
+    for (qsizetype i = 0; i < size; ++i)
+        if (bytes[i] == '\0' && (i == 0 || bytes[i - 1] != '\0') && (i + 1 == size || bytes[i + 1] != '\0'))
+            ++single[i % 2];
+    const qsizetype pairs = size / 2;
+    for (const int side : {0, 1}) {
+        const qsizetype nuls = single[side];
+        if (nuls >= 2 && nuls * 4 >= pairs && single[1 - side] * 8 <= nuls)
+            return true;
     }
-    return (nulFirst == 0 && nulSecond * 4 >= pairs * 3) || (nulSecond == 0 && nulFirst * 4 >= pairs * 3);
+    return false;
 }
 
 QString Utf16Refusal(const QString& named) {
@@ -216,10 +220,11 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) 
     HistoryDrawings history;
     QList<int> lineNumbers;
     const QStringList lines = LinesOf(bytes, &lineNumbers, true);
+    history.dates = DatesOf(lines, &lineNumbers);
     history.drawings.reserve(lines.size());
     history.lines.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const DrawingLine read = ReadDrawingLine(lines[i]);
+        const DrawingLine read = ReadDrawingLine(lines[i], history.dates.order);
         const QString misfit = DrawingMisfit(lines[i], read, lottery, DrawingRules::History);
         if (!misfit.isEmpty()) {
             history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
@@ -283,14 +288,50 @@ QByteArray LineEndOf(const QByteArray& bytes, const std::vector<LineSpan>& spans
     return QByteArrayLiteral("\r\n");
 }
 
-// Refuses a line that is no drawing of the lottery under the rules, saying why; else the line as
-// the file stores it.
-QByteArray RequireDrawing(const QString& line, const LotteryShape& lottery, DrawingRules rules) {
-    const DrawingLine read = ReadDrawingLine(line);
+// Refuses a line that is no drawing of the lottery under the rules, its date read in the order
+// `written`, saying why; else the line as the file stores it, its date written as the file's other
+// dates are (`file`): a file of day/month/year dates is never given a date month first.
+QByteArray RequireDrawing(const QString& line, const LotteryShape& lottery, DrawingRules rules,
+                          DateOrder written, DateOrder file) {
+    DrawingLine read = ReadDrawingLine(line, written);
     const QString misfit = DrawingMisfit(line, read, lottery, rules);
     if (!misfit.isEmpty())
         throw DrawingsFileError(misfit.toStdString());
+    if (written != file) {
+        read.date = DateText(read.day, file);
+        const DrawingLine stored = ReadDrawingLine(read.Text(), file);
+        if (!stored.Read()) // a file of dates written both ways, and a date that can be two days
+            throw DrawingsFileError(stored.why.toStdString());
+    }
     return read.Text().toLatin1();
+}
+
+// An edit that the file's dates forbid: one that would leave a history of day/month/year dates
+// with none that shows it, and its dates that can be two days read month first.
+void RequireSameDates(const HistoryDrawings& before, const HistoryDrawings& after) {
+    if (before.dates.order != DateOrder::DayFirst || after.dates.order == DateOrder::DayFirst ||
+        after.dates.eitherWay.line == 0)
+        return;
+    throw DrawingsFileError(
+        QStringLiteral("The change would leave no date in the drawings file that shows it writes its dates "
+                       "day/month/year (as %1 did), and a date such as %2 on line %3 would then be read "
+                       "month/day/year. Nothing was changed; to make this change, write the file's dates "
+                       "month/day/year in a text editor first.")
+            .arg(QuotedLine(before.dates.dayFirst.date), QuotedLine(after.dates.eitherWay.date))
+            .arg(after.dates.eitherWay.line)
+            .toStdString());
+}
+
+// Refuses to edit a file of which no line could be read (one saved in an encoding the reader does
+// not know, for one): an edit would add to it what does not belong there.
+void RequireReadable(const QString& path, const HistoryDrawings& history) {
+    if (!history.drawings.isEmpty() || history.leftOut.isEmpty())
+        return;
+    throw DrawingsFileError(
+        QStringLiteral("No line of the drawings file %1 can be read as a drawing, so it is not changed (%2). "
+                       "Mend the file in a text editor, or replace it with Import.")
+            .arg(Quoted(path), history.leftOut.first())
+            .toStdString());
 }
 
 // One change of a drawings file's bytes: `edit` is given the bytes, the spans of their lines, the
@@ -304,11 +345,14 @@ DrawingsEdit EditDrawingsFile(const QString& path, const LotteryShape& lottery, 
     if (!bytes) // a file that is there but cannot be read is never replaced
         return {};
     const HistoryDrawings before = HistoryOf(*bytes, lottery);
+    RequireReadable(path, before);
     const std::vector<LineSpan> spans = LineSpans(*bytes);
     if (!edit(*bytes, spans, before, LineEndOf(*bytes, spans)))
         return {before.drawings, false};
+    HistoryDrawings after = HistoryOf(*bytes, lottery);
+    RequireSameDates(before, after);
     WriteDrawingsBytes(path, *bytes);
-    return {HistoryOf(*bytes, lottery).drawings, true};
+    return {std::move(after.drawings), true};
 }
 
 // The span of the line the drawing at index stands on, or nothing when there is no such drawing.
@@ -318,8 +362,9 @@ const LineSpan* DrawingSpan(const HistoryDrawings& history, const std::vector<Li
     return &spans[static_cast<std::size_t>(history.lines[index] - 1)];
 }
 
-// A change of the line the drawing at index stands on: `edit` is given the bytes, the line's span
-// and the file's line end. Nothing is changed when there is no drawing at the index.
+// A change of the line the drawing at index stands on: `edit` is given the bytes, the line's span,
+// the file's line end and the order of its dates. Nothing is changed when there is no drawing at
+// the index.
 template <typename EditFn>
 DrawingsEdit EditAtDrawing(const QString& path, int index, const LotteryShape& lottery, EditFn edit) {
     return EditDrawingsFile(path, lottery, false,
@@ -327,7 +372,7 @@ DrawingsEdit EditAtDrawing(const QString& path, int index, const LotteryShape& l
                                 const HistoryDrawings& history, const QByteArray& lineEnd) {
                                 const LineSpan* span = DrawingSpan(history, spans, index);
                                 if (span != nullptr)
-                                    edit(bytes, *span, lineEnd);
+                                    edit(bytes, *span, lineEnd, history.dates.order);
                                 return span != nullptr;
                             });
 }
@@ -344,26 +389,30 @@ HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lot
 }
 
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery) {
-    return EditAtDrawing(path, index, lottery,
-                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
-                             // The drawing is one of the history: it may follow the rules of its day.
-                             bytes.replace(span.start, span.length,
-                                           RequireDrawing(text.trimmed(), lottery, DrawingRules::History));
-                         });
+    return EditAtDrawing(
+        path, index, lottery,
+        [&](QByteArray& bytes, const LineSpan& span, const QByteArray&, DateOrder dates) {
+            // The drawing is one of the history: it may follow the rules of its day,
+            // and its date is written as the file writes its dates.
+            bytes.replace(span.start, span.length,
+                          RequireDrawing(text.trimmed(), lottery, DrawingRules::History, dates, dates));
+        });
 }
 
 DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& lottery) {
     return EditAtDrawing(path, index, lottery,
-                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&) {
+                         [&](QByteArray& bytes, const LineSpan& span, const QByteArray&, DateOrder) {
                              bytes.remove(span.start, span.end - span.start);
                          });
 }
 
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery) {
     return EditDrawingsFile(path, lottery, true,
-                            [&](QByteArray& bytes, const std::vector<LineSpan>&, const HistoryDrawings&,
-                                const QByteArray& lineEnd) {
-                                const QByteArray added = RequireDrawing(line, lottery, DrawingRules::Today);
+                            [&](QByteArray& bytes, const std::vector<LineSpan>&,
+                                const HistoryDrawings& history, const QByteArray& lineEnd) {
+                                const QByteArray added =
+                                    RequireDrawing(line, lottery, DrawingRules::Today, DateOrder::MonthFirst,
+                                                   history.dates.order);
                                 if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
                                     bytes += lineEnd; // the last line keeps its text; the new one follows it
                                 bytes += added + lineEnd;
@@ -373,8 +422,11 @@ DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryS
 
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery) {
     return EditAtDrawing(
-        path, index, lottery, [&](QByteArray& bytes, const LineSpan& span, const QByteArray& lineEnd) {
-            bytes.insert(span.start, RequireDrawing(line, lottery, DrawingRules::Today) + lineEnd);
+        path, index, lottery,
+        [&](QByteArray& bytes, const LineSpan& span, const QByteArray& lineEnd, DateOrder dates) {
+            bytes.insert(span.start,
+                         RequireDrawing(line, lottery, DrawingRules::Today, DateOrder::MonthFirst, dates) +
+                             lineEnd);
         });
 }
 

@@ -12,7 +12,8 @@
 #include <vector>
 
 // A drawings file: the history of one lottery, one drawing a line, the most recent last; a line is
-// the date "M/D/YYYY", one blank, and the drawn numbers as two-digit texts separated by blanks.
+// the date "M/D/YYYY" (or "D/M/YYYY" throughout a file so written), one blank, and the drawn
+// numbers as two-digit texts separated by blanks.
 // The file holds single-byte characters; every byte is kept as it stands.
 
 class DrawingsFileError : public std::runtime_error {
@@ -82,22 +83,27 @@ std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines);
 // each character it is shorter (8 or 9 characters long; other lengths are not padded),
 // " ----  [", the numbers text and "]".
 QString DrawingDisplayLine(const QString& line);
-// A new drawing's line: month/day/year without leading zeros, one blank, the numbers trimmed.
+// A new drawing's line: month/day/year without leading zeros (DateText), one blank, the numbers
+// trimmed.
 QString NewDrawingLine(const QDate& date, const QString& numbers);
 
 // Whether the bytes are UTF-16 text (as several editors save "Unicode" text), little- or
-// big-endian, with a byte-order mark or without one: no drawings file can be read from them.
+// big-endian, with a byte-order mark or without one (then by its NULs, one every other byte
+// through the file, whatever script its first line is written in): no drawings file can be read
+// from them.
 bool IsUtf16Text(const QByteArray& bytes);
 // What is said of such a file: "<named> is saved as UTF-16 text: save it as plain text ...".
 QString Utf16Refusal(const QString& named);
 
-// The drawings of a history as every reader takes them: each line read with ReadDrawingLine and
-// checked with DrawingMisfit (DrawingRules::History), in file order. A line that holds something
-// but no drawing of the lottery is left out, and named by its line and why.
+// The drawings of a history as every reader takes them: each line read with ReadDrawingLine, its
+// date in the order the file's dates show (DatesOf), and checked with DrawingMisfit
+// (DrawingRules::History), in file order. A line that holds something but no drawing of the
+// lottery is left out, and named by its line and why; a line holding a NUL too.
 struct HistoryDrawings {
     QStringList drawings; // each as DrawingLine::Text(): the date, one blank, two-digit numbers
     QList<int> lines;     // the line of the file (from 1) each drawing stands on
     QStringList leftOut;  // "Line 7: " and why, for each line left out
+    FileDates dates;      // how the file writes its dates (DatesOf): every date is read so
 };
 HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery);
 // The drawings of a file. Raises DrawingsFileError when it cannot be read, or is UTF-16 text
@@ -109,11 +115,15 @@ HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery);
 // byte (the lines that are no drawing, blank lines, a byte-order mark and the line ends), and the
 // file is written anew. A change that cannot apply (no drawing at the index, a file that cannot be
 // opened) writes nothing; a UTF-16 file raises DrawingsFileError (Utf16Refusal); a file that cannot
-// be written raises DrawingsFileError and stays as it was. A new line that is no drawing of the
-// lottery as it is played today (DrawingMisfit, DrawingRules::Today), or a changed line that is no
-// drawing its history can hold (DrawingRules::History: an old drawing keeps the rules of its day),
-// raises DrawingsFileError saying why, and nothing is written. A line is stored as
-// DrawingLine::Text() gives it.
+// be written raises DrawingsFileError and stays as it was; so does a file of which no line can be
+// read as a drawing (it holds lines, all left out). A new line that is no drawing of the lottery
+// as it is played today (DrawingMisfit, DrawingRules::Today), or a changed line that is no drawing
+// its history can hold (DrawingRules::History: an old drawing keeps the rules of its day), raises
+// DrawingsFileError saying why, and nothing is written. A line is stored as DrawingLine::Text()
+// gives it. Dates follow the file (DatesOf): a changed line's date is read in the file's order, a
+// new drawing's date (month first, as NewDrawingLine writes it) is written in it; an edit that
+// would leave a day/month/year history with no date that shows it, while a date of it can be read
+// as two days, raises DrawingsFileError, and nothing is written.
 struct DrawingsEdit {
     QStringList lines;    // the file's drawings after the change (as read when nothing was written)
     bool written = false; // the file was rewritten

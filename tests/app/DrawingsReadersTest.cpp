@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace {
 
@@ -293,66 +294,71 @@ TEST(DrawingsReaders, HistoriesFromTheWildReadAsTheSameDrawingsEverywhere) {
     }
 }
 
-// A history saved as UTF-16 text ("Unicode" in several editors) is said at the start and by every
-// window in words the user can act on; no window takes it as an empty history, no edit writes it,
-// and Load Drawings leaves the tickets as they were.
+// A history saved as UTF-16 text ("Unicode" in several editors), with a mark or without one, and
+// its first line Latin text or not, is said at the start and by every window in words the user can
+// act on; no window takes it as an empty history, no edit writes it, and Load Drawings leaves the
+// tickets as they were.
 TEST(DrawingsReaders, AHistorySavedAsUtf16IsRefusedByEveryWindow) {
-    const std::string text = CrLfLines(kFive);
-    for (const bool bigEndian : {false, true}) {
-        for (const bool mark : {true, false}) {
-            SCOPED_TRACE(std::string(bigEndian ? "BE" : "LE") + (mark ? " with a mark" : " without a mark"));
-            MainWindowFixture f;
-            const std::string bytes = Utf16Text(text, bigEndian, mark);
-            TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
-            const QString said = QStringLiteral("is saved as UTF-16 text: save it as plain text");
-            auto saidOnce = [&](const char* where) {
-                EXPECT_EQ(f.messages().boxes().size(), 1u)
-                    << where << ": " << f.messages().texts().toStdString();
-                EXPECT_TRUE(f.messages().texts().contains(said))
-                    << where << ": " << f.messages().texts().toStdString();
-                f.messages().clear();
-            };
-            saidOnce("start");
-            EXPECT_EQ(w.ComboDrawndata->count(), 0);
+    const QString drawings = QString::fromStdString(CrLfLines(kFive));
+    const QString chineseTitle =
+        QString::fromUtf8("\xe5\xbc\x80\xe5\xa5\x96\xe5\x8f\xb7\xe7\xa0\x81\xe5\x8e\x86\xe5\x8f\xb2\r\n");
+    for (const auto& [bigEndian, mark, text] :
+         {std::tuple{false, true, drawings}, std::tuple{false, false, drawings},
+          std::tuple{true, true, drawings}, std::tuple{true, false, drawings},
+          std::tuple{false, false, chineseTitle + drawings},
+          std::tuple{true, false, chineseTitle + drawings}}) {
+        SCOPED_TRACE(std::string(bigEndian ? "BE" : "LE") + (mark ? " with a mark" : " without a mark") +
+                     (text == drawings ? "" : ", a Chinese title first"));
+        MainWindowFixture f;
+        const std::string bytes = Utf16Text(text, bigEndian, mark);
+        TfrmMaim& w = ShowLotteryWithDrawings(f, bytes);
+        const QString said = QStringLiteral("is saved as UTF-16 text: save it as plain text");
+        auto saidOnce = [&](const char* where) {
+            EXPECT_EQ(f.messages().boxes().size(), 1u) << where << ": " << f.messages().texts().toStdString();
+            EXPECT_TRUE(f.messages().texts().contains(said))
+                << where << ": " << f.messages().texts().toStdString();
+            f.messages().clear();
+        };
+        saidOnce("start");
+        EXPECT_EQ(w.ComboDrawndata->count(), 0);
 
-            WhenModal([&](QWidget* dialog) {
-                auto* editor = qobject_cast<TDrawingsForm*>(dialog);
-                ASSERT_NE(editor, nullptr);
-                saidOnce("Edit Drawings");
-                EXPECT_EQ(editor->drawsListBox->count(), 0);
-                WhenModal([](QWidget* add) {
-                    add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
-                        ->setText(QStringLiteral("01 02 03 04 05 06"));
-                    add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
-                });
-                editor->RzBitBtn2->click(); // Add
-                saidOnce("Add");
-                editor->RzBitBtn3->click();
+        WhenModal([&](QWidget* dialog) {
+            auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+            ASSERT_NE(editor, nullptr);
+            saidOnce("Edit Drawings");
+            EXPECT_EQ(editor->drawsListBox->count(), 0);
+            WhenModal([](QWidget* add) {
+                add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
+                    ->setText(QStringLiteral("01 02 03 04 05 06"));
+                add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
             });
-            w.BttDrawings->click();
-            EXPECT_EQ(ReadBytes(DrawingsFilePath), bytes);
+            editor->RzBitBtn2->click(); // Add
+            saidOnce("Add");
+            editor->RzBitBtn3->click();
+        });
+        w.BttDrawings->click();
+        EXPECT_EQ(ReadBytes(DrawingsFilePath), bytes);
 
-            WhenModal([&](QWidget* dialog) {
-                saidOnce("Check Winning");
-                dialog->close();
-            });
-            w.BtnOK->click();
+        WhenModal([&](QWidget* dialog) {
+            saidOnce("Check Winning");
+            dialog->close();
+        });
+        w.BtnOK->click();
 
-            OpenStatisticForm(0);
-            saidOnce("Statistics");
-            if (statisticForm != nullptr) {
-                statisticForm->close();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-
-            WriteBytes(StorePath(f), "01k02k03k04k05k06ktw");
-            w.ShowNewTicketStore();
-            w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
-            saidOnce("Load Drawings");
-            EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
-
-            EXPECT_THROW(w.GenerateDefaultConditions(20), DrawingsFileError);
+        OpenStatisticForm(0);
+        saidOnce("Statistics");
+        if (statisticForm != nullptr) {
+            statisticForm->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+
+        WriteBytes(StorePath(f), "01k02k03k04k05k06ktw");
+        w.ShowNewTicketStore();
+        w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
+        saidOnce("Load Drawings");
+        EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
+
+        EXPECT_THROW(w.GenerateDefaultConditions(20), DrawingsFileError);
     }
 }
 

@@ -89,8 +89,8 @@ TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     EXPECT_EQ(
         DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
         QStringLiteral("These drawings were left out, as they do not fit this lottery (a drawing holds 5 to "
-                       "12 numbers from 1 to 80, the first 5 different, each number written with two "
-                       "digits and single blanks between them (07 21 35 49 63 26)):\n"
+                       "12 numbers from 1 to 80, the first 5 different, each of one or two digits, blanks or "
+                       "tabs between them (07 21 35 49 63 26)):\n"
                        "\"1/2/2012 14 20\"\n"
                        "\"03\"\n"
                        "\n"
@@ -103,8 +103,8 @@ TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
     EXPECT_EQ(
         DefaultConditionsReport(recent, {}, fiveOf69),
         QStringLiteral("No condition was changed: none of these drawings fits this lottery (a drawing holds "
-                       "5 to 12 numbers from 1 to 80, the first 5 different, each number written with "
-                       "two digits and single blanks between them (07 21 35 49 63 26)):\n"
+                       "5 to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+                       "blanks or tabs between them (07 21 35 49 63 26)):\n"
                        "\"1/2/2012 14 20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
                        "...\" (115 characters)"));
     EXPECT_EQ(DefaultConditionsReport({{"01 02 03 04 05"}, {}}, {QStringLiteral("AC")}, fiveOf69),

@@ -1,5 +1,5 @@
-// One reading of a drawing line for every reader, histories saved as UTF-16 text, and edits that
-// keep every line they did not read.
+// One reading of a drawing line for every reader, histories written day/month/year or saved as
+// UTF-16 text, and edits that keep every line they did not read.
 #include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
@@ -210,4 +210,337 @@ TEST(DrawingsHistory, AnEditKeepsEveryLineItDidNotRead) {
     AddDrawing(path, QStringLiteral("1/13/2010 03 13 23 33 43 20"), kPowerball);
     EXPECT_EQ(ReadBytes(path),
               "1/6/2010 01 11 21 31 41 27\r\n1/9/2010 02 12 22 32 42 26\r\n1/13/2010 03 13 23 33 43 20\r\n");
+}
+
+// A UTF-16 history without a byte-order mark is known by its NULs through the file, whatever its
+// first line is written in: a Chinese title first, then drawings. A plain history cut off or
+// written over (NULs in runs, or a few alone) is none.
+TEST(DrawingsHistory, AUtf16HistoryWithoutAMarkIsKnownWhateverItsFirstLine) {
+    const QString drawings = QStringLiteral("1/6/2010 01 11 21 31 41 27\r\n1/9/2010 02 12 22 32 42 26\r\n");
+    const QString titles[] = {
+        QString::fromUtf8("\xe5\xbc\x80\xe5\xa5\x96\xe5\x8f\xb7\xe7\xa0\x81\xe5\x8e\x86\xe5\x8f\xb2\r\n"),
+        QString::fromUtf8(
+            "\xe5\xbc\x80\xe5\xa5\x96\xe5\x8f\xb7\xe7\xa0\x81\xe5\x8e\x86\xe5\x8f\xb2\xe4\xb8\x80"
+            "\xe8\xa7\x88\xe8\xa1\xa8\xef\xbc\x88\xe5\x8f\x8c\xe8\x89\xb2\xe7\x90\x83\xef\xbc\x89\r\n"),
+        QString(),
+    };
+    for (const QString& title : titles) {
+        for (const bool bigEndian : {false, true}) {
+            SCOPED_TRACE(title.toStdString() + (bigEndian ? " BE" : " LE"));
+            const std::string bytes = Utf16Text(title + drawings, bigEndian, false);
+            EXPECT_TRUE(IsUtf16Text(QByteArray::fromStdString(bytes)));
+            TestProgramDir dir;
+            QDir().mkpath(dir.file(QStringLiteral("Own")));
+            const QString path = dir.file(QStringLiteral("Own/Unicode.Txt"));
+            WriteBytes(path, bytes);
+            EXPECT_TRUE(ReadError([&] {
+                            AddDrawing(path, QStringLiteral("1/13/2010 03 13 23 33 43 20"), kPowerball);
+                        }).contains(QStringLiteral("is saved as UTF-16 text")));
+            EXPECT_EQ(ReadBytes(path), bytes);
+        }
+    }
+    const std::string line = "1/6/2010 01 11 21 31 41 27\r\n";
+    std::string history;
+    for (int i = 0; i < 200; ++i)
+        history += line;
+    const std::string nul(1, '\0');
+    const std::string plain[] = {
+        history + std::string(4096, '\0'), // cut off: NULs in a run
+        history.substr(0, 1000) + nul + history.substr(1000, 1000) + nul + history.substr(2000), // two alone
+        history.substr(0, 1001) + nul + history.substr(1001, 1000) + nul + nul + history.substr(2001),
+        std::string(100, '\0') + history,
+    };
+    for (const std::string& bytes : plain)
+        EXPECT_FALSE(IsUtf16Text(QByteArray::fromStdString(bytes)));
+}
+
+// No edit writes to a file of which no line can be read: what it adds would not belong there.
+TEST(DrawingsHistory, AFileOfWhichNoLineCanBeReadIsNeverEdited) {
+    // UTF-16 of a long title in another script, which is not known as UTF-16, and a file of words.
+    QString title;
+    for (int i = 0; i < 300; ++i)
+        title += QChar(0x4e00 + 1 + i % 200);
+    const std::string unknown =
+        Utf16Text(title + QStringLiteral("\r\n1/6/2010 01 11 21 31 41 27\r\n"), false, false);
+    for (const std::string& bytes : {unknown, std::string("Draw Date   Winning Numbers\r\n")}) {
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("Own")));
+        const QString path = dir.file(QStringLiteral("Own/Words.Txt"));
+        WriteBytes(path, bytes);
+        const QString refusal =
+            ReadError([&] { AddDrawing(path, QStringLiteral("1/13/2010 03 13 23 33 43 20"), kPowerball); });
+        EXPECT_TRUE(refusal.startsWith(
+            QStringLiteral(
+                "No line of the drawings file \"%1\" can be read as a drawing, so it is not changed "
+                "(Line 1: ")
+                .arg(path)))
+            << refusal.toStdString();
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+    // A file of blank lines is an empty history, and takes a new drawing.
+    TestProgramDir dir;
+    const QString path = dir.file(QStringLiteral("Own/Blank.Txt"));
+    WriteBytes(path, " \r\n\r\n");
+    EXPECT_TRUE(AddDrawing(path, QStringLiteral("1/13/2010 03 13 23 33 43 20"), kPowerball).written);
+}
+
+// A line of NULs is named as a line with one NUL is; a line that is no drawing is quoted as it was
+// written: UTF-8 text as that text, a no-break space or a character that shows as nothing written out.
+TEST(DrawingsHistory, ALeftOutLineIsNamedAndQuotedAsItWasWritten) {
+    const std::string nul(1, '\0');
+    const QByteArray bytes = QByteArray::fromStdString("1/6/2010 01 11 21 31 41 27\r\n" +
+                                                       std::string(4096, '\0') + "\r\n" + nul + "\r\n" +
+                                                       "1/9/2010 02 12 22 32 42 26\r\n"
+                                                       "Ziehung vom 13.01.2010 \xe2\x80\x93 Gewinnzahlen\r\n"
+                                                       "1/16/2010 04 14 24 34 44\xa0"
+                                                       "21\r\n"
+                                                       "1/20/2010 05 15 25 35 45\xc2\xa0"
+                                                       "22\r\n"
+                                                       "1/23/2010 06 16 \xe2\x80\xae"
+                                                       "26 36 46 23\r\n"
+                                                       "1/27/2010 07 17 27 37 47 \xe9t\xe9\r\n");
+    const HistoryDrawings history = HistoryOf(bytes, kPowerball);
+    EXPECT_EQ(history.lines, (QList<int>{1, 4}));
+    const QStringList expected = {
+        QStringLiteral("Line 2: 4096 NUL characters and nothing else are not a drawing: a part of the file "
+                       "that was cut off or written over."),
+        QStringLiteral("Line 3: 1 NUL character and nothing else is not a drawing: a part of the file that "
+                       "was cut off or written over."),
+        QString::fromUtf8("Line 5: \"Ziehung vom 13.01.2010 \xe2\x80\x93 Gewinnzahlen\" is not a drawing: "
+                          "\"Ziehung\" is not a date; give it as month/day/year (12/25/2012)."),
+        QStringLiteral("Line 6: \"1/16/2010 04 14 24 34 44\\xa021\" is not a drawing: \"44\\xa021\" is not a "
+                       "number; "),
+        QStringLiteral("Line 7: \"1/20/2010 05 15 25 35 45\\xa022\" is not a drawing: \"45\\xa022\" is not a "
+                       "number; "),
+        QStringLiteral(
+            "Line 8: \"1/23/2010 06 16 \\u202e26 36 46 23\" is not a drawing: \"\\u202e26\" is not "
+            "a number; "),
+        QString::fromUtf8("Line 9: \"1/27/2010 07 17 27 37 47 \xc3\xa9t\xc3\xa9\" is not a drawing: "
+                          "\"\xc3\xa9t\xc3\xa9\" is not a number; "),
+    };
+    ASSERT_EQ(history.leftOut.size(), expected.size()) << history.leftOut.join(u'\n').toStdString();
+    for (qsizetype i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(history.leftOut[i].startsWith(expected[i])) << history.leftOut[i].toStdString();
+    EXPECT_FALSE(IsBlankLine(QString(3, QChar(u'\0'))));
+    EXPECT_TRUE(IsBlankLine(QStringLiteral(" \t\x1a")));
+}
+
+// The refusal of a field that is no number gives the lottery's own rule and example, and says
+// what is read: numbers of one or two digits, blanks or tabs between them.
+TEST(DrawingLine, ANumberRefusedIsToldWithTheLotterysOwnRule) {
+    const LotteryShape sevenOf35{35, 7, 1, 35};
+    const QString line = QStringLiteral("1/6/2010 3 8 x 19 24 29 33 12");
+    const QString rule = DrawingRuleText(sevenOf35, DrawingRules::History);
+    EXPECT_EQ(rule,
+              QStringLiteral("a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each of "
+                             "one or two digits, blanks or tabs between them (03 08 13 18 23 28 33 35)"));
+    EXPECT_EQ(DrawingMisfit(line, sevenOf35, DrawingRules::History),
+              QStringLiteral("\"1/6/2010 3 8 x 19 24 29 33 12\" is not a drawing: \"x\" is not a number; ") +
+                  rule + QLatin1Char('.'));
+    const QString example = rule.section(QLatin1Char('('), -1).chopped(1);
+    EXPECT_TRUE(DrawingFits(QStringLiteral("1/6/2010 ") + example, sevenOf35, DrawingRules::Today));
+}
+
+// Histories written day/month/year: a file's dates are read in the order its dates show, never a
+// date the file shows to be written the other way, and the editor writes the file's own order.
+
+// One date text, read in each order: the day it stands for, or why it is none.
+TEST(DrawingDates, ADateIsReadInTheOrderGivenAndNeverAsTwoDays) {
+    const struct {
+        const char* date;
+        DateOrder order;
+        QDate day;       // invalid: no drawing
+        const char* why; // a part of the reason
+    } cases[] = {
+        {"2/13/2012", DateOrder::MonthFirst, QDate(2012, 2, 13), ""},
+        {"13/2/2012", DateOrder::MonthFirst, QDate(),
+         "\"13/2/2012\" is not a date; give it as month/day/year"},
+        {"13/2/2012", DateOrder::DayFirst, QDate(2012, 2, 13), ""},
+        {"2/13/2012", DateOrder::DayFirst, QDate(),
+         "\"2/13/2012\" is not a date; give it as day/month/year (25/12/2012), as the file writes its "
+         "dates."},
+        {"5/6/2012", DateOrder::MonthFirst, QDate(2012, 5, 6), ""},
+        {"05/06/2012", DateOrder::DayFirst, QDate(2012, 6, 5), ""},
+        {"13/2/2012", DateOrder::Mixed, QDate(2012, 2, 13), ""},
+        {"2/13/2012", DateOrder::Mixed, QDate(2012, 2, 13), ""},
+        {"6/6/2012", DateOrder::Mixed, QDate(2012, 6, 6), ""},
+        {"5/6/2012", DateOrder::Mixed, QDate(),
+         "\"5/6/2012\" could be May 6, 2012 or June 5, 2012: the file writes some dates month/day/year and "
+         "others day/month/year"},
+        {"31/2/2012", DateOrder::DayFirst, QDate(), "\"31/2/2012\" is not a date"},
+        {"29/2/2011", DateOrder::Mixed, QDate(), "\"29/2/2011\" is not a date"},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.date) + QStringLiteral(" 01 11 21 31 41 27");
+        const DrawingLine read = ReadDrawingLine(line, c.order);
+        EXPECT_EQ(read.day, c.day) << c.date;
+        EXPECT_EQ(read.Read(), c.day.isValid()) << c.date;
+        EXPECT_TRUE(read.why.contains(QString::fromLatin1(c.why)))
+            << c.date << ": " << read.why.toStdString();
+        if (read.Read()) {
+            EXPECT_EQ(read.Text(), line) << "a date is kept as written";
+        }
+    }
+}
+
+// A history's dates show how it writes them: one date that can only be day/month/year makes the
+// file day/month/year, said once; a file showing both ways leaves out the dates that could be two
+// days, and names them.
+TEST(DrawingDates, AHistoryIsReadInTheOrderItsDatesShow) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        DateOrder order;
+        QStringList drawings;
+        QList<int> lines;
+        QStringList leftOut; // the start of each
+        const char* note;    // a part of DatesNote, "" when none is said
+    } cases[] = {
+        {"month/day/year",
+         "1/6/2010 01 11 21 31 41 27\r\n1/13/2010 02 12 22 32 42 26\r\n",
+         DateOrder::MonthFirst,
+         {"1/6/2010 01 11 21 31 41 27", "1/13/2010 02 12 22 32 42 26"},
+         {1, 2},
+         {},
+         ""},
+        {"no date shows either way: month/day/year, as the program writes",
+         "1/6/2010 01 11 21 31 41 27\r\n",
+         DateOrder::MonthFirst,
+         {"1/6/2010 01 11 21 31 41 27"},
+         {1},
+         {},
+         ""},
+        {"day/month/year, shown by a later line",
+         "Draw date  numbers\r\n"
+         "6/1/2010 01 11 21 31 41 27\r\n"
+         "9/1/2010 02 12 22 32 42 26\r\n"
+         "13/1/2010 03 13 23 33 43 20\r\n",
+         DateOrder::DayFirst,
+         {"6/1/2010 01 11 21 31 41 27", "9/1/2010 02 12 22 32 42 26", "13/1/2010 03 13 23 33 43 20"},
+         {2, 3, 4},
+         {"Line 1: \"Draw date  numbers\" is not a drawing: \"Draw\" is not a date; give it as "
+          "day/month/year (25/12/2012), as the file writes its dates."},
+         "The drawings file writes its dates day/month/year (line 4: \"13/1/2010\"), and every date of it is "
+         "read so"},
+        {"both ways: the dates that could be two days are left out",
+         "6/1/2010 01 11 21 31 41 27\r\n"
+         "13/1/2010 02 12 22 32 42 26\r\n"
+         "1/20/2010 03 13 23 33 43 20\r\n"
+         "1/1/2010 04 14 24 34 44 21\r\n",
+         DateOrder::Mixed,
+         {"13/1/2010 02 12 22 32 42 26", "1/20/2010 03 13 23 33 43 20", "1/1/2010 04 14 24 34 44 21"},
+         {2, 3, 4},
+         {"Line 1: \"6/1/2010 01 11 21 31 41 27\" is not a drawing: \"6/1/2010\" could be June 1, 2010 or "
+          "January 6, 2010"},
+         "The drawings file writes some dates month/day/year (line 3: \"1/20/2010\") and others "
+         "day/month/year (line 2: \"13/1/2010\")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HistoryDrawings history = HistoryOf(c.bytes, kPowerball);
+        EXPECT_EQ(history.dates.order, c.order);
+        EXPECT_EQ(history.drawings, c.drawings);
+        EXPECT_EQ(history.lines, c.lines);
+        ASSERT_EQ(history.leftOut.size(), c.leftOut.size()) << history.leftOut.join(u'\n').toStdString();
+        for (qsizetype i = 0; i < c.leftOut.size(); ++i)
+            EXPECT_TRUE(history.leftOut[i].startsWith(c.leftOut[i])) << history.leftOut[i].toStdString();
+        const QString note = DatesNote(history.dates);
+        if (*c.note == '\0') {
+            EXPECT_EQ(note, QString());
+        } else {
+            EXPECT_TRUE(note.startsWith(QString::fromLatin1(c.note))) << note.toStdString();
+        }
+    }
+}
+
+// The editor writes a new drawing's date as the file writes its dates, reads a changed line's date
+// so, and refuses an edit that would leave the file's other dates read the other way.
+TEST(DrawingDates, TheEditorKeepsTheFilesOwnOrder) {
+    const std::string dayFirst = "6/1/2010 01 11 21 31 41 27\r\n"
+                                 "13/1/2010 02 12 22 32 42 26\r\n";
+    const std::string mixed = "13/1/2010 01 11 21 31 41 27\r\n"
+                              "1/20/2010 02 12 22 32 42 26\r\n";
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::function<DrawingsEdit(const QString&)> edit;
+        std::string after; // "" when the edit is refused
+        const char* why;   // a part of the refusal
+    } cases[] = {
+        {"add to a day/month/year file", dayFirst,
+         [](const QString& path) {
+             return AddDrawing(path, NewDrawingLine(QDate(2010, 2, 3), QStringLiteral("03 13 23 33 43 20")),
+                               kPowerball);
+         },
+         dayFirst + "3/2/2010 03 13 23 33 43 20\r\n", ""},
+        {"insert into a day/month/year file", dayFirst,
+         [](const QString& path) {
+             return InsertDrawing(path, 1, QStringLiteral("1/9/2010 03 13 23 33 43 20"), kPowerball);
+         },
+         "6/1/2010 01 11 21 31 41 27\r\n9/1/2010 03 13 23 33 43 20\r\n13/1/2010 02 12 22 32 42 26\r\n", ""},
+        {"modify in a day/month/year file: the date typed day first", dayFirst,
+         [](const QString& path) {
+             return ModifyDrawing(path, 0, QStringLiteral("7/1/2010 01 11 21 31 41 27"), kPowerball);
+         },
+         "7/1/2010 01 11 21 31 41 27\r\n13/1/2010 02 12 22 32 42 26\r\n", ""},
+        {"modify in a day/month/year file: a date month first is none", dayFirst,
+         [](const QString& path) {
+             return ModifyDrawing(path, 0, QStringLiteral("1/17/2010 01 11 21 31 41 27"), kPowerball);
+         },
+         "", "\"1/17/2010\" is not a date; give it as day/month/year"},
+        {"delete the one date that shows day/month/year while one can be two days", dayFirst,
+         [](const QString& path) { return DeleteDrawing(path, 1, kPowerball); }, "",
+         "a date such as \"6/1/2010\" on line 1 would then be read month/day/year. Nothing was changed"},
+        {"modify it into one that can be two days", dayFirst,
+         [](const QString& path) {
+             return ModifyDrawing(path, 1, QStringLiteral("12/1/2010 02 12 22 32 42 26"), kPowerball);
+         },
+         "", "would then be read month/day/year"},
+        {"delete a date of a day/month/year file that none can take for two days",
+         "1/1/2010 01 11 21 31 41 27\r\n13/1/2010 02 12 22 32 42 26\r\n",
+         [](const QString& path) { return DeleteDrawing(path, 1, kPowerball); },
+         "1/1/2010 01 11 21 31 41 27\r\n", ""},
+        {"add a day that can only be one to a file of both ways", mixed,
+         [](const QString& path) {
+             return AddDrawing(path, QStringLiteral("1/27/2010 03 13 23 33 43 20"), kPowerball);
+         },
+         mixed + "1/27/2010 03 13 23 33 43 20\r\n", ""},
+        {"add a day that can be two to a file of both ways", mixed,
+         [](const QString& path) {
+             return AddDrawing(path, QStringLiteral("2/3/2010 03 13 23 33 43 20"), kPowerball);
+         },
+         "", "\"2/3/2010\" could be February 3, 2010 or March 2, 2010"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramDir dir;
+        QDir().mkpath(dir.file(QStringLiteral("Own")));
+        const QString path = dir.file(QStringLiteral("Own/Dates.Txt"));
+        WriteBytes(path, c.bytes);
+        const QString refusal = ReadError([&] { c.edit(path); });
+        if (c.after.empty()) {
+            EXPECT_TRUE(refusal.contains(QString::fromLatin1(c.why))) << refusal.toStdString();
+            EXPECT_EQ(ReadBytes(path), c.bytes);
+        } else {
+            EXPECT_EQ(refusal, QString());
+            EXPECT_EQ(ReadBytes(path), c.after);
+        }
+    }
+}
+
+// A whole history written day/month/year, in date order: every drawing is read, none as another
+// day, and the drawings come in date order.
+TEST(DrawingDates, AYearWrittenDayFirstIsReadWhole) {
+    QByteArray bytes;
+    QList<QDate> days;
+    for (QDate day(2012, 1, 4); day.year() == 2012; day = day.addDays(7)) {
+        bytes += DateText(day, DateOrder::DayFirst).toLatin1() + " 01 11 21 31 41 27\r\n";
+        days << day;
+    }
+    const HistoryDrawings history = HistoryOf(bytes, kPowerball);
+    EXPECT_EQ(history.dates.order, DateOrder::DayFirst);
+    EXPECT_TRUE(history.leftOut.isEmpty()) << history.leftOut.join(u'\n').toStdString();
+    ASSERT_EQ(history.drawings.size(), days.size());
+    for (qsizetype i = 0; i < days.size(); ++i)
+        EXPECT_EQ(ReadDrawingLine(history.drawings[i], history.dates.order).day, days[i]) << i;
 }

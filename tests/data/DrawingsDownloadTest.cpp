@@ -128,8 +128,8 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
 TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
               QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
-                             "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each number "
-                             "written with two digits and single blanks between them (05 14 23 32 41)."));
+                             "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each of one "
+                             "or two digits, blanks or tabs between them (05 14 23 32 41)."));
     EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("\r\n\r\n", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n\r\n", kFive), QString());
@@ -211,11 +211,11 @@ TEST(DrawingsDownload, AnAnswerLargerThanAnyHistoryIsDroppedUnread) {
 
 TEST(DrawingsDownload, TheRefusalCutsALongLine) {
     const std::string line = "1/3/2012 " + std::string(1024 * 1024, '7');
-    EXPECT_EQ(
-        DrawingsBodyMisfit(QByteArray::fromStdString("1/3/2012 01 05 17 23 44\r\n" + line), kFive),
-        QStringLiteral("Line 2 of the download: \"") + QString::fromStdString(line.substr(0, 80)) +
-            QStringLiteral("...\" (1048585 characters) is not a drawing: \"") +
-            QString::fromStdString(line.substr(9, 80)) +
-            QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two digits "
-                           "each and single blanks between them (01 05 11 23 45 53)."));
+    EXPECT_EQ(DrawingsBodyMisfit(QByteArray::fromStdString("1/3/2012 01 05 17 23 44\r\n" + line), kFive),
+              QStringLiteral("Line 2 of the download: \"") + QString::fromStdString(line.substr(0, 80)) +
+                  QStringLiteral("...\" (1048585 characters) is not a drawing: \"") +
+                  QString::fromStdString(line.substr(9, 80)) +
+                  QStringLiteral("...\" (1048576 characters) is not a number; a drawing holds 5 to 10 "
+                                 "numbers from 1 to 80, the first 5 different, each of one or two digits, "
+                                 "blanks or tabs between them (05 14 23 32 41)."));
 }

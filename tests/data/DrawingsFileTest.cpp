@@ -148,8 +148,8 @@ TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
 }
 
 // A UTF-8 byte-order mark at the start of the file (as several editors save a text) is no part of its
-// first line; one further on is a character of its line. A line with a NUL in it is no drawing: the
-// reader passes over it as over a blank line, and an import names it and replaces nothing.
+// first line; one further on is a character of its line. A line with a NUL in it, or of NULs alone,
+// is no drawing: the reader passes over it, and an import names it and replaces nothing.
 TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string nul(1, '\0');
@@ -186,11 +186,7 @@ TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
          {"1/2/2012 01 02"},
          {1},
          ""},
-        {"a line of NULs",
-         "1/2/2012 01 02\r\n" + nul + nul + "\r\n",
-         {"1/2/2012 01 02"},
-         {1},
-         "1/2/2012 01 02\r\n"},
+        {"a line of NULs", "1/2/2012 01 02\r\n" + nul + nul + "\r\n", {"1/2/2012 01 02"}, {1}, ""},
     };
     for (const auto& c : cases) {
         ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.name);
@@ -521,15 +517,15 @@ TEST(DrawingsFile, TheMessageSaysWhyAndStatesTheLotterysRule) {
     EXPECT_EQ(
         DrawingMisfit(QStringLiteral("3/4/2013 14 20"), kPowerball, DrawingRules::Today),
         QStringLiteral("\"3/4/2013 14 20\" is not a drawing of this lottery: a drawing holds 5 different "
-                       "numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each number "
-                       "written with two digits and single blanks between them (07 21 35 49 63 26)."));
+                       "numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each of one or two "
+                       "digits, blanks or tabs between them (07 21 35 49 63 26)."));
     EXPECT_EQ(
         DrawingMisfit(QStringLiteral("13/45/2025 01 02 03 04 05 06 07"), kPowerball, DrawingRules::Today),
         QStringLiteral("\"13/45/2025 01 02 03 04 05 06 07\" is not a drawing: \"13/45/2025\" is not a "
                        "date; give it as month/day/year (12/25/2012)."));
     EXPECT_EQ(DrawingMisfit(QStringLiteral("01"), kPowerball, DrawingRules::Today),
-              QStringLiteral("\"01\" is not a drawing: give the date as month/day/year (12/25/2012), one "
-                             "blank and the drawn numbers."));
+              QStringLiteral("\"01\" is not a drawing: give the date as month/day/year (12/25/2012), then "
+                             "the drawn numbers."));
     EXPECT_EQ(DrawingMisfit(QStringLiteral("1/5/2012 14 20 59 60 65 25"), kPowerball, DrawingRules::Today),
               QString());
 }
@@ -544,39 +540,38 @@ TEST(DrawingsFile, TheRulesExampleFollowsTheLotterysFigures) {
     } cases[] = {
         {"Powerball, 5 of 69 + 1 of 26", kPowerball,
          "a drawing holds 5 different numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each "
-         "number written with two digits and single blanks between them (07 21 35 49 63 26)",
-         "a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each number written with "
-         "two digits and single blanks between them (07 21 35 49 63 26)"},
+         "of one or two digits, blanks or tabs between them (07 21 35 49 63 26)",
+         "a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+         "blanks or tabs between them (07 21 35 49 63 26)"},
         {"7 of 50 + 1 of 50",
          {50, 7, 1, 50},
          "a drawing holds 7 different numbers from 1 to 50, then 1 bonus number from 1 to 50 or none, each "
-         "number written with two digits and single blanks between them (04 11 18 25 33 40 47 50)",
-         "a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each number written with "
-         "two digits and single blanks between them (04 11 18 25 33 40 47 50)"},
+         "of one or two digits, blanks or tabs between them (04 11 18 25 33 40 47 50)",
+         "a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each of one or two digits, "
+         "blanks or tabs between them (04 11 18 25 33 40 47 50)"},
         {"5 of 50 + 2 of 12",
          {50, 5, 2, 12},
          "a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 to 12 or none, each "
-         "number written with two digits and single blanks between them (05 15 25 35 45 06 12)",
-         "a drawing holds 5 to 14 numbers from 1 to 80, the first 5 different, each number written with "
-         "two digits and single blanks between them (05 15 25 35 45 06 12)"},
+         "of one or two digits, blanks or tabs between them (05 15 25 35 45 06 12)",
+         "a drawing holds 5 to 14 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+         "blanks or tabs between them (05 15 25 35 45 06 12)"},
         {"Lotto 649, 6 of 49",
          {49, 6, 0, 0},
-         "a drawing holds 6 different numbers from 1 to 49, each number written with two digits and single "
-         "blanks between them (05 13 21 29 37 45)",
-         "a drawing holds 6 to 12 numbers from 1 to 80, the first 6 different, each number written with "
-         "two digits and single blanks between them (05 13 21 29 37 45)"},
+         "a drawing holds 6 different numbers from 1 to 49, each of one or two digits, blanks or tabs "
+         "between them (05 13 21 29 37 45)",
+         "a drawing holds 6 to 12 numbers from 1 to 80, the first 6 different, each of one or two digits, "
+         "blanks or tabs between them (05 13 21 29 37 45)"},
         {"1 of 10, no bonus",
          {10, 1, 0, 0},
-         "a drawing holds 1 number from 1 to 10, each number written with two digits and single blanks "
-         "between them (05)",
-         "a drawing holds 1 to 2 numbers from 1 to 80, each number written with two digits and single "
-         "blanks between them (05)"},
+         "a drawing holds 1 number from 1 to 10, each of one or two digits, blanks or tabs between them (05)",
+         "a drawing holds 1 to 2 numbers from 1 to 80, each of one or two digits, blanks or tabs between "
+         "them (05)"},
         {"8 of 8 + 3 of 3",
          {8, 8, 3, 3},
-         "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each "
-         "number written with two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)",
-         "a drawing holds 8 to 22 numbers from 1 to 80, the first 8 different, each number written with "
-         "two digits and single blanks between them (01 02 03 04 05 06 07 08 01 02 03)"},
+         "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each of "
+         "one or two digits, blanks or tabs between them (01 02 03 04 05 06 07 08 01 02 03)",
+         "a drawing holds 8 to 22 numbers from 1 to 80, the first 8 different, each of one or two digits, "
+         "blanks or tabs between them (01 02 03 04 05 06 07 08 01 02 03)"},
     };
     for (const auto& c : cases) {
         for (DrawingRules rules : {DrawingRules::Today, DrawingRules::History}) {
@@ -594,20 +589,20 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
     const QString start = QStringLiteral("1/5/2012 ") + QStringLiteral("01 ").repeated(30);
     const QString line = start + QStringLiteral("xx").repeated(512 * 1024);
     const QString misfit = DrawingMisfit(line, kPowerball, DrawingRules::History);
-    EXPECT_EQ(misfit,
-              QLatin1Char('"') + line.left(80) +
-                  QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
-                  QStringLiteral("x").repeated(80) +
-                  QStringLiteral("...\" (1048576 characters) is not a number; give the numbers with two "
-                                 "digits each and single blanks between them (01 05 11 23 45 53)."));
+    EXPECT_EQ(misfit, QLatin1Char('"') + line.left(80) +
+                          QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
+                          QStringLiteral("x").repeated(80) +
+                          QStringLiteral("...\" (1048576 characters) is not a number; a drawing holds 5 to "
+                                         "12 numbers from 1 to 80, the first 5 different, each of one or two "
+                                         "digits, blanks or tabs between them (07 21 35 49 63 26)."));
     // A line of too many numbers is said with the lottery's rule.
     const QString many = start + QStringLiteral("02 ").repeated(1000).trimmed();
     EXPECT_EQ(
         DrawingMisfit(many, kPowerball, DrawingRules::History),
         QLatin1Char('"') + many.left(80) +
             QStringLiteral("...\" (3098 characters) is not a drawing of this lottery: a drawing holds 5 "
-                           "to 12 numbers from 1 to 80, the first 5 different, each number written with "
-                           "two digits and single blanks between them (07 21 35 49 63 26)."));
+                           "to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+                           "blanks or tabs between them (07 21 35 49 63 26)."));
     // Also a long date, and a line without a blank.
     const QString longDate = QStringLiteral("1").repeated(100);
     EXPECT_EQ(
@@ -618,7 +613,7 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
     EXPECT_EQ(DrawingMisfit(longDate, kPowerball, DrawingRules::Today),
               QLatin1Char('"') + longDate.left(80) +
                   QStringLiteral("...\" (100 characters) is not a drawing: give the date as month/day/year "
-                                 "(12/25/2012), one blank and the drawn numbers."));
+                                 "(12/25/2012), then the drawn numbers."));
     // 80 characters are quoted whole.
     EXPECT_EQ(QuotedLine(longDate.left(80)), QLatin1Char('"') + longDate.left(80) + QLatin1Char('"'));
     EXPECT_EQ(QuotedLine(longDate.left(81)),
@@ -681,9 +676,8 @@ TEST(DrawingsFile, AnImportWithFewerNumbersThanADrawingHoldsReplacesNothing) {
             QStringLiteral("Line 2 of \"") + source +
                 QStringLiteral(
                     "\": \"1/3/2012 14 20\" is not a drawing of this "
-                    "lottery: a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each "
-                    "number "
-                    "written with two digits and single blanks between them (07 21 35 49 63 26). Nothing was "
+                    "lottery: a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each of "
+                    "one or two digits, blanks or tabs between them (07 21 35 49 63 26). Nothing was "
                     "imported."));
     }
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05 06\r\n");

@@ -446,9 +446,9 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
                   QString::fromStdString(longLine.substr(0, 80)) +
                   QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
                   QString(78, QLatin1Char('9')) +
-                  QStringLiteral(
-                      "...\" (1048578 characters) is not a number; give the numbers with two digits each "
-                      "and single blanks between them (01 05 11 23 45 53). Nothing was imported."));
+                  QStringLiteral("...\" (1048578 characters) is not a number; a drawing holds 2 to 4 numbers "
+                                 "from 1 to 80, the first 2 different, each of one or two digits, blanks or "
+                                 "tabs between them (13 37). Nothing was imported."));
     EXPECT_EQ(e.File(), kThree);
 }
 

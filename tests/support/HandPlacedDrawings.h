@@ -3,6 +3,7 @@
 // Drawings files as a user places them by hand: other systems' line ends and blank lines between
 // the drawings.
 
+#include <QString>
 #include <QStringList>
 #include <string>
 
@@ -25,11 +26,19 @@ inline std::string WithBlankLines(const QStringList& drawings, const std::string
 
 // The text as an editor saves it as "Unicode": UTF-16, little- or big-endian, with a byte-order
 // mark or without one.
-inline std::string Utf16Text(const std::string& text, bool bigEndian, bool mark) {
+inline std::string Utf16Text(const QString& text, bool bigEndian, bool mark) {
     std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
-    for (const char c : text) {
-        bytes += bigEndian ? '\0' : c;
-        bytes += bigEndian ? c : '\0';
+    for (const QChar c : text) {
+        const char low = static_cast<char>(c.unicode() & 0xff);
+        const char high = static_cast<char>(c.unicode() >> 8);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
     }
     return bytes;
+}
+inline std::string Utf16Text(const std::string& text, bool bigEndian, bool mark) {
+    return Utf16Text(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())), bigEndian, mark);
+}
+inline std::string Utf16Text(const char* text, bool bigEndian, bool mark) {
+    return Utf16Text(std::string(text), bigEndian, mark);
 }
