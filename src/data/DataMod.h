@@ -14,7 +14,9 @@ public:
 
     // Opens the main database ProgramDir() + "Data/Numbrella_data.mdb"; a missing database is
     // laid anew from the program's schema first. Raises DatabaseError when it cannot be opened; a
-    // damaged one (a table missing, not a database) is then said as such and left closed.
+    // damaged one (a table missing, not a database, its free list or an index damaged) is then
+    // said as such, with what can be done about it, and left closed and as it was, no log of the
+    // start's beside it.
     void DataModuleCreate();
     static QString MainDatabasePath();
 
@@ -38,6 +40,26 @@ public:
     Query nsADOQuery{daConnect, QStringLiteral("select * from filters")};
     Query QueFilters2{daConnectFilters, QStringLiteral("select * from filters")};
     Query tmpStatistic2{daConnect, QStringLiteral("select * from filters")};
+
+private:
+    struct CopyOutcome {
+        QString failure;        // why the copy could not be made ("" when it could)
+        QStringList unreadable; // tables of results found unreadable, beside those left empty
+    };
+    void OpenMain(const QString& path);
+    void WorkOnMain(const QString& path);
+    // The error said of damage that SQLite found in the main database at path while running a
+    // statement on table: where it lies, with what can be done about it.
+    DatabaseError DamageFound(const QString& path, const QString& table, const QString& sqliteWords) const;
+    // The offer to make the main database anew with the tables `emptied` empty.
+    DatabaseRemedy RemakeRemedy(const QStringList& emptied) const;
+    // Makes the main database anew: the rows of every table but those emptied copied, with their
+    // rowids, into a new file laid from the program's schema, which is checked and then renamed
+    // over the old one, and opened. Returns what the user is told; raises DatabaseError, the old
+    // file left as it was, when it cannot be done (a table of results that cannot be read either
+    // is offered to be emptied too).
+    QString RemakeMainDatabase(const QStringList& emptied);
+    CopyOutcome CopyIntoFresh(const QString& freshPath, const QStringList& emptied);
 };
 
 extern TDataMod* DataMod;

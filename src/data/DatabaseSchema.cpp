@@ -56,6 +56,11 @@ void CreateMainDatabase(const QString& path) {
                                                           QStringLiteral("filters_rows.sql")});
 }
 
+void LayMainTables(Connection& connection) {
+    for (const QString& script : MainTableScripts())
+        connection.ExecScript(ReadSchemaFile(script));
+}
+
 QStringList MainDatabaseTables() {
     static const QRegularExpression create(QStringLiteral(R"(^CREATE TABLE (\w+))"),
                                            QRegularExpression::MultilineOption);

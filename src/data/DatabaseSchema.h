@@ -15,5 +15,8 @@ class Connection;
 // Makes the table of load records (load_records.sql) in the database open on connection when it
 // has none, inside the transaction under way; raises DatabaseError.
 void MakeLoadRecordsTable(Connection& connection);
+// Lays the tables of the main database, without rows, in the empty database open on connection;
+// raises DatabaseError.
+void LayMainTables(Connection& connection);
 // The names of the tables the main database holds, as its schema lays them.
 QStringList MainDatabaseTables();

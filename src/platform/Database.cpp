@@ -147,8 +147,8 @@ DatabaseError Connection::TableError(const QSqlError& error, const QString& tabl
     // A refused commit comes without the code, with SQLite's text for it.
     bool numeric = false;
     const int code = error.nativeErrorCode().toInt(&numeric);
-    if (numeric && damageWords_ && ((code & 0xff) == kSqliteCorrupt || (code & 0xff) == kSqliteNotADatabase))
-        return DatabaseError(damageWords_(namedTable.isEmpty() ? table : namedTable, error.databaseText()));
+    if (numeric && damageReport_ && ((code & 0xff) == kSqliteCorrupt || (code & 0xff) == kSqliteNotADatabase))
+        return damageReport_(namedTable.isEmpty() ? table : namedTable, error.databaseText());
     const bool full = numeric ? (code & 0xff) == kSqliteFull
                               : error.databaseText() == QLatin1String("database or disk is full");
     if (!full)

@@ -7,19 +7,35 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
-// A database failure; its message is the driver's text, or for a full disk the program's own words.
+// What the program can do about a failure it found, for the user to choose: the question put, and
+// the work done after a Yes, which returns what the user is then told (it raises DatabaseError,
+// maybe with a remedy of its own, when it cannot be done).
+struct DatabaseRemedy {
+    QString question;
+    std::function<QString()> apply;
+};
+
+// A database failure; its message is the driver's text, or for a full disk or damage the program's
+// own words, maybe with a remedy to offer.
 class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(const QString& message, bool diskFull = false)
         : std::runtime_error(message.toStdString()), diskFull_(diskFull) {}
+    DatabaseError(const QString& message, DatabaseRemedy remedy)
+        : std::runtime_error(message.toStdString()),
+          remedy_(std::make_shared<const DatabaseRemedy>(std::move(remedy))) {}
     // The change was refused because the disk holding the database is full.
     bool DiskFull() const { return diskFull_; }
+    // What can be done about it; null when nothing is offered.
+    const DatabaseRemedy* Remedy() const { return remedy_.get(); }
 
 private:
     bool diskFull_ = false;
+    std::shared_ptr<const DatabaseRemedy> remedy_;
 };
 
 // Whether the connections opened from now on take SQLite's file locks (true, the default). The
@@ -61,10 +77,12 @@ public:
     void SetChangeNames(std::function<QString(const QString& table)> names) {
         changeNames_ = std::move(names);
     }
-    // What the user is told when SQLite finds the file damaged while running a statement on a
-    // table (its name; "" when not known); sqliteWords: SQLite's own text. Unset, SQLite's text.
-    void SetDamageWords(std::function<QString(const QString& table, const QString& sqliteWords)> words) {
-        damageWords_ = std::move(words);
+    // The error the user is told when SQLite finds the file damaged while running a statement on a
+    // table (its name; "" when not known): where the damage lies and what can be done about it;
+    // sqliteWords: SQLite's own text. Unset, SQLite's text.
+    void
+    SetDamageReport(std::function<DatabaseError(const QString& table, const QString& sqliteWords)> report) {
+        damageReport_ = std::move(report);
     }
     // The error for a failure of the driver while running sql ("" when not known).
     DatabaseError Error(const QSqlError& error, const QString& sql = QString()) const;
@@ -79,7 +97,7 @@ private:
     QString name_;
     QString path_;
     std::function<QString(const QString&)> changeNames_;
-    std::function<QString(const QString&, const QString&)> damageWords_;
+    std::function<DatabaseError(const QString&, const QString&)> damageReport_;
     mutable QString changedInTransaction_; // the first table a statement changed in the transaction
 };
 

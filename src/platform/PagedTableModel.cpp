@@ -5,8 +5,12 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
+
+// SQLite's code for a database whose pages are damaged.
+constexpr int kSqliteCorrupt = 11;
 
 // Runs sql on connection; a failure raises the connection's error for it (damage found in the
 // table is said in the connection's words).
@@ -69,9 +73,16 @@ bool PagedTableModel::ReadEveryRow(const std::function<bool(const QSqlQuery& row
     return true;
 }
 
+const QString& PagedTableModel::Unreadable() {
+    static const QString text = QStringLiteral("(cannot be read)");
+    return text;
+}
+
 void PagedTableModel::Forget() {
     blocks_.clear();
     order_.clear();
+    unreadable_.clear();
+    failureTold_ = false;
     names_.clear();
     rows_ = 0;
 }
@@ -86,18 +97,20 @@ const std::vector<QVariantList>& PagedTableModel::Block(int block) const {
     }
     std::vector<QVariantList>& rows = blocks_[block];
     order_.push_back(block);
+    unreadable_.erase(block);
     try {
         const Connection& db = connection_;
         // Rowids without gaps (the rows of one check) are reached at once; otherwise the rows are
         // counted off from the first.
+        const QString sql =
+            contiguous_ ? QStringLiteral("select * from \"%1\" where rowid >= ? and rowid < ? order by rowid")
+                              .arg(table_)
+                        : QStringLiteral("select * from \"%1\" order by rowid limit ? offset ?").arg(table_);
         QSqlQuery query =
             contiguous_
-                ? Run(db,
-                      QStringLiteral("select * from \"%1\" where rowid >= ? and rowid < ? order by rowid")
-                          .arg(table_),
+                ? Run(db, sql,
                       {firstRowid_ + qint64(block) * BlockRows, firstRowid_ + qint64(block + 1) * BlockRows})
-                : Run(db, QStringLiteral("select * from \"%1\" order by rowid limit ? offset ?").arg(table_),
-                      {BlockRows, qint64(block) * BlockRows});
+                : Run(db, sql, {BlockRows, qint64(block) * BlockRows});
         const int fields = query.record().count();
         while (query.next()) {
             QVariantList values;
@@ -106,8 +119,29 @@ const std::vector<QVariantList>& PagedTableModel::Block(int block) const {
                 values << query.value(i);
             rows.push_back(std::move(values));
         }
-    } catch (const DatabaseError&) {
-        // The table changed under the model or the connection closed: the block shows empty.
+        if (query.lastError().isValid())
+            throw connection_.Error(query.lastError(), sql);
+        // Rows the table counted that are not there: its pages do not agree (a damaged page whose
+        // rows SQLite took as others), which is said as damage found in the table.
+        if (std::cmp_not_equal(rows.size(), std::min(BlockRows, rows_ - block * BlockRows)))
+            throw connection_.Error(QSqlError(QString(), QStringLiteral("database disk image is malformed"),
+                                              QSqlError::StatementError, QString::number(kSqliteCorrupt)),
+                                    sql);
+    } catch (const DatabaseError& error) {
+        // A damaged page, or the connection closed: the rows say that they cannot be read, and
+        // the error is told once the grid is drawn.
+        rows.clear();
+        unreadable_.insert(block);
+        if (!failureTold_ && readFailure_) {
+            failureTold_ = true;
+            QMetaObject::invokeMethod(
+                const_cast<PagedTableModel*>(this),
+                [this, error] {
+                    if (readFailure_)
+                        readFailure_(error);
+                },
+                Qt::QueuedConnection);
+        }
     }
     return rows;
 }
@@ -125,6 +159,8 @@ QVariant PagedTableModel::data(const QModelIndex& index, int role) const {
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
     const std::vector<QVariantList>& rows = Block(index.row() / BlockRows);
+    if (unreadable_.count(index.row() / BlockRows) != 0)
+        return Unreadable();
     const auto row = static_cast<std::size_t>(index.row() % BlockRows);
     if (row >= rows.size() || index.column() >= rows[row].size())
         return {};

@@ -7,11 +7,14 @@
 #include <QVariantList>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 // A read-only grid model over one table of a connection that reads its rows a block at a time as
 // the grid asks for them, in rowid order: a table of millions of rows costs only the blocks on
-// view. Refresh() takes the table as it now stands; until then the model shows no rows.
+// view. Refresh() takes the table as it now stands; until then the model shows no rows. A block of
+// rows that cannot be read shows kUnreadable in its cells, never empty rows, and its error is
+// handed to the read-failure handler.
 class PagedTableModel : public QAbstractTableModel {
 public:
     PagedTableModel(Connection& connection, QString table, QObject* parent = nullptr);
@@ -20,6 +23,12 @@ public:
     void Refresh();
     // Shows no rows, as a closed query would.
     void Clear();
+    // Called, once the event loop is free again, with the error of the first block of rows that
+    // could not be read since the last Refresh (the grid asks for rows while it is drawn, where
+    // nothing may be asked of the user).
+    void SetReadFailure(std::function<void(const DatabaseError&)> said) { readFailure_ = std::move(said); }
+    // What the cells of a row that cannot be read show.
+    static const QString& Unreadable();
     // Walks every row of the table as it now stands, in rowid order, with one forward-only query
     // that holds a row at a time: `take` gets the query on each row in turn (fields by position) and
     // ends the walk by returning false. False when it was ended so; raises DatabaseError.
@@ -45,5 +54,8 @@ private:
     qint64 firstRowid_ = 0;
     bool contiguous_ = false; // rowids run from firstRowid_ without gaps
     mutable std::map<int, std::vector<QVariantList>> blocks_;
-    mutable std::vector<int> order_; // blocks in the order they were read
+    mutable std::vector<int> order_;   // blocks in the order they were read
+    mutable std::set<int> unreadable_; // blocks that could not be read
+    mutable bool failureTold_ = false; // since the last Refresh
+    std::function<void(const DatabaseError&)> readFailure_;
 };

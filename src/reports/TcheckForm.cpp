@@ -149,6 +149,11 @@ TcheckForm::TcheckForm(QWidget* owner) : QDialog(owner) {
     checkDBGridEh = MakeResultGrid(winTabSheet, "checkDBGridEh", QColor(255, 69, 0), false, true);
     DataSource = new PagedTableModel(DataMod->daConnect, QStringLiteral("CheckWinning"), this);
     checkDBGridEh->setModel(DataSource);
+    // Rows that cannot be read are said where the damage lies, with what can be done about it.
+    DataSource->SetReadFailure([this](const DatabaseError& error) {
+        if (SayDatabaseFailure(error))
+            RunGuarded([this] { ShowRows(); });
+    });
     TabStopWhileFilled(checkDBGridEh);
     auto* page = new QVBoxLayout(winTabSheet);
     page->setContentsMargins(0, 0, 0, 0);

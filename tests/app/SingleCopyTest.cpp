@@ -351,7 +351,7 @@ TEST(SingleCopy, APlaceInTheDataFolderThatCannotBeWrittenIsSaidBeforeAnythingIsW
 // A main database that is damaged (a table of its schema missing, its first page or an index's
 // written over, not a database, empty) is named in one box that says what the user can do; the
 // copy, started from another folder, ends without a main window and without writing in the folder
-// it was started from.
+// it was started from. A damaged index is offered to be made anew, and after a Yes the copy runs.
 TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
     const QString advice = QStringLiteral(". Put back a copy of it from a backup, or move it out of its "
                                           "folder: the program then lays out a new one "
@@ -367,7 +367,9 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
          QStringLiteral("has a damaged index (of the table lottery): its rows can all still be read, and the "
                         "index can be made anew from them, but the program does not work on the database "
                         "as it is. Do not move it out of its folder: the new one the program would lay out "
-                        "holds none of your lotteries and filters.")},
+                        "holds none of your lotteries and filters.\n\nMake the main database anew? The rows "
+                        "of its tables are copied into a new main database, which takes the place of the "
+                        "damaged one only once it has passed its check.")},
         {"not a database", "is damaged: file is not a database" + advice},
         {"empty", "is damaged: it holds none of the program's tables" + advice}};
     for (const auto& c : cases) {
@@ -392,6 +394,17 @@ TEST(SingleCopy, ADamagedMainDatabaseIsSaidOnceAndTheCopyEnds) {
         const std::string damaged = ReadBytes(database);
 
         ProgramCopy copy(folder, user.path(), {}, true, startedFrom.path());
+        if (c.said.contains(QStringLiteral("anew?"))) {
+            // The offer is answered Yes: the database is made anew from its rows, and the copy runs.
+            EXPECT_TRUE(copy.waitUntilRunning()) << c.what;
+            EXPECT_EQ(copy.output(),
+                      QStringLiteral("box: The main database %1 %2\nbox: The main database %1 has "
+                                     "been made anew from the rows of its tables, and has passed "
+                                     "its check.\nrunning\n")
+                          .arg(database, c.said))
+                << c.what;
+            continue;
+        }
         EXPECT_EQ(copy.waitForEnd(), 0) << c.what;
         EXPECT_EQ(ReadBytes(database), damaged) << c.what;
         EXPECT_TRUE(QDir(startedFrom.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))

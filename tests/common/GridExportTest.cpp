@@ -5,6 +5,7 @@
 #include "platform/BackgroundWork.h"
 #include "platform/HandlerGuard.h"
 #include "platform/PagedTableModel.h"
+#include "support/DamagedDatabase.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/MessageLog.h"
@@ -561,6 +562,40 @@ TEST(ExportGridToFile, AFailedWriteRaisesAndLeavesWhatWasThere) {
         log.queueFile(dir.file(QStringLiteral("missing/x")));
         EXPECT_THROW(ExportGridToFile(&grid.view, true, kind), std::runtime_error) << kind;
     }
+}
+
+// A grid over a table with a damaged page in its middle (the table still counts its rows): every
+// kind of save stops at the damage and says it in the connection's words; no file is made, and one
+// that was there stays as it was.
+TEST(ExportGridToFile, ATableThatCannotBeReadWholeIsSaidAndNoFileIsMade) {
+    MessageLog log;
+    TableGrid grid(3000);
+    grid.db.Close();
+    OverwriteMiddleLeafOf(grid.file, QStringLiteral("Rows"));
+    grid.db.Open(grid.file);
+    grid.db.SetDamageReport([](const QString& table, const QString&) {
+        return DatabaseError(QStringLiteral("damaged: ") + table);
+    });
+    const QString kept = grid.dir.file(QStringLiteral("kept.txt"));
+    WriteBytes(kept, "kept");
+    for (int kind : {GridAsText, GridAsExcel, GridAsHtml}) {
+        const QString path = grid.dir.file(QStringLiteral("rows%1").arg(kind));
+        log.queueFile(path);
+        try {
+            ExportGridToFile(&grid.view, true, kind);
+            ADD_FAILURE() << "the damage was not found: " << kind;
+        } catch (const DatabaseError& e) {
+            EXPECT_STREQ(e.what(), "damaged: Rows") << kind;
+        }
+        EXPECT_FALSE(QFileInfo::exists(GridExportFileName(path, kind))) << kind;
+    }
+    log.queueFile(kept);
+    log.queueAnswer(mrYes);
+    EXPECT_THROW(ExportGridToFile(&grid.view, true, GridAsText), DatabaseError);
+    EXPECT_EQ(ReadBytes(kept), "kept");
+    EXPECT_EQ(QDir(grid.dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("kept.txt"), QStringLiteral("rows.db")}));
+    EXPECT_TRUE(progresForm.isNull()) << "the progress window is freed";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // The data module: the main database under the program folder, filter databases on demand.
+#include "platform/FolderEntries.h"
 #include "support/DamagedDatabase.h"
 #include "support/TestProgramDir.h"
 
@@ -98,6 +99,55 @@ QString StartMessage() {
     return QString();
 }
 
+// The main database as the program leaves it after a run: in write-ahead mode, no log beside it.
+void LeaveInWalMode(const QString& path) {
+    Connection connection(QStringLiteral("wal"));
+    connection.Open(path);
+    connection.Exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+}
+
+// Every row of table with its rowid, one text a row.
+QStringList Dump(Connection& connection, const QString& table) {
+    Query rows(connection, QStringLiteral("select rowid, * from %1 order by rowid").arg(table));
+    rows.Open();
+    QStringList dump;
+    for (; !rows.Eof(); rows.Next()) {
+        QStringList cells;
+        for (int i = 0; i < rows.FieldCount(); ++i)
+            cells << rows.FieldText(i);
+        dump << cells.join(QLatin1Char('|'));
+    }
+    return dump;
+}
+
+QString FreeListWords(const QString& path) {
+    return QStringLiteral(
+               "The main database %1 is damaged: the list of its free pages is damaged, and a change "
+               "written into it could write over rows of its tables. The rows of its tables can be "
+               "copied into a new main database. Do not move it out of its folder: the new one the "
+               "program would lay out holds none of your lotteries and filters.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString ResultsWords(const QString& path, const QString& tables) {
+    return QStringLiteral(
+               "The main database %1 is damaged: the table %2 cannot be read. It holds results "
+               "that the program makes again; your lotteries and filters are kept in other tables.")
+        .arg(QDir::toNativeSeparators(path), tables);
+}
+
+// The error a read of table raises.
+DatabaseError ReadError(Connection& connection, const QString& table) {
+    Query rows(connection, QStringLiteral("select * from ") + table);
+    try {
+        rows.Open();
+    } catch (const DatabaseError& e) {
+        return e;
+    }
+    ADD_FAILURE() << table.toStdString() << " was read whole";
+    return DatabaseError(QString());
+}
+
 } // namespace
 
 // A main database whose Filters table is damaged and whose log holds a later commit is said to be
@@ -165,16 +215,81 @@ TEST(DataMod, TheStartSaysWhatIsWrongWithTheMainDatabase) {
          "not "
          "move it out of its folder: the new one the program would lay out holds none of your lotteries and "
          "filters."},
+        {"the list of free pages damaged",
+         [](const QString& path) {
+             FillTable(path, QStringLiteral("CheckWinning"), 4, 3000);
+             Connection results(QStringLiteral("results"));
+             results.Open(path);
+             results.Exec(QStringLiteral("delete from CheckWinning"));
+             results.Close();
+             OverwriteFreeListOf(path);
+         },
+         "The main database %1 is damaged: the list of its free pages is damaged, and a change written into "
+         "it could write over rows of its tables. The rows of its tables can be copied into a new main "
+         "database. Do not move it out of its folder: the new one the program would lay out holds none of "
+         "your lotteries and filters."},
         {"a table of results damaged",
          [](const QString& path) { OverwriteFirstPageOf(path, QStringLiteral("CheckWinning")); }, ""},
     };
     for (const auto& c : cases) {
         TestProgramDir dir;
         const QString path = dir.file(kDatabase);
+        LeaveInWalMode(path);
         c.damage(path);
+        const std::string bytes = ReadBytes(path);
+        const auto entries = FolderEntries(dir.file(QStringLiteral("Data")));
         const QString said = QString::fromLatin1(c.said);
         EXPECT_EQ(StartMessage(), said.isEmpty() ? said : said.arg(QDir::toNativeSeparators(path))) << c.what;
+        if (said.isEmpty())
+            continue;
+        // A refused start leaves the folder as it was: the database byte for byte, no log beside it.
+        EXPECT_TRUE(ReadBytes(path) == bytes) << c.what;
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Data"))), entries) << c.what;
     }
+}
+
+// A damaged list of free pages is offered to be mended: after a Yes the rows of every table are
+// copied into a new database, checked, which takes the old one's place.
+TEST(DataMod, ADamagedFreeListIsMendedByADatabaseMadeAnewFromItsRows) {
+    TestProgramDir dir;
+    const QString path = dir.file(kDatabase);
+    LeaveInWalMode(path);
+    FillTable(path, QStringLiteral("CheckWinning"), 4, 3000);
+    QStringList lotteries, filters, results;
+    {
+        Connection before(QStringLiteral("before"));
+        before.Open(path);
+        before.Exec(QStringLiteral("delete from CheckWinning where rowid > 1000"));
+        lotteries = Dump(before, QStringLiteral("lottery"));
+        filters = Dump(before, QStringLiteral("Filters"));
+        results = Dump(before, QStringLiteral("CheckWinning"));
+    }
+    OverwriteFreeListOf(path);
+    TDataMod data;
+    try {
+        data.DataModuleCreate();
+        FAIL() << "the damaged list was not found";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), FreeListWords(path));
+        ASSERT_NE(e.Remedy(), nullptr);
+        EXPECT_EQ(e.Remedy()->question,
+                  QStringLiteral("Make the main database anew? The rows of its tables are copied into a new "
+                                 "main database, which takes the place of the damaged one only once it has "
+                                 "passed its check."));
+        EXPECT_EQ(e.Remedy()->apply(),
+                  QStringLiteral("The main database %1 has been made anew from the rows of its tables, and "
+                                 "has passed its check.")
+                      .arg(QDir::toNativeSeparators(path)));
+    }
+    ASSERT_TRUE(data.daConnect.IsOpen());
+    Query check(data.daConnect, QStringLiteral("PRAGMA integrity_check"));
+    check.Open();
+    EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("lottery")), lotteries);
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("Filters")), filters);
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("CheckWinning")), results);
+    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 // Damage in a table of results, which the start does not read, is said when a command reads it or
@@ -184,12 +299,7 @@ TEST(DataMod, DamageInATableOfResultsIsSaidWhenItIsReadOrRewritten) {
     OverwriteFirstPageOf(dir.file(kDatabase), QStringLiteral("CheckWinning"));
     TDataMod data;
     data.DataModuleCreate();
-    const QString said =
-        QStringLiteral(
-            "The main database %1 is damaged: the table CheckWinning cannot be read. Put back a copy of "
-            "it from a backup, or move it out of its folder: the program then lays out a new one at its "
-            "next start, with the lotteries and filters it ships.")
-            .arg(QDir::toNativeSeparators(dir.file(kDatabase)));
+    const QString said = ResultsWords(dir.file(kDatabase), QStringLiteral("CheckWinning"));
     for (const char* sql : {"select * from CheckWinning", "delete from CheckWinning"}) {
         Query query(data.daConnect, QString::fromLatin1(sql));
         try {
@@ -200,6 +310,77 @@ TEST(DataMod, DamageInATableOfResultsIsSaidWhenItIsReadOrRewritten) {
             ADD_FAILURE() << sql << " ran";
         } catch (const DatabaseError& e) {
             EXPECT_EQ(QString::fromStdString(e.what()), said) << sql;
+            ASSERT_NE(e.Remedy(), nullptr) << sql;
+            EXPECT_EQ(
+                e.Remedy()->question,
+                QStringLiteral("Empty the table CheckWinning and make it anew? The rows of the other "
+                               "tables are copied into a new main database, which takes the place of the "
+                               "damaged one only once it has passed its check."));
         }
     }
+}
+
+// A table of results with a damaged page in its middle is emptied and made anew after a Yes, every
+// other table kept row for row (their rowids too); until then the database is left as it was. A
+// second table of results found unreadable on the way is said, the database still as it was, and
+// offered to be emptied with the first.
+TEST(DataMod, ADamagedTableOfResultsIsEmptiedAndMadeAnewAndTheOtherTablesKept) {
+    TestProgramDir dir;
+    const QString path = dir.file(kDatabase);
+    LeaveInWalMode(path);
+    FillTable(path, QStringLiteral("CheckWinning"), 4, 3000);
+    FillTable(path, QStringLiteral("FilterReport"), 3, 3000);
+    FillTable(path, QStringLiteral("tmp"), 3, 40);
+    QStringList lotteries, filters, values;
+    {
+        Connection before(QStringLiteral("before"));
+        before.Open(path);
+        before.Exec(QStringLiteral("delete from lottery where rowid = 2")); // a gap in the rowids
+        lotteries = Dump(before, QStringLiteral("lottery"));
+        filters = Dump(before, QStringLiteral("Filters"));
+        values = Dump(before, QStringLiteral("tmp"));
+    }
+    OverwriteMiddleLeafOf(path, QStringLiteral("CheckWinning"));
+    OverwriteMiddleLeafOf(path, QStringLiteral("FilterReport"));
+    const std::string damaged = ReadBytes(path);
+
+    TDataMod data;
+    data.DataModuleCreate(); // the start reads no results
+    const DatabaseError first = ReadError(data.daConnect, QStringLiteral("CheckWinning"));
+    EXPECT_EQ(QString::fromStdString(first.what()), ResultsWords(path, QStringLiteral("CheckWinning")));
+    ASSERT_NE(first.Remedy(), nullptr);
+    try {
+        first.Remedy()->apply();
+        FAIL() << "FilterReport was copied";
+    } catch (const DatabaseError& second) {
+        EXPECT_EQ(QString::fromStdString(second.what()),
+                  ResultsWords(path, QStringLiteral("FilterReport")) +
+                      QStringLiteral(" The main database was left as it was."));
+        ASSERT_NE(second.Remedy(), nullptr);
+        EXPECT_TRUE(second.Remedy()->question.startsWith(
+            QStringLiteral("Empty the tables CheckWinning, FilterReport and make them anew? ")))
+            << second.Remedy()->question.toStdString();
+        EXPECT_TRUE(ReadBytes(path) == damaged) << "the database is as it was";
+        for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        EXPECT_EQ(
+            second.Remedy()->apply(),
+            QStringLiteral("The tables CheckWinning, FilterReport have been emptied and made anew, and "
+                           "the main database %1 has passed its check: the rows of its other tables are "
+                           "as they were.")
+                .arg(QDir::toNativeSeparators(path)));
+    }
+    ASSERT_TRUE(data.daConnect.IsOpen());
+    Query check(data.daConnect, QStringLiteral("PRAGMA integrity_check"));
+    check.Open();
+    EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("lottery")), lotteries);
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("Filters")), filters);
+    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("tmp")), values);
+    EXPECT_TRUE(Dump(data.daConnect, QStringLiteral("CheckWinning")).isEmpty());
+    EXPECT_TRUE(Dump(data.daConnect, QStringLiteral("FilterReport")).isEmpty());
+    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    // The new database is the one the program works on: a check of winnings writes into it.
+    data.daConnect.Exec(QStringLiteral("insert into CheckWinning values ('1', '1', '01 ', '1')"));
 }

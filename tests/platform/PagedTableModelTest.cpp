@@ -4,7 +4,10 @@
 
 #include "platform/PagedTableModel.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -59,14 +62,55 @@ TEST_F(PagedTableModelTest, DamageInTheTableIsSaidInTheConnectionsWords) {
     db.Close();
     OverwriteFirstPageOf(file, QStringLiteral("Rows"));
     db.Open(file);
-    db.SetDamageWords(
-        [](const QString& table, const QString&) { return QStringLiteral("damaged: ") + table; });
+    db.SetDamageReport([](const QString& table, const QString&) {
+        return DatabaseError(QStringLiteral("damaged: ") + table);
+    });
     PagedTableModel model(db, QStringLiteral("Rows"));
     try {
         model.Refresh();
         ADD_FAILURE() << "the damage was not found";
     } catch (const DatabaseError& e) {
         EXPECT_STREQ(e.what(), "damaged: Rows");
+    }
+}
+
+// The rows of a damaged page in the middle of the table (which still counts them) show that they
+// cannot be read, never empty cells, while the rows before and after it show as they are; the
+// damage is told once, in the connection's words, once the event loop is free again (not while
+// the grid asks for rows as it is drawn), and again only after a refresh.
+TEST_F(PagedTableModelTest, RowsThatCannotBeReadSaySoAndTheDamageIsToldOnce) {
+    db.Close();
+    OverwriteMiddleLeafOf(file, QStringLiteral("Rows"));
+    db.Open(file);
+    db.SetDamageReport([](const QString& table, const QString&) {
+        return DatabaseError(QStringLiteral("damaged: ") + table);
+    });
+    PagedTableModel model(db, QStringLiteral("Rows"));
+    std::vector<std::string> told;
+    model.SetReadFailure([&told](const DatabaseError& e) { told.emplace_back(e.what()); });
+    for (int refresh = 0; refresh < 2; ++refresh) {
+        model.Refresh();
+        ASSERT_EQ(model.rowCount(), kRows);
+        int unreadable = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (int row = 0; row < kRows; ++row) {
+                const QString no = model.index(row, 0).data().toString();
+                const QString text = model.index(row, 1).data().toString();
+                if (no == PagedTableModel::Unreadable()) {
+                    EXPECT_EQ(text, PagedTableModel::Unreadable()) << row;
+                    unreadable += pass;
+                    continue;
+                }
+                EXPECT_EQ(no, QString::number(row + 1)) << row;
+                EXPECT_EQ(text, QStringLiteral("row %1").arg(row + 1)) << row;
+            }
+        EXPECT_GT(unreadable, 0);
+        EXPECT_LE(unreadable, 2 * PagedTableModel::BlockRows) << "only the blocks over the damaged page";
+        EXPECT_EQ(told.size(), static_cast<std::size_t>(refresh))
+            << "nothing told while the rows are asked for";
+        QCoreApplication::processEvents();
+        ASSERT_EQ(told.size(), static_cast<std::size_t>(refresh + 1));
+        EXPECT_EQ(told.back(), "damaged: Rows");
     }
 }
 

@@ -5,8 +5,10 @@
 #include "common/TprogresForm.h"
 #include "data/DataMod.h"
 #include "platform/Database.h"
+#include "platform/PagedTableModel.h"
 #include "reports/ResultRows.h"
 #include "reports/TcheckForm.h"
+#include "support/DamagedDatabase.h"
 #include "support/FocusWalk.h"
 #include "support/SmallDisk.h"
 
@@ -44,8 +46,11 @@ const std::string kStore =
                 TicketBytes({7, 8, 9, 10, 11, 12})});
 
 struct CheckWindow {
+    // before: run on the main database before the program starts on it.
     explicit CheckWindow(const std::string& drawings = kDrawings, const std::string& store = kStore,
-                         int bonus = 0) {
+                         int bonus = 0, const std::function<void(const QString&)>& before = {}) {
+        if (before)
+            before(f.dir().file(QStringLiteral("Data/Numbrella_data.mdb")));
         if (!drawings.empty())
             WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), drawings);
         WriteBytes(StorePath(f), store);
@@ -113,6 +118,86 @@ TEST(CheckForm, OpensOnTheNewestDrawingAndListsTheMatchingTickets) {
         EXPECT_TRUE(Rows(form).isEmpty());
     });
     EXPECT_TRUE(w.f.messages().boxes().empty());
+}
+
+// A page in the middle of the list of the last check (3,000 rows, which the table still counts)
+// is damaged: its rows show that they cannot be read, never as empty rows, and the damage is said
+// where it lies, with the offer to empty the list and make it anew. No leaves the database byte for
+// byte as it was; Yes empties the list, keeps the lotteries and filters, and the grid shows the
+// empty list.
+TEST(CheckForm, ADamagedPageOfTheListSaysTheDamageAndOffersToMakeTheListAnew) {
+    for (const int answer : {mrNo, mrYes}) {
+        QString database;
+        CheckWindow w(kDrawings, kStore, 0, [&database](const QString& path) {
+            database = path;
+            FillTable(path, QStringLiteral("CheckWinning"), 4, 3000);
+            OverwriteMiddleLeafOf(path, QStringLiteral("CheckWinning"));
+        });
+        const auto lotteries = [] {
+            Query rows(DataMod->daConnect, QStringLiteral("select count(*) from lottery"));
+            rows.Open();
+            return rows.FieldText(0);
+        };
+        const QString before = lotteries();
+        const QString wal = database + QStringLiteral("-wal");
+        const std::string bytes = ReadBytes(database);
+        const std::string log = ReadBytes(wal);
+        w.f.messages().clear();
+        w.f.messages().queueAnswer(answer);
+        w.Open("CheckWinning1", [&](TcheckForm& form) {
+            ASSERT_EQ(form.checkDBGridEh->model()->rowCount(), 3000);
+            const QStringList shown = Rows(form); // the grid asks for every row, as the user scrolls
+            const QString unreadable = QStringList(4, PagedTableModel::Unreadable()).join(QLatin1Char('|'));
+            int damaged = 0;
+            for (int row = 0; row < shown.size(); ++row)
+                if (shown[row] == unreadable)
+                    ++damaged;
+                else {
+                    const QString numbers =
+                        QStringLiteral("%1 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15").arg(row + 1);
+                    EXPECT_EQ(shown[row], QStringList({QString::number(row + 1), numbers, numbers, numbers})
+                                              .join(QLatin1Char('|')))
+                        << row;
+                }
+            EXPECT_GT(damaged, 0);
+            EXPECT_TRUE(w.f.messages().boxes().empty()) << "nothing said while the grid is drawn";
+            QApplication::processEvents();
+            ASSERT_FALSE(w.f.messages().boxes().empty());
+            const MessageRecord& said = w.f.messages().boxes().front();
+            EXPECT_EQ(
+                said.text,
+                QStringLiteral(
+                    "The main database %1 is damaged: the table CheckWinning cannot be read. It holds "
+                    "results that the program makes again; your lotteries and filters are kept in other "
+                    "tables.\n\nEmpty the table CheckWinning and make it anew? The rows of the other "
+                    "tables are copied into a new main database, which takes the place of the damaged "
+                    "one only once it has passed its check.")
+                    .arg(QDir::toNativeSeparators(database)));
+            EXPECT_EQ(said.buttons, MsgButtons::YesNo);
+            EXPECT_EQ(said.defaultButton, mrNo);
+            if (answer == mrNo) {
+                EXPECT_EQ(w.f.messages().boxes().size(), 1u);
+                EXPECT_EQ(form.checkDBGridEh->model()->rowCount(), 3000);
+            } else {
+                EXPECT_EQ(w.f.messages().boxes().size(), 2u);
+                EXPECT_EQ(form.checkDBGridEh->model()->rowCount(), 0);
+            }
+        });
+        if (answer == mrNo) {
+            EXPECT_TRUE(ReadBytes(database) == bytes) << "the database is as it was";
+            EXPECT_TRUE(ReadBytes(wal) == log) << "its log is as it was";
+        } else {
+            EXPECT_EQ(w.f.messages().boxes().back().text,
+                      QStringLiteral("The table CheckWinning has been emptied and made anew, and the main "
+                                     "database %1 has passed its check: the rows of its other tables are as "
+                                     "they were.")
+                          .arg(QDir::toNativeSeparators(database)));
+            EXPECT_EQ(lotteries(), before);
+            Query check(DataMod->daConnect, QStringLiteral("PRAGMA integrity_check"));
+            check.Open();
+            EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
+        }
+    }
 }
 
 TEST(CheckForm, TheDrawingWithItsBonusBallIsShownWhole) {
