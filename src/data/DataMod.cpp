@@ -266,25 +266,34 @@ void TDataMod::DataModuleCreate() {
     }
     // The logs SQLite keeps beside the database that are not there before it is opened: a start
     // that refuses the database takes away those it left, empty, so that the folder is as it was.
-    QStringList absentLogs;
-    for (const char* log : {"-wal", "-journal"})
-        if (!QFileInfo::exists(path + QLatin1String(log)))
-            absentLogs << path + QLatin1String(log);
+    const QStringList absentLogs = AbsentLogs(path);
     OpenMain(path);
     // A damaged database is said as such, with what the user can do, and is left as it is, its log
     // and all: nothing is worked on or written into it.
     const StartDamage damage = MainDatabaseDamage(daConnect);
     if (damage.Any()) {
-        daConnect.CloseUntouched();
-        for (const QString& log : absentLogs)
-            if (QFileInfo(log).isFile() && QFileInfo(log).size() == 0)
-                QFile::remove(log);
+        LeaveUntouched(absentLogs);
         if (!damage.rows.isEmpty())
             throw DatabaseError(MainDamageMessage(path, damage.rows));
         throw DatabaseError(damage.freeList ? FreeListMessage(path) : IndexMessage(path, damage.indexesOf),
                             RemakeRemedy({}));
     }
     WorkOnMain(path);
+}
+
+QStringList TDataMod::AbsentLogs(const QString& path) {
+    QStringList absent;
+    for (const char* log : {"-wal", "-journal"})
+        if (!QFileInfo::exists(path + QLatin1String(log)))
+            absent << path + QLatin1String(log);
+    return absent;
+}
+
+void TDataMod::LeaveUntouched(const QStringList& absentLogs) {
+    daConnect.CloseUntouched();
+    for (const QString& log : absentLogs)
+        if (QFileInfo(log).isFile() && QFileInfo(log).size() == 0)
+            QFile::remove(log);
 }
 
 void TDataMod::OpenMain(const QString& path) {
@@ -346,12 +355,6 @@ DatabaseRemedy TDataMod::RemakeRemedy(const QStringList& emptied) const {
 QString TDataMod::RemakeMainDatabase(const QStringList& emptied) {
     const QString path = MainDatabasePath();
     const QString shown = QDir::toNativeSeparators(path);
-    const auto keptAsItWas = [&](const QString& why) {
-        return DatabaseError(
-            QStringLiteral("The main database %1 could not be made anew (%2): it was left as it was.")
-                .arg(shown, why));
-    };
-    const QFile::Permissions permissions = QFileInfo(path).permissions();
     // The new database is made in a scratch file beside the old one (the one writer's: named in the
     // scratch-file list while it lives, removed when it is given up), laid from the program's
     // schema, filled from the old one, checked, and only then renamed over it.
@@ -367,8 +370,30 @@ QString TDataMod::RemakeMainDatabase(const QStringList& emptied) {
         LayMainTables(lay);
         lay.Close();
     }
-    if (!daConnect.IsOpen())
-        OpenMain(path);
+    // A database the start refused is opened for the copy alone: when the copy cannot be made it is
+    // closed again, as the start left it.
+    if (daConnect.IsOpen())
+        return RemakeFrom(path, fresh, emptied);
+    const QStringList absentLogs = AbsentLogs(path);
+    OpenMain(path);
+    try {
+        return RemakeFrom(path, fresh, emptied);
+    } catch (...) {
+        if (daConnect.IsOpen())
+            LeaveUntouched(absentLogs);
+        throw;
+    }
+}
+
+QString TDataMod::RemakeFrom(const QString& path, SafeFileWriter& fresh, const QStringList& emptied) {
+    const QString shown = QDir::toNativeSeparators(path);
+    const auto keptAsItWas = [&](const QString& why) {
+        return DatabaseError(
+            QStringLiteral("The main database %1 could not be made anew (%2): it was left as it was.")
+                .arg(shown, why));
+    };
+    const QString freshPath = QFile::decodeName(fresh.temporaryPath().c_str());
+    const QFile::Permissions permissions = QFileInfo(path).permissions();
     const CopyOutcome copied = CopyIntoFresh(freshPath, emptied);
     if (!copied.failure.isEmpty())
         throw keptAsItWas(copied.failure);

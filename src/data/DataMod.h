@@ -2,6 +2,8 @@
 
 #include "platform/Database.h"
 
+class SafeFileWriter;
+
 // The data module: the one place that holds the database connections and every shared query.
 // Users borrow a query: close it, set its SQL, open or execute it, read or write fields by
 // position, close it again.
@@ -46,6 +48,11 @@ private:
         QString failure;        // why the copy could not be made ("" when it could)
         QStringList unreadable; // tables of results found unreadable, beside those left empty
     };
+    // The logs beside the database at path that are not there now.
+    static QStringList AbsentLogs(const QString& path);
+    // Closes the main database leaving it as it is, and takes away the logs that were absent before
+    // it was opened and that its opening left, empty.
+    void LeaveUntouched(const QStringList& absentLogs);
     void OpenMain(const QString& path);
     void WorkOnMain(const QString& path);
     // The error said of damage that SQLite found in the main database at path while running a
@@ -59,6 +66,8 @@ private:
     // file left as it was, when it cannot be done (a table of results that cannot be read either
     // is offered to be emptied too).
     QString RemakeMainDatabase(const QStringList& emptied);
+    // The work of RemakeMainDatabase once the database at path is open and the new one laid in fresh.
+    QString RemakeFrom(const QString& path, SafeFileWriter& fresh, const QStringList& emptied);
     CopyOutcome CopyIntoFresh(const QString& freshPath, const QStringList& emptied);
 };
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 
 TEST(DataMod, OpensTheMainDatabaseOfTheProgramFolderWhateverTheCurrentFolder) {
     TestProgramDir dir;
@@ -134,6 +135,19 @@ QString ResultsWords(const QString& path, const QString& tables) {
                "The main database %1 is damaged: the table %2 cannot be read. It holds results "
                "that the program makes again; your lotteries and filters are kept in other tables.")
         .arg(QDir::toNativeSeparators(path), tables);
+}
+
+// The main database of data is open, passes SQLite's whole check and holds the rows `kept` (of each
+// table named), and no scratch file is left beside it.
+void ExpectMadeAnew(TDataMod& data, const TestProgramDir& dir, const std::map<QString, QStringList>& kept) {
+    ASSERT_TRUE(data.daConnect.IsOpen());
+    Query check(data.daConnect, QStringLiteral("PRAGMA integrity_check"));
+    check.Open();
+    EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
+    for (const auto& [table, rows] : kept)
+        EXPECT_EQ(Dump(data.daConnect, table), rows) << table.toStdString();
+    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
 
 // The error a read of table raises.
@@ -281,15 +295,10 @@ TEST(DataMod, ADamagedFreeListIsMendedByADatabaseMadeAnewFromItsRows) {
                                  "has passed its check.")
                       .arg(QDir::toNativeSeparators(path)));
     }
-    ASSERT_TRUE(data.daConnect.IsOpen());
-    Query check(data.daConnect, QStringLiteral("PRAGMA integrity_check"));
-    check.Open();
-    EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("lottery")), lotteries);
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("Filters")), filters);
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("CheckWinning")), results);
-    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
-        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    ExpectMadeAnew(data, dir,
+                   {{QStringLiteral("lottery"), lotteries},
+                    {QStringLiteral("Filters"), filters},
+                    {QStringLiteral("CheckWinning"), results}});
 }
 
 // Damage in a table of results, which the start does not read, is said when a command reads it or
@@ -370,17 +379,12 @@ TEST(DataMod, ADamagedTableOfResultsIsEmptiedAndMadeAnewAndTheOtherTablesKept) {
                            "as they were.")
                 .arg(QDir::toNativeSeparators(path)));
     }
-    ASSERT_TRUE(data.daConnect.IsOpen());
-    Query check(data.daConnect, QStringLiteral("PRAGMA integrity_check"));
-    check.Open();
-    EXPECT_EQ(check.FieldText(0), QStringLiteral("ok"));
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("lottery")), lotteries);
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("Filters")), filters);
-    EXPECT_EQ(Dump(data.daConnect, QStringLiteral("tmp")), values);
-    EXPECT_TRUE(Dump(data.daConnect, QStringLiteral("CheckWinning")).isEmpty());
-    EXPECT_TRUE(Dump(data.daConnect, QStringLiteral("FilterReport")).isEmpty());
-    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
-        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    ExpectMadeAnew(data, dir,
+                   {{QStringLiteral("lottery"), lotteries},
+                    {QStringLiteral("Filters"), filters},
+                    {QStringLiteral("tmp"), values},
+                    {QStringLiteral("CheckWinning"), {}},
+                    {QStringLiteral("FilterReport"), {}}});
     // The new database is the one the program works on: a check of winnings writes into it.
     data.daConnect.Exec(QStringLiteral("insert into CheckWinning values ('1', '1', '01 ', '1')"));
 }

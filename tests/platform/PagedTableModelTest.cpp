@@ -24,6 +24,14 @@ protected:
                     {QString::number(i), QStringLiteral("row %1").arg(i)});
         handle.commit();
     }
+    // Opens the file again (after the test damaged it), damage found in a table said as
+    // "damaged: TABLE".
+    void Reopen() {
+        db.Open(file);
+        db.SetDamageReport([](const QString& table, const QString&) {
+            return DatabaseError(QStringLiteral("damaged: ") + table);
+        });
+    }
     static constexpr int kRows = 3000;
     TestProgramDir dir{false};
     QString file = dir.file(QStringLiteral("rows.db"));
@@ -61,10 +69,7 @@ TEST_F(PagedTableModelTest, AMissingTableRaisesAndShowsNothing) {
 TEST_F(PagedTableModelTest, DamageInTheTableIsSaidInTheConnectionsWords) {
     db.Close();
     OverwriteFirstPageOf(file, QStringLiteral("Rows"));
-    db.Open(file);
-    db.SetDamageReport([](const QString& table, const QString&) {
-        return DatabaseError(QStringLiteral("damaged: ") + table);
-    });
+    Reopen();
     PagedTableModel model(db, QStringLiteral("Rows"));
     try {
         model.Refresh();
@@ -81,10 +86,7 @@ TEST_F(PagedTableModelTest, DamageInTheTableIsSaidInTheConnectionsWords) {
 TEST_F(PagedTableModelTest, RowsThatCannotBeReadSaySoAndTheDamageIsToldOnce) {
     db.Close();
     OverwriteMiddleLeafOf(file, QStringLiteral("Rows"));
-    db.Open(file);
-    db.SetDamageReport([](const QString& table, const QString&) {
-        return DatabaseError(QStringLiteral("damaged: ") + table);
-    });
+    Reopen();
     PagedTableModel model(db, QStringLiteral("Rows"));
     std::vector<std::string> told;
     model.SetReadFailure([&told](const DatabaseError& e) { told.emplace_back(e.what()); });
