@@ -274,7 +274,8 @@ void TfrmMaim::BtnOpenClick() {
     // first, and nothing is replaced before every copy is whole. The old files are kept until the
     // filters are in too, and go back in place when anything fails.
     bool aborted = false;
-    std::optional<WaitCursor> busy; // from the end of the copies until the window shows the project
+    std::optional<LoadRecordUnsure> unsure; // the project is in place, its filters maybe not
+    std::optional<WaitCursor> busy;         // from the end of the copies until the window shows the project
     {
         // Until the copies are put in place, Abort gives the load up with nothing replaced.
         JobProgress progress(this, withTickets ? TicketsCopyItems(tickets) : 0, nullptr,
@@ -315,12 +316,13 @@ void TfrmMaim::BtnOpenClick() {
                     NotLoadedMessage(failed, files.error(), files.notSettled()).toStdString());
             try {
                 LoadFiltersFrom(*DataMod, filters, record);
-            } catch (const LoadRecordUnsure&) {
+            } catch (const LoadRecordUnsure& e) {
                 // Whether the filters went in is told by the database at the next start, which
-                // keeps the project's files or puts the old ones back by it.
+                // keeps the project's files or puts the old ones back by it. Until then the window
+                // runs on the project's files, which are in place: what it saves of them is taken
+                // into the load's journal and settled with it.
                 files.leaveForNextStart();
-                RzPageControl2Change();
-                throw;
+                unsure.emplace(e);
             } catch (const std::exception& e) {
                 files.putOldBack();
                 RzPageControl2Change(); // the old rows, which the failed copy kept
@@ -354,6 +356,8 @@ void TfrmMaim::BtnOpenClick() {
     CurrentPage = std::clamp(CurrentPage, 1LL, std::max(1LL, TotalPages));
     ReloadTicketPage();
     busy.reset();
+    if (unsure)
+        throw *unsure;
     MessageBox(QStringLiteral("Project has been open from: ") + chosen, QStringLiteral("Tip!"),
                MsgButtons::OK, MsgIcon::Information);
 }

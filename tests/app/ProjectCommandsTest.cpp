@@ -1001,6 +1001,27 @@ TEST(Projects, ALoadWhoseRecordCannotBeSyncedLeavesTheOldWorkAfterAnUncleanEnd) 
     }
 }
 
+// The same load whose record's absence cannot be made sure (it says the next start decides), then a
+// plain Exit, which writes the working state and the random lines of the project the window shows:
+// what it saves is taken into the load's journal, and the next start decides the load whole by the
+// record it finds, as it said, saying nothing more: here the work before the load, whole.
+TEST(Projects, AnUnsureLoadFollowedByAnExitIsSettledWholeAtTheNextStart) {
+    MainWindowFixture f;
+    const LoadedByACopy work(f);
+    const QByteArray output = RunACopy(f,
+                                       {QStringLiteral("--load-project"), work.project(),
+                                        QStringLiteral("unsynced:2"), QStringLiteral("--exit")},
+                                       "closed\n");
+    ASSERT_TRUE(output.contains("closed\n")) << output.toStdString();
+    EXPECT_TRUE(output.contains("could not be loaded for certain")) << output.toStdString();
+    EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}).size(), 1);
+    const QByteArray start = RunACopy(f, {}, "running\n");
+    EXPECT_FALSE(start.contains("box")) << start.toStdString();
+    EXPECT_TRUE(WorkOf(f) == work.old) << WorkOf(f);
+    EXPECT_EQ(QDir(f.dir().file(QStringLiteral("Data"))).entryList({QStringLiteral("FileSet-*")}),
+              QStringList());
+}
+
 // With the main database reached through a symbolic link, a killed load is settled at the next
 // start as it is without one: by the record the database holds where the link leads. Nothing is
 // said, nothing waits for a later start.

@@ -1,6 +1,6 @@
 // One copy of the program, run on a given folder as a process of its own, for tests that start
 // real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER]
-// [--save-project PATH] [--load-project FILE KILL]".
+// [--save-project PATH] [--load-project FILE KILL] [--exit]".
 // Every message box is printed to standard output as "box: TEXT" ("box on top: TEXT" for a box
 // that stands over every window) and answered OK; "running" is printed once the main window is on
 // screen. The splash does not wait.
@@ -16,6 +16,7 @@
 // database's log (the record is in it, as a kill leaves it), "unsynced:N" not at all but the first
 // N syncs of the database's log from that transaction on fail (an I/O error), "none" not at all;
 // "loaded" is printed when the load is done (the copy is then killed, its database not closed).
+// --exit: once the load is done, the copy closes its main window (Exit) and prints "closed".
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -149,13 +150,14 @@ void LoadAProject(const QString& file, const QString& kill) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER] "
-                             "[--save-project PATH] [--load-project FILE KILL]\n");
+                             "[--save-project PATH] [--load-project FILE KILL] [--exit]\n");
         return 2;
     }
     QString packingFolder;
     QString savedProject;
     QString project;
     QString kill;
+    bool exitAfterLoad = false;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--abort-packing") == 0 && i + 1 < argc)
             packingFolder = QString::fromLocal8Bit(argv[++i]);
@@ -164,7 +166,8 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--load-project") == 0 && i + 2 < argc) {
             project = QString::fromLocal8Bit(argv[++i]);
             kill = QString::fromLocal8Bit(argv[++i]);
-        }
+        } else if (std::strcmp(argv[i], "--exit") == 0)
+            exitAfterLoad = true;
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
@@ -174,24 +177,25 @@ int main(int argc, char** argv) {
         return box.buttons == MsgButtons::YesNo || box.buttons == MsgButtons::YesNoCancel ? mrYes : mrOk;
     });
     QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&watch, packingFolder, savedProject, project, kill] {
-        if (frmMaim == nullptr || !frmMaim->isVisible())
-            return;
-        watch.stop();
-        Say(QStringLiteral("running"));
-        if (!project.isEmpty())
-            LoadAProject(project, kill);
-        if (!packingFolder.isEmpty()) {
-            AbortAPacking(packingFolder);
-        } else if (!savedProject.isEmpty()) {
-            SetFileDialogResponder([savedProject](const FileDialogRequest&) { return savedProject; });
-            frmMaim->BtnSave->click();
-        } else {
-            return;
-        }
-        frmMaim->close();
-        Say(QStringLiteral("closed"));
-    });
+    QObject::connect(
+        &watch, &QTimer::timeout, [&watch, packingFolder, savedProject, project, kill, exitAfterLoad] {
+            if (frmMaim == nullptr || !frmMaim->isVisible())
+                return;
+            watch.stop();
+            Say(QStringLiteral("running"));
+            if (!project.isEmpty())
+                LoadAProject(project, kill);
+            if (!packingFolder.isEmpty()) {
+                AbortAPacking(packingFolder);
+            } else if (!savedProject.isEmpty()) {
+                SetFileDialogResponder([savedProject](const FileDialogRequest&) { return savedProject; });
+                frmMaim->BtnSave->click();
+            } else if (!exitAfterLoad) {
+                return;
+            }
+            frmMaim->close();
+            Say(QStringLiteral("closed"));
+        });
     watch.start(20);
     return RunProgramOn(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), [](int) {});
 }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fcntl.h>
 #include <iterator>
 #include <optional>
@@ -25,7 +26,8 @@ namespace {
 // "folder" PATH IDENTITY for each folder made, "file" TARGET TEMPORARY IDENTITY OLD BACKUP
 // IDENTITY for each file (OLD: "none", "linked" or "moved"; an identity is five numbers: disk,
 // number, size, seconds and nanoseconds of the modification time, and the content's digest in 16
-// hexadecimal digits, "" when not known), "awaited" ID, "decided" WHAT, and "end". The earlier
+// hexadecimal digits, "" when not known), "saved" TARGET IDENTITY for each later save of a file's
+// target while the journal waits for its record, "awaited" ID, "decided" WHAT, and "end". The earlier
 // versions ("file set 1": the files' numbers only; "file set 2": no digest) recorded too little to
 // prove a file the set's own after a later save. A path in the program folder is written relative
 // to it, led by "./", so that a program folder moved (or reached through another mount) still
@@ -134,6 +136,15 @@ bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journa
                 return false;
             journal.files.push_back(file);
             at += kFile;
+        } else if (kind == "saved" && left >= 2 + kIdentity) {
+            const std::string target = RestoredJournalPath(fields[at + 1], program);
+            const auto file = std::find_if(journal.files.begin(), journal.files.end(),
+                                           [&target](const auto& named) { return named.target == target; });
+            FileIdentity saved;
+            if (file == journal.files.end() || !ParseIdentity(fields, at + 2, saved))
+                return false;
+            file->savedSince.push_back(saved);
+            at += 2 + kIdentity;
         } else if (kind == "awaited" && left >= 2 && !fields[at + 1].empty() && fields[at + 1].size() <= 64 &&
                    std::all_of(fields[at + 1].begin(), fields[at + 1].end(),
                                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
@@ -190,6 +201,12 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         field(StoredJournalPath(file.backup, program));
         AddIdentity(file.oldFile, field);
     }
+    for (const FileSetJournal::File& file : journal.files)
+        for (const FileIdentity& saved : file.savedSince) {
+            field("saved");
+            field(StoredJournalPath(file.target, program));
+            AddIdentity(saved, field);
+        }
     if (!journal.awaited.empty()) {
         field("awaited");
         field(journal.awaited);
@@ -200,7 +217,24 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
     }
     field("end");
     // Written only once its name is on disk too: a decision that a power cut could lose is none.
-    return WriteFileSafely(path, bytes) && SyncFolder(FolderOf(path));
+    if (!WriteFileUnhooked(path, bytes))
+        return false;
+    // A journal rewritten keeps the time it was first written at, by which a start orders the
+    // journals of the same files.
+    if (journal.written > 0) {
+        const timespec times[2] = {{0, UTIME_OMIT},
+                                   {static_cast<time_t>(journal.written / 1000000000),
+                                    static_cast<long>(journal.written % 1000000000)}};
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool kept = fd >= 0 && ::futimens(fd, times) == 0 && ::fsync(fd) == 0;
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        errno = error;
+        if (!kept)
+            return false;
+    }
+    return SyncFolder(FolderOf(path));
 }
 
 JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal) {

@@ -28,6 +28,9 @@ struct FileSetJournal {
         OldFile old = OldFile::None;
         std::string backup;   // the old file's second name; "" when there was no old file
         FileIdentity oldFile; // the old file
+        // The running program's later saves of the target while the journal waited for its record:
+        // each counts as the set's new file (one not known: the target removed).
+        std::vector<FileIdentity> savedSince;
     };
     enum class Decision { Open, KeepNew, PutBack };
     std::vector<Folder> folders; // made by the set, in the order made
@@ -48,7 +51,8 @@ std::vector<std::string> FileSetJournalPaths();
 // settled first: the next start tells of each once (their old files are kept) and sets it aside as
 // ".unsettled".
 std::vector<std::string> RetiredFileSetJournalPaths();
-// Writes the journal whole and syncs it and its folder; false with errno set when it could not.
+// Writes the journal whole and syncs it and its folder; false with errno set when it could not. A
+// journal read from disk (written known) keeps that time.
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal);
 
 // How a journal read at start-up turned out.

@@ -18,6 +18,8 @@
 
 namespace {
 
+const std::string kCutShort = "A save of several files was cut short. ";
+
 // How many names of a kind a notice shows; the rest are counted.
 constexpr std::size_t kNamesShown = 5;
 
@@ -80,9 +82,11 @@ std::string MixedFilesOf(const FileSetJournal& journal) {
     for (const FileSetJournal::File& file : journal.files) {
         const Look target = LookAt(file.target);
         const Look backup = file.backup.empty() ? Look{} : LookAt(file.backup);
-        const bool isMixed = file.old == FileSetJournal::OldFile::None
-                                 ? target.exists
-                                 : backup.exists && !(target.exists && SameFile(target.st, backup.st));
+        // The settle's own rule for an old file still in place.
+        const bool isMixed =
+            file.old == FileSetJournal::OldFile::None
+                ? target.exists
+                : backup.exists && !TargetHoldsOldFile(file, target, LookAt(file.temporary), backup);
         if (isMixed)
             mixed.push_back(file.target);
         if (!file.backup.empty())
@@ -136,154 +140,179 @@ std::string NotSettledNotice(const FileSetJournal& journal, const std::string& p
     return text + files;
 }
 
-std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded,
-                                       const std::function<void(const std::string&)>& tell) {
-    std::vector<std::string> told;
+std::string ScratchListNotice() {
     // A list that is not a file would stop every save into a folder the user chose.
     const std::string list = ScratchFileListPath();
     struct stat st {};
-    if (!list.empty() && ::lstat(list.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        const std::string aside = SetAside(list, ".damaged");
-        told.push_back(aside.empty() ? "The list of scratch files " + list +
-                                           " is not a file and could not be set aside: files cannot be saved "
-                                           "into folders you choose until it is removed."
-                                     : "The list of scratch files " + list +
-                                           " was not a file; it has been set aside as " + aside + ".");
-    }
-    const std::string cutShort = "A save of several files was cut short. ";
-    // Journals are set aside only once the user has been told of them: a start killed with its
-    // notice on screen tells again.
-    std::vector<std::pair<std::string, std::string>> asides;
-    const auto asideAs = [&asides](const std::string& path, const std::string& suffix) {
-        asides.emplace_back(path, suffix);
-        return AsideName(path, suffix);
-    };
-    const auto setAside = [&](const std::string& path, const std::string& why, const std::string& files) {
-        const std::string aside = asideAs(path, ".unsettled");
-        told.push_back(cutShort + why +
-                       (aside.empty() ? std::string(".") : "; its record is set aside as " + aside + ".") +
-                       files);
-    };
+    if (list.empty() || ::lstat(list.c_str(), &st) != 0 || S_ISREG(st.st_mode))
+        return {};
+    const std::string aside = SetAside(list, ".damaged");
+    return aside.empty() ? "The list of scratch files " + list +
+                               " is not a file and could not be set aside: files cannot be saved into "
+                               "folders you choose until it is removed."
+                         : "The list of scratch files " + list +
+                               " was not a file; it has been set aside as " + aside + ".";
+}
+
+void StartNotices::setAside(const std::string& path, const std::string& suffix, const std::string& why,
+                            const std::string& files, const std::string& asideAs,
+                            const std::string& notAside) {
+    const std::string aside = AsideName(path, suffix);
+    asides.emplace_back(path, suffix);
+    told.push_back(kCutShort + why + (aside.empty() ? notAside : asideAs + aside + ".") + files);
+}
+
+std::vector<WaitingJournal> ReadWaitingJournals(StartNotices& notices) {
     // The Data folder is read once for every kind of journal.
     const JournalFolderFiles found = ReadJournalFolder();
     for (const std::string& journal : found.written)
         RemoveLeftoverTemporaryFiles(journal);
-    std::vector<std::string> retiredJournals = found.retired;
-    std::vector<std::pair<std::string, FileSetJournal>> journals;
+    notices.retired = found.retired;
+    std::vector<WaitingJournal> journals;
     for (const std::string& path : found.journals) {
         FileSetJournal journal;
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
             continue; // left for the next start
         if (read == JournalRead::Read) {
-            journals.emplace_back(path, std::move(journal));
+            journals.push_back({path, std::move(journal)});
             continue;
         }
         // Kept, under a name no start reads again; the names in it stay out of every clean-up.
-        const std::vector<std::string> names = PathsNamedIn(path);
-        const std::string aside = asideAs(path, read == JournalRead::Old ? ".unsettled" : ".damaged");
-        told.push_back(
-            cutShort + "Its record " + path +
-            (read == JournalRead::Old ? " was written by an earlier version of the program" : " is damaged") +
-            ", so nothing was changed by it" +
-            (aside.empty() ? std::string(".") : "; it is set aside as " + aside + ".") +
-            FilesAndOldFiles(names));
+        notices.setAside(path, read == JournalRead::Old ? ".unsettled" : ".damaged",
+                         "Its record " + path +
+                             (read == JournalRead::Old ? " was written by an earlier version of the program"
+                                                       : " is damaged") +
+                             ", so nothing was changed by it",
+                         FilesAndOldFiles(PathsNamedIn(path)), "; it is set aside as ");
     }
     // The newest first: a later save of files that an older journal names, killed before its files
     // were all in place, puts back the very files the older one left, which it then settles.
     std::stable_sort(journals.begin(), journals.end(),
-                     [](const auto& a, const auto& b) { return a.second.written > b.second.written; });
-    std::set<std::string> retired;
-    for (auto& [path, journal] : journals) {
-        if (retired.contains(path))
+                     [](const auto& a, const auto& b) { return a.journal.written > b.journal.written; });
+    return journals;
+}
+
+std::vector<JournalSettled>
+SettleNewestFirst(std::vector<WaitingJournal>& journals,
+                  const std::function<std::optional<bool>(const std::string&)>& recorded) {
+    std::vector<JournalSettled> settled;
+    std::set<std::string> gone; // taken out whole by a later journal's files
+    for (WaitingJournal& waiting : journals) {
+        if (gone.contains(waiting.path))
             continue;
-        SettleFailure failure;
-        const Settled settled = SettleFiles(journal, path, recorded, nullptr, &failure);
-        if (settled == Settled::KeptNew) {
-            // Its new files are all in place: an older journal of the same files is retired.
+        JournalSettled result{waiting.path, waiting.journal, Settled::Unproven, {}};
+        result.outcome = SettleFiles(result.journal, waiting.path, recorded, nullptr, &result.failure);
+        if (result.outcome == Settled::KeptNew) {
+            // Its new files are all in place: they are taken out of an older journal that names them,
+            // which then settles the files it keeps.
             std::set<std::string> targets;
-            for (const FileSetJournal::File& file : journal.files)
+            for (const FileSetJournal::File& file : result.journal.files)
                 targets.insert(file.target);
-            for (const auto& [older, named] : journals)
-                if (older != path && !retired.contains(older) && named.written <= journal.written &&
-                    std::any_of(named.files.begin(), named.files.end(),
-                                [&targets](const auto& file) { return targets.contains(file.target); })) {
-                    retired.insert(older);
-                    if (const std::string left = RetireReplaced(older, targets); !left.empty())
-                        retiredJournals.push_back(left);
-                }
+            for (WaitingJournal& older : journals)
+                if (older.path != waiting.path && !gone.contains(older.path) &&
+                    older.journal.written <= waiting.journal.written &&
+                    std::any_of(older.journal.files.begin(), older.journal.files.end(),
+                                [&targets](const auto& file) { return targets.contains(file.target); }) &&
+                    TakeOutOfJournal(older.path, targets) &&
+                    ReadFileSetJournal(older.path, older.journal) != JournalRead::Read)
+                    gone.insert(older.path);
         }
-        switch (settled) {
-        case Settled::KeptNew:
-        case Settled::PutBack:
-            ::unlink(path.c_str());
-            break;
-        case Settled::Unreachable:
-            told.push_back(cutShort + "Its files cannot be reached now (is their disk there?); the program " +
-                           "settles them at a start when they are there." +
-                           FilesAndOldFiles(NamesOf(journal)));
-            break;
-        case Settled::Unknown:
-            told.push_back(cutShort +
-                           "Whether it was finished cannot be told now (the program's database could "
-                           "not be read); the program looks again at the next start." +
-                           FilesAndOldFiles(NamesOf(journal)));
-            break;
-        case Settled::Failed:
-            if (journal.decision == FileSetJournal::Decision::KeepNew)
-                told.push_back(cutShort + "Its new files are all in place, but " + FailedStep(failure) +
-                               "; the program removes the old copies at the next start.");
-            else
-                told.push_back(cutShort + NotSettledNotice(journal, path, failure));
-            break;
-        case Settled::Deleted: {
-            // Nothing of them is a mix: they are gone; what the set kept of the old ones is told.
-            std::vector<std::string> targets;
-            std::vector<std::string> old;
-            for (const FileSetJournal::File& file : journal.files) {
-                targets.push_back(file.target);
-                if (!file.backup.empty())
-                    old.push_back(file.backup);
-            }
-            setAside(path, "Its files have been deleted (their disk is there), so nothing was changed",
-                     "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old));
-            break;
-        }
-        case Settled::Unproven:
-            setAside(path, "Its files are not as it left them (replaced since?), so they were left alone",
-                     FilesAndOldFiles(NamesOf(journal)));
-            break;
-        }
+        if (result.outcome == Settled::KeptNew || result.outcome == Settled::PutBack)
+            ::unlink(waiting.path.c_str());
+        settled.push_back(std::move(result));
     }
-    // Journals retired by a later save of some of their files (by this start too): told of once.
-    for (const std::string& path : retiredJournals) {
-        // Those of its files that were saved again are whole; the others are as it left them, and
-        // what it kept of the files before it is still there.
-        const std::vector<std::string> names = PathsNamedIn(path);
-        const std::string aside = asideAs(path, ".unsettled");
-        told.push_back(cutShort + "Some of its files were saved again before it could be settled, so " +
-                       "it can no longer be; its other files were left as it left them" +
-                       (aside.empty() ? "; its record is " + path + "."
-                                      : "; its record is set aside as " + aside + ".") +
-                       FilesAndOldFiles(names));
+    return settled;
+}
+
+void StartNotices::tellOf(const JournalSettled& settled) {
+    const FileSetJournal& journal = settled.journal;
+    switch (settled.outcome) {
+    case Settled::KeptNew:
+    case Settled::PutBack:
+        break;
+    case Settled::Unreachable:
+        told.push_back(kCutShort + "Its files cannot be reached now (is their disk there?); the program " +
+                       "settles them at a start when they are there." + FilesAndOldFiles(NamesOf(journal)));
+        break;
+    case Settled::Unknown:
+        told.push_back(kCutShort +
+                       "Whether it was finished cannot be told now (the program's database could "
+                       "not be read); the program looks again at the next start." +
+                       FilesAndOldFiles(NamesOf(journal)));
+        break;
+    case Settled::Failed:
+        if (journal.decision == FileSetJournal::Decision::KeepNew)
+            told.push_back(kCutShort + "Its new files are all in place, but " + FailedStep(settled.failure) +
+                           "; the program removes the old copies at the next start.");
+        else
+            told.push_back(kCutShort + NotSettledNotice(journal, settled.path, settled.failure));
+        break;
+    case Settled::Deleted: {
+        // Nothing of them is a mix: they are gone; what the set kept of the old ones is told.
+        std::vector<std::string> targets;
+        std::vector<std::string> old;
+        for (const FileSetJournal::File& file : journal.files) {
+            targets.push_back(file.target);
+            if (!file.backup.empty())
+                old.push_back(file.backup);
+        }
+        setAside(settled.path, ".unsettled",
+                 "Its files have been deleted (their disk is there), so nothing was changed",
+                 "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old));
+        break;
     }
-    if (!list.empty())
-        SyncFoldersOf({list});
+    case Settled::Unproven:
+        setAside(settled.path, ".unsettled",
+                 "Its files are not as it left them (replaced since?), so they were left alone",
+                 FilesAndOldFiles(NamesOf(journal)));
+        break;
+    }
+}
+
+void StartNotices::tellOfRetired() {
+    // Journals an earlier version of the program retired when some of their files were saved
+    // again: told of once. Those of its files that were saved again are whole; the others are as it
+    // left them, and what it kept of the files before it is still there.
+    for (const std::string& path : retired)
+        setAside(path, ".unsettled",
+                 "Some of its files were saved again before it could be settled, so it can no longer be; "
+                 "its other files were left as it left them",
+                 FilesAndOldFiles(PathsNamedIn(path)), kSetAsideAs, "; its record is " + path + ".");
+}
+
+std::string StartNotices::tell(const std::function<void(const std::string&)>& to) {
     std::string notice;
     for (const std::string& text : told)
         notice += (notice.empty() ? "" : "\n\n") + text;
-    if (tell && !notice.empty())
-        tell(notice);
+    // Journals are set aside only once the user has been told of them: a start killed with its
+    // notice on screen tells again.
+    if (to && !notice.empty())
+        to(notice);
     for (const auto& [path, suffix] : asides)
         SetAside(path, suffix);
     return notice;
+}
+
+std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded,
+                                       const std::function<void(const std::string&)>& tell) {
+    StartNotices notices;
+    if (std::string list = ScratchListNotice(); !list.empty())
+        notices.told.push_back(std::move(list));
+    std::vector<WaitingJournal> journals = ReadWaitingJournals(notices);
+    for (const JournalSettled& settled : SettleNewestFirst(journals, recorded))
+        notices.tellOf(settled);
+    notices.tellOfRetired();
+    if (const std::string list = ScratchFileListPath(); !list.empty())
+        SyncFoldersOf({list});
+    return notices.tell(tell);
 }
 
 std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded,
                                 const std::function<void(const std::string&)>& tell) {
     // The sets first: the clean-up would otherwise take the old files they kept.
     std::string notice = RecoverInterruptedFileSets(recorded, tell);
-    SettleJournalsBeforeSingleSaves();
+    InstallWaitingJournalHook();
     if (const std::string program = RealProgramFolder(); !program.empty()) {
         RemoveLeftoverTemporaryFilesIn(program);
         RemoveLeftoverTemporaryFilesIn(program + "/Data");

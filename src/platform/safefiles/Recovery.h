@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FileSetJournal.h"
+#include "SettleFiles.h"
+
 #include <functional>
 #include <optional>
 #include <string>
-
-struct FileSetJournal;
-struct SettleFailure;
+#include <utility>
+#include <vector>
 
 // Settles the sets that were killed while they renamed their files, as recorded in their journals
 // in the Data folder: puts back the old files, or keeps the new ones when every one of them was in
@@ -25,12 +27,61 @@ std::string
 RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                            const std::function<void(const std::string& notice)>& tell = {});
 
+// The steps of RecoverInterruptedFileSets, each of which can be run alone --------------------------
+
+// A journal waiting to be settled, as read.
+struct WaitingJournal {
+    std::string path;
+    FileSetJournal journal;
+};
+
+// How the settle of one journal ended.
+struct JournalSettled {
+    std::string path;
+    FileSetJournal journal; // as settled (its decision written)
+    Settled outcome;
+    SettleFailure failure;
+};
+
+// What a start tells the user of the journals it found, and the journals it sets aside once told.
+struct StartNotices {
+    std::vector<std::string> told;
+    std::vector<std::pair<std::string, std::string>> asides; // path, suffix
+    std::vector<std::string> retired; // set aside as ".retired" by an earlier version of the program
+
+    // Tells why the journal at path is set aside (as path + suffix, or said where it is when it
+    // cannot be), then the files it names.
+    void setAside(const std::string& path, const std::string& suffix, const std::string& why,
+                  const std::string& files, const std::string& asideAs = kSetAsideAs,
+                  const std::string& notAside = ".");
+    // Tells what the user needs to know of a journal that was not settled.
+    void tellOf(const JournalSettled& settled);
+    void tellOfRetired();
+    // The notice ("" when nothing), told first through to when given; then the journals told of are
+    // set aside.
+    std::string tell(const std::function<void(const std::string&)>& to);
+
+    static constexpr const char* kSetAsideAs = "; its record is set aside as ";
+};
+
+// A scratch-file list that is not a file is set aside: what the user is told ("" when it is one).
+std::string ScratchListNotice();
+// Reads the waiting journals of the Data folder, newest first; one that cannot be read or was
+// written by an earlier version is told of and set aside (once told), never waited on.
+std::vector<WaitingJournal> ReadWaitingJournals(StartNotices& notices);
+// Settles each journal, the newest first; the files a settled journal kept new are taken out of the
+// older journals that name them (TakeOutOfJournal), which then settle the files they keep. A
+// journal settled is removed.
+std::vector<JournalSettled>
+SettleNewestFirst(std::vector<WaitingJournal>& journals,
+                  const std::function<std::optional<bool>(const std::string&)>& recorded);
+
 // What a start does with the files kills left, in its order, before the program reads anything:
 // settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
 // living writer holds and no journal names, in the program folder, its Data folder and the
-// scratch-file list; from then on a single file's save settles the journals naming it first
-// (SettleJournalsBeforeSingleSaves). Returns what the user is to be told ("" when nothing), told first
-// through tell when given (see RecoverInterruptedFileSets).
+// scratch-file list; from then on a single file's save is taken into the journals naming it
+// (InstallWaitingJournalHook), which wait for the next start. Returns what the user is to be told ("" when
+// nothing), told first through tell when given (see RecoverInterruptedFileSets).
 std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                     const std::function<void(const std::string& notice)>& tell = {});

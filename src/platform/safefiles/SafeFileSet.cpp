@@ -33,46 +33,36 @@ std::set<std::string>& LiveJournals() {
     return journals;
 }
 
-// Set while this thread settles or retires waiting journals: the journals and the list it writes
-// meanwhile are its own steps, not saves that would settle anything.
-thread_local bool settlingNow = false;
-
-class Settling {
-public:
-    Settling() : lock_(JournalsMutex()) { settlingNow = true; }
-    ~Settling() { settlingNow = false; }
-    Settling(const Settling&) = delete;
-    Settling& operator=(const Settling&) = delete;
-
-private:
-    std::lock_guard<std::mutex> lock_;
-};
-
 // A target as a journal names it: its real path.
 std::string JournalTarget(const std::string& path) {
     const std::string real = RealPathOf(path);
     return real.empty() ? AbsolutePath(path) : real;
 }
 
-// Settles the waiting journals, other than own and those of this process's sets at work, that name
-// one of targets (under Settling); returns those it could not settle.
-std::vector<std::string> SettleJournalsNaming(const std::set<std::string>& targets, const std::string& own) {
-    std::vector<std::string> unsettled;
+// The waiting journals, other than own and those of this process's sets at work, that name one of
+// targets (read under JournalsMutex).
+std::vector<std::string> WaitingJournalsNaming(const std::set<std::string>& targets, const std::string& own) {
+    std::vector<std::string> naming;
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal waiting;
-        if (path == own || LiveJournals().contains(path) ||
-            ReadFileSetJournal(path, waiting) != JournalRead::Read ||
-            std::none_of(
+        if (path != own && !LiveJournals().contains(path) &&
+            ReadFileSetJournal(path, waiting) == JournalRead::Read &&
+            std::any_of(
                 waiting.files.begin(), waiting.files.end(),
                 [&targets](const FileSetJournal::File& file) { return targets.contains(file.target); }))
-            continue;
-        const Settled settled = SettleFiles(waiting, path);
-        if (settled == Settled::KeptNew || settled == Settled::PutBack)
-            ::unlink(path.c_str());
-        else
-            unsettled.push_back(path);
+            naming.push_back(path);
     }
-    return unsettled;
+    return naming;
+}
+
+// The new file of a single save, as a journal that takes it in records it.
+FileIdentity NewFileOf(const SafeFileWriter* made) {
+    struct stat st {};
+    if (!made || ::lstat(made->temporaryPath().c_str(), &st) != 0)
+        return {}; // removed
+    FileIdentity id = FileIdentity::Of(st);
+    id.digest = made->digest();
+    return id;
 }
 
 // A file cannot be renamed over a folder.
@@ -227,48 +217,43 @@ bool SafeFileSet::settle(FileSetJournal& journal) {
 }
 
 // A journal still waiting for a start (its disk was absent then, a step failed, its record could
-// not be looked up) that names a target of this set is settled first: two journals never act on one
-// file. One that cannot be settled keeps waiting, as it is, until this set's files are all in place
-// (retireReplaced): a set that fails or is killed before that leaves it to the next start, which
-// settles this set's journal, the newer, first.
-void SafeFileSet::settleJournalsNaming(const std::set<std::string>& targets) {
-    const Settling settling;
-    replaced_ = SettleJournalsNaming(targets, journal_);
+// not be looked up) that names a target of this set is never settled while the program runs: the
+// program may run on the files it names. Once every file of this set is in place, its files are
+// taken out of that journal (TakeOutOfJournal), which keeps waiting for the others: a set that
+// fails or is killed before leaves it to the next start, which settles this set's journal, the
+// newer, first.
+void SafeFileSet::noteWaitingJournals(const std::set<std::string>& targets) {
+    const std::lock_guard<std::mutex> lock(JournalsMutex());
+    replaced_ = WaitingJournalsNaming(targets, journal_);
 }
 
-// Once every file of this set is in place, a waiting journal of the same files can never be
-// settled: the user chose new content for them (RetireReplaced).
-void SafeFileSet::retireReplaced(const std::set<std::string>& targets) {
+void SafeFileSet::takeOutOfWaitingJournals(const std::set<std::string>& targets) {
     if (replaced_.empty())
         return;
-    const Settling settling;
+    const std::lock_guard<std::mutex> lock(JournalsMutex());
     for (const std::string& path : replaced_)
-        RetireReplaced(path, targets);
+        TakeOutOfJournal(path, targets);
     replaced_.clear();
 }
 
-void SettleJournalsBeforeSingleSaves() {
-    SetReplaceHook([](const std::string& target) -> std::function<void()> {
-        // A settle's own steps, and the files no journal names.
-        if (settlingNow || IsJournalName(NameOf(target)) || target == ScratchFileListPath())
-            return {};
+void InstallWaitingJournalHook() {
+    SetReplaceHook([](const std::string& target, const SafeFileWriter* made) -> std::function<void()> {
+        // While the program runs, a waiting journal stays for the next start: it settles the set
+        // whole, the files saved since among its new ones. What is taken in is on disk before the
+        // new file is renamed in; until then the journal's own new file counts too. A journal that
+        // cannot be written finds the file replaced since at the next start, and keeps every old file.
         const std::string named = JournalTarget(target);
-        std::vector<std::string> unsettled;
-        {
-            const Settling settling;
-            unsettled = SettleJournalsNaming({named}, {});
+        const std::lock_guard<std::mutex> lock(JournalsMutex());
+        for (const std::string& path : WaitingJournalsNaming({named}, {})) {
+            FileSetJournal waiting;
+            if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
+                continue;
+            for (FileSetJournal::File& file : waiting.files)
+                if (file.target == named)
+                    file.savedSince.push_back(NewFileOf(made));
+            WriteFileSetJournal(path, waiting);
         }
-        if (unsettled.empty())
-            return {};
-        return [unsettled, named] {
-            // Only once the new file's name is on disk: a power cut before would bring back what
-            // the retired journal's copies hold.
-            if (!SyncFolder(FolderOf(named)))
-                return;
-            const Settling settling;
-            for (const std::string& path : unsettled)
-                RetireReplaced(path, {named});
-        };
+        return {};
     });
 }
 
@@ -281,7 +266,7 @@ void SafeFileSet::settleHeld(bool undo) {
         ::close(fd);
     heldFds_.clear();
     if (settled && !undo)
-        retireReplaced(TargetsOf(*held_));
+        takeOutOfWaitingJournals(TargetsOf(*held_));
     held_.reset();
     committed_ = !undo;
     abandon();
@@ -309,7 +294,7 @@ std::string SafeFileSet::replaceTargets() {
     std::set<std::string> named;
     for (const auto& writer : writers_)
         named.insert(realTarget(*writer));
-    settleJournalsNaming(named);
+    noteWaitingJournals(named);
     for (const auto& writer : writers_) {
         if (writer->listed_)
             unlist_.push_back(writer->temporaryPath());
@@ -401,7 +386,7 @@ std::string SafeFileSet::replaceTargets() {
     } else if (settle(journal) && done == journal.files.size()) {
         // Every new file in place, the old ones' second names gone. (Otherwise the old files went
         // back.)
-        retireReplaced(TargetsOf(journal));
+        takeOutOfWaitingJournals(TargetsOf(journal));
     }
     for (const auto& writer : writers_)
         writer->release();

@@ -70,8 +70,8 @@ private:
     std::string replaceTargets();
     bool settle(FileSetJournal& journal);
     void dropSecondNames(FileSetJournal& journal);
-    void settleJournalsNaming(const std::set<std::string>& targets);
-    void retireReplaced(const std::set<std::string>& targets);
+    void noteWaitingJournals(const std::set<std::string>& targets);
+    void takeOutOfWaitingJournals(const std::set<std::string>& targets);
     void setJournal(const std::string& path);
     void settleHeld(bool undo);
     void abandon();
@@ -81,7 +81,7 @@ private:
     std::string awaited_;
     std::vector<std::string> unlist_;    // lines the set drops from the scratch-file list when done
     std::string journal_;                // "" while there is none on disk
-    std::vector<std::string> replaced_;  // waiting journals of its files, retired once they are in place
+    std::vector<std::string> replaced_;  // waiting journals of its files, which give them up once in place
     bool holdOld_ = false;               // commit() keeps the old files' second names when all went in
     std::optional<FileSetJournal> held_; // what those second names are, until settled
     std::vector<int> heldFds_;           // hold them against the sweep of leftover scratch files
@@ -91,8 +91,10 @@ private:
     std::string notSettled_;
 };
 
-// From now on, a single file's commit (SafeFileWriter) of a target that a waiting journal names
-// settles that journal first, as a set's commit does, and retires one it cannot settle once the new
-// file is in place: two journals never act on one file, and no later start undoes the save. Set by
-// the start (RecoverFilesAtStart), once the journals a kill left are settled.
-void SettleJournalsBeforeSingleSaves();
+// From now on, a single file's commit (SafeFileWriter) or removal of a target that a waiting
+// journal names is taken into that journal as one of the set's new files, on disk before the file
+// is renamed in or removed: the journal is never settled while the program runs (the program may run
+// on the files it names), and the next start settles the set whole, as it decided or decides then.
+// The journals of this process's sets at work are left alone. Set by the start (RecoverFilesAtStart),
+// once the journals a kill left are settled.
+void InstallWaitingJournalHook();

@@ -164,8 +164,8 @@ bool SafeFileWriter::commit() {
     const bool userProtected = IsReadOnlyFile(target_); // a file the user protected is not replaced
     // While the temporary file is still held, so that no clean-up the hook makes takes it.
     std::function<void()> inPlace;
-    if (TheReplaceHook() && !userProtected)
-        inPlace = TheReplaceHook()(target_);
+    if (hooked_ && TheReplaceHook() && !userProtected)
+        inPlace = TheReplaceHook()(target_, this);
     if (::close(fd_) != 0)
         fail(errno);
     fd_ = -1;
@@ -212,7 +212,7 @@ void SetReplaceHook(ReplaceHook hook) {
 bool RemoveFileSafely(const std::string& path) {
     std::function<void()> gone;
     if (TheReplaceHook())
-        gone = TheReplaceHook()(path);
+        gone = TheReplaceHook()(path, nullptr);
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         return false;
     if (gone)
@@ -220,17 +220,26 @@ bool RemoveFileSafely(const std::string& path) {
     return true;
 }
 
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
-    bool written = false;
-    int error = 0;
-    {
-        SafeFileWriter writer(path);
-        writer.write(bytes);
-        written = writer.commit();
-        error = writer.error();
-    }
-    errno = error;
+namespace {
+
+bool WriteWhole(SafeFileWriter& writer, std::string_view bytes) {
+    writer.write(bytes);
+    const bool written = writer.commit();
+    errno = writer.error();
     return written;
+}
+
+} // namespace
+
+bool WriteFileSafely(const std::string& path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    return WriteWhole(writer, bytes);
+}
+
+bool WriteFileUnhooked(const std::string& path, std::string_view bytes) {
+    SafeFileWriter writer(path);
+    writer.hooked_ = false;
+    return WriteWhole(writer, bytes);
 }
 
 bool SyncFolder(const std::string& folder) {

@@ -79,6 +79,7 @@ public:
 
 private:
     friend class SafeFileSet; // renames its writers' files itself, all together
+    friend bool WriteFileUnhooked(const std::string& path, std::string_view bytes);
     // Lets go of the temporary file without touching it or the list: it has been renamed or
     // removed, and the list edited, by the set.
     void release();
@@ -93,6 +94,7 @@ private:
     bool ok_ = false;
     int error_ = 0;
     bool listed_ = false; // the temporary file is named in the scratch-file list
+    bool hooked_ = true;  // commit() calls the ReplaceHook
     int listError_ = 0;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
@@ -102,10 +104,12 @@ private:
 };
 
 // What a single file's commit does for the journals of sets of files that may name its target
-// (SafeFileSet): called once the new file is whole, with the target, before it is renamed in; what
-// it returns (when anything) is called once the new file is in place. The layer that keeps those
-// journals sets it (SettleJournalsBeforeSingleSaves); until then a commit only renames.
-using ReplaceHook = std::function<std::function<void()>(const std::string& target)>;
+// (SafeFileSet): called once the new file is whole, with the target and the writer that made it
+// (nullptr when the file is removed), before it is renamed in; what it returns (when anything) is
+// called once the new file is in place. The layer that keeps those journals sets it
+// (InstallWaitingJournalHook); until then a commit only renames.
+using ReplaceHook =
+    std::function<std::function<void()>(const std::string& target, const SafeFileWriter* made)>;
 void SetReplaceHook(ReplaceHook hook);
 
 // Removes a file the way a commit replaces one (the ReplaceHook around it), so that no journal
@@ -116,6 +120,10 @@ bool RemoveFileSafely(const std::string& path);
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
 // why when it could not.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
+// The same without the ReplaceHook: the write of the journals' own layer (a journal, the
+// scratch-file list), which no journal names. Keeping journals thus never leads back into keeping
+// journals.
+bool WriteFileUnhooked(const std::string& path, std::string_view bytes);
 
 // Flushes the entries of a folder (new names, renames) to disk; false with errno set when it could
 // not.

@@ -259,7 +259,7 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
             std::string text;
             for (const std::string& line : lines)
                 text += StoredJournalPath(line, program) + '\n';
-            written = WriteFileSafely(path, text);
+            written = WriteFileUnhooked(path, text);
         }
         const int error = errno;
         ::close(fd);

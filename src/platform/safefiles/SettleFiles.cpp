@@ -19,27 +19,26 @@ struct FileLooks {
     Look target, temporary, backup;
 };
 
-// The set's new file under the target's name or under its own scratch name.
+// The set's new file under the target's name or under its own scratch name; under the target's
+// name also a later save the journal took in while it waited.
 bool IsNewFile(const Look& look, const std::string& path, const FileSetJournal::File& file) {
-    return IsTheFile(look, path, file.made, path == file.temporary);
+    if (IsTheFile(look, path, file.made, path == file.temporary))
+        return true;
+    return path == file.target &&
+           std::any_of(file.savedSince.begin(), file.savedSince.end(), [&](const FileIdentity& saved) {
+               return saved.known() && IsTheFile(look, path, saved);
+           });
+}
+
+// A later save the journal took in removed the target.
+bool RemovedSince(const FileSetJournal::File& file) {
+    return std::any_of(file.savedSince.begin(), file.savedSince.end(),
+                       [](const FileIdentity& saved) { return !saved.known(); });
 }
 
 // The set's old file under its second name.
 bool IsOldFileKept(const Look& look, const FileSetJournal::File& file) {
     return IsTheFile(look, file.backup, file.oldFile, true);
-}
-
-// The target still holds the old file whose second name is proven: the same file under both names,
-// or the one recorded, or, byContent, in a copied tree where the link between the two names is
-// lost, a file of the content found under that second name.
-bool TargetHoldsOldFile(const FileLooks& looks, const FileSetJournal::File& file, bool byContent) {
-    if (SameFile(looks.target.st, looks.backup.st) || IsTheFile(looks.target, file.target, file.oldFile))
-        return true;
-    if (!byContent)
-        return false;
-    FileIdentity kept = file.oldFile;
-    kept.digest = DigestOfFile(file.backup);
-    return kept.digest && IsTheFile(looks.target, file.target, kept);
 }
 
 // The steps that put every old file back, or nothing when one cannot be proven.
@@ -56,7 +55,7 @@ std::optional<std::vector<Step>> PutBackSteps(const FileSetJournal& journal,
                     return std::nullopt;
                 if (!target.exists || (renamedIn && IsNewFile(target, file.target, file)))
                     steps.push_back({Step::Rename, file.backup, file.target});
-                else if (TargetHoldsOldFile(looks[i], file, temporary.exists))
+                else if (TargetHoldsOldFile(file, target, temporary, backup))
                     steps.push_back({Step::Unlink, file.backup, {}}); // the target holds the old file
                 else
                     return std::nullopt;
@@ -138,6 +137,22 @@ std::string Described(const SettleStep& step) {
 
 } // namespace
 
+bool TargetHoldsOldFile(const FileSetJournal::File& file, const Look& target, const Look& temporary,
+                        const Look& backup) {
+    if (!target.exists || !backup.exists)
+        return false;
+    if (SameFile(target.st, backup.st) || IsTheFile(target, file.target, file.oldFile))
+        return true;
+    // In a copied tree the link between the two names is lost: while the new file was never renamed
+    // in, a target of the content found under the second name holds the old file.
+    if (temporary.exists) {
+        FileIdentity kept = file.oldFile;
+        kept.digest = DigestOfFile(file.backup);
+        return kept.digest && IsTheFile(target, file.target, kept);
+    }
+    return false;
+}
+
 bool SettleActions::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
@@ -208,10 +223,11 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     if (!decidedBefore) {
         bool keep = !journal.files.empty();
         for (std::size_t i = 0; keep && i < journal.files.size(); ++i)
-            keep = !looks[i].temporary.exists && looks[i].target.exists;
+            keep = !looks[i].temporary.exists && (looks[i].target.exists || RemovedSince(journal.files[i]));
         if (keep) {
             for (std::size_t i = 0; i < journal.files.size(); ++i)
-                if (!IsNewFile(looks[i].target, journal.files[i].target, journal.files[i]))
+                if (looks[i].target.exists &&
+                    !IsNewFile(looks[i].target, journal.files[i].target, journal.files[i]))
                     return plan; // replaced since
             if (!journal.awaited.empty()) {
                 const std::optional<bool> stored = recorded ? recorded(journal.awaited) : std::nullopt;
@@ -314,33 +330,28 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
     return plan.outcome;
 }
 
-std::string RetireReplaced(const std::string& path, const std::set<std::string>& targets) {
+bool TakeOutOfJournal(const std::string& path, const std::set<std::string>& targets) {
     FileSetJournal waiting;
     if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
-        return {};
-    const std::string retired = SetAside(path, ".retired");
-    if (retired.empty())
-        return {}; // it keeps waiting: the next start finds its files replaced and says so
-    FileSetJournal left = waiting;
-    left.files.clear();
+        return false;
     std::vector<std::string> copies;
-    for (const FileSetJournal::File& file : waiting.files) {
-        if (!targets.contains(file.target)) {
-            left.files.push_back(file);
-            continue;
-        }
+    std::erase_if(waiting.files, [&targets, &copies](const FileSetJournal::File& file) {
+        if (!targets.contains(file.target))
+            return false;
         if (!file.backup.empty() && IsTheFile(LookAt(file.backup), file.backup, file.oldFile, true))
             copies.push_back(file.backup);
         if (IsTheFile(LookAt(file.temporary), file.temporary, file.made, true))
             copies.push_back(file.temporary);
-    }
-    // What is left of it is on disk before the copies go.
-    if (!left.files.empty() && !WriteFileSetJournal(retired, left))
-        return retired;
+        return true;
+    });
+    // What is left of it is on disk before the copies go: a kill between leaves them to the
+    // clean-up of scratch files, which no journal keeps from them any more.
+    if (!WriteFileSetJournal(path, waiting))
+        return false;
     bool removed = true;
     for (const std::string& copy : copies)
         removed = (::unlink(copy.c_str()) == 0 || errno == ENOENT) && removed;
-    if (left.files.empty() && removed && SyncFoldersOf(copies) && ::unlink(retired.c_str()) == 0)
-        return {};
-    return retired;
+    if (waiting.files.empty() && removed && SyncFoldersOf(copies))
+        ::unlink(path.c_str());
+    return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FileIdentity.h"
 #include "FileSetJournal.h"
 
 #include <functional>
@@ -41,6 +42,14 @@ struct SettlePlan {
     std::vector<std::string> folders; // to sync once the steps are taken
 };
 
+// The one rule for "the target still holds the old file" (so that the file is no mix of old and
+// new), from looks at the file's target, temporary and second name: the same file under the target
+// and the second name, or the very old file recorded, or, in a copied tree where the link between
+// the two names is lost and the new file was never renamed in, a file of the content found under
+// the second name.
+bool TargetHoldsOldFile(const FileSetJournal::File& file, const Look& target, const Look& temporary,
+                        const Look& backup);
+
 // Looks at the files a journal names and plans their settling as journal.decision says (Open:
 // decided from what the files show and, for an awaited record, from recorded): put back every old
 // file, or keep the new ones and let the old ones' second names go; remove the temporary files
@@ -79,11 +88,10 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
                     const std::function<std::optional<bool>(const std::string&)>& recorded = {},
                     SettleActions* actions = nullptr, SettleFailure* failure = nullptr);
 
-// Retires the waiting journal at path once a later save has put every one of targets in place: it
-// can never be settled, the user chose new content for those files. Set aside first (as
-// ".retired"), so that no start acts on it again; the copies it kept of the files replaced (old
-// files under their second names, new ones never renamed in) are what that save would have
-// removed: they go, proven its own. A journal all of whose files were replaced goes with them; one
-// with other files stays retired, naming those alone, and is told of at the next start (their old
-// files are kept). Returns the retired journal that is left ("" when none).
-std::string RetireReplaced(const std::string& path, const std::set<std::string>& targets);
+// Takes targets out of the waiting journal at path once a later set's save has put each of them in
+// place, its name on disk: the user chose new content for them. The journal is rewritten without
+// them first, still waiting with its decision (or its open question) for the files it keeps, which
+// the next start settles; then the copies it kept of the files taken out (old files under their
+// second names, new ones never renamed in), proven its own, go. A journal left naming no file goes
+// with them. False when it could not be rewritten: it then waits as it was.
+bool TakeOutOfJournal(const std::string& path, const std::set<std::string>& targets);

@@ -385,9 +385,10 @@ TEST_F(SettleFilesTest, AProgramFolderMovedAfterAKilledLoadIsSettledWhole) {
               (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
-// Two cut saves of one project: a save whose targets a waiting journal names settles that journal
-// first, so that no start acts on them again with the older journal.
-TEST_F(SettleFilesTest, ASaveSettlesAWaitingJournalOfItsFilesFirst) {
+// Two cut saves of one project: a save of all the files a waiting journal names takes them out of
+// it once they are in place, with the copies it kept of them, so that no start acts on them again
+// with the older journal.
+TEST_F(SettleFilesTest, ASaveOfAllItsFilesEndsAWaitingJournal) {
     const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting});
     Journal(journal);
     {
@@ -405,35 +406,71 @@ TEST_F(SettleFilesTest, ASaveSettlesAWaitingJournalOfItsFilesFirst) {
               (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
-// A waiting journal that a later save of some of its files cannot settle (a load whose record cannot
-// be looked up from a save) is retired once that save's files are in place: the copies it kept of
-// the files saved again go, and the next start tells once of its other files alone, and where their
-// old copies lie.
-TEST_F(SettleFilesTest, AWaitingJournalOfFilesSavedAgainInPartIsRetiredAndToldOfOnce) {
-    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
-    journal.awaited = "record7";
-    Journal(journal);
-    {
-        SafeFileSet set;
-        for (std::size_t i = 0; i < 2; ++i)
-            set.add(folder + "/" + names[i]).write("third " + names[i]);
-        ASSERT_EQ(set.commit(), "");
+// A waiting journal (a load whose record could not be looked up, or whose put-back is decided) of
+// files a later save replaces in part: once that save's files are in place and their names on disk,
+// the save takes only its own files out of it, with the copies it kept of them that are proven its
+// own (a file found under a second name that is not the old one stays). The journal keeps waiting,
+// with its decision, for its other files, and the next start settles them.
+TEST_F(SettleFilesTest, ALaterSaveTakesOnlyItsOwnFilesOutOfAWaitingJournal) {
+    enum Case { Awaited, PutBackDecided, FolderUnsynced };
+    for (const Case which : {Awaited, PutBackDecided, FolderUnsynced}) {
+        const std::string what = std::to_string(which);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
+        if (which == PutBackDecided)
+            journal.decision = FileSetJournal::Decision::PutBack;
+        else
+            journal.awaited = "record7";
+        const std::string path = Journal(journal);
+        const std::string before = Read(path);
+        // The second name of file 1 holds another file than the old one (replaced since).
+        ::unlink(journal.files[1].backup.c_str());
+        Write(journal.files[1].backup, "not the old file");
+        if (which == FolderUnsynced)
+            // The folder's sync after the renames fails.
+            AfterRenameOnto(journal.files[0].target, [this] {
+                RefuseSyncs([this](const std::string& synced) { return synced == folder ? EIO : 0; });
+            });
+        {
+            SafeFileSet set;
+            for (std::size_t i = 0; i < 2; ++i)
+                set.add(folder + "/" + names[i]).write("third " + names[i]);
+            EXPECT_EQ(set.commit(), "") << what;
+        }
+        AfterRenameOnto({}, nullptr);
+        RefuseSyncs(nullptr);
+        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+        ASSERT_EQ(FileSetJournalPaths().size(), which == FolderUnsynced ? 2u : 1u) << what;
+        EXPECT_EQ(Read(journal.files[1].backup), "not the old file") << what << ": not its own";
+        EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << what;
+        if (which == FolderUnsynced) {
+            // The save's renames may not be on disk: the waiting journal is as it was, and the next
+            // start settles the save's journal first.
+            EXPECT_EQ(Read(path), before) << what;
+            EXPECT_EQ(Read(journal.files[0].backup), Old(0)) << what;
+            continue;
+        }
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << what;
+        FileSetJournal left;
+        ASSERT_EQ(ReadFileSetJournal(path, left), JournalRead::Read) << what;
+        ASSERT_EQ(left.files.size(), 1u) << what;
+        EXPECT_EQ(left.files[0].target, journal.files[2].target) << what;
+        EXPECT_EQ(left.decision, journal.decision) << what;
+        EXPECT_EQ(left.awaited, journal.awaited) << what;
+        if (which == Awaited) {
+            // Whether the load was finished cannot be told yet: it waits for its other file alone.
+            const std::string notice = NextStart();
+            EXPECT_NE(notice.find("cannot be told now"), std::string::npos) << notice;
+            EXPECT_NE(notice.find(journal.files[2].target), std::string::npos) << notice;
+            EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
+        }
+        EXPECT_EQ(NextStart(false), "") << what;
+        EXPECT_EQ(Contents(),
+                  (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", Old(2)}))
+            << what;
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
     }
-    EXPECT_TRUE(FileSetJournalPaths().empty());
-    ASSERT_EQ(RetiredFileSetJournalPaths().size(), 1u);
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << "saved whole again";
-    EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << "the old file of a file not saved again is kept";
-    const std::string notice = NextStart();
-    EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
-    EXPECT_NE(notice.find("These files may be a mix of old and new ones:\n" + journal.files[2].target + "\n"),
-              std::string::npos)
-        << notice;
-    EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
-    EXPECT_NE(notice.find("The old files lie in:\n" + journal.files[2].backup), std::string::npos) << notice;
-    EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
-    EXPECT_EQ(NextStart(), "");
-    EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << "never swept while a journal names it";
-    EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", New(2)}));
 }
 
 // A cut load's journal waits (its record cannot be looked up from a save). A later load of the same
@@ -494,74 +531,195 @@ TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace)
     }
 }
 
-// A single file saved (Save Tickets File) or removed (Clear All Tickets) while a journal that names
-// it waits after a start: the save settles that journal first when it can (a rename was refused at
-// the start), and otherwise retires it for that file once the new file is in place or the file is
-// gone (its record could not be looked up), so that no later start puts an old file back over the
-// save, even one of the journal's very bytes, nor in place of the removed file. A save whose rename
-// is refused leaves the journal as it was.
-TEST_F(SettleFilesTest, ASingleFileSaveSettlesAWaitingJournalNamingItFirst) {
-    enum Case { PutBackRefusedAtStart, RecordUnknown, RenameRefused };
-    for (const bool removes : {false, true})
-        for (const Case which : {PutBackRefusedAtStart, RecordUnknown, RenameRefused}) {
-            if (removes && which == RenameRefused)
-                continue;
-            std::filesystem::remove_all(folder);
-            std::filesystem::create_directories(folder);
-            const std::string what = std::to_string(which) + (removes ? " removed" : " saved");
-            FileSetJournal journal;
-            if (which == PutBackRefusedAtStart) {
-                journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
-            } else {
-                journal = LayOut({Stage::In, Stage::In, Stage::In});
-                journal.awaited = "record7";
-            }
-            const std::string path = Journal(journal);
-            if (which == PutBackRefusedAtStart) {
-                RefuseRenameOnto(journal.files[0].target, EROFS);
-                NextStart();
-                RefuseRenameOnto({}, 0);
-            } else {
-                NextStart();
-            }
-            ASSERT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what << ": still waiting";
-            std::string saved = which == PutBackRefusedAtStart ? "single save" : New(0);
-            if (which == RenameRefused)
-                RefuseRenameOnto(journal.files[0].target, EIO);
-            bool written = false;
-            if (removes) {
-                written = RemoveFileSafely(journal.files[0].target);
-                saved = "-";
-            } else {
-                written = WriteFileSafely(journal.files[0].target, saved);
-            }
-            RefuseRenameOnto({}, 0);
-            if (which == RenameRefused) {
-                EXPECT_FALSE(written);
-                EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "as it was";
-                EXPECT_TRUE(RetiredFileSetJournalPaths().empty());
-                ExpectTheNextStartWhollyOld(what, false);
-                continue;
-            }
-            ASSERT_TRUE(written) << what;
-            EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
-            if (which == PutBackRefusedAtStart) {
-                EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
-                EXPECT_EQ(NextStart(false), "") << what;
-                EXPECT_EQ(Contents(), (std::vector<std::string>{saved, Old(1), Old(2)})) << what;
-                std::vector<std::string> entries{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"};
-                if (removes)
-                    entries.erase(entries.begin() + 1);
-                EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))), entries) << what;
-                continue;
-            }
-            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << what;
-            const std::string notice = NextStart(false);
-            EXPECT_NE(notice.find("saved again before it could be settled"), std::string::npos) << notice;
-            EXPECT_EQ(notice.find(journal.files[0].target), std::string::npos) << notice;
-            EXPECT_EQ(Contents(), (std::vector<std::string>{saved, New(1), New(2)})) << what;
-            EXPECT_EQ(NextStart(false), "") << what;
+// A single file saved (Exit writing the working state, Save Tickets File) or removed (Clear All
+// Tickets) while a journal that names it waits after a start: nothing is settled while the program
+// runs, whether the step that failed at the start would fail again or not, since the program runs
+// on the files as they are. The save is taken into the journal, on disk before the file is renamed
+// in, and the next start settles the set whole: a decided put-back puts back every file it has not
+// put back (a file it had put back keeps the later save), and a load awaiting its record keeps the
+// project with what was saved since, or puts the work before it back. A save whose rename is
+// refused changes nothing of that.
+TEST_F(SettleFilesTest, ASingleSaveWhileAJournalWaitsSettlesNothingAndTheNextStartSettlesTheSetWhole) {
+    enum Case { PutBackFailingAgain, PutBackPossibleNow, RecordUnknown, RenameRefused };
+    const struct {
+        Case which;
+        std::size_t saved; // the file saved or removed
+        bool removes;
+        std::optional<bool> recorded;                    // at the last start
+        std::vector<std::string> whileRunning, atTheEnd; // "*": the save
+    } rows[] = {
+        {PutBackFailingAgain, 1, false, false, {New(0), "*", Old(2)}, {Old(0), "*", Old(2)}},
+        {PutBackPossibleNow, 1, false, false, {New(0), "*", Old(2)}, {Old(0), "*", Old(2)}},
+        {PutBackPossibleNow, 0, true, false, {"*", Old(1), Old(2)}, {Old(0), Old(1), Old(2)}},
+        {RecordUnknown, 0, false, false, {"*", New(1), New(2)}, {Old(0), Old(1), Old(2)}},
+        {RecordUnknown, 0, false, true, {"*", New(1), New(2)}, {"*", New(1), New(2)}},
+        {RecordUnknown, 2, true, true, {New(0), New(1), "*"}, {New(0), New(1), "*"}},
+        {RecordUnknown, 2, true, false, {New(0), New(1), "*"}, {Old(0), Old(1), Old(2)}},
+        {RenameRefused, 0, false, false, {New(0), New(1), New(2)}, {Old(0), Old(1), Old(2)}},
+    };
+    for (const auto& row : rows) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        const std::string what = std::to_string(row.which) + " file " + std::to_string(row.saved) +
+                                 (row.removes ? " removed" : " saved");
+        const bool putBack = row.which == PutBackFailingAgain || row.which == PutBackPossibleNow;
+        FileSetJournal journal;
+        if (putBack) {
+            journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+        } else {
+            journal = LayOut({Stage::In, Stage::In, Stage::In});
+            journal.awaited = "record7";
         }
+        const std::string path = Journal(journal);
+        const std::string target = journal.files[row.saved].target;
+        if (putBack)
+            RefuseRenameOnto(journal.files[0].target, EIO);
+        EXPECT_NE(NextStart(), "") << what;
+        if (row.which != PutBackFailingAgain)
+            RefuseRenameOnto({}, 0);
+        ASSERT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what << ": still waiting";
+        if (row.which == RenameRefused)
+            RefuseRenameOnto(target, EIO);
+        const std::string saved = row.removes ? "-" : "saved by " + what;
+        const bool written = row.removes ? RemoveFileSafely(target) : WriteFileSafely(target, saved);
+        RefuseRenameOnto({}, 0);
+        EXPECT_EQ(written, row.which != RenameRefused) << what;
+        const auto expected = [&saved](std::vector<std::string> contents) {
+            std::replace(contents.begin(), contents.end(), std::string("*"), saved);
+            return contents;
+        };
+        EXPECT_EQ(Contents(), expected(row.whileRunning)) << what << ": nothing settled under the program";
+        EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what;
+        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+        EXPECT_EQ(NextStart(row.recorded), "") << what;
+        EXPECT_EQ(Contents(), expected(row.atTheEnd)) << what;
+        EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+        std::vector<std::string> entries{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"};
+        std::erase_if(entries, [&](const std::string& name) {
+            return folder + "/" + name == target && expected(row.atTheEnd)[row.saved] == "-";
+        });
+        EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))), entries) << what;
+    }
+}
+
+// Killed at each rename while a load's journal waits for its record: of a single save taken into
+// it (the journal's rewrite, then the save's rename) and of a later set's save of two of its files
+// (the set's renames, its journal's removal, the waiting journal's rewrite). The next start, by the
+// record, settles the load whole: the project with what was saved since, or the work before it,
+// never a file of one beside a file of the other, and nothing is left waiting.
+TEST_F(SettleFilesTest, KilledAtAnyRenameOfASaveWhileAJournalWaitsTheNextStartSettlesTheSetWhole) {
+    int killed = 0;
+    for (const bool bySet : {false, true})
+        for (const bool recorded : {false, true})
+            for (int kill = 1;; ++kill) {
+                const std::string what = std::string(bySet ? "set" : "single") +
+                                         (recorded ? " kept" : " undone") + ", killed at rename " +
+                                         std::to_string(kill);
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
+                journal.awaited = "record7";
+                Journal(journal);
+                ASSERT_NE(NextStart(), "") << what;
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    KillAtRename(kill);
+                    if (bySet) {
+                        SafeFileSet set;
+                        for (std::size_t i = 0; i < 2; ++i)
+                            set.add(folder + "/" + names[i]).write("third " + names[i]);
+                        ::_exit(set.commit().empty() ? 0 : 2);
+                    }
+                    ::_exit(WriteFileSafely(journal.files[0].target, "saved") ? 0 : 2);
+                }
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+                ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+                    << what << " " << status;
+                EXPECT_EQ(NextStart(recorded), "") << what;
+                const std::vector<std::string> now = Contents();
+                const std::vector<std::string> old{Old(0), Old(1), Old(2)};
+                std::vector<std::vector<std::string>> whole;
+                if (bySet)
+                    // The set's files are the user's newer choice: kept once in place, whatever the
+                    // record says of the files it did not save.
+                    whole = {recorded ? std::vector<std::string>{New(0), New(1), New(2)} : old,
+                             {"third Tickets.Txt", "third Filters_Data.mdb", recorded ? New(2) : Old(2)}};
+                else if (recorded)
+                    whole = {{New(0), New(1), New(2)}, {"saved", New(1), New(2)}};
+                else
+                    whole = {old};
+                EXPECT_NE(std::find(whole.begin(), whole.end(), now), whole.end())
+                    << what << ": " << now[0] << " | " << now[1] << " | " << now[2];
+                EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+                EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                          (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
+                    << what;
+                if (WIFEXITED(status))
+                    break;
+                ++killed;
+                ASSERT_LT(kill, 20);
+            }
+    EXPECT_GE(killed, 8);
+}
+
+// The start's steps, one at a time: the waiting journals read newest first, then settled in that
+// order, a later save's files kept new taken out of an older journal that names them, which then
+// settles the file it keeps, as its record says, in the same start.
+TEST_F(SettleFilesTest, TheStartReadsNewestFirstAndALaterSetsFilesLeaveTheOlderJournal) {
+    FileSetJournal older = LayOut({Stage::In, Stage::In, Stage::In});
+    older.awaited = "record7";
+    const std::string olderPath = Journal(older);
+    // A later save of two of the files, killed once its files were in place, before it let its
+    // old files go.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SafeFileSet set;
+        for (std::size_t i = 0; i < 2; ++i)
+            set.add(folder + "/" + names[i]).write("third " + names[i]);
+        if (!set.commitHoldingOldFiles().empty())
+            ::_exit(2);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+
+    StartNotices notices;
+    std::vector<WaitingJournal> journals = ReadWaitingJournals(notices);
+    ASSERT_EQ(journals.size(), 2u);
+    EXPECT_EQ(journals[1].path, olderPath) << "the newest first";
+    const std::vector<JournalSettled> settled = SettleNewestFirst(
+        journals, [](const std::string& record) { return std::optional(record != "record7"); });
+    ASSERT_EQ(settled.size(), 2u);
+    EXPECT_EQ(settled[0].outcome, Settled::KeptNew);
+    EXPECT_EQ(settled[1].outcome, Settled::PutBack);
+    ASSERT_EQ(settled[1].journal.files.size(), 1u);
+    EXPECT_EQ(settled[1].journal.files[0].target, older.files[2].target);
+    EXPECT_TRUE(notices.told.empty());
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", Old(2)}));
+}
+
+// The journals of this process's own sets at work are no single save's to touch: a file of a load
+// holding its old files saved meanwhile leaves its journal as it is.
+TEST_F(SettleFilesTest, ASingleSaveLeavesTheJournalOfASetAtWorkAlone) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+        Write(folder + "/" + names[i], Old(i));
+    SafeFileSet set;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        set.add(folder + "/" + names[i]).write(New(i));
+    set.awaitRecord();
+    ASSERT_EQ(set.commitHoldingOldFiles(), "");
+    ASSERT_EQ(FileSetJournalPaths().size(), 1u);
+    const std::string path = FileSetJournalPaths().front();
+    const std::string before = Read(path);
+    ASSERT_TRUE(WriteFileSafely(folder + "/" + names[1], "saved meanwhile"));
+    EXPECT_EQ(Read(path), before);
+    set.keepNew();
+    EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
 // A load whose filters fail puts its old files back (putOldBack). Each step of that put-back
