@@ -1,9 +1,10 @@
-// Benchmark of the filters assistant over 100,000 synthetic 6 of 49 drawings (fixed seed): the
+// Benchmark of the filters assistant over 100,000 synthetic 6 of 49 drawings (fixed seed), one a
+// day, every one of them a drawing that each reader takes (the benchmark checks it): the
 // range step from the first to the last drawing with the analysis of kind 6 on positions 1-6, as
 // the window runs them (offscreen, grids attached), against one read and parse of the drawings file
 // plus the insert of its 100,000 rows into tmpDrawings with one prepared statement in one
 // transaction. Prints "assistant-range-100k ratio=R time=Ts floor=Fs".
-// Usage: assistant_bench <scratch folder> (created, and removed at the end).
+// Usage: assistant_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "conditions/TassistantfilterForm.h"
@@ -28,7 +29,9 @@ using namespace Bench;
 
 namespace {
 
-constexpr int kDrawings = 100000;
+int Drawings() {
+    return Sized(100000, 5000);
+}
 
 // One line a drawing: "M/D/YYYY" and six distinct numbers of 1..49, ascending, two digits each.
 void WriteDrawings(const std::string& path) {
@@ -36,11 +39,11 @@ void WriteDrawings(const std::string& path) {
     std::vector<int> pool(49);
     std::iota(pool.begin(), pool.end(), 1);
     std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < kDrawings; ++i) {
+    for (int i = 0; i < Drawings(); ++i) {
         std::shuffle(pool.begin(), pool.end(), random);
         std::vector<int> drawn(pool.begin(), pool.begin() + 6);
         std::sort(drawn.begin(), drawn.end());
-        out << (i % 12 + 1) << '/' << (i % 28 + 1) << '/' << (1000 + i);
+        out << DrawingDate(i);
         for (int n : drawn)
             out << ' ' << (n < 10 ? "0" : "") << n;
         out << "\r\n";
@@ -50,7 +53,7 @@ void WriteDrawings(const std::string& path) {
 // What the range step cannot do without: read and parse the file, write its rows.
 void Floor() {
     const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
-    Check(rows.size() == kDrawings, "the drawings file is read whole");
+    Check(rows.size() == static_cast<std::size_t>(Drawings()), "the drawings file is read whole");
     QSqlDatabase db = DataMod->daConnect.Handle();
     QSqlQuery(db).exec(QStringLiteral("delete from tmpDrawings"));
     db.transaction();
@@ -92,14 +95,14 @@ int main(int argc, char** argv) {
         form.AnalysisTag = 6;
         form.show();
         QApplication::processEvents();
-        Check(form.fromComboBox->count() == kDrawings, "the window lists every drawing");
+        Check(form.fromComboBox->count() == Drawings(), "the window lists every drawing");
         floor = Best(3, Floor);
         {
             const QSignalBlocker quiet(form.fromComboBox);
             form.fromComboBox->setCurrentIndex(0);
         }
         time = Best(3, [&] { form.fromComboBoxChange(); });
-        Check(DataMod->tmpDrawings.RecordCount() == kDrawings, "the range holds every drawing");
+        Check(DataMod->tmpDrawings.RecordCount() == Drawings(), "the range holds every drawing");
         Check(DataMod->tmpQuery.RecordCount() > 6, "the distribution is written");
     }
     Report("assistant-range-100k", time, floor);

@@ -1,9 +1,11 @@
 #include "BenchSupport.h"
 
 #include "HeapMeter.h"
+#include "platform/Dialogs.h"
 #include "tickets/FullWheel.h"
 #include "tickets/TicketsFile.h"
 
+#include <QDate>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,17 +18,62 @@ namespace Bench {
 namespace {
 
 std::string programName = "bench";
+bool shortRun = false;
 
 } // namespace
 
 std::filesystem::path ScratchFolder(int argc, char** argv, const char* program) {
     programName = program;
-    if (argc != 2)
-        Die(std::string("usage: ") + program + " <scratch folder>");
+    shortRun = argc == 3 && std::string(argv[2]) == "--short";
+    if (argc != 2 && !shortRun)
+        Die(std::string("usage: ") + program + " <scratch folder> [--short]");
+    RefuseBoxes();
     const std::filesystem::path folder = argv[1];
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
+}
+
+bool Short() {
+    return shortRun;
+}
+
+void RefuseBoxes() {
+    SetMessageResponder([](const MessageRecord& box) -> int {
+        Die("a message box appeared, which no one would answer: \"" + box.caption.toStdString() +
+            "\": " + box.text.toStdString());
+    });
+    SetFileDialogResponder([](const FileDialogRequest& dialog) -> QString {
+        Die("a file dialog appeared, which no one would answer: \"" + dialog.caption.toStdString() + "\"");
+    });
+}
+
+int StoreNumbers() {
+    return Sized(49, 30);
+}
+
+std::uint64_t StoreSize() {
+    return FullWheelStoreBytes(StoreNumbers(), 6);
+}
+
+std::int64_t StoreTickets() {
+    std::int64_t tickets = 1;
+    for (int k = 0; k < 6; ++k)
+        tickets = tickets * (StoreNumbers() - k) / (k + 1);
+    return tickets;
+}
+
+std::vector<int> StoreDrawing() {
+    std::vector<int> drawing;
+    for (int k = 0; k < 6; ++k)
+        drawing.push_back(3 + k * ((StoreNumbers() - 1) / 6));
+    return drawing;
+}
+
+std::string DrawingDate(int index) {
+    const QDate date = QDate(1750, 1, 1).addDays(index);
+    return std::to_string(date.month()) + '/' + std::to_string(date.day()) + '/' +
+           std::to_string(date.year());
 }
 
 void Die(const std::string& why) {
@@ -83,7 +130,7 @@ void WriteFloor(const std::string& path, const std::vector<char>& bytes) {
 }
 
 double RewriteFloor(const std::string& store, const std::string& floorPath, int rounds) {
-    std::vector<char> bytes(StoreSize, 'x');
+    std::vector<char> bytes(StoreSize(), 'x');
     const auto clear = [&] {
         std::filesystem::remove(floorPath);
         ::sync();
@@ -99,9 +146,9 @@ double RewriteFloor(const std::string& store, const std::string& floorPath, int 
     return floor;
 }
 
-NumberTextSlots NumberTexts49() {
+NumberTextSlots StoreNumberTexts() {
     std::vector<std::string> picked;
-    for (int n = 1; n <= 49; ++n)
+    for (int n = 1; n <= StoreNumbers(); ++n)
         picked.push_back(TwoDigitText(n));
     NumberTextSlots numberTexts{};
     FillNumberTexts(numberTexts, picked);
@@ -109,9 +156,9 @@ NumberTextSlots NumberTexts49() {
 }
 
 void WriteFullStore(const NumberTextSlots& numberTexts, const std::string& path) {
-    Check(FullWheelStoreBytes(49, 6) == StoreSize, "store size of 6 of 49");
-    WriteFullWheel(numberTexts, path, 49, 0, 6);
-    Check(std::filesystem::file_size(path) == StoreSize, "size of the written store");
+    Check(Short() || StoreSize() == 279816159, "store size of 6 of 49");
+    WriteFullWheel(numberTexts, path, StoreNumbers(), 0, 6);
+    Check(std::filesystem::file_size(path) == StoreSize(), "size of the written store");
 }
 
 void Report(const char* name, double time, double floor) {

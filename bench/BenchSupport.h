@@ -1,7 +1,7 @@
 #pragma once
 
-// What every benchmark program does around its work: the scratch folder, the store of every
-// 6 of 49 numbers, the timings and the floor they are measured against, the result lines
+// What every benchmark program does around its work: the scratch folder, the short run, the store
+// of every 6 of 49 numbers, the timings and the floor they are measured against, the result lines
 // "NAME ratio=R time=Ts floor=Fs" and "NAME peak_heap=MMB limit=LMB ok|OVER".
 
 #include "tickets/NumberTexts.h"
@@ -15,15 +15,40 @@
 
 namespace Bench {
 
-// The store of every 6 of 49 numbers.
-constexpr std::uint64_t StoreSize = 279816159;
-constexpr std::int64_t StoreTickets = 13983816;
 // The most heap a streaming job over the store may take.
 constexpr double HeapLimitMB = 64;
 
 // Names the program in the messages of Die; the first argument of the command line must be the
-// scratch folder, which is made empty. Dies with the usage line when the arguments are not so.
+// scratch folder, which is made empty, and "--short" may follow it (Short). Dies with the usage
+// line when the arguments are not so. From then on a message box or a file dialog ends the
+// benchmark (see RefuseBoxes).
 std::filesystem::path ScratchFolder(int argc, char** argv, const char* program);
+
+// Whether this is the short run (bench/run --short): every size small, so that each benchmark
+// runs to its end in a few seconds and one that stops or fails is caught; its figures are no
+// measure of speed.
+bool Short();
+// The full run's size, or the short run's.
+template <class T> T Sized(T full, T small) {
+    return Short() ? small : full;
+}
+
+// A benchmark has no one to answer a box: a message box or file dialog that appears is answered
+// (no box waits), and the benchmark ends at once with exit code 1, naming the box. ScratchFolder
+// sets this; a benchmark that answers a file dialog of its own sets it again afterwards.
+void RefuseBoxes();
+
+// The store of every 6 of 49 numbers (6 of 30 in the short run): its highest number, its bytes and
+// its tickets.
+int StoreNumbers();
+std::uint64_t StoreSize();
+std::int64_t StoreTickets();
+// A drawing of six numbers spread over 1..StoreNumbers(): 03 11 19 27 35 43 for 6 of 49.
+std::vector<int> StoreDrawing();
+
+// The date of the index-th drawing (from 0) of a long history, as month/day/year: one drawing a
+// day from January 1, 1750, so that 100,000 drawings are real calendar dates that end in 2023.
+std::string DrawingDate(int index);
 
 // Prints "<program>: why" to stderr and ends the program with exit code 1.
 [[noreturn]] void Die(const std::string& why);
@@ -45,9 +70,9 @@ void WriteFloor(const std::string& path, const std::vector<char>& bytes);
 // and the disk synced, before each round and at the end).
 double RewriteFloor(const std::string& store, const std::string& floorPath, int rounds = 1);
 
-// The number texts of the numbers 1..49 ("01".."49").
-NumberTextSlots NumberTexts49();
-// Writes the store of every 6 of 49 numbers at path and checks its size.
+// The number texts of the store's numbers ("01".."49" for 6 of 49).
+NumberTextSlots StoreNumberTexts();
+// Writes the store of every 6 of StoreNumbers() numbers at path and checks its size.
 void WriteFullStore(const NumberTextSlots& numberTexts, const std::string& path);
 
 // Prints "name ratio=R time=Ts floor=Fs".

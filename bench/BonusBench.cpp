@@ -2,7 +2,7 @@
 // turn from five combinations. Prints "NAME ratio=R time=Ts floor=Fs": the best of three rewrites
 // against the best of three floors (one sequential read of the store plus one synced write of as
 // many bytes), measured in the same run on the same folder, and the rewrite's peak heap.
-// Usage: bonus_bench <scratch folder> (created, and removed at the end).
+// Usage: bonus_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "bonus/BonusTickets.h"
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const std::string store = (folder / "Tickets.Txt").string();
     const std::string floorPath = (folder / "floor.bin").string();
 
-    const NumberTextSlots numberTexts = NumberTexts49();
+    const NumberTextSlots numberTexts = StoreNumberTexts();
 
     try {
         // Each round starts from the plain store, written out to disk before the clock starts.
@@ -45,11 +45,11 @@ int main(int argc, char** argv) {
                                              combinations, noDraw);
             },
             freshStore);
-        Check(written == static_cast<std::uint64_t>(StoreTickets), "tickets written");
-        Check(std::filesystem::file_size(store) == StoreSize + 3 * StoreTickets,
+        Check(written == static_cast<std::uint64_t>(StoreTickets()), "tickets written");
+        Check(std::filesystem::file_size(store) == StoreSize() + 3 * StoreTickets(),
               "size of the rewritten store");
         const TicketStoreCounts counts = CountTicketStore(store);
-        Check(counts.Tickets == StoreTickets && counts.Pages == (StoreTickets + 99) / 100,
+        Check(counts.Tickets == StoreTickets() && counts.Pages == (StoreTickets() + 99) / 100,
               "counts of the rewritten store");
 
         Report("bonus-in-turn-6-of-49", time, floor);

@@ -8,7 +8,7 @@
 //   synced write of the bytes the import stores.
 // A reader in one pass keeps both ratios alike at both sizes; a reader whose time grows with the
 // square of the run shows a ratio ten times larger at the larger size.
-// Usage: drawings_bench <scratch folder> (created, and removed at the end).
+// Usage: drawings_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "data/DrawingsFile.h"
@@ -58,7 +58,8 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder = ScratchFolder(argc, argv, "drawings_bench");
     try {
         const std::string history = History();
-        for (const auto& [run, name] : {std::pair{160000, "160k"}, std::pair{1600000, "1600k"}}) {
+        for (const auto& [run, name] :
+             {std::pair{Sized(160000, 16000), "160k"}, std::pair{Sized(1600000, 160000), "1600k"}}) {
             const std::string source = (folder / ("cr-run-" + std::string(name) + ".txt")).string();
             const std::string drawings = (folder / "Lotto.Txt").string();
             const std::string floorFile = (folder / "floor.Txt").string();

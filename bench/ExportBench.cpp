@@ -4,7 +4,7 @@
 // the rows with one query plus one synced write of as many bytes as the text export.
 // Prints "NAME ratio=R time=Ts floor=Fs", the job's peak heap ("NAME peak_heap=...") and the heap
 // it still holds afterwards ("NAME held_after=MMB").
-// Usage: export_bench <scratch folder> (created, and removed at the end).
+// Usage: export_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "HeapMeter.h"
@@ -30,12 +30,15 @@ using namespace Bench;
 
 namespace {
 
-constexpr int kRows = 1048576;
-
 // The rows of a check of every 6 of 49 against one drawing: HitNo, TicketNo, Numbers, Matched.
+// One more than an Excel sheet holds beside its title row (fewer in the short run).
+int Rows() {
+    return Sized(1048576, 20000);
+}
+
 void ListRows(Connection& db) {
     ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [](PreparedStatement& insert) {
-        for (int r = 1; r <= kRows; ++r) {
+        for (int r = 1; r <= Rows(); ++r) {
             insert.Bind(0, QString::number(r));
             insert.Bind(1, QString::number(r * 13));
             insert.Bind(2, QStringLiteral("03 11 19 27 35 43 "));
@@ -69,7 +72,7 @@ double Floor(Connection& db, const std::string& path, std::uintmax_t bytes) {
                 cell = query.value(i).toString();
             ++rows;
         }
-        Check(rows == kRows, "every row read");
+        Check(rows == Rows(), "every row read");
         SafeFileWriter out(path);
         const std::string block(1 << 20, 'x');
         for (std::uintmax_t done = 0; done < bytes; done += block.size())
@@ -99,7 +102,6 @@ int main(int argc, char** argv) {
 
         QString target;
         SetFileDialogResponder([&target](const FileDialogRequest&) { return target; });
-        SetMessageResponder([](const MessageRecord&) { return int(mrYes); });
         double floor = 0;
         const struct {
             const char* name;
@@ -117,10 +119,10 @@ int main(int argc, char** argv) {
             Check(std::filesystem::file_size(path) > 0, std::string(k.name) + ": the file is written");
             if (k.kind == GridAsText) {
                 // The text layout: a titles line and a line per row.
-                Check(LineEnds(path) == kRows, "a line per row");
+                Check(LineEnds(path) == static_cast<std::uintmax_t>(Rows()), "a line per row");
                 floor = Floor(db, (folder / "floor.bin").string(), std::filesystem::file_size(path));
             }
-            if (k.kind == GridAsExcel)
+            if (k.kind == GridAsExcel && !Short())
                 Check(std::system(("unzip -l '" + path + "' | grep -q 'xl/worksheets/sheet2.xml'").c_str()) ==
                           0,
                       "the rows past a sheet go on in a second sheet");
@@ -132,8 +134,7 @@ int main(int argc, char** argv) {
             std::fflush(stdout);
             std::filesystem::remove(path);
         }
-        SetFileDialogResponder({});
-        SetMessageResponder({});
+        RefuseBoxes();
     } catch (const std::exception& e) {
         std::filesystem::remove_all(folder);
         Die(e.what());

@@ -1,7 +1,7 @@
 // Benchmark of a filtering run over every 6 of 49 numbers (13,983,816 tickets): the 21 base filter
 // kinds marked, with conditions that pass part of the tickets, against one sequential read plus one
 // synced write of the store. Prints "NAME ratio=R time=Ts floor=Fs" and the run's peak heap.
-// Usage: filter_bench <scratch folder> (created, and removed at the end).
+// Usage: filter_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "filtering/FilteringRun.h"
@@ -38,12 +38,12 @@ int main(int argc, char** argv) {
     const std::string store = (folder / "Tickets.Txt").string();
     const std::string floorPath = (folder / "floor.bin").string();
 
-    WriteFullStore(NumberTexts49(), store);
+    WriteFullStore(StoreNumberTexts(), store);
 
     FilteringRunInput input;
     input.StorePath = store;
     input.LogicText = "AND";
-    input.Context = {49, {3, 11, 19, 27, 35, 43}};
+    input.Context = {StoreNumbers(), StoreDrawing()};
     input.Records = {
         Base(1, {2, 3, 4}),     Base(2, {2, 3, 4}),       Base(3, {2, 3, 4}),      Base(4, {2, 3, 4}),
         Base(5, {0, 1, 2, 3}),  Base(6, Range(100, 200)), Base(7, Range(15, 35)),  Base(8, Range(15, 40)),
@@ -60,9 +60,9 @@ int main(int argc, char** argv) {
     FilteringRunResult result;
     const double time = Seconds([&] { result = RunFiltering(input, abort); });
     Check(result.Outcome == FilteringOutcome::Completed, "the run completed: " + result.Error);
-    Check(result.TotalTickets == StoreTickets, "every ticket marked");
-    Check(result.FailedTickets > 0 && result.FailedTickets < StoreTickets, "part of the tickets pass");
-    Check(std::filesystem::file_size(store) == StoreSize, "size of the marked store");
+    Check(result.TotalTickets == StoreTickets(), "every ticket marked");
+    Check(result.FailedTickets > 0 && result.FailedTickets < StoreTickets(), "part of the tickets pass");
+    Check(std::filesystem::file_size(store) == StoreSize(), "size of the marked store");
 
     Report("filter-21-base-6-of-49", time, floor);
     heap.Report("filter-21-base-6-of-49");

@@ -4,18 +4,30 @@
 //   check-winning-6-of-49           "=" 6, one row              against one read
 //   check-winning-3-up-6-of-49      ">=" 3, 260,624 rows        against one read plus as many rows
 //                                                               inserted in one transaction
+//   check-winning-0-up-6-of-49      ">=" 0, every ticket a row, on the program's main database as
+//                                   the start opens it, its table empty: the check as the window
+//                                   waits for it, the room of the old rows given back, against the
+//                                   same check keeping the room (as the program did before it gave
+//                                   room back)
+//   check-winning-0-up-again-6-of-49  the same over the rows of the same check
+//   check-winning-3-up-after-0-up-6-of-49  ">=" 3 over those rows, against the same floor: most of
+//                                   the file's room goes back
 //   formatted-export-6-of-49        layout 3, 394,419,561 bytes against one synced write of as many
 // Prints "NAME ratio=R time=Ts floor=Fs", "NAME threads=N" and the job's peak heap.
-// Usage: reports_bench <scratch folder> (created, and removed at the end).
+// Usage: reports_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
+#include "data/DataMod.h"
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
+#include "platform/Paths.h"
 #include "reports/CheckWinning.h"
 #include "reports/FormattedExport.h"
 #include "reports/NumbersStatistics.h"
+#include "reports/ResultRows.h"
 #include "reports/StoreScan.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QString>
 #include <cstdio>
@@ -29,8 +41,23 @@ using namespace Bench;
 
 namespace {
 
-constexpr std::uint64_t kThreeUpRows = 260624;
-constexpr std::uint64_t kLayout3Bytes = 394419561;
+constexpr std::uint64_t kLayout3Bytes = 394419561; // of every 6 of 49
+
+// C(n, k).
+std::uint64_t Choose(int n, int k) {
+    std::uint64_t c = 1;
+    for (int i = 0; i < k; ++i)
+        c = c * static_cast<std::uint64_t>(n - i) / static_cast<std::uint64_t>(i + 1);
+    return c;
+}
+
+// The tickets of the store that hold `least` or more of the six numbers of a drawing.
+std::uint64_t TicketsHolding(int least) {
+    std::uint64_t tickets = 0;
+    for (int held = least; held <= 6; ++held)
+        tickets += Choose(6, held) * Choose(StoreNumbers() - 6, 6 - held);
+    return tickets;
+}
 
 // The result lines of one job: its ratio to the floor, the threads it scanned with, its peak heap.
 void Results(const char* name, double time, double floor, const HeapWatch& heap) {
@@ -79,13 +106,35 @@ void InsertRows(Connection& db, std::uint64_t rows) {
     Check(handle.commit(), "commit");
 }
 
+// A check of ">=" `least` on the main database as the start opens it, timed from the check's start
+// until its rows are in place and the room of the old ones given back, as the window waits for it;
+// against the same check that keeps the room (as the program made it before it gave room back),
+// the table's earlier rows in place for both.
+void CheckOnMainDatabase(const char* name, TDataMod& data, const std::string& store, int least,
+                         const std::function<void()>& before) {
+    const WinningCheck check{StoreDrawing(), MatchRelation::GreaterOrEqual, least, 6, 0};
+    const SpaceWorkRunner keepRoom = [](const std::function<void()>&) {};
+    std::optional<std::uint64_t> listed;
+    before();
+    const double floor =
+        Seconds([&] { listed = RunWinningCheck(data.daConnect, store, check, {}, keepRoom); });
+    Check(listed == TicketsHolding(least), std::string(name) + ": the tickets listed (floor)");
+    before();
+    const HeapWatch heap;
+    listed.reset();
+    const double time = Seconds([&] { listed = RunWinningCheck(data.daConnect, store, check); });
+    Check(listed == TicketsHolding(least), std::string(name) + ": the tickets listed");
+    Results(name, time, floor, heap);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
     const std::filesystem::path folder = ScratchFolder(argc, argv, "reports_bench");
     const std::string store = (folder / "Tickets.Txt").string();
     try {
-        WriteFullStore(NumberTexts49(), store);
+        WriteFullStore(StoreNumberTexts(), store);
         ReadFloor(store); // the store in the page cache, as for every floor below
 
         const double readFloor = Seconds([&] { ReadFloor(store); });
@@ -93,13 +142,13 @@ int main(int argc, char** argv) {
             const char* name;
             int k;
             std::uint64_t each;
-        } stats[] = {{"numbers-stat-k1-6-of-49", 1, 1712304},
-                     {"numbers-stat-k2-6-of-49", 2, 178365},
-                     {"numbers-stat-k3-6-of-49", 3, 15180}};
+        } stats[] = {{"numbers-stat-k1-6-of-49", 1, Choose(StoreNumbers() - 1, 5)},
+                     {"numbers-stat-k2-6-of-49", 2, Choose(StoreNumbers() - 2, 4)},
+                     {"numbers-stat-k3-6-of-49", 3, Choose(StoreNumbers() - 3, 3)}};
         for (const auto& s : stats) {
             const HeapWatch heap;
             CombinationCounts counts;
-            const double time = Seconds([&] { counts = CountStoreCombinations(store, 49, s.k); });
+            const double time = Seconds([&] { counts = CountStoreCombinations(store, StoreNumbers(), s.k); });
             for (std::uint64_t count : counts.counts)
                 Check(count == s.each, std::string(s.name) + ": every count " + std::to_string(s.each));
             Results(s.name, time, readFloor, heap);
@@ -109,7 +158,7 @@ int main(int argc, char** argv) {
         CreateMainDatabase(database);
         Connection db(QStringLiteral("bench"));
         db.Open(database);
-        const std::vector<int> drawing = {3, 11, 19, 27, 35, 43};
+        const std::vector<int> drawing = StoreDrawing();
         {
             const HeapWatch heap;
             std::optional<std::uint64_t> listed;
@@ -122,26 +171,43 @@ int main(int argc, char** argv) {
         {
             const double floor = Seconds([&] {
                 ReadFloor(store);
-                InsertRows(db, kThreeUpRows);
+                InsertRows(db, TicketsHolding(3));
             });
             const HeapWatch heap;
             std::optional<std::uint64_t> listed;
             const double time = Seconds([&] {
                 listed = RunWinningCheck(db, store, {drawing, MatchRelation::GreaterOrEqual, 3, 6, 0});
             });
-            Check(listed == kThreeUpRows, "tickets with 3 or more of the drawing");
+            Check(listed == TicketsHolding(3), "tickets with 3 or more of the drawing");
             Results("check-winning-3-up-6-of-49", time, floor, heap);
         }
         db.Close();
 
         {
+            const std::filesystem::path program = folder / "program";
+            std::filesystem::create_directories(program);
+            SetProgramDir(QString::fromStdString(program.string()));
+            TDataMod data;
+            data.DataModuleCreate();
+            const auto empty = [&] { EmptyResultTable(data.daConnect, QStringLiteral("CheckWinning")); };
+            const auto everyTicket = [&] {
+                RunWinningCheck(data.daConnect, store,
+                                {StoreDrawing(), MatchRelation::GreaterOrEqual, 0, 6, 0});
+            };
+            CheckOnMainDatabase("check-winning-0-up-6-of-49", data, store, 0, empty);
+            CheckOnMainDatabase("check-winning-0-up-again-6-of-49", data, store, 0, everyTicket);
+            CheckOnMainDatabase("check-winning-3-up-after-0-up-6-of-49", data, store, 3, everyTicket);
+        }
+
+        {
             const std::string target = (folder / "export.txt").string();
-            const double floor = SyncedWriteFloor((folder / "floor.bin").string(), kLayout3Bytes);
             const HeapWatch heap;
             std::uint64_t lines = 0;
             const double time = Seconds([&] { lines = WriteFormattedTickets(store, target, 3); });
-            Check(lines == static_cast<std::uint64_t>(StoreTickets), "a line per ticket");
-            Check(std::filesystem::file_size(target) == kLayout3Bytes, "size of the export");
+            Check(lines == static_cast<std::uint64_t>(StoreTickets()), "a line per ticket");
+            Check(Short() || std::filesystem::file_size(target) == kLayout3Bytes, "size of the export");
+            const double floor =
+                SyncedWriteFloor((folder / "floor.bin").string(), std::filesystem::file_size(target));
             Results("formatted-export-6-of-49", time, floor, heap);
         }
     } catch (const std::exception& e) {

@@ -5,7 +5,7 @@
 // same start on the database as the program lays it out (a first start), once with the page cache
 // warm and once with both files dropped from it before each round (as after a reboot).
 // Prints "NAME ratio=R time=Ts floor=Fs".
-// Usage: start_bench <scratch folder> (created, and removed at the end).
+// Usage: start_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "data/DataMod.h"
@@ -50,7 +50,7 @@ void FillCheckWinning(const QString& dir) {
             "insert into CheckWinning select n, printf('%011d', n), printf('%02d %02d %02d %02d %02d %02d ', "
             "n % 49 + 1, n / 49 % 49 + 1, n / 2401 % 49 + 1, n / 117649 % 49 + 1, n / 5764801 % 49 + 1, "
             "n % 43 + 1), n % 7 from ticket"),
-        {QVariant::fromValue<qlonglong>(StoreTickets)});
+        {QVariant::fromValue<qlonglong>(StoreTickets())});
     db.Close();
 }
 
@@ -84,11 +84,11 @@ int main(int argc, char** argv) {
 
     // The two starts alternate, so that whatever else the machine does weighs on both alike.
     double warm = 1e300, warmFloor = 1e300, cold = 1e300, coldFloor = 1e300;
-    for (int round = 0; round < 31; ++round) {
+    for (int round = 0; round < Sized(31, 3); ++round) {
         warmFloor = std::min(warmFloor, Seconds([&] { Start(shipped); }));
         warm = std::min(warm, Seconds([&] { Start(kept); }));
     }
-    for (int round = 0; round < 11; ++round) {
+    for (int round = 0; round < Sized(11, 2); ++round) {
         DropFromCache(shipped);
         coldFloor = std::min(coldFloor, Seconds([&] { Start(shipped); }));
         DropFromCache(kept);

@@ -4,7 +4,7 @@
 // against a floor of reading the file once, splitting each line into date key and numbers text,
 // and writing as many rows of the page table's width in one transaction. Prints one line
 // "stat-<page>-100k ratio=R time=Ts floor=Fs" per page.
-// Usage: statistics_bench <scratch folder> (created, and removed at the end).
+// Usage: statistics_bench <scratch folder> [--short] (created, and removed at the end).
 
 #include "BenchSupport.h"
 #include "data/DatabaseSchema.h"
@@ -25,18 +25,20 @@ using namespace Bench;
 
 namespace {
 
-constexpr int kDrawings = 100000;
+int Drawings() {
+    return Sized(100000, 5000);
+}
 
 void WriteHistory(const std::string& path) {
     std::mt19937 random(2012);
     std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < kDrawings; ++i) {
+    for (int i = 0; i < Drawings(); ++i) {
         std::vector<int> pool(49);
         for (int n = 0; n < 49; ++n)
             pool[static_cast<std::size_t>(n)] = n + 1;
         std::shuffle(pool.begin(), pool.end(), random);
         std::sort(pool.begin(), pool.begin() + 6);
-        out << (i % 12 + 1) << '/' << (i % 28 + 1) << '/' << (1900 + i / 336);
+        out << DrawingDate(i);
         for (int k = 0; k < 7; ++k)
             out << ' ' << (pool[static_cast<std::size_t>(k)] < 10 ? "0" : "")
                 << pool[static_cast<std::size_t>(k)];
@@ -72,25 +74,25 @@ int main(int argc, char** argv) {
             const QString table = QString::fromLatin1(page.table);
             const int width = p == kReportPage ? 2 : static_cast<int>(db.TableFields(table).size());
             StatisticFields filled(width - 2);
-            for (int r = 0; r < kDrawings; ++r) {
+            for (int r = 0; r < Drawings(); ++r) {
                 for (int k = 0; k < width - 2; ++k)
                     filled.Add("1");
                 filled.EndRow();
             }
             const double floor = Best(2, [&] {
                 const auto rows = DrawingRowsOf(LoadDrawingsLines(path));
-                Check(static_cast<int>(rows.size()) == kDrawings, "drawings read");
+                Check(static_cast<int>(rows.size()) == Drawings(), "drawings read");
                 if (p != kReportPage)
                     WriteStatisticTable(db, table, rows, filled);
             });
             int drawings = 0;
             const double time = Best(2, [&] {
                 StatisticInput input;
-                input.rows = DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), 0, kDrawings - 1);
+                input.rows = DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), 0, Drawings() - 1);
                 input.positions = {1, 2, 3, 4, 5, 6};
                 drawings = RefreshStatisticPage(db, page, input).drawings;
             });
-            Check(drawings == kDrawings, "drawings measured");
+            Check(drawings == Drawings(), "drawings measured");
             Report(("stat-" + Slug(page.caption) + "-100k").c_str(), time, floor);
         }
     } catch (const std::exception& e) {

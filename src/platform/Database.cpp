@@ -27,6 +27,14 @@ QSqlQuery Prepared(const Connection& connection, const QString& sql, const QVari
     return q;
 }
 
+// The SQLite connection under Qt's driver; nullptr when it has none.
+sqlite3* SqliteHandle(const QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        return *static_cast<sqlite3* const*>(handle.constData());
+    return nullptr;
+}
+
 // SQLite's codes for "database or disk is full", for a database whose pages are damaged and for a
 // file that is not a database, also as the low byte of its extended codes.
 constexpr int kSqliteFull = 13;
@@ -114,13 +122,17 @@ void Connection::Close() {
 }
 
 void Connection::CloseUntouched() {
-    if (IsOpen()) {
-        const QVariant handle = Handle().driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            if (sqlite3* db = *static_cast<sqlite3* const*>(handle.constData()))
-                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    }
+    if (IsOpen())
+        if (sqlite3* db = SqliteHandle(Handle()))
+            sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     Close();
+}
+
+std::function<bool()> Connection::Beside(const QString& sql) const {
+    sqlite3* db = SqliteHandle(Handle());
+    return [db, statement = sql.toStdString()] {
+        return db != nullptr && sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
 }
 
 bool Connection::IsOpen() const {

@@ -71,6 +71,12 @@ public:
     void InTransaction(const std::function<void()>& work);
     // The field names of a table, in field order; raises DatabaseError when it has none.
     QStringList TableFields(const QString& table) const;
+    // The statement sql (one with no parameters and no rows, such as VACUUM or a checkpoint) made
+    // ready to run once on any thread: the returned work runs it straight through SQLite, beside
+    // Qt's driver, and answers whether it ran. Long work can so go on a thread of its own while the
+    // thread that owns the connection handles its events; that thread must leave the connection
+    // alone until the work has ended. Raises DatabaseError when the connection is not open.
+    std::function<bool()> Beside(const QString& sql) const;
 
     // What a change to a table (its name; "" when not known) is called when a full disk refuses
     // it, for the message that says what was not saved.

@@ -212,7 +212,8 @@ std::uint64_t ScanWinningTickets(const char* begin, const char* end, const Winni
 
 std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& storePath,
                                              const WinningCheck& check,
-                                             const std::function<void(std::uint64_t)>& progress) {
+                                             const std::function<void(std::uint64_t)>& progress,
+                                             const SpaceWorkRunner& giveBack) {
     MappedFile store;
     if (!store.open(storePath))
         throw TicketsError("File error!");
@@ -220,27 +221,30 @@ std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& 
         return std::nullopt;
 
     std::uint64_t listed = 0;
-    ReplaceTableRows(db, QStringLiteral("CheckWinning"), 4, [&](PreparedStatement& insert) {
-        std::uint64_t hitNo = 0;
-        // The few matched texts are made once each and shared by the rows: each count is at most
-        // the length of the winning list.
-        const std::size_t side = check.winning.size() + 1;
-        std::vector<QString> matchedTexts(side * side);
-        listed = ScanWinningTickets(
-            store.begin(), store.end(), check,
-            [&](const CheckHit& hit) {
-                insert.Bind(0, QString::number(++hitNo));
-                insert.Bind(1, QString::number(hit.ticketNo));
-                insert.Bind(
-                    2, QString::fromLatin1(hit.numbers.data(), static_cast<qsizetype>(hit.numbers.size())));
-                QString& matched = matchedTexts[static_cast<std::size_t>(hit.match.main) * side +
-                                                static_cast<std::size_t>(hit.match.bonus)];
-                if (matched.isEmpty())
-                    matched = QString::fromStdString(MatchedText(hit.match, check.bonusCount));
-                insert.Bind(3, matched);
-                insert.Run();
-            },
-            progress);
-    });
+    ReplaceTableRows(
+        db, QStringLiteral("CheckWinning"), 4,
+        [&](PreparedStatement& insert) {
+            std::uint64_t hitNo = 0;
+            // The few matched texts are made once each and shared by the rows: each count is at most
+            // the length of the winning list.
+            const std::size_t side = check.winning.size() + 1;
+            std::vector<QString> matchedTexts(side * side);
+            listed = ScanWinningTickets(
+                store.begin(), store.end(), check,
+                [&](const CheckHit& hit) {
+                    insert.Bind(0, QString::number(++hitNo));
+                    insert.Bind(1, QString::number(hit.ticketNo));
+                    insert.Bind(2, QString::fromLatin1(hit.numbers.data(),
+                                                       static_cast<qsizetype>(hit.numbers.size())));
+                    QString& matched = matchedTexts[static_cast<std::size_t>(hit.match.main) * side +
+                                                    static_cast<std::size_t>(hit.match.bonus)];
+                    if (matched.isEmpty())
+                        matched = QString::fromStdString(MatchedText(hit.match, check.bonusCount));
+                    insert.Bind(3, matched);
+                    insert.Run();
+                },
+                progress);
+        },
+        giveBack);
     return listed;
 }

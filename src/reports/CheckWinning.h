@@ -4,6 +4,8 @@
 // the tickets whose count of matched main numbers stands in the chosen relation to the chosen
 // count are listed in table CheckWinning (HitNo, TicketNo, Numbers, Matched).
 
+#include "ResultRows.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -63,9 +65,11 @@ std::uint64_t ScanWinningTickets(const char* begin, const char* end, const Winni
                                  unsigned threads = 0);
 
 // Runs the check over the store at storePath and puts its rows in place of those of table
-// CheckWinning, in one transaction with one prepared insert. An empty store changes nothing and
-// gives no result; a store that cannot be read raises TicketsError "File error!". A failure while
-// the rows are written rolls them back: the table keeps the rows of the last check.
+// CheckWinning, in one transaction with one prepared insert, then gives the room of the old rows
+// back (ReplaceTableRows, through giveBack when set). An empty store changes nothing and gives no
+// result; a store that cannot be read raises TicketsError "File error!". A failure while the rows
+// are written rolls them back: the table keeps the rows of the last check.
 std::optional<std::uint64_t> RunWinningCheck(Connection& db, const std::string& storePath,
                                              const WinningCheck& check,
-                                             const std::function<void(std::uint64_t)>& progress = {});
+                                             const std::function<void(std::uint64_t)>& progress = {},
+                                             const SpaceWorkRunner& giveBack = {});

@@ -25,7 +25,8 @@ void DeleteRows(Connection& db, const QString& table) {
 } // namespace
 
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
-                      const std::function<void(PreparedStatement& insert)>& fill) {
+                      const std::function<void(PreparedStatement& insert)>& fill,
+                      const SpaceWorkRunner& giveBack) {
     db.InTransaction([&] {
         DeleteRows(db, table);
         QStringList marks;
@@ -36,23 +37,35 @@ void ReplaceTableRows(Connection& db, const QString& table, int fields,
             QStringLiteral("insert into \"%1\" values (%2)").arg(table, marks.join(QStringLiteral(", "))));
         fill(insert);
     });
-    GiveBackFreeSpace(db);
+    GiveBackFreeSpace(db, giveBack);
 }
 
-void EmptyResultTable(Connection& db, const QString& table) {
+void EmptyResultTable(Connection& db, const QString& table, const SpaceWorkRunner& giveBack) {
     DeleteRows(db, table);
-    GiveBackFreeSpace(db);
+    GiveBackFreeSpace(db, giveBack);
 }
 
-void GiveBackFreeSpace(Connection& db) {
+void GiveBackFreeSpace(Connection& db, const SpaceWorkRunner& run) {
+    // A step that fails leaves the rows right; only the file stays larger than it need be.
+    std::function<bool()> vacuum;
+    std::function<bool()> checkpoint;
     try {
         const QSqlDatabase handle = db.Handle();
         const qint64 pages = PragmaValue(handle, "page_count");
         const qint64 free = PragmaValue(handle, "freelist_count");
         if (free > 0 && free * 4 >= pages)
-            db.Exec(QStringLiteral("VACUUM"));
-        db.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+            vacuum = db.Beside(QStringLiteral("VACUUM"));
+        checkpoint = db.Beside(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
     } catch (const DatabaseError&) {
-        // The rows are right; only the file stays larger than it need be.
+        return;
     }
+    const auto work = [&vacuum, &checkpoint] {
+        if (vacuum)
+            vacuum();
+        checkpoint();
+    };
+    if (run)
+        run(work);
+    else
+        work();
 }

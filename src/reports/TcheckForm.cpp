@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
+#include "platform/WaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -270,6 +271,7 @@ void TcheckForm::BtnCancelClick() {
 }
 
 void TcheckForm::Clear1Click() {
+    const WaitCursor busy;
     EmptyResultTable(DataMod->daConnect, QStringLiteral("CheckWinning"));
     ShowRows();
 }
@@ -314,18 +316,32 @@ void TcheckForm::CheckWinningTickets() {
 
     // The grid stays empty while the rows are replaced: the progress window lets the program
     // handle its events during the check, and the grid is not to show a table being rewritten.
+    // The progress window stays up, and the wait cursor on, until the new rows are on view: the
+    // rows are saved into the database file (and the room of the old ones given back) on a thread
+    // of its own under a busy bar.
     DataSource->Clear();
     RenewRowHeader(checkDBGridEh);
     std::optional<std::uint64_t> listed;
-    try {
+    {
+        const WaitCursor busy;
         JobProgress progress(this, TotalTickets, Sleep);
-        listed = RunWinningCheck(DataMod->daConnect, TicketsFilePath.toStdString(), check,
-                                 [&progress](std::uint64_t checked) { progress.Show(checked); });
-    } catch (...) {
-        ShowRows(); // the rows of the last check, which a failed check leaves in place
-        RethrowCheckFailure();
+        try {
+            listed = RunWinningCheck(
+                DataMod->daConnect, TicketsFilePath.toStdString(), check,
+                [&progress](std::uint64_t checked) { progress.Show(checked); },
+                [&progress](const std::function<void()>& work) {
+                    progress.ShowBusy(QStringLiteral("Saving the list of matching tickets ..."));
+                    progress.RunBeside([&work] {
+                        work();
+                        return true;
+                    });
+                });
+        } catch (...) {
+            ShowRows(); // the rows of the last check, which a failed check leaves in place
+            RethrowCheckFailure();
+        }
+        ShowRows();
     }
-    ShowRows();
     if (!listed)
         return;
     MessageBox(QStringLiteral("Matching %1 tickets.").arg(DataSource->rowCount()),

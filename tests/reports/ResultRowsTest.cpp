@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace {
 
@@ -65,6 +66,41 @@ TEST_F(ResultRowsTest, EmptyingOrReplacingTheRowsGivesTheirRoomBack) {
     Fill(100000);
     Fill(100000);
     EXPECT_LT(FileSize(), full + full / 10);
+}
+
+// A window runs the giving back on a thread of its own while its progress window is drawn: the
+// runner gets the work once the new rows are committed, and the work does all of it from there.
+TEST_F(ResultRowsTest, TheRoomIsGivenBackOnTheRunnersThread) {
+    Fill(100000);
+    const qint64 full = FileSize();
+    int runs = 0;
+    qint64 rowsWhenRun = -1;
+    const auto onItsOwnThread = [&](const std::function<void()>& work) {
+        ++runs;
+        rowsWhenRun = Rows("Result");
+        EXPECT_GT(LogSize(), 0) << "the new rows are in the log, not yet in the file";
+        std::thread beside(work);
+        beside.join();
+    };
+    ReplaceTableRows(
+        db, QStringLiteral("Result"), 2,
+        [](PreparedStatement& insert) {
+            insert.Bind(0, QStringLiteral("1"));
+            insert.Bind(1, QStringLiteral("01 02 03 04 05 06"));
+            insert.Run();
+        },
+        onItsOwnThread);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(rowsWhenRun, 1) << "the rows are committed before the room is given back";
+    EXPECT_EQ(Rows("Result"), 1);
+    EXPECT_LT(FileSize(), full / 10);
+    EXPECT_EQ(LogSize(), 0);
+
+    EmptyResultTable(db, QStringLiteral("Result"), onItsOwnThread);
+    EXPECT_EQ(runs, 2);
+    EXPECT_EQ(Rows("Result"), 0);
+    EXPECT_EQ(Rows("Kept"), 1);
+    EXPECT_EQ(LogSize(), 0);
 }
 
 TEST_F(ResultRowsTest, ABusyDatabaseKeepsItsRowsAndItsSize) {

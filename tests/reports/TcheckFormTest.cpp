@@ -17,7 +17,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -310,7 +312,9 @@ TEST(CheckForm, ACheckOnAFullDiskSaysTheResultsWereNotSavedAndKeepsTheOldRows) {
 }
 
 // A store of several scan blocks: between the blocks the program handles its events, so timers run,
-// the progress window is painted with its bar part way, and the other windows take no input.
+// the progress window is painted with its bar part way, and the other windows take no input. Once
+// the tickets are checked, the window stays up with a busy bar while the list is saved into the
+// database file, and the wait cursor stays on until the rows are on view.
 TEST(CheckForm, TheProgressWindowIsDrawnAndMovesWhileTheStoreIsChecked) {
     constexpr int kTickets = 120000;
     CheckWindow w(kDrawings,
@@ -328,6 +332,8 @@ TEST(CheckForm, TheProgressWindowIsDrawnAndMovesWhileTheStoreIsChecked) {
             }
         } counter;
         counter.paints = &paints;
+        bool saving = false; // the busy bar of the last step seen
+        bool waiting = true; // the wait cursor on whenever the window was seen
         QTimer timer;
         timer.setInterval(0);
         QObject::connect(&timer, &QTimer::timeout, [&] {
@@ -337,6 +343,11 @@ TEST(CheckForm, TheProgressWindowIsDrawnAndMovesWhileTheStoreIsChecked) {
                 progresForm->ProgressBar->installEventFilter(&counter);
             positions.push_back(progresForm->ProgressBar->value());
             blocking = blocking && QApplication::activeModalWidget() == progresForm.data();
+            saving = saving || (progresForm->ProgressBar->maximum() == 0 &&
+                                progresForm->Label->text() ==
+                                    QStringLiteral("Saving the list of matching tickets ..."));
+            waiting = waiting && QGuiApplication::overrideCursor() != nullptr &&
+                      QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         timer.start();
         form.BtnPost->click(); // "= 6" of 01 02 03 04 05 06: none
@@ -347,7 +358,10 @@ TEST(CheckForm, TheProgressWindowIsDrawnAndMovesWhileTheStoreIsChecked) {
         })) << "the bar was never seen part way";
         EXPECT_GT(paints, 0);
         EXPECT_TRUE(blocking);
+        EXPECT_TRUE(saving) << "the list was saved without a sign of work";
+        EXPECT_TRUE(waiting);
         EXPECT_TRUE(progresForm.isNull());
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the cursor is given back";
     });
     EXPECT_EQ(w.f.messages().texts(), QStringLiteral("Matching 0 tickets."));
 }

@@ -112,24 +112,29 @@ void SafeFileWriter::forgetTemporary() {
     temp_.clear();
 }
 
-void SafeFileWriter::flushBuffer() {
-    if (ok_ && used_ > 0) {
-        content_.add(buffer_.data(), used_);
-        if (!WriteAll(fd_, buffer_.data(), used_))
+void SafeFileWriter::writeThrough(const char* data, std::size_t size) {
+    // A slice at a time: the digest reads the bytes into the processor's cache, and the write takes
+    // them from there, instead of both reading them from memory (or a mapped file) in turn.
+    constexpr std::size_t kSlice = std::size_t(128) << 10;
+    for (std::size_t done = 0; ok_ && done < size;) {
+        const std::size_t slice = std::min(kSlice, size - done);
+        content_.add(data + done, slice);
+        if (!WriteAll(fd_, data + done, slice))
             fail(errno);
+        done += slice;
     }
-    flushed_ += used_;
+    flushed_ += size;
+}
+
+void SafeFileWriter::flushBuffer() {
+    writeThrough(buffer_.data(), used_);
     used_ = 0;
 }
 
 void SafeFileWriter::writeSlow(const char* data, std::size_t size) {
     flushBuffer();
     if (size >= buffer_.size()) {
-        if (ok_)
-            content_.add(data, size);
-        if (ok_ && !WriteAll(fd_, data, size))
-            fail(errno);
-        flushed_ += size;
+        writeThrough(data, size);
     } else {
         std::copy(data, data + size, buffer_.data());
         used_ = size;

@@ -84,6 +84,8 @@ private:
     // removed, and the list edited, by the set.
     void release();
     void writeSlow(const char* data, std::size_t size);
+    // Adds the bytes to the digest and writes them to the file (while no write has failed).
+    void writeThrough(const char* data, std::size_t size);
     void flushBuffer();
     void fail(int error);
     void forgetTemporary();
