@@ -27,6 +27,20 @@ void DeleteRows(Connection& db, const QString& table) {
 void ReplaceTableRows(Connection& db, const QString& table, int fields,
                       const std::function<void(PreparedStatement& insert)>& fill,
                       const SpaceWorkRunner& giveBack) {
+    // The log is not copied into the file at the commit, as it is after every larger commit: the
+    // checkpoint of the room given back does it, beside its caller's event loop when it likes.
+    const qint64 autoCheckpoint = PragmaValue(db.Handle(), "wal_autocheckpoint");
+    db.Exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+    struct Restore {
+        Connection& db;
+        qint64 pages;
+        ~Restore() {
+            try {
+                db.Exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(pages));
+            } catch (const DatabaseError&) {
+            }
+        }
+    } restore{db, autoCheckpoint > 0 ? autoCheckpoint : 1000};
     db.InTransaction([&] {
         DeleteRows(db, table);
         QStringList marks;
