@@ -30,7 +30,7 @@ using namespace Bench;
 namespace {
 
 int Drawings() {
-    return Sized(100000, 5000);
+    return Sized(100000, 1000);
 }
 
 // One line a drawing: "M/D/YYYY" and six distinct numbers of 1..49, ascending, two digits each.

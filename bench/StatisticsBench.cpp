@@ -26,7 +26,7 @@ using namespace Bench;
 namespace {
 
 int Drawings() {
-    return Sized(100000, 5000);
+    return Sized(100000, 1000);
 }
 
 void WriteHistory(const std::string& path) {
