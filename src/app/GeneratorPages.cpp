@@ -4,6 +4,7 @@
 
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "tickets/Combinations.h"
 #include "tickets/FullWheel.h"
 #include "tickets/WheelLines.h"
@@ -45,8 +46,8 @@ long long CountWheelTickets(const QString& path) {
 } // namespace
 
 QString TfrmMaim::WheelFilePath(int picked, const QString& design) const {
-    return ProgramDir() +
-           QStringLiteral("Formula/0%1-%2-%3.Wheels").arg(DrawnCount).arg(NumberText(picked), design);
+    return ProgramPath(ProgramEntry::FormulaFolder) +
+           QStringLiteral("/0%1-%2-%3.Wheels").arg(DrawnCount).arg(NumberText(picked), design);
 }
 
 long long TfrmMaim::BonusFactor() const {
@@ -91,7 +92,7 @@ void TfrmMaim::RadWheelsClick() {
                                .arg(NumberText(static_cast<int>(SelectedNumberTexts.size())));
     const QSignalBlocker blocker(ComFormula);
     ComFormula->clear();
-    const QDir formula(ProgramDir() + QStringLiteral("Formula"));
+    const QDir formula(ProgramPath(ProgramEntry::FormulaFolder));
     for (const QString& name : formula.entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::NoSort)) {
         if (ExtractFileExt(name) != QLatin1String(".Wheels") || name.left(5) != prefix)
             continue;

@@ -4,9 +4,11 @@
 #include "MainWindowPlacement.h"
 
 #include "common/ParseRangeList.h"
+#include "data/DrawingFit.h"
 #include "data/DrawingsFile.h"
 #include "data/DrawingsHistory.h"
 #include "data/FilterSets.h"
+#include "data/LotteryNames.h"
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
@@ -14,6 +16,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/StrToInt.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
@@ -60,7 +63,12 @@ void TfrmMaim::LoadLotteryParams() {
     for (QPushButton* button : NumberButtons())
         button->setVisible(Tag(button) <= MaxNumber);
 
-    LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") + CurrentLotteryName);
+    // A name that is no lottery's is shown as the start's notice quotes it, with the characters
+    // that would not be seen written out.
+    LabelLotteryName->setText(QStringLiteral("Lottery  Name: ") +
+                              (CurrentLotteryName.isEmpty() || IsLotteryName(CurrentLotteryName)
+                                   ? CurrentLotteryName
+                                   : QuotedLine(CurrentLotteryName)));
 
     // The last-drawn box lists this lottery's drawings only: a lottery without a drawings file
     // lists none, and nothing of the lottery shown before stays.
@@ -91,7 +99,7 @@ void TfrmMaim::LoadLotteryParams() {
             // The lottery starts from the program's settings, copied whole or not at all; the
             // lottery is loaded all the same.
             SafeFileWriter out(QFile::encodeName(lotterySettings).toStdString());
-            if (!WriteFileCopy(ProgramDir() + QStringLiteral("Current_Set.ini"), out) || !out.commit())
+            if (!WriteFileCopy(ProgramPath(ProgramEntry::SettingsTemplate), out) || !out.commit())
                 ShowMessage(WriteFailureText(
                     lotterySettings, out.error() != 0 ? out.error() : EIO, {},
                     QStringLiteral("the settings of the lottery \"%1\"").arg(CurrentLotteryName),

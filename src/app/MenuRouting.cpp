@@ -9,6 +9,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
@@ -155,7 +156,7 @@ void TfrmMaim::CheckUpdate1Click() {
 
 void TfrmMaim::Notepad1Click() {
     // The desktop's text editor, on the notes file of the program folder (made empty when missing).
-    const QString notes = ProgramDir() + QStringLiteral("Notepad.txt");
+    const QString notes = ProgramPath(ProgramEntry::Notes);
     if (!QFileInfo::exists(notes) && !WriteFileSafely(notes.toStdString(), {}))
         ThrowWriteFailure(notes, errno);
     OpenLocalFile(notes);

@@ -7,6 +7,7 @@
 #include "platform/FolderLock.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QDir>
@@ -17,8 +18,16 @@
 
 namespace {
 
+// True when the shipped folder of that name is one of the program's own folders.
+bool IsProgramFolder(const QString& name) {
+    for (const ProgramEntryInfo& entry : ProgramEntries())
+        if (entry.folder && name == QLatin1String(entry.name))
+            return true;
+    return false;
+}
+
 bool RunsInPlace(const QString& dir) {
-    QFileInfo data(dir + QStringLiteral("/Data"));
+    QFileInfo data(dir + QLatin1Char('/') + ProgramEntryName(ProgramEntry::DataFolder));
     return data.isDir() && data.isWritable() && QFileInfo(dir).isWritable();
 }
 
@@ -35,8 +44,7 @@ QString CopyMissing(const QString& from, const QString& to) {
         const QFileInfo info(from + QLatin1Char('/') + entry);
         const QString target = to + QLatin1Char('/') + entry;
         if (info.isDir()) {
-            if (entry == QLatin1String("Data") || entry == QLatin1String("Drawings") ||
-                entry == QLatin1String("Formula"))
+            if (IsProgramFolder(entry))
                 if (QString failure = CopyMissing(info.filePath(), target); !failure.isEmpty())
                     return failure;
         } else if (!info.isExecutable() && !QFileInfo::exists(target)) {
@@ -71,7 +79,7 @@ std::vector<std::pair<QString, QString>> UnwritableDataPlaces() {
     lottery.chop(1); // named as the others, without the closing "/"
     std::vector<std::pair<QString, QString>> places;
     for (const QString& place :
-         {ProgramDir() + QStringLiteral("Data"), TDataMod::MainDatabasePath(), lottery}) {
+         {ProgramPath(ProgramEntry::DataFolder), TDataMod::MainDatabasePath(), lottery}) {
         if (place.isEmpty())
             continue;
         const QString reason = WriteRefusal(place);

@@ -3,6 +3,7 @@
 #include "data/LotteryState.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextLines.h"
 
 namespace {
@@ -100,7 +101,7 @@ QString LotterySettingsPath() {
 }
 
 QString RandomLinesPath() {
-    return ProgramDir() + QStringLiteral("randomlines.txt");
+    return ProgramPath(ProgramEntry::RandomLines);
 }
 
 QStringList LoadRandomLines() {

@@ -11,6 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/StrToInt.h"
 #include "tickets/TicketsFile.h"
 
@@ -107,7 +108,7 @@ void TfrmMaim::RestoreWorkingState() {
     // While no lottery is loaded the window opens as a new lottery's does, from the template its
     // file is copied from; the template is only read (nothing is written while no lottery is loaded).
     const QString path =
-        LotteryLoaded() ? LotterySettingsPath() : ProgramDir() + QStringLiteral("Current_Set.ini");
+        LotteryLoaded() ? LotterySettingsPath() : ProgramPath(ProgramEntry::SettingsTemplate);
     if (QFileInfo::exists(path)) {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -74,7 +75,7 @@ bool OpenLocalFile(const QString& path) {
 }
 
 void OpenManual() {
-    const QString manual = ProgramDir() + QStringLiteral("Manual.html");
+    const QString manual = ProgramPath(ProgramEntry::Manual);
     if (!QFileInfo(manual).isFile()) {
         MessageBox(QStringLiteral("The manual \"%1\" is missing.").arg(QDir::toNativeSeparators(manual)),
                    QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);

@@ -4,6 +4,7 @@
 #include "common/ShellOpen.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -131,7 +132,7 @@ void Tfrmflash::ShowPainted() {
 }
 
 void Tfrmflash::FormShow() {
-    const QString settings = ProgramDir() + QStringLiteral("Current_Set.ini");
+    const QString settings = ProgramPath(ProgramEntry::SettingsTemplate);
     RzRegIniFile.SetPath(settings);
     if (!QFileInfo::exists(settings))
         return;
@@ -141,7 +142,7 @@ void Tfrmflash::FormShow() {
     SetLabelText(LMDLabel2, webAddress);
     SetLabelText(LMDLabel1, programName);
     // A missing or broken picture raises here, after the labels are set; the design picture stays.
-    Image1->setPixmap(QPixmap::fromImage(LoadJpegFile(ProgramDir() + QStringLiteral("ballcasterxp.jpg"))));
+    Image1->setPixmap(QPixmap::fromImage(LoadJpegFile(ProgramPath(ProgramEntry::Splash))));
 }
 
 void Tfrmflash::LMDLabel2Click() {

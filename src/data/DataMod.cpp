@@ -3,6 +3,7 @@
 #include "DatabaseSchema.h"
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QDir>
@@ -255,7 +256,7 @@ TDataMod::~TDataMod() {
 }
 
 QString TDataMod::MainDatabasePath() {
-    return ProgramDir() + QStringLiteral("Data/Numbrella_data.mdb");
+    return ProgramPath(ProgramEntry::DataFolder) + QStringLiteral("/Numbrella_data.mdb");
 }
 
 void TDataMod::DataModuleCreate() {

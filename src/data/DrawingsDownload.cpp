@@ -3,6 +3,7 @@
 #include "DrawingsFile.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -19,7 +20,7 @@ QString DrawingsDownloadName(const QString& drawingsFilePath) {
 }
 
 QString DrawingsUpdateHost() {
-    IniFile ini(ProgramDir() + QStringLiteral("Current_Set.ini"));
+    IniFile ini(ProgramPath(ProgramEntry::SettingsTemplate));
     return ini.ReadString(QStringLiteral("LotteryParam"), QStringLiteral("UpdateHost"), QString());
 }
 

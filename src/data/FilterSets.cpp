@@ -4,6 +4,7 @@
 #include "DatabaseSchema.h"
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
@@ -176,7 +177,7 @@ FilterTemplateError::FilterTemplateError(const QString& templatePath, bool diskF
       diskFull_(diskFull) {}
 
 QString FilterTemplatePath() {
-    return ProgramDir() + QStringLiteral("Data/Filters_Data.mdb");
+    return ProgramPath(ProgramEntry::DataFolder) + QStringLiteral("/Filters_Data.mdb");
 }
 
 std::optional<bool> IsLoadRecorded(const QString& database, const QString& record) {

@@ -1,8 +1,13 @@
 #include "LotteryNames.h"
 
+#include "DrawingFit.h"
+#include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
-#include <span>
 
 namespace {
 
@@ -12,23 +17,20 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 // most) and ".Txt".
 constexpr qsizetype kDrawingsFileNameExtra = 8;
 
-// What the program keeps in its own folder beside the lotteries' folders.
-constexpr const char* kProgramFolders[] = {"Data", "Drawings", "Formula"};
-constexpr const char* kProgramFiles[] = {"Current_Set.ini", "Lottery_Set.ini",  "randomlines.txt",
-                                         "Print_Set.ini",   "Notepad.txt",      "poslinesfile.txt",
-                                         "Manual.html",     "ballcasterxp.jpg", ".ballcaster.lock"};
-
-// A character no file name or settings file carries: control and format characters (U+FEFF among
-// them), lone surrogates and unassigned codes.
-bool UnwritableCharacter(char32_t c) {
+// What kind of character no file name or settings file carries, "" for any other: control and
+// format characters (U+FEFF among them), lone surrogates and unassigned codes.
+QString UnwritableKind(char32_t c) {
     switch (QChar::category(c)) {
     case QChar::Other_Control:
+        return QStringLiteral("control character");
     case QChar::Other_Format:
+        return QStringLiteral("format character");
     case QChar::Other_Surrogate:
+        return QStringLiteral("broken character");
     case QChar::Other_NotAssigned:
-        return true;
+        return QStringLiteral("unassigned character");
     default:
-        return false;
+        return QString();
     }
 }
 
@@ -40,7 +42,7 @@ QString CharacterName(char32_t c) {
 // The first character of the name that no file name carries, if any.
 std::optional<char32_t> FirstUnwritable(const QString& name) {
     for (const char32_t c : name.toUcs4())
-        if (UnwritableCharacter(c))
+        if (!UnwritableKind(c).isEmpty())
             return c;
     return std::nullopt;
 }
@@ -52,18 +54,18 @@ bool LeavesFolder(const QString& name) {
            name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'));
 }
 
-// The program's own folder or file that the name, trimmed and in any case, stands for ("" when
-// none); folder tells which.
-QString ProgramEntryNamed(const QString& name, bool& folder) {
+// The program's own folder or file that the name, trimmed and in any case, stands for; nullptr
+// when none.
+const ProgramEntryInfo* ProgramEntryNamed(const QString& name) {
     const QString trimmed = name.trimmed();
-    for (const bool folders : {true, false})
-        for (const char* entry : folders ? std::span<const char* const>(kProgramFolders)
-                                         : std::span<const char* const>(kProgramFiles))
-            if (trimmed.compare(QLatin1String(entry), Qt::CaseInsensitive) == 0) {
-                folder = folders;
-                return QLatin1String(entry);
-            }
-    return QString();
+    for (const ProgramEntryInfo& entry : ProgramEntries())
+        if (trimmed.compare(QString::fromUtf8(entry.name), Qt::CaseInsensitive) == 0)
+            return &entry;
+    return nullptr;
+}
+
+QString Quoted(const QString& path) {
+    return QLatin1Char('"') + QDir::toNativeSeparators(path) + QLatin1Char('"');
 }
 
 } // namespace
@@ -73,20 +75,65 @@ QString LotteryNameError(const QString& name) {
         return QStringLiteral("Lottery Name is empty!");
     if (LeavesFolder(name))
         return QStringLiteral("Lottery Name can't be used as a folder name!");
-    if (const std::optional<char32_t> c = FirstUnwritable(name))
-        return QStringLiteral("Lottery Name can't hold the character %1!").arg(CharacterName(*c));
+    if (const std::optional<char32_t> c = FirstUnwritable(name)) {
+        // Quoted with the character written out: as typed, the name would not show it (or would
+        // be shown turned about by it).
+        const QString kind = UnwritableKind(*c);
+        QString why = QStringLiteral("it is no character of any script, and a folder's name or a settings "
+                                     "file cannot keep it!");
+        if (kind == QLatin1String("control character"))
+            why = QStringLiteral("it is not shown, and a folder's name or a settings file cannot keep it!");
+        else if (kind == QLatin1String("format character"))
+            why = QStringLiteral("it is not shown, but changes how the text around it reads, so that the "
+                                 "lottery's folder could not be told from another!");
+        return QStringLiteral("Lottery Name %1 can't hold the %2 %3: ")
+                   .arg(QuotedLine(name), kind, CharacterName(*c)) +
+               why;
+    }
     if (QFile::encodeName(name).size() + kDrawingsFileNameExtra > kMaxFileNameBytes)
         return QStringLiteral("Lottery Name is too long to be used as a folder name!");
-    bool folder = false;
-    if (const QString entry = ProgramEntryNamed(name, folder); !entry.isEmpty())
+    if (const ProgramEntryInfo* entry = ProgramEntryNamed(name))
         return QStringLiteral("Lottery Name can't be \"%1\": the program keeps its own %2 of that name in "
                               "its folder!")
-            .arg(entry, folder ? QStringLiteral("folder") : QStringLiteral("file"));
+            .arg(QString::fromUtf8(entry->name),
+                 entry->folder ? QStringLiteral("folder") : QStringLiteral("file"));
     return QString();
 }
 
 bool IsLotteryName(const QString& name) {
     return LotteryNameError(name).isEmpty();
+}
+
+QString LotteryFolderError(const QString& name) {
+    const QString folder = ProgramDir() + name;
+    const QFileInfo info(folder);
+    // Not there yet: the program makes it on first use.
+    if (!info.isSymLink() && !info.exists())
+        return QString();
+    const QString program = QFileInfo(ProgramDir()).canonicalFilePath();
+    const QString real = info.canonicalFilePath(); // "" when a link leads nowhere
+    const QString about =
+        QStringLiteral("The folder %1 of the lottery %2 ").arg(Quoted(folder), QuotedLine(name));
+    if (real.isEmpty())
+        return about + QStringLiteral("is a link to %1, which is not there. To play the lottery with the "
+                                      "files it had, put its folder back there; or remove the link, and the "
+                                      "lottery starts afresh.")
+                           .arg(Quoted(info.symLinkTarget()));
+    if (program.isEmpty() || (real != program && !real.startsWith(program + QLatin1Char('/'))))
+        return about + QStringLiteral("is a link to %1, which lies outside the program's folder: the program "
+                                      "keeps a lottery's files in its own folder only, and writes nothing "
+                                      "there. To play the lottery with the files it has, move %1 into the "
+                                      "program's folder in place of the link.")
+                           .arg(Quoted(real));
+    // Inside, it must lie in a lottery's folder: not in the program's own folders, nor be the
+    // program folder itself.
+    const QString first = real.mid(program.size() + 1).section(QLatin1Char('/'), 0, 0);
+    if (real == program || !IsLotteryName(first))
+        return about + QStringLiteral("is a link to %1, which is no lottery's folder: the program keeps its "
+                                      "own files there. To play the lottery, remove the link (nothing of "
+                                      "%1 goes with it), and the lottery starts afresh.")
+                           .arg(Quoted(real));
+    return QString();
 }
 
 bool IsDrawingsFileName(const QString& fileName) {

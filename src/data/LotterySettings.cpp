@@ -1,9 +1,11 @@
 #include "LotterySettings.h"
 
+#include "DrawingFit.h"
 #include "LotteryNames.h"
 #include "LotteryState.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QStringList>
 
@@ -13,7 +15,7 @@ const QString kSelectForm = QStringLiteral("SelectForm");
 } // namespace
 
 QString LotterySetPath() {
-    return ProgramDir() + QStringLiteral("Lottery_Set.ini");
+    return ProgramPath(ProgramEntry::LotterySet);
 }
 
 LotterySettings ReadPlayLottery(const IniFile& ini) {
@@ -49,7 +51,7 @@ void WriteLotterySet(IniFile& ini, const LotterySettings& lottery, const Lottery
 }
 
 void ApplyLotterySettings(const LotterySettings& lottery) {
-    TicketsFilePath = ProgramDir() + QStringLiteral("Data/Tickets.Txt");
+    TicketsFilePath = ProgramPath(ProgramEntry::DataFolder) + QStringLiteral("/Tickets.Txt");
     CurrentLotteryName = lottery.lotteryName;
     // A name the lottery dialog would refuse is no lottery: an empty name would make the program
     // folder itself the lottery's (its Current_Set.ini is the template of every lottery's), "Data"
@@ -60,13 +62,15 @@ void ApplyLotterySettings(const LotterySettings& lottery) {
     BonusCount = lottery.bouns;
     BonusName = lottery.bounsName;
     // Nor is a drawings file anywhere but in the Drawings folder.
-    DrawingsFilePath = IsDrawingsFileName(lottery.lotteryFile)
-                           ? ProgramDir() + QStringLiteral("Drawings/") + lottery.lotteryFile
-                           : QString();
+    DrawingsFilePath = IsDrawingsFileName(lottery.lotteryFile) ? ProgramPath(ProgramEntry::DrawingsFolder) +
+                                                                     QLatin1Char('/') + lottery.lotteryFile
+                                                               : QString();
 }
 
 QString LotteryFolderOf(const QString& lotteryName) {
-    return IsLotteryName(lotteryName) ? ProgramDir() + lotteryName + QLatin1Char('/') : QString();
+    return IsLotteryName(lotteryName) && LotteryFolderError(lotteryName).isEmpty()
+               ? ProgramDir() + lotteryName + QLatin1Char('/')
+               : QString();
 }
 
 QString LotterySettingsNotice(const LotterySettings& lottery) {
@@ -74,11 +78,15 @@ QString LotterySettingsNotice(const LotterySettings& lottery) {
     if (lottery.lotteryName.trimmed().isEmpty())
         said << QStringLiteral("Lottery_Set.ini names no lottery, so no lottery is loaded: the picks and "
                                "settings of this session will not be kept.");
-    else if (!IsLotteryName(lottery.lotteryName))
-        said << QStringLiteral("Lottery_Set.ini names the lottery \"%1\", which cannot be the name of a "
+    else if (const QString why = LotteryNameError(lottery.lotteryName); !why.isEmpty())
+        said << QStringLiteral("Lottery_Set.ini names the lottery %1, which cannot be the name of a "
                                "lottery's folder in the program's folder, so no lottery is loaded: the picks "
-                               "and settings of this session will not be kept.")
-                    .arg(lottery.lotteryName);
+                               "and settings of this session will not be kept. %2")
+                    .arg(QuotedLine(lottery.lotteryName), why);
+    else if (const QString folder = LotteryFolderError(lottery.lotteryName); !folder.isEmpty())
+        said << folder +
+                    QStringLiteral(" Until then no lottery is loaded: the picks and settings of this session "
+                                   "will not be kept.");
     if (!IsDrawingsFileName(lottery.lotteryFile))
         said << QStringLiteral(
                     "Lottery_Set.ini gives the lottery the drawings file \"%1\", which is not the name "

@@ -1,6 +1,7 @@
 #include "TLotteryForm.h"
 
 #include "DataMod.h"
+#include "DrawingFit.h"
 #include "LotteryFormParts.h"
 #include "LotterySettings.h"
 #include "LotteryTable.h"
@@ -271,10 +272,16 @@ void TLotteryForm::RzBitBtn2Click() {
     }
     // Nor a row whose name or drawings file would lie outside the program's folders.
     if (!IsLotteryName(lottery.lotteryName) || !IsDrawingsFileName(lottery.lotteryFile)) {
-        ShowMessage(
-            QStringLiteral("The lottery \"%1\" cannot be played: its name or the name of its drawings "
-                           "file \"%2\" cannot name a file in the program's folder.")
-                .arg(lottery.lotteryName, lottery.lotteryFile));
+        ShowMessage(QStringLiteral("The lottery %1 cannot be played: its name or the name of its drawings "
+                                   "file %2 cannot name a file in the program's folder. %3")
+                        .arg(QuotedLine(lottery.lotteryName), QuotedLine(lottery.lotteryFile),
+                             LotteryNameError(lottery.lotteryName))
+                        .trimmed());
+        return;
+    }
+    // Nor one whose folder really lies elsewhere: its files would be written there.
+    if (const QString folder = LotteryFolderError(lottery.lotteryName); !folder.isEmpty()) {
+        ShowMessage(folder + QStringLiteral(" The lottery played stays as it is."));
         return;
     }
     RzRegIniFile.SetPath(LotterySetPath());

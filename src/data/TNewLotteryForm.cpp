@@ -1,6 +1,7 @@
 #include "TNewLotteryForm.h"
 
 #include "DataMod.h"
+#include "DrawingFit.h"
 #include "LotteryFormParts.h"
 #include "LotteryTable.h"
 #include "platform/Dialogs.h"
@@ -67,7 +68,11 @@ void TNewLotteryForm::RzComboBox2Change() {
 
 void TNewLotteryForm::RzBitBtn2Click() {
     const QString name = Edit1->text();
-    const QString problem = LotteryNameError(name);
+    QString problem = LotteryNameError(name);
+    // A name whose folder is there already and really lies elsewhere could never be played.
+    if (problem.isEmpty())
+        if (const QString folder = LotteryFolderError(name); !folder.isEmpty())
+            problem = QStringLiteral("Lottery Name %1 can't be used now. ").arg(QuotedLine(name)) + folder;
     if (!problem.isEmpty()) {
         ShowMessage(problem);
         Edit1->setFocus();

@@ -1,5 +1,7 @@
 #include "FolderLock.h"
 
+#include "ProgramFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,7 @@ QString WriteRefusal(const QString& path) {
 }
 
 FolderLock::FolderLock(const QString& folder)
-    : path_(QDir(folder).filePath(QStringLiteral(".ballcaster.lock"))) {
+    : path_(QDir(folder).filePath(ProgramEntryName(ProgramEntry::FolderLock))) {
     if (!QDir().mkpath(folder))
         return;
     // The program writes its data beside the lock: a folder it cannot write in is refused here,

@@ -10,6 +10,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>
@@ -45,7 +46,7 @@ namespace {
 const QString kSection = QStringLiteral("Print_Set");
 
 QString SettingsPath() {
-    return ProgramDir() + QStringLiteral("Print_Set.ini");
+    return ProgramPath(ProgramEntry::PrintSettings);
 }
 QString LinesPath() {
     return LotteryFilePath(QStringLiteral("tmp_print.Txt"));

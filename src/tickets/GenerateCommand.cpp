@@ -24,6 +24,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/TextLines.h"
 #include "platform/WaitCursor.h"
 
@@ -145,7 +146,7 @@ void TfrmMaim::BitBtnBuildClick() {
         ImportTicketsText(lines.toStdString(), store, TicketNumberLimit());
         generated = true;
     } else if (page == 2) {
-        const QString lines = ProgramDir() + QStringLiteral("randomlines.txt");
+        const QString lines = ProgramPath(ProgramEntry::RandomLines);
         RequireRoomForImport(lines);
         busy.emplace();
         ImportTicketsText(lines.toStdString(), store, kHighestNumber);

@@ -12,6 +12,7 @@
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -117,7 +118,7 @@ QString BuildPositionLines(TfrmMaim& owner) {
         bytes = UINT64_MAX;
     RequireDiskSpace(TicketsFilePath.toStdString(), bytes);
 
-    const QString path = ProgramDir() + QStringLiteral("poslinesfile.txt");
+    const QString path = ProgramPath(ProgramEntry::PositionLines);
     WritePositionLines(path.toStdString(), lists);
     return path;
 }

@@ -7,6 +7,7 @@
 #include "common/SharedRandom.h"
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>
@@ -46,5 +47,5 @@ void TfrmMaim::RzButton85Click() {
     for (const std::string& line : lines)
         items << QString::fromStdString(line);
     randomRzListBox->addItems(items);
-    WriteTicketLines((ProgramDir() + QStringLiteral("randomlines.txt")).toStdString(), lines);
+    WriteTicketLines(ProgramPath(ProgramEntry::RandomLines).toStdString(), lines);
 }

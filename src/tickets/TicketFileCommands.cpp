@@ -19,6 +19,7 @@
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
@@ -294,8 +295,7 @@ void TfrmMaim::LoadDrawings1Click() {
     // a scratch file of the one writer's, removed when the command ends (and by the next start,
     // should the program be killed).
     const QString drawings = QFileInfo(DrawingsFilePath).fileName();
-    SafeFileWriter scratch(
-        QFile::encodeName(ProgramDir() + QStringLiteral("tmp_drawings.Txt")).toStdString());
+    SafeFileWriter scratch(QFile::encodeName(ProgramPath(ProgramEntry::DrawingsScratch)).toStdString());
     if (!scratch.ok()) {
         if (IsDiskFull(scratch.error()))
             ThrowStoreFull(drawings, ProgramDir());

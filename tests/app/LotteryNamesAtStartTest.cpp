@@ -7,8 +7,11 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -70,7 +73,7 @@ TEST(LotteryNamesAtStart, ANameThatIsNoLotterysIsNoLotteryAndNothingIsWrittenFor
          {std::string("."), std::string(".."), std::string("../esc1"), std::string("../../esc2"),
           std::string("Data"), std::string(" drawings "), std::string("Formula"),
           std::string("Current_Set.ini"), std::string("a/b"), std::string("a\\b"), std::string("Lotto\x01"),
-          tooLong}) {
+          std::string("ballcaster"), std::string("TMP_DRAWINGS.TXT"), tooLong}) {
         SCOPED_TRACE("name \"" + name + "\"");
         MainWindowFixture f(true, 2);
         WriteLotterySet(f, name, "Test.Txt");
@@ -92,6 +95,127 @@ TEST(LotteryNamesAtStart, ANameThatIsNoLotterysIsNoLotteryAndNothingIsWrittenFor
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(f.messages().boxes().size(), 1u) << "told once: " << f.messages().texts().toStdString();
         EXPECT_EQ(Tree(f.dir().outside()), before);
+    }
+}
+
+// The program's own file and Load Drawings' scratch file, in any case, and names with a character that is
+// not shown: one notice at the start, which quotes the name with the character written out and says
+// why; nothing is written at the start nor at the close.
+TEST(LotteryNamesAtStart, TheNoticeSaysWhyANameIsNoLotterysAndShowsWhatIsNotSeen) {
+    const QString control =
+        QStringLiteral(": it is not shown, and a folder's name or a settings file cannot keep it!");
+    const struct {
+        std::string name;
+        QString shown; // the label's name and the notice's quote
+        QString why;
+    } cases[] = {
+        {"ballcaster", "\"ballcaster\"",
+         "Lottery Name can't be \"ballcaster\": the program keeps its own file of that name in its folder!"},
+        {"BallCaster", "\"BallCaster\"",
+         "Lottery Name can't be \"ballcaster\": the program keeps its own file of that name in its folder!"},
+        {"tmp_drawings.Txt", "\"tmp_drawings.Txt\"",
+         "Lottery Name can't be \"tmp_drawings.Txt\": the program keeps its own file of that name in its "
+         "folder!"},
+        {"Tmp_Drawings.TXT", "\"Tmp_Drawings.TXT\"",
+         "Lottery Name can't be \"tmp_drawings.Txt\": the program keeps its own file of that name in its "
+         "folder!"},
+        {"a\x01"
+         "b",
+         "\"a\\x01b\"", "Lottery Name \"a\\x01b\" can't hold the control character U+0001" + control},
+        {"a\x7f"
+         "b",
+         "\"a\\x7fb\"", "Lottery Name \"a\\x7fb\" can't hold the control character U+007F" + control},
+        {"a\xc2\x85"
+         "b",
+         "\"a\\x85b\"", "Lottery Name \"a\\x85b\" can't hold the control character U+0085" + control},
+        {"a\xe2\x80\xae"
+         "b",
+         "\"a\\u202eb\"",
+         "Lottery Name \"a\\u202eb\" can't hold the format character U+202E: it is not shown, but changes "
+         "how the "
+         "text around it reads, so that the lottery's folder could not be told from another!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        MainWindowFixture f(true, 2);
+        WriteLotterySet(f, c.name, "Test.Txt");
+        const std::map<QString, std::string> before = Tree(f.dir().outside());
+
+        TfrmMaim& w = f.show();
+        EXPECT_FALSE(LotteryLoaded());
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        EXPECT_EQ(
+            f.messages().boxes()[0].text,
+            QStringLiteral("Lottery_Set.ini names the lottery %1, which cannot be the name of a lottery's "
+                           "folder in the program's folder, so no lottery is loaded: the picks and settings "
+                           "of this session will not be kept. %2 Choose a lottery (\"Lottery\" on the tool "
+                           "bar) to mend it.")
+                .arg(c.shown, c.why));
+        EXPECT_EQ(w.LabelLotteryName->text(), QStringLiteral("Lottery  Name: ") + c.shown);
+        f.close();
+        EXPECT_EQ(f.messages().boxes().size(), 1u) << "told once: " << f.messages().texts().toStdString();
+        EXPECT_EQ(Tree(f.dir().outside()), before);
+    }
+}
+
+// A lottery whose folder is a link: one that leads out of the program folder, into the program's own
+// folders or nowhere loads no lottery, is said once with advice that keeps the files, and nothing is
+// written anywhere, at the start nor at the close; one that leads to a folder inside is the lottery's
+// folder, its files written there.
+TEST(LotteryNamesAtStart, ALotteryFolderIsJudgedByWhereItReallyLies) {
+    const struct {
+        const char* target; // "@": under the folder that holds the program folder
+        bool loaded;
+        const char* words;
+    } cases[] = {
+        {"@elsewhere", false, "which lies outside the program's folder"},
+        {"..", false, "which lies outside the program's folder"},
+        {"Data", false, "which is no lottery's folder"},
+        {"@gone", false, "which is not there"},
+        {"Lotto Home", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        MainWindowFixture f(true, 2);
+        WriteLotterySet(f, "Linked", "Test.Txt");
+        WriteBytes(f.dir().outside() + QStringLiteral("elsewhere/Current_Set.ini"),
+                   "[LotteryParam]\r\nkept=1\r\n");
+        ASSERT_TRUE(QDir().mkpath(f.dir().file(QStringLiteral("Lotto Home"))));
+        const QString target = c.target[0] == '@' ? f.dir().outside() + QString::fromLatin1(c.target + 1)
+                                                  : QString::fromLatin1(c.target);
+        ASSERT_TRUE(QFile::link(target, f.dir().file(QStringLiteral("Linked"))));
+        const std::map<QString, std::string> before = Tree(f.dir().outside());
+
+        TfrmMaim& w = f.show();
+        EXPECT_EQ(LotteryLoaded(), c.loaded);
+        if (c.loaded) {
+            EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+            EXPECT_EQ(LotteryDir, f.dir().file(QStringLiteral("Linked/")));
+        } else {
+            ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+            const QString told = f.messages().boxes()[0].text;
+            EXPECT_TRUE(
+                told.startsWith(QStringLiteral("The folder \"%1\" of the lottery \"Linked\" is a link to ")
+                                    .arg(f.dir().file(QStringLiteral("Linked")))))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.words))) << told.toStdString();
+            EXPECT_TRUE(
+                told.contains(QStringLiteral("Until then no lottery is loaded: the picks and settings of "
+                                             "this session will not be kept.")))
+                << told.toStdString();
+        }
+        w.RzButton[6]->click();
+        f.close();
+        EXPECT_EQ(f.messages().boxes().size(), c.loaded ? 0u : 1u) << f.messages().texts().toStdString();
+        std::map<QString, std::string> after = Tree(f.dir().outside());
+        if (c.loaded) {
+            // The lottery's files are in the folder the link leads to.
+            EXPECT_TRUE(after.count(QStringLiteral("a/b/Lotto Home/Current_Set.ini")));
+            std::erase_if(after, [](const auto& entry) {
+                return entry.first.startsWith(QLatin1String("a/b/Lotto Home/"));
+            });
+        }
+        EXPECT_EQ(after, before);
     }
 }
 

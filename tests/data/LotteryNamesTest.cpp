@@ -4,6 +4,11 @@
 #include "data/LotteryNames.h"
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
+#include "platform/ProgramFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +40,137 @@ TEST(LotteryNames, TheProgramsOwnFoldersAndFilesAreNoLotterysName) {
             EXPECT_EQ(problem, QString::fromUtf8(c.message));
         }
     }
+}
+
+// Every name the program gives a file or folder of its own in the program folder, in any case and
+// with blanks around it, is no lottery's: its folder would be that file (the program itself, Load
+// Drawings' scratch file) or the program's own folder.
+TEST(LotteryNames, EveryNameOfTheProgramsOwnEntriesIsNoLotterysName) {
+    ASSERT_FALSE(ProgramEntries().empty());
+    for (const ProgramEntryInfo& entry : ProgramEntries()) {
+        const QString name = QString::fromUtf8(entry.name);
+        const QString message =
+            QStringLiteral("Lottery Name can't be \"%1\": the program keeps its own %2 of "
+                           "that name in its folder!")
+                .arg(name, entry.folder ? QStringLiteral("folder") : QStringLiteral("file"));
+        for (const QString& given :
+             {name, name.toUpper(), name.toLower(), QStringLiteral(" %1 ").arg(name)}) {
+            EXPECT_EQ(LotteryNameError(given), message) << '"' << given.toStdString() << '"';
+            EXPECT_EQ(LotteryFolderOf(given), QString()) << given.toStdString();
+        }
+    }
+    // The two that were taken as lotteries' names.
+    EXPECT_EQ(
+        LotteryNameError(QStringLiteral("Ballcaster")),
+        QStringLiteral("Lottery Name can't be \"ballcaster\": the program keeps its own file of that name "
+                       "in its folder!"));
+    EXPECT_EQ(
+        LotteryNameError(QStringLiteral("tmp_drawings.txt")),
+        QStringLiteral("Lottery Name can't be \"tmp_drawings.Txt\": the program keeps its own file of that "
+                       "name in its folder!"));
+    // Names near them are lotteries' names.
+    for (const char* name : {"ballcaster 2", "tmp_drawings", "Data 2", "Lottery_Set"})
+        EXPECT_EQ(LotteryNameError(QString::fromLatin1(name)), QString()) << name;
+}
+
+// The program's own file is named as the build names the program.
+TEST(LotteryNames, TheProgramsOwnFileIsTheBuiltProgram) {
+    const QFileInfo program(QStringLiteral(LOTTO_RUNTIME_DIR "/") + ProgramEntryName(ProgramEntry::Program));
+    EXPECT_TRUE(program.isFile() && program.isExecutable()) << program.filePath().toStdString();
+    EXPECT_EQ(ProgramEntryName(ProgramEntry::Program), QStringLiteral("ballcaster"));
+}
+
+// A character that is not shown is written out in the refusal, which says what it is and why it
+// cannot be kept.
+TEST(LotteryNames, ACharacterThatIsNotShownIsWrittenOutWithTheReason) {
+    const QString control = QStringLiteral(": it is not shown, and a folder's name or a settings file cannot "
+                                           "keep it!");
+    const QString format = QStringLiteral(": it is not shown, but changes how the text around it reads, so "
+                                          "that the lottery's folder could not be told from another!");
+    const struct {
+        QString name;
+        QString message;
+    } cases[] = {
+        {QStringLiteral("a\u0001b"),
+         QStringLiteral("Lottery Name \"a\\x01b\" can't hold the control character U+0001") + control},
+        {QStringLiteral("a\u007fb"),
+         QStringLiteral("Lottery Name \"a\\x7fb\" can't hold the control character U+007F") + control},
+        {QStringLiteral("a\u0085b"),
+         QStringLiteral("Lottery Name \"a\\x85b\" can't hold the control character U+0085") + control},
+        {QStringLiteral("Tab\tName"),
+         QStringLiteral("Lottery Name \"Tab\\tName\" can't hold the control character U+0009") + control},
+        {QStringLiteral("a\u202eb"),
+         QStringLiteral("Lottery Name \"a\\u202eb\" can't hold the format character U+202E") + format},
+        {QStringLiteral("Lotto\u200b649"),
+         QStringLiteral("Lottery Name \"Lotto\\u200b649\" can't hold the format character U+200B") + format},
+        {QStringLiteral("Lotto\ufeff"),
+         QStringLiteral("Lottery Name \"Lotto\\ufeff\" can't hold the format character U+FEFF") + format},
+    };
+    for (const auto& c : cases) {
+        const QString problem = LotteryNameError(c.name);
+        EXPECT_EQ(problem, c.message);
+        // Nothing in the words is left unseen.
+        for (const QChar ch : problem)
+            EXPECT_TRUE(ch.isPrint()) << problem.toStdString();
+    }
+}
+
+// A lottery's folder is judged by where it really lies: a link that leads out of the program folder,
+// into the program's own folders or nowhere, and a file, are no lottery's folder; a link to a lottery's
+// folder inside is one.
+TEST(LotteryNames, ALotterysFolderIsJudgedByWhereItReallyLies) {
+    TestProgramDir dir(false, 2);
+    const QString program = dir.path();
+    const QString outside = dir.outside();
+    ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("elsewhere")));
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Data")));
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Lotto 649/sub")));
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Plain")));
+    WriteBytes(program + QStringLiteral("AFile"), "a file");
+    const struct {
+        const char* name;
+        const char* link;  // nullptr: no link of that name
+        const char* words; // nullptr: a lottery's folder
+    } cases[] = {
+        {"Plain", nullptr, nullptr},
+        {"NotYet", nullptr, nullptr},
+        {"In", "Lotto 649", nullptr},
+        {"InDeeper", "Lotto 649/sub", nullptr},
+        {"Chain", "In", nullptr},
+        {"Out", "../../elsewhere", "which lies outside the program's folder"},
+        {"OutAbsolute", "@elsewhere", "which lies outside the program's folder"},
+        {"Up", "..", "which lies outside the program's folder"},
+        {"ChainOut", "Out", "which lies outside the program's folder"},
+        {"InData", "Data", "which is no lottery's folder"},
+        {"Self", ".", "which is no lottery's folder"},
+        {"Dangling", "@gone", "which is not there"},
+        {"AFile", nullptr, nullptr}, // its making says it cannot be made
+    };
+    for (const auto& c : cases)
+        if (c.link != nullptr) {
+            const QString target =
+                c.link[0] == '@' ? outside + QString::fromLatin1(c.link + 1) : QString::fromLatin1(c.link);
+            ASSERT_TRUE(QFile::link(target, program + QString::fromLatin1(c.name))) << c.name;
+        }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString words = LotteryFolderError(name);
+        if (c.words == nullptr) {
+            EXPECT_EQ(words, QString());
+            EXPECT_EQ(LotteryFolderOf(name), program + name + QLatin1Char('/'));
+        } else {
+            EXPECT_TRUE(words.contains(QString::fromLatin1(c.words))) << words.toStdString();
+            EXPECT_EQ(LotteryFolderOf(name), QString());
+        }
+    }
+    EXPECT_EQ(
+        LotteryFolderError(QStringLiteral("Out")),
+        QStringLiteral("The folder \"%1Out\" of the lottery \"Out\" is a link to \"%2elsewhere\", which lies "
+                       "outside the program's folder: the program keeps a lottery's files in its own folder "
+                       "only, and writes nothing there. To play the lottery with the files it has, move "
+                       "\"%2elsewhere\" into the program's folder in place of the link.")
+            .arg(program, QFileInfo(outside).canonicalFilePath() + QLatin1Char('/')));
 }
 
 TEST(LotteryNames, ADrawingsFileNameStaysInTheDrawingsFolder) {
@@ -112,7 +248,8 @@ TEST(LotteryNames, SettingsThatLeaveTheProgramFolderLoadNoLotteryOrNoDrawingsFil
               QStringLiteral(
                   "Lottery_Set.ini names the lottery \"../esc1\", which cannot be the name of a lottery's "
                   "folder in the program's folder, so no lottery is loaded: the picks and settings of "
-                  "this session will not be kept. Lottery_Set.ini gives the lottery the drawings file "
+                  "this session will not be kept. Lottery Name can't be used as a folder name! "
+                  "Lottery_Set.ini gives the lottery the drawings file "
                   "\"../../../drw.Txt\", which is not the name of a file in the Drawings folder: the "
                   "lottery has no drawings. Choose a lottery (\"Lottery\" on the tool bar) to mend it."));
 }

@@ -200,10 +200,15 @@ TEST(LotteryTable, NamesThatCannotNameAFolderAreRefused) {
     EXPECT_EQ(LotteryNameError(QStringLiteral("  ")), QStringLiteral("Lottery Name is empty!"));
     EXPECT_EQ(LotteryNameError(QString(300, QLatin1Char('L'))),
               QStringLiteral("Lottery Name is too long to be used as a folder name!"));
-    EXPECT_EQ(LotteryNameError(QStringLiteral("Lotto\uFEFF")),
-              QStringLiteral("Lottery Name can't hold the character U+FEFF!"));
-    EXPECT_EQ(LotteryNameError(QStringLiteral("a\tb")),
-              QStringLiteral("Lottery Name can't hold the character U+0009!"));
+    EXPECT_EQ(
+        LotteryNameError(QStringLiteral("Lotto\uFEFF")),
+        QStringLiteral("Lottery Name \"Lotto\\ufeff\" can't hold the format character U+FEFF: it is not "
+                       "shown, but changes how the text around it reads, so that the lottery's folder "
+                       "could not be told from another!"));
+    EXPECT_EQ(
+        LotteryNameError(QStringLiteral("a\tb")),
+        QStringLiteral("Lottery Name \"a\\tb\" can't hold the control character U+0009: it is not shown, "
+                       "and a folder's name or a settings file cannot keep it!"));
 }
 
 TEST(LotteryTable, NewDrawingsFileJoinsNameMatchAndFrom) {

@@ -14,6 +14,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -214,7 +216,10 @@ TEST(LotteryDialog, NewRefusesFiguresAndNamesThatCannotBeStoredAndStoresNothing)
         {"Big", "81", "6", "From must be a whole number from 1 to 80!"},
         {"Big", "49", "50", "Match must be a whole number from 1 to 49!"},
         {QString(300, QLatin1Char('L')), "49", "6", "Lottery Name is too long to be used as a folder name!"},
-        {"Tab\tName", "49", "6", "Lottery Name can't hold the character U+0009!"},
+        {"Tab\tName", "49", "6",
+         "Lottery Name \"Tab\\tName\" can't hold the control character U+0009: it is not shown, and a "
+         "folder's "
+         "name or a settings file cannot keep it!"},
     };
     SwitchLottery(w, [&](TLotteryForm& form) {
         ChooseState(form, 2); // California
@@ -270,7 +275,13 @@ TEST(LotteryDialog, OkRefusesALotteryWhoseNameOrDrawingsFileLeavesTheProgramFold
     const struct {
         const char* name;
         const char* file;
-    } rows[] = {{"..", "Up.Txt"}, {"Data", "Data.Txt"}, {"Escape", "../../drw.Txt"}};
+        const char* why; // the name's refusal
+    } rows[] = {
+        {"..", "Up.Txt", " Lottery Name can't be used as a folder name!"},
+        {"Data", "Data.Txt",
+         " Lottery Name can't be \"Data\": the program keeps its own folder of that name in its folder!"},
+        {"Escape", "../../drw.Txt", ""},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         MainWindowFixture f;
@@ -286,8 +297,9 @@ TEST(LotteryDialog, OkRefusesALotteryWhoseNameOrDrawingsFileLeavesTheProgramFold
         EXPECT_EQ(
             f.messages().boxes()[0].text,
             QStringLiteral("The lottery \"%1\" cannot be played: its name or the name of its drawings file "
-                           "\"%2\" cannot name a file in the program's folder.")
-                .arg(QString::fromLatin1(row.name), QString::fromLatin1(row.file)));
+                           "\"%2\" cannot name a file in the program's folder.%3")
+                .arg(QString::fromLatin1(row.name), QString::fromLatin1(row.file),
+                     QString::fromLatin1(row.why)));
         EXPECT_EQ(CurrentLotteryName, current);
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
     }
@@ -588,4 +600,123 @@ TEST(LotterySwitch, FiltersThatCannotBeKeptAreSaidAndTheDialogOpensOnlyOnYes) {
         EXPECT_EQ(opened, yes);
         EXPECT_EQ(ReadBytes(saved), before);
     }
+}
+
+// New Lottery refuses the names of the program's own files and folders in any case, names with a
+// character that is not shown (written out, with the reason) and a name whose folder is there and
+// really lies outside the program folder, and stores none of them; a name whose folder is a link to
+// a folder inside is taken.
+TEST(LotteryDialog, NewRefusesTheProgramsOwnNamesUnseenCharactersAndFoldersLinkedOut) {
+    MainWindowFixture f(true, 2);
+    TfrmMaim& w = f.show();
+    const QString elsewhere = f.dir().outside() + QStringLiteral("elsewhere");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::link(elsewhere, f.dir().file(QStringLiteral("LinkedOut"))));
+    ASSERT_TRUE(QDir().mkpath(f.dir().file(QStringLiteral("Lotto Home"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Lotto Home"), f.dir().file(QStringLiteral("LinkedIn"))));
+    const QString ownFile = QStringLiteral(
+        "Lottery Name can't be \"%1\": the program keeps its own file of that name in its folder!");
+    const QString control =
+        QStringLiteral(": it is not shown, and a folder's name or a settings file cannot keep it!");
+    const struct {
+        QString name;
+        QString message;
+    } refused[] = {
+        {QStringLiteral("ballcaster"), ownFile.arg(QStringLiteral("ballcaster"))},
+        {QStringLiteral("BallCaster "), ownFile.arg(QStringLiteral("ballcaster"))},
+        {QStringLiteral("tmp_drawings.Txt"), ownFile.arg(QStringLiteral("tmp_drawings.Txt"))},
+        {QStringLiteral("TMP_DRAWINGS.TXT"), ownFile.arg(QStringLiteral("tmp_drawings.Txt"))},
+        {QStringLiteral(" lottery_set.INI"), ownFile.arg(QStringLiteral("Lottery_Set.ini"))},
+        {QStringLiteral(".BALLCASTER.LOCK"), ownFile.arg(QStringLiteral(".ballcaster.lock"))},
+        {QStringLiteral("a\u0001b"),
+         QStringLiteral("Lottery Name \"a\\x01b\" can't hold the control character U+0001") + control},
+        {QStringLiteral("a\u007fb"),
+         QStringLiteral("Lottery Name \"a\\x7fb\" can't hold the control character U+007F") + control},
+        {QStringLiteral("a\u0085b"),
+         QStringLiteral("Lottery Name \"a\\x85b\" can't hold the control character U+0085") + control},
+        {QStringLiteral("a\u202eb"),
+         QStringLiteral(
+             "Lottery Name \"a\\u202eb\" can't hold the format character U+202E: it is not shown, but "
+             "changes how the text around it reads, so that the lottery's folder could not be told "
+             "from another!")},
+        {QStringLiteral("LinkedOut"),
+         QStringLiteral(
+             "Lottery Name \"LinkedOut\" can't be used now. The folder \"%1LinkedOut\" of the lottery "
+             "\"LinkedOut\" is a link to \"%2\", which lies outside the program's folder: the program "
+             "keeps a lottery's files in its own folder only, and writes nothing there. To play the "
+             "lottery with the files it has, move \"%2\" into the program's folder in place of the "
+             "link.")
+             .arg(f.dir().path(), QFileInfo(elsewhere).canonicalFilePath())},
+    };
+    SwitchLottery(w, [&](TLotteryForm& form) {
+        ChooseState(form, 2); // California
+        WhenModal(
+            [&](QWidget* modal) {
+                auto* create = qobject_cast<TNewLotteryForm*>(modal);
+                ASSERT_NE(create, nullptr);
+                create->RzComboBox2->setCurrentIndex(39); // From 49
+                create->RzComboBox3->setEditText(QStringLiteral("6"));
+                for (const auto& r : refused) {
+                    f.messages().clear();
+                    create->Edit1->setText(r.name);
+                    create->RzBitBtn2->click();
+                    ASSERT_EQ(f.messages().boxes().size(), 1u) << r.name.toStdString();
+                    EXPECT_EQ(f.messages().boxes()[0].text, r.message);
+                    EXPECT_TRUE(create->isVisible()) << r.name.toStdString();
+                }
+                f.messages().clear();
+                create->Edit1->setText(QStringLiteral("LinkedIn"));
+                create->RzBitBtn2->click();
+                EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+                EXPECT_FALSE(create->isVisible());
+            },
+            &form);
+        form.RzBitBtn1->click();
+    });
+    for (const auto& r : refused)
+        EXPECT_FALSE(LotteryNameExists(DataMod->QueLotteryEdit, r.name.trimmed())) << r.name.toStdString();
+    EXPECT_TRUE(LotteryNameExists(DataMod->QueLotteryEdit, QStringLiteral("LinkedIn")));
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+}
+
+// A lottery whose folder is a link leading out of the program folder is not played: nothing is
+// written there, Lottery_Set.ini stays; one whose link leads to a folder inside is played, its files
+// written in that folder.
+TEST(LotteryDialog, OkRefusesALotteryWhoseFolderReallyLiesOutside) {
+    MainWindowFixture f(true, 2);
+    TfrmMaim& w = f.show();
+    const QString elsewhere = f.dir().outside() + QStringLiteral("elsewhere/");
+    WriteBytes(elsewhere + QStringLiteral("Current_Set.ini"), "[LotteryParam]\r\nkept=1\r\n");
+    ASSERT_TRUE(QFile::link(elsewhere, f.dir().file(QStringLiteral("Faraway"))));
+    ASSERT_TRUE(QDir().mkpath(f.dir().file(QStringLiteral("Lotto Home"))));
+    ASSERT_TRUE(QFile::link(QStringLiteral("Lotto Home"), f.dir().file(QStringLiteral("Nearby"))));
+    AddCanadianLottery(QStringLiteral("Faraway"), QStringLiteral("Faraway649.Txt"));
+    const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
+    const QString current = CurrentLotteryName;
+    SwitchLottery(w, [](TLotteryForm& form) {
+        PlayLastOfCanada(form);
+        EXPECT_TRUE(form.isVisible());
+    });
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QStringLiteral("The folder \"%1Faraway\" of the lottery \"Faraway\" is a link to \"%2\", which lies "
+                       "outside the program's folder: the program keeps a lottery's files in its own folder "
+                       "only, and writes nothing there. To play the lottery with the files it has, move "
+                       "\"%2\" into the program's folder in place of the link. The lottery played stays as "
+                       "it is.")
+            .arg(f.dir().path(), QFileInfo(elsewhere).canonicalFilePath()));
+    EXPECT_EQ(CurrentLotteryName, current);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
+
+    f.messages().clear();
+    AddCanadianLottery(QStringLiteral("Nearby"), QStringLiteral("Nearby649.Txt"));
+    SwitchLottery(w, [](TLotteryForm& form) { PlayLastOfCanada(form); });
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    EXPECT_EQ(CurrentLotteryName, QStringLiteral("Nearby"));
+    EXPECT_TRUE(QFileInfo::exists(f.dir().file(QStringLiteral("Lotto Home/Current_Set.ini"))));
+    f.close();
+    EXPECT_EQ(QDir(elsewhere).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("Current_Set.ini")});
+    EXPECT_EQ(ReadBytes(elsewhere + QStringLiteral("Current_Set.ini")), "[LotteryParam]\r\nkept=1\r\n");
 }
