@@ -2,6 +2,7 @@
 // the program's folders: the start says so once, and neither the start nor the close writes anything
 // outside the program folder, or into the program's own folders and files.
 #include "support/MainWindowFixture.h"
+#include "support/UnseenCharacterNames.h"
 
 #include "data/LotteryState.h"
 
@@ -102,13 +103,12 @@ TEST(LotteryNamesAtStart, ANameThatIsNoLotterysIsNoLotteryAndNothingIsWrittenFor
 // not shown: one notice at the start, which quotes the name with the character written out and says
 // why; nothing is written at the start nor at the close.
 TEST(LotteryNamesAtStart, TheNoticeSaysWhyANameIsNoLotterysAndShowsWhatIsNotSeen) {
-    const QString control =
-        QStringLiteral(": it is not shown, and a folder's name or a settings file cannot keep it!");
-    const struct {
+    struct Case {
         std::string name;
         QString shown; // the label's name and the notice's quote
         QString why;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {"ballcaster", "\"ballcaster\"",
          "Lottery Name can't be \"ballcaster\": the program keeps its own file of that name in its folder!"},
         {"BallCaster", "\"BallCaster\"",
@@ -119,22 +119,9 @@ TEST(LotteryNamesAtStart, TheNoticeSaysWhyANameIsNoLotterysAndShowsWhatIsNotSeen
         {"Tmp_Drawings.TXT", "\"Tmp_Drawings.TXT\"",
          "Lottery Name can't be \"tmp_drawings.Txt\": the program keeps its own file of that name in its "
          "folder!"},
-        {"a\x01"
-         "b",
-         "\"a\\x01b\"", "Lottery Name \"a\\x01b\" can't hold the control character U+0001" + control},
-        {"a\x7f"
-         "b",
-         "\"a\\x7fb\"", "Lottery Name \"a\\x7fb\" can't hold the control character U+007F" + control},
-        {"a\xc2\x85"
-         "b",
-         "\"a\\x85b\"", "Lottery Name \"a\\x85b\" can't hold the control character U+0085" + control},
-        {"a\xe2\x80\xae"
-         "b",
-         "\"a\\u202eb\"",
-         "Lottery Name \"a\\u202eb\" can't hold the format character U+202E: it is not shown, but changes "
-         "how the "
-         "text around it reads, so that the lottery's folder could not be told from another!"},
     };
+    for (const UnseenCharacterName& unseen : UnseenCharacterNames())
+        cases.push_back({unseen.name.toStdString(), unseen.quoted, unseen.refusal});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown.toStdString());
         MainWindowFixture f(true, 2);

@@ -1,5 +1,6 @@
 // The names a lottery is known by on disk: its folder's and its drawings file's.
 #include "support/TestProgramDir.h"
+#include "support/UnseenCharacterNames.h"
 
 #include "data/LotteryNames.h"
 #include "data/LotterySettings.h"
@@ -83,32 +84,9 @@ TEST(LotteryNames, TheProgramsOwnFileIsTheBuiltProgram) {
 // A character that is not shown is written out in the refusal, which says what it is and why it
 // cannot be kept.
 TEST(LotteryNames, ACharacterThatIsNotShownIsWrittenOutWithTheReason) {
-    const QString control = QStringLiteral(": it is not shown, and a folder's name or a settings file cannot "
-                                           "keep it!");
-    const QString format = QStringLiteral(": it is not shown, but changes how the text around it reads, so "
-                                          "that the lottery's folder could not be told from another!");
-    const struct {
-        QString name;
-        QString message;
-    } cases[] = {
-        {QStringLiteral("a\u0001b"),
-         QStringLiteral("Lottery Name \"a\\x01b\" can't hold the control character U+0001") + control},
-        {QStringLiteral("a\u007fb"),
-         QStringLiteral("Lottery Name \"a\\x7fb\" can't hold the control character U+007F") + control},
-        {QStringLiteral("a\u0085b"),
-         QStringLiteral("Lottery Name \"a\\x85b\" can't hold the control character U+0085") + control},
-        {QStringLiteral("Tab\tName"),
-         QStringLiteral("Lottery Name \"Tab\\tName\" can't hold the control character U+0009") + control},
-        {QStringLiteral("a\u202eb"),
-         QStringLiteral("Lottery Name \"a\\u202eb\" can't hold the format character U+202E") + format},
-        {QStringLiteral("Lotto\u200b649"),
-         QStringLiteral("Lottery Name \"Lotto\\u200b649\" can't hold the format character U+200B") + format},
-        {QStringLiteral("Lotto\ufeff"),
-         QStringLiteral("Lottery Name \"Lotto\\ufeff\" can't hold the format character U+FEFF") + format},
-    };
-    for (const auto& c : cases) {
+    for (const UnseenCharacterName& c : UnseenCharacterNames()) {
         const QString problem = LotteryNameError(c.name);
-        EXPECT_EQ(problem, c.message);
+        EXPECT_EQ(problem, c.refusal);
         // Nothing in the words is left unseen.
         for (const QChar ch : problem)
             EXPECT_TRUE(ch.isPrint()) << problem.toStdString();

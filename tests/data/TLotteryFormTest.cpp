@@ -1,5 +1,6 @@
 // Selecting, correcting and creating lotteries, and the switch with its filter sets.
 #include "support/MainWindowFixture.h"
+#include "support/UnseenCharacterNames.h"
 
 #include "ModalDriver.h"
 #include "common/TnumPanelForm.h"
@@ -616,29 +617,17 @@ TEST(LotteryDialog, NewRefusesTheProgramsOwnNamesUnseenCharactersAndFoldersLinke
     ASSERT_TRUE(QFile::link(QStringLiteral("Lotto Home"), f.dir().file(QStringLiteral("LinkedIn"))));
     const QString ownFile = QStringLiteral(
         "Lottery Name can't be \"%1\": the program keeps its own file of that name in its folder!");
-    const QString control =
-        QStringLiteral(": it is not shown, and a folder's name or a settings file cannot keep it!");
-    const struct {
+    struct Refused {
         QString name;
         QString message;
-    } refused[] = {
+    };
+    std::vector<Refused> refused = {
         {QStringLiteral("ballcaster"), ownFile.arg(QStringLiteral("ballcaster"))},
         {QStringLiteral("BallCaster "), ownFile.arg(QStringLiteral("ballcaster"))},
         {QStringLiteral("tmp_drawings.Txt"), ownFile.arg(QStringLiteral("tmp_drawings.Txt"))},
         {QStringLiteral("TMP_DRAWINGS.TXT"), ownFile.arg(QStringLiteral("tmp_drawings.Txt"))},
         {QStringLiteral(" lottery_set.INI"), ownFile.arg(QStringLiteral("Lottery_Set.ini"))},
         {QStringLiteral(".BALLCASTER.LOCK"), ownFile.arg(QStringLiteral(".ballcaster.lock"))},
-        {QStringLiteral("a\u0001b"),
-         QStringLiteral("Lottery Name \"a\\x01b\" can't hold the control character U+0001") + control},
-        {QStringLiteral("a\u007fb"),
-         QStringLiteral("Lottery Name \"a\\x7fb\" can't hold the control character U+007F") + control},
-        {QStringLiteral("a\u0085b"),
-         QStringLiteral("Lottery Name \"a\\x85b\" can't hold the control character U+0085") + control},
-        {QStringLiteral("a\u202eb"),
-         QStringLiteral(
-             "Lottery Name \"a\\u202eb\" can't hold the format character U+202E: it is not shown, but "
-             "changes how the text around it reads, so that the lottery's folder could not be told "
-             "from another!")},
         {QStringLiteral("LinkedOut"),
          QStringLiteral(
              "Lottery Name \"LinkedOut\" can't be used now. The folder \"%1LinkedOut\" of the lottery "
@@ -648,6 +637,8 @@ TEST(LotteryDialog, NewRefusesTheProgramsOwnNamesUnseenCharactersAndFoldersLinke
              "link.")
              .arg(f.dir().path(), QFileInfo(elsewhere).canonicalFilePath())},
     };
+    for (const UnseenCharacterName& unseen : UnseenCharacterNames())
+        refused.push_back({unseen.name, unseen.refusal});
     SwitchLottery(w, [&](TLotteryForm& form) {
         ChooseState(form, 2); // California
         WhenModal(
