@@ -115,12 +115,6 @@ std::string DeepestFolderThere(const std::string& path, Look& look) {
     }
 }
 
-bool DeletedFromDisk(const std::string& folder, unsigned long long device) {
-    Look look;
-    return !DeepestFolderThere(folder, look).empty() && look.exists && S_ISDIR(look.st.st_mode) &&
-           OnDisk(look, device);
-}
-
 bool IsTheFile(const Look& look, const std::string& path, const FileIdentity& id, bool ownName) {
     if (!look.exists || !S_ISREG(look.st.st_mode) || !id.known())
         return false;

@@ -60,11 +60,6 @@ bool IsTheSame(const Look& look, const FileIdentity& id);
 // The deepest folder above path that is there, look telling how it was found; "" when one on the
 // way could not be looked at.
 std::string DeepestFolderThere(const std::string& path, Look& look);
-// A folder that is missing: true when it was deleted from the disk of that number (the deepest
-// folder above it that is there is on that disk), false when its disk may be away (that folder is
-// on another disk, an empty mount point or the folder a stick is mounted under, or cannot be
-// looked at).
-bool DeletedFromDisk(const std::string& folder, unsigned long long device);
 
 // The one rule that proves a file found at path (looked at as look) is the one recorded: a regular
 // file whose disk, number, size and modification time are the recorded ones, or, where those

@@ -2,6 +2,7 @@
 
 #include "FileIdentity.h"
 #include "JournalFolder.h"
+#include "ProgramStamp.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 
@@ -22,17 +23,21 @@
 
 namespace {
 
-// The journal is a list of fields, each ended by a NUL (no path holds one): a header, then
-// "folder" PATH IDENTITY for each folder made, "file" TARGET TEMPORARY IDENTITY OLD BACKUP
-// IDENTITY for each file (OLD: "none", "linked" or "moved"; an identity is five numbers: disk,
-// number, size, seconds and nanoseconds of the modification time, and the content's digest in 16
-// hexadecimal digits, "" when not known), "saved" TARGET IDENTITY for each later save of a file's
-// target while the journal waits for its record, "awaited" ID, "decided" WHAT, and "end". The earlier
-// versions ("file set 1": the files' numbers only; "file set 2": no digest) recorded too little to
-// prove a file the set's own after a later save. A path in the program folder is written relative
-// to it, led by "./", so that a program folder moved (or reached through another mount) still
-// finds its own files.
-constexpr std::string_view kHeader = "file set 3";
+// The journal is a list of fields, each ended by a NUL (no path holds one): a header, "program"
+// STAMP (the program folder that wrote it, ProgramStamp; none without one), then "folder" PATH IDENTITY for
+// each folder made, "file" TARGET TEMPORARY IDENTITY OLD BACKUP IDENTITY DISK for each file (OLD: "none",
+// "linked" or "moved"; an identity is five numbers: disk, number, size, seconds and nanoseconds of
+// the modification time, and the content's digest in 16 hexadecimal digits, "" when not known;
+// DISK: the device number and file system id of the target's folder), "saved" TARGET IDENTITY for
+// each later save of a file's target while the journal waits for its record, "awaited" ID, "decided"
+// WHAT, and "end". A path in the program folder is written relative to it, led by "./", so that a
+// program folder moved (or reached through another mount) still finds its own files, and read
+// against the program folder that wrote it. "file set 3" (no stamp, no folder's disk) is read as
+// it was written: its "./" paths are this program folder's, its new files' disk stands for their
+// folders'. The earlier versions ("file set 1": the files' numbers only; "file set 2": no digest)
+// recorded too little to prove a file the set's own after a later save.
+constexpr std::string_view kHeader = "file set 4";
+constexpr std::string_view kUnstamped = "file set 3";
 constexpr std::string_view kEarlierHeaders[] = {"file set 1", "file set 2"};
 
 // A whole number of at most 2^64-1 in decimal digits, a minus sign before it when negative is
@@ -100,14 +105,28 @@ const char* OldFileWord(FileSetJournal::OldFile old) {
     return "none";
 }
 
-// The fields of a journal of this version, or false when they are not one.
-bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journal) {
-    if (fields.size() < 2 || fields.front() != kHeader || fields.back() != "end")
+// The fields of a journal of this version (or of "file set 3"), or false when they are not one;
+// foreign: another program folder's (WrittenHere), whose "./" paths are read against it.
+bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journal, bool& foreign) {
+    foreign = false;
+    if (fields.size() < 2 || (fields.front() != kHeader && fields.front() != kUnstamped) ||
+        fields.back() != "end")
         return false;
-    const std::string program = RealProgramFolder();
+    const bool stamped = fields.front() == kHeader;
+    std::string program = RealProgramFolder();
+    std::size_t at = 1;
+    if (stamped && fields[at] == "program") {
+        ProgramStamp writer;
+        if (!ParseStamp(fields, at + 1, writer))
+            return false;
+        foreign = !WrittenHere(writer, ThisProgramStamp());
+        if (foreign)
+            program = writer.folder;
+        at += 1 + kStampFields;
+    }
     constexpr std::size_t kIdentity = 6;
-    constexpr std::size_t kFile = 5 + 2 * kIdentity;
-    for (std::size_t at = 1; at + 1 < fields.size();) {
+    const std::size_t kFile = 5 + 2 * kIdentity + (stamped ? 2 : 0);
+    for (; at + 1 < fields.size();) {
         const std::string& kind = fields[at];
         const std::size_t left = fields.size() - 1 - at;
         if (kind == "folder" && left >= 2 + kIdentity) {
@@ -129,6 +148,8 @@ bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journa
             if (!IsPlainAbsolutePath(file.target) || !IsScratchPathOf(file.temporary, file.target) ||
                 !ParseIdentity(fields, at + 3, file.made) || !file.made.known() ||
                 !ParseIdentity(fields, at + 4 + kIdentity + 1, file.oldFile) ||
+                (stamped && (!ParseNumber(fields[at + 5 + 2 * kIdentity], file.folderDisk.device) ||
+                             !ParseNumber(fields[at + 6 + 2 * kIdentity], file.folderDisk.system))) ||
                 (file.old == FileSetJournal::OldFile::None && old != "none") ||
                 (file.old == FileSetJournal::OldFile::None
                      ? !file.backup.empty() || file.oldFile.known()
@@ -185,8 +206,14 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         bytes += text;
         bytes += '\0';
     };
-    const std::string program = RealProgramFolder();
+    const ProgramStamp here = ThisProgramStamp();
+    const std::string& program = here.folder;
     field(kHeader);
+    if (!program.empty()) {
+        field("program");
+        for (const std::string& text : StampFields(here))
+            field(text);
+    }
     for (const FileSetJournal::Folder& folder : journal.folders) {
         field("folder");
         field(StoredJournalPath(folder.path, program));
@@ -200,6 +227,8 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         field(OldFileWord(file.old));
         field(StoredJournalPath(file.backup, program));
         AddIdentity(file.oldFile, field);
+        field(std::to_string(file.folderDisk.device));
+        field(std::to_string(file.folderDisk.system));
     }
     for (const FileSetJournal::File& file : journal.files)
         for (const FileIdentity& saved : file.savedSince) {
@@ -250,10 +279,11 @@ JournalRead ReadFileSetJournal(const std::string& path, FileSetJournal& journal)
                                      fields.front()) != std::end(kEarlierHeaders))
         return JournalRead::Old;
     journal = FileSetJournal{};
-    if (!whole || !ParseJournal(fields, journal))
+    bool foreign = false;
+    if (!whole || !ParseJournal(fields, journal, foreign))
         return JournalRead::Damaged;
     journal.written = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    return JournalRead::Read;
+    return foreign ? JournalRead::Foreign : JournalRead::Read;
 }
 
 std::string SetAside(const std::string& path, const std::string& suffix) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DiskThere.h"
 #include "FileIdentity.h"
 #include "JournalFolder.h" // PathsNamedByJournals, PathsNamedIn
 
@@ -31,6 +32,10 @@ struct FileSetJournal {
         // The running program's later saves of the target while the journal waited for its record:
         // each counts as the set's new file (one not known: the target removed).
         std::vector<FileIdentity> savedSince;
+        // The disk the target's folder lay on: a folder found at its place on another disk is
+        // away. Unknown in a journal of an earlier version, where the new file's disk tells only
+        // where a missing folder was (ReachFolder).
+        Disk folderDisk;
     };
     enum class Decision { Open, KeepNew, PutBack };
     std::vector<Folder> folders; // made by the set, in the order made
@@ -61,6 +66,7 @@ enum class JournalRead {
     Gone,    // no longer there
     Passing, // could not be read for a passing reason (too many files open): read it next time
     Old,     // written by an earlier version of the program, which recorded too little to act on
+    Foreign, // written by another program folder that shares this Data folder: left to it
     Damaged, // not a regular file, cut short or not of this program's making
 };
 // Reads a journal without blocking (a FIFO is not opened for reading, a symbolic link not

@@ -1,6 +1,7 @@
 #include "JournalFolder.h"
 
 #include "FileIdentity.h"
+#include "ProgramStamp.h"
 #include "platform/Paths.h"
 
 #include <QFile>
@@ -151,10 +152,19 @@ std::vector<std::string> PathsNamedIn(const std::string& journal) {
     struct stat st {};
     ReadJournalBytes(journal, bytes, st); // what could be read of a damaged one counts too
     bool whole = false;
-    const std::string program = RealProgramFolder();
+    const std::vector<std::string> fields = SplitJournalFields(bytes, whole);
+    // Its "./" paths are those of the program folder that wrote it.
+    std::string program = RealProgramFolder();
+    std::size_t from = 0;
+    if (ProgramStamp writer; fields.size() > 1 && fields[1] == "program" && ParseStamp(fields, 2, writer)) {
+        if (!WrittenHere(writer, ThisProgramStamp()))
+            program = writer.folder;
+        from = 2 + kStampFields;
+    }
     std::vector<std::string> paths;
-    for (const std::string& field : SplitJournalFields(bytes, whole))
-        if (const std::string path = RestoredJournalPath(field, program); !path.empty() && path[0] == '/')
+    for (std::size_t at = from; at < fields.size(); ++at)
+        if (const std::string path = RestoredJournalPath(fields[at], program);
+            !path.empty() && path[0] == '/')
             paths.push_back(path);
     return paths;
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,6 +96,43 @@ std::string MixedFilesOf(const FileSetJournal& journal) {
     return MixedAndOldFiles(mixed, old);
 }
 
+// What the user is told of a set whose files are gone from a disk that is there: which they were,
+// and where what the set kept of the old ones lies. A folder of them that is gone may have been
+// moved (renamed) whole, its files then a mix of old and new ones: the hidden files the set left
+// in it are named, so that the user can find them there.
+std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
+    struct Left {
+        std::vector<std::string> old, made; // the old files' second names, the new files' scratch names
+    };
+    std::vector<std::string> targets;
+    std::vector<std::string> old;
+    std::vector<std::string> gone; // folders, in the order met
+    std::map<std::string, Left> left;
+    for (const FileSetJournal::File& file : journal.files) {
+        targets.push_back(file.target);
+        if (!file.backup.empty())
+            old.push_back(file.backup);
+        const std::string folder = FolderOf(file.target);
+        if (LookAt(folder).exists)
+            continue;
+        if (!left.contains(folder))
+            gone.push_back(folder);
+        if (!file.backup.empty())
+            left[folder].old.push_back(NameOf(file.backup) + " (the old " + NameOf(file.target) + ")");
+        left[folder].made.push_back(NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")");
+    }
+    std::string text = "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old);
+    for (const std::string& folder : gone) {
+        text += "\nIf you moved the folder " + folder +
+                ", its files may be a mix of old and new ones. The save left hidden files in it: put each "
+                "old file back over its file, then delete the new ones not in place.";
+        if (!left[folder].old.empty())
+            text += "\nThe old files:" + Lines(left[folder].old);
+        text += "\nThe new ones, where not in place:" + Lines(left[folder].made);
+    }
+    return text;
+}
+
 std::vector<std::string> NamesOf(const FileSetJournal& journal) {
     std::vector<std::string> names;
     for (const FileSetJournal::File& file : journal.files) {
@@ -174,6 +212,8 @@ std::vector<WaitingJournal> ReadWaitingJournals(StartNotices& notices) {
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
             continue; // left for the next start
+        if (read == JournalRead::Foreign)
+            continue; // left to the program folder that wrote it
         if (read == JournalRead::Read) {
             journals.push_back({path, std::move(journal)});
             continue;
@@ -249,17 +289,12 @@ void StartNotices::tellOf(const JournalSettled& settled) {
             told.push_back(kCutShort + NotSettledNotice(journal, settled.path, settled.failure));
         break;
     case Settled::Deleted: {
-        // Nothing of them is a mix: they are gone; what the set kept of the old ones is told.
-        std::vector<std::string> targets;
-        std::vector<std::string> old;
-        for (const FileSetJournal::File& file : journal.files) {
-            targets.push_back(file.target);
-            if (!file.backup.empty())
-                old.push_back(file.backup);
-        }
+        const bool some = std::any_of(journal.files.begin(), journal.files.end(),
+                                      [](const auto& file) { return LookAt(file.target).exists; });
         setAside(settled.path, ".unsettled",
-                 "Its files have been deleted (their disk is there), so nothing was changed",
-                 "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old));
+                 std::string(some ? "Some of its files" : "Its files") +
+                     " have been deleted or moved (their disk is there), so nothing was changed",
+                 DeletedOrMovedFiles(journal));
         break;
     }
     case Settled::Unproven:
@@ -275,10 +310,11 @@ void StartNotices::tellOfRetired() {
     // again: told of once. Those of its files that were saved again are whole; the others are as it
     // left them, and what it kept of the files before it is still there.
     for (const std::string& path : retired)
-        setAside(path, ".unsettled",
-                 "Some of its files were saved again before it could be settled, so it can no longer be; "
-                 "its other files were left as it left them",
-                 FilesAndOldFiles(PathsNamedIn(path)), kSetAsideAs, "; its record is " + path + ".");
+        if (FileSetJournal journal; ReadFileSetJournal(path, journal) != JournalRead::Foreign)
+            setAside(path, ".unsettled",
+                     "Some of its files were saved again before it could be settled, so it can no longer be; "
+                     "its other files were left as it left them",
+                     FilesAndOldFiles(PathsNamedIn(path)), kSetAsideAs, "; its record is " + path + ".");
 }
 
 std::string StartNotices::tell(const std::function<void(const std::string&)>& to) {

@@ -309,6 +309,7 @@ std::string SafeFileSet::replaceTargets() {
         }
         file.made = FileIdentity::Of(made);
         file.made.digest = writer->digest();
+        file.folderDisk = DiskOf(FolderOf(file.target));
         if (::lstat(file.target.c_str(), &old) == 0) {
             file.backup = NewScratchPath(file.target);
             file.old = FileSetJournal::OldFile::Linked;

@@ -1,7 +1,9 @@
 #include "ScratchFiles.h"
 
+#include "DiskThere.h"
 #include "FileIdentity.h"
 #include "JournalFolder.h"
+#include "ProgramStamp.h"
 #include "SafeFileWriter.h"
 #include "platform/Paths.h"
 
@@ -200,6 +202,49 @@ bool IsScratchPathOf(const std::string& path, const std::string& target) {
     return FolderOf(path) == FolderOf(target) && IsTemporaryName(NameOf(path), ScratchPrefix(target));
 }
 
+namespace {
+
+// A line of the list as it is stored: a file in the program folder relative to it, followed by a
+// tab and the stamp of the program folder (ProgramStamp's fields, joined by tabs).
+std::string StoredListLine(const std::string& line, const ProgramStamp& here) {
+    std::string stored = StoredJournalPath(line, here.folder);
+    if (line.starts_with('/') && stored.starts_with("./"))
+        for (const std::string& field : StampFields(here))
+            stored.append(1, '\t').append(field);
+    return stored;
+}
+
+// Reads a stored line in place, made absolute when it names a file of this program folder; false
+// when it is another program folder's (WrittenHere), left as it is. One that leads out of the
+// program folder is no line of a writer's, left as read (and so is one without a stamp that could
+// be read, a tab in it). A relative line without a stamp, as earlier versions wrote it, is this
+// program folder's.
+bool ReadListLine(std::string& line, const ProgramStamp& here) {
+    if (!line.starts_with("./"))
+        return true;
+    std::string relative = line;
+    if (const std::size_t tab = line.find('\t'); tab != std::string::npos) {
+        std::vector<std::string> fields; // the folder last, whatever it holds
+        std::size_t start = tab + 1;
+        for (std::size_t next;
+             fields.size() + 1 < kStampFields && (next = line.find('\t', start)) != std::string::npos;
+             start = next + 1)
+            fields.push_back(line.substr(start, next - start));
+        fields.push_back(line.substr(start));
+        ProgramStamp writer;
+        if (!ParseStamp(fields, 0, writer))
+            return true;
+        if (!WrittenHere(writer, here))
+            return false;
+        relative = line.substr(0, tab);
+    }
+    if (std::string restored = RestoredJournalPath(relative, here.folder); IsPlainAbsolutePath(restored))
+        line = std::move(restored);
+    return true;
+}
+
+} // namespace
+
 // The list is replaced through a rename, so a holder of the lock checks that its file is still the
 // named one.
 bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit) {
@@ -236,19 +281,22 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
         }
         // A file in the program folder is named relative to it, as a journal names it, so that a
         // moved or copied program folder names its own files, never those of the folder it came
-        // from; the edit sees every line as an absolute path.
-        const std::string program = RealProgramFolder();
+        // from, and bound to the program folder that wrote it, as a journal is: the lines of
+        // another program folder sharing this Data folder are kept as they are, out of the edit.
+        // The edit sees every other line as an absolute path.
+        const ProgramStamp here = ThisProgramStamp();
         std::vector<std::string> lines;
+        std::string others;
         for (std::size_t start = 0; start < bytes.size();) {
             std::size_t end = bytes.find('\n', start);
             if (end == std::string::npos)
                 break; // a line cut short by a kill
             if (end > start) {
                 std::string line = bytes.substr(start, end - start);
-                // One that leads out of the program folder is no line of a writer's: left as read.
-                if (std::string restored = RestoredJournalPath(line, program); IsPlainAbsolutePath(restored))
-                    line = std::move(restored);
-                lines.push_back(std::move(line));
+                if (!ReadListLine(line, here))
+                    others.append(line).append(1, '\n');
+                else
+                    lines.push_back(std::move(line));
             }
             start = end + 1;
         }
@@ -256,9 +304,9 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
         edit(lines);
         bool written = true;
         if (lines != before) {
-            std::string text;
+            std::string text = others;
             for (const std::string& line : lines)
-                text += StoredJournalPath(line, program) + '\n';
+                text += StoredListLine(line, here) + '\n';
             written = WriteFileUnhooked(path, text);
         }
         const int error = errno;
@@ -287,35 +335,6 @@ int RemoveUnheldTemporaryFiles(const std::string& folder, IsTemporary isTemporar
     }
     ::closedir(dir);
     return removed;
-}
-
-// A folder that could not be opened (error) may be there at a later start: its disk is out (an
-// I/O error, a disk gone, or a missing folder whose deepest folder above that is there is empty:
-// an empty mount point, the folder a stick is mounted under), or the error passes. A folder
-// deleted from a disk that is there, or a name that can never be a folder, cannot.
-bool MayBeReachedLater(const std::string& folder, int error) {
-    if (IsPassingError(error) || error == EIO || error == ENODEV || error == ENXIO || error == ESTALE ||
-        error == EACCES)
-        return true;
-    if (error != ENOENT)
-        return false;
-    Look look;
-    const std::string above = DeepestFolderThere(folder, look);
-    if (above.empty())
-        return true; // cannot be looked at
-    if (above == "/" || !S_ISDIR(look.st.st_mode))
-        return false;
-    DIR* dir = ::opendir(above.c_str());
-    if (!dir)
-        return true;
-    bool empty = true;
-    while (const dirent* entry = ::readdir(dir))
-        if (std::string_view(entry->d_name) != "." && std::string_view(entry->d_name) != "..") {
-            empty = false;
-            break;
-        }
-    ::closedir(dir);
-    return empty;
 }
 
 // A line a writer could have put in the list: an absolute path without control characters whose
@@ -358,8 +377,10 @@ int RemoveListedScratchFiles(const std::string& onlyIn) {
             if (kept.has(FolderOf(path), NameOf(path)))
                 return false; // kept, with its line, while a journal names it
             const int folder = ::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            // A folder that cannot be opened may be reached at a later start: a passing error, or
+            // its disk is away (a stick that is out).
             if (folder < 0)
-                return !MayBeReachedLater(FolderOf(path), errno);
+                return !IsPassingError(errno) && ReachFolder(FolderOf(path), {}) != Reach::Away;
             const Cleaned cleaned = RemoveUnheldAt(folder, NameOf(path));
             ::close(folder);
             removed += cleaned == Cleaned::Removed;

@@ -9,8 +9,10 @@
 
 // The scratch-file list: ProgramDir() + "Data/ScratchFiles.txt", one path a line ("" while no
 // program folder is set); a file in the program folder is stored relative to it ("./..."), as a
-// journal names it, and every caller sees absolute paths. It is read and rewritten under a lock, so that
-// writers of several threads or processes keep each other's lines.
+// journal names it, followed by a tab and the stamp of the program folder that wrote it
+// (ProgramStamp): a program folder sharing the Data folder with another leaves that one's lines as
+// they are. Every caller sees absolute paths, and only its own program folder's lines. It is read and
+// rewritten under a lock, so that writers of several threads or processes keep each other's lines.
 std::string ScratchFileListPath();
 // Removes the listed temporary files that no living writer holds and drops them from the list,
 // with the lines of files that are gone or can never be removed; a line whose folder cannot be

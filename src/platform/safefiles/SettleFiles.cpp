@@ -1,5 +1,6 @@
 #include "SettleFiles.h"
 
+#include "DiskThere.h"
 #include "FileIdentity.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
@@ -111,17 +112,6 @@ void RemoveMadeFolders(const FileSetJournal& journal, long long journalWritten, 
     }
 }
 
-// The disk that held a file of the set is there: the file's folder, which is there, is on the disk
-// the new file was made on, or a disk is mounted on it (mounted anew, under another number). An
-// empty folder where a disk is only mounted at times is not.
-bool DiskIsThere(const FileSetJournal::File& file, const Look& folder) {
-    if (OnDisk(folder, file.made.device))
-        return true;
-    const std::string path = FolderOf(file.target);
-    const Look above = LookAt(FolderOf(path));
-    return path == "/" || (above.exists && !OnDisk(above, folder.st.st_dev));
-}
-
 std::string Described(const SettleStep& step) {
     switch (step.kind) {
     case SettleStep::Rename:
@@ -183,20 +173,24 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     bool nothingThere = true;
     bool targetsGone = true;
     bool folderDeleted = false; // a folder of the set is gone from a disk that is there
-    bool diskThere = true;
     for (const FileSetJournal::File& file : journal.files) {
-        // Every folder of the set is there, on its real path; otherwise nothing is touched. A
-        // folder that is gone was deleted, or its disk is away: the disk tells which.
-        const Look folder = LookAt(FolderOf(file.target));
-        if (folder.error != 0 ||
-            (!folder.exists && !DeletedFromDisk(FolderOf(file.target), file.made.device)))
+        // Every folder of the set is there, on the disk it was on, on its real path; otherwise
+        // nothing is touched. A folder that is gone was deleted or moved, or its disk is away (also
+        // when another disk is at its place): the disk recorded tells which.
+        const bool recorded = file.folderDisk.known();
+        const Reach reach = ReachFolder(FolderOf(file.target),
+                                        recorded ? file.folderDisk : Disk{file.made.device, 0}, recorded);
+        if (reach == Reach::Away)
             return {Settled::Unreachable, journal.decision, {}, {}};
-        if (!folder.exists) {
+        if (reach == Reach::Gone) {
             folderDeleted = true;
             looks.emplace_back();
             continue;
         }
-        if (!S_ISDIR(folder.st.st_mode) || RealPathOf(file.target) != file.target)
+        const Look folder = LookAt(FolderOf(file.target));
+        if (folder.error != 0)
+            return {Settled::Unreachable, journal.decision, {}, {}};
+        if (!folder.exists || !S_ISDIR(folder.st.st_mode) || RealPathOf(file.target) != file.target)
             return plan;
         FileLooks look{LookAt(file.target), LookAt(file.temporary),
                        file.backup.empty() ? Look{} : LookAt(file.backup)};
@@ -206,18 +200,17 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
             return plan;
         nothingThere = nothingThere && !look.target.exists && !look.temporary.exists && !look.backup.exists;
         targetsGone = targetsGone && !look.target.exists;
-        diskThere = diskThere && DiskIsThere(file, folder);
         looks.push_back(look);
         plan.folders.push_back(FolderOf(file.target));
     }
-    // None of the files is there: their disk is absent (a folder is only where it is mounted), or
-    // they were deleted from it. A folder of the set deleted (a project deleted as a whole) with
-    // every other target: deleted too, what is left of the set's scratch files kept. A folder
-    // deleted while targets of the set are elsewhere: the set can no longer be settled whole.
+    // None of the files is there, their folders on the disk they were on: they were deleted. A
+    // folder of the set deleted or moved (a project deleted or renamed as a whole) with every other
+    // target: deleted too, what is left of the set's scratch files kept. A folder deleted while
+    // targets of the set are elsewhere: the set can no longer be settled whole.
     if (!journal.files.empty() && nothingThere && !decidedBefore)
-        return {diskThere ? Settled::Deleted : Settled::Unreachable, journal.decision, {}, {}};
+        return {Settled::Deleted, journal.decision, {}, {}};
     if (folderDeleted)
-        return {targetsGone && diskThere ? Settled::Deleted : Settled::Unproven, journal.decision, {}, {}};
+        return {targetsGone ? Settled::Deleted : Settled::Unproven, journal.decision, {}, {}};
 
     plan.decision = journal.decision;
     if (!decidedBefore) {

@@ -404,19 +404,25 @@ TEST_F(SafeFileSetTest, ASetWhoseFolderIsAwayWaitsForAStartThatFindsItThere) {
             // Killed before its journal was written or after it was settled: nothing waits.
             if (FileSetJournalPaths().empty())
                 continue;
-            // The folder is away with its disk: the journal says the files were made on another
-            // disk than the folder above it.
+            // The folder is away with its disk: the journal says its folder was on another disk
+            // than the folder above it.
             const std::string path = FileSetJournalPaths().front();
             FileSetJournal journal;
             ASSERT_EQ(ReadFileSetJournal(path, journal), JournalRead::Read) << what;
-            for (FileSetJournal::File& file : journal.files)
+            for (FileSetJournal::File& file : journal.files) {
                 file.made.device ^= 0x5A5A;
+                file.folderDisk.device ^= 0x5A5A;
+                file.folderDisk.system ^= 0x5A5A;
+            }
             ASSERT_TRUE(WriteFileSetJournal(path, journal));
             ASSERT_TRUE(QDir().rename(plays, away));
             const std::string notice = NextStart();
             ASSERT_TRUE(QDir().rename(away, plays));
-            for (FileSetJournal::File& file : journal.files)
+            for (FileSetJournal::File& file : journal.files) {
                 file.made.device ^= 0x5A5A;
+                file.folderDisk.device ^= 0x5A5A;
+                file.folderDisk.system ^= 0x5A5A;
+            }
             ASSERT_TRUE(WriteFileSetJournal(path, journal));
             ++waited;
             EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << what << notice;

@@ -4,6 +4,7 @@
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
+#include "platform/safefiles/ProgramStamp.h"
 #include "platform/safefiles/SafeFileWriter.h"
 #include "platform/safefiles/ScratchFiles.h"
 
@@ -137,11 +138,11 @@ TEST_F(ScratchFileListTest, AProgramFolderCopiedOrMovedCleansItsOwnFilesOnly) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    const std::string line = List();
-    EXPECT_TRUE(line.starts_with("./Lotto 649/.Current_Set.ini.tmp-")) << line;
-    ASSERT_TRUE(line.ends_with("\n")) << line;
-    const std::string name =
-        "Lotto 649/" + line.substr(line.rfind('/') + 1, line.size() - line.rfind('/') - 2);
+    const std::string listed = List();
+    EXPECT_TRUE(listed.starts_with("./Lotto 649/.Current_Set.ini.tmp-")) << listed;
+    ASSERT_TRUE(listed.ends_with("\n")) << listed;
+    const std::string line = listed.substr(0, listed.find('\t')); // then the program folder's stamp
+    const std::string name = "Lotto 649/" + line.substr(line.rfind('/') + 1);
     const QString program = dir.path().chopped(1);
     const auto leftIn = [&name](const QString& folder) {
         return QFileInfo::exists(folder + QLatin1Char('/') + QString::fromStdString(name));
@@ -170,6 +171,83 @@ TEST_F(ScratchFileListTest, AProgramFolderCopiedOrMovedCleansItsOwnFilesOnly) {
     EXPECT_TRUE(originalKeptByCopy);
     EXPECT_EQ(removedInMoved, 1);
     EXPECT_FALSE(movedLeft);
+    EXPECT_EQ(List(), "");
+}
+
+// A program folder whose Data folder is a symbolic link, copied with the link (cp -a): both share
+// one list. A killed writer's line in the original's lottery folder is bound to the original: the
+// copy's clean-up leaves it (and the file) as it is, and the original's removes its file. A line of
+// the earlier form, without the program folder's stamp, is the reading program folder's.
+TEST_F(ScratchFileListTest, AProgramFolderSharingItsLinkedDataFolderCleansItsOwnLinesOnly) {
+    const QString program = dir.path().chopped(1);
+    const QString data = program + QStringLiteral("-data");
+    const QString copy = program + QStringLiteral("-copy");
+    ASSERT_TRUE(QDir().rename(program + QStringLiteral("/Data"), data));
+    ASSERT_EQ(::symlink(data.toLocal8Bit().constData(),
+                        (program + QStringLiteral("/Data")).toLocal8Bit().constData()),
+              0);
+    WriteBytes(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")), "[Set]");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SafeFileWriter writer(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")).toStdString());
+        writer.write("[Set]");
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const std::string listed = List();
+    const std::string line = listed.substr(0, listed.find('\t'));
+    const QString left = program + QLatin1Char('/') + QString::fromStdString(line.substr(2));
+    ASSERT_TRUE(QFileInfo::exists(left)) << listed;
+    std::filesystem::copy(program.toStdString(), copy.toStdString(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
+    // The copy has a leftover of its own, listed in the earlier form.
+    const std::string earlier = "./Lotto 649/.Current_Set.ini.tmp-Ea12Rl";
+    WriteBytes(copy + QStringLiteral("/Lotto 649/.Current_Set.ini.tmp-Ea12Rl"), "left by an earlier version");
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), listed + earlier + "\n");
+
+    SetProgramDir(copy + QLatin1Char('/'));
+    const int removedInCopy = RemoveListedScratchFiles();
+    const std::string copyList = List();
+    const bool copysOwnLeft =
+        QFileInfo::exists(copy + QStringLiteral("/Lotto 649/.Current_Set.ini.tmp-Ea12Rl"));
+    SetProgramDir(program + QLatin1Char('/'));
+    const bool keptByCopy = QFileInfo::exists(left);
+    const int removedInOriginal = RemoveListedScratchFiles();
+    const bool originalLeft = QFileInfo::exists(left);
+    const std::string originalList = List();
+    ::unlink((program + QStringLiteral("/Data")).toLocal8Bit().constData());
+    ASSERT_TRUE(QDir().rename(data, program + QStringLiteral("/Data")));
+    std::filesystem::remove_all(copy.toStdString());
+
+    EXPECT_EQ(removedInCopy, 1);
+    EXPECT_FALSE(copysOwnLeft);
+    EXPECT_EQ(copyList, listed) << "the original's line, as it was";
+    EXPECT_TRUE(keptByCopy);
+    EXPECT_EQ(removedInOriginal, 1);
+    EXPECT_FALSE(originalLeft);
+    EXPECT_EQ(originalList, "");
+}
+
+// A relative line that leads out of the program folder ("./../"), with this program folder's stamp
+// or without, is no line of a writer's: it goes, and the file it leads to is never touched.
+TEST_F(ScratchFileListTest, ALineLeadingOutOfTheProgramFolderTouchesNothing) {
+    const std::string outside = Elsewhere(".notes.txt.tmp-Ab12Cd");
+    WriteBytes(QString::fromStdString(outside), "the user's");
+    const std::string up =
+        "./" + std::filesystem::relative(std::filesystem::canonical(outside),
+                                         std::filesystem::canonical(dir.path().toStdString()))
+                   .string();
+    ASSERT_TRUE(up.starts_with("./../")) << up;
+    std::string stamp;
+    for (const std::string& field : StampFields(ThisProgramStamp()))
+        stamp += "\t" + field;
+    WriteBytes(QString::fromStdString(ScratchFileListPath()), up + "\n" + up + stamp + "\n");
+    EXPECT_EQ(RemoveListedScratchFiles(), 0);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(outside)), "the user's");
     EXPECT_EQ(List(), "");
 }
 

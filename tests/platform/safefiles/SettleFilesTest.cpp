@@ -7,6 +7,7 @@
 
 #include "platform/Paths.h"
 
+#include "platform/safefiles/DiskThere.h"
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/FileSetJournal.h"
 #include "platform/safefiles/Recovery.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -63,19 +65,22 @@ protected:
     static std::string Read(const std::string& path) { return ReadBytes(QString::fromStdString(path)); }
 
     // Lays the files out as a set killed at stages leaves them, and returns its journal.
-    FileSetJournal LayOut(const std::vector<Stage>& stages) {
+    // (In the folder in when given.)
+    FileSetJournal LayOut(const std::vector<Stage>& stages, const std::string& in = {}) {
+        const std::string& where = in.empty() ? folder : in;
         FileSetJournal journal;
         for (std::size_t i = 0; i < stages.size(); ++i) {
             FileSetJournal::File file;
-            file.target = folder + "/" + names[i];
-            file.temporary = folder + "/" + ScratchPrefix(file.target) + "TEMP0" + std::to_string(i);
-            file.backup = folder + "/" + ScratchPrefix(file.target) + "BACK0" + std::to_string(i);
+            file.target = where + "/" + names[i];
+            file.temporary = where + "/" + ScratchPrefix(file.target) + "TEMP0" + std::to_string(i);
+            file.backup = where + "/" + ScratchPrefix(file.target) + "BACK0" + std::to_string(i);
             file.old = FileSetJournal::OldFile::Linked;
             Write(file.target, Old(i));
             file.oldFile = IdentityOf(file.target, false);
             EXPECT_EQ(::link(file.target.c_str(), file.backup.c_str()), 0);
             Write(file.temporary, New(i));
             file.made = IdentityOf(file.temporary, true);
+            file.folderDisk = DiskOf(where);
             if (stages[i] == Stage::In) {
                 EXPECT_EQ(::rename(file.temporary.c_str(), file.target.c_str()), 0);
             }
@@ -87,6 +92,12 @@ protected:
         const std::string path = NewFileSetJournalPath();
         EXPECT_TRUE(WriteFileSetJournal(path, journal));
         return path;
+    }
+    // The journal says the file's folder lay on another disk than the one there now.
+    static void OnAnotherDisk(FileSetJournal::File& file) {
+        file.made.device ^= 0x5A5A;
+        file.folderDisk.device ^= 0x5A5A;
+        file.folderDisk.system ^= 0x5A5A;
     }
     std::vector<std::string> Contents() const {
         std::vector<std::string> contents;
@@ -148,8 +159,42 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
     struct Case {
         const char* name;
         std::vector<Stage> stages;
-        std::function<void(const FileSetJournal&)> since; // what happened to the files after the kill
+        // What happened to the files after the kill, and what the journal recorded of them.
+        std::function<void(FileSetJournal&)> since;
         Settled outcome;
+    };
+    // The disk the journal recorded for the set's folders, as another one at their place: a second
+    // stick of the same label mounted there under the same device number, its folder of the same
+    // name a backup copy of the project (sameSystem: the very disk, mounted under another number).
+    const bool systemKnown = DiskOf(folder).system != 0;
+    const auto recordedDisk = [this](bool sameSystem) {
+        return [this, sameSystem](FileSetJournal& journal) {
+            for (FileSetJournal::File& file : journal.files) {
+                if (sameSystem) {
+                    file.folderDisk.device ^= 0x5A5A;
+                    continue;
+                }
+                if (file.folderDisk.system != 0)
+                    file.folderDisk.system ^= 1;
+                else
+                    file.folderDisk.device ^= 0x5A5A;
+                ::unlink(file.target.c_str());
+                Write(file.target, "backup copy");
+            }
+        };
+    };
+    // A target replaced by another file of the old one's size and modification time, on its disk.
+    const auto sameSizeAndTime = [this](std::size_t i) {
+        return [this, i](FileSetJournal& journal) {
+            const FileSetJournal::File& file = journal.files[i];
+            ::unlink(file.target.c_str());
+            std::string bytes = Old(i);
+            bytes[0] = 'O';
+            Write(file.target, bytes);
+            const struct timespec times[2] = {{file.oldFile.seconds, file.oldFile.nanoseconds},
+                                              {file.oldFile.seconds, file.oldFile.nanoseconds}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, file.target.c_str(), times, 0), 0);
+        };
     };
     // The file under a name of the i-th file (its target unless told) replaced by another one.
     const auto rewrite = [this](std::size_t i, const std::string& bytes,
@@ -196,11 +241,40 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          {In, Waiting, Waiting},
          [this](const FileSetJournal&) { std::filesystem::remove_all(folder); },
          Settled::Deleted},
+        {"their folder renamed",
+         {In, Waiting, Waiting},
+         [this](const FileSetJournal&) { std::filesystem::rename(folder, folder + " moved"); },
+         Settled::Deleted},
+        {"another disk at the folder's place",
+         {In, Waiting, Waiting},
+         recordedDisk(false),
+         Settled::Unreachable},
+        {"another disk at the place of a set kept new",
+         {In, In, In},
+         recordedDisk(false),
+         Settled::Unreachable},
+        {"the same disk under another number",
+         {In, Waiting, Waiting},
+         recordedDisk(true),
+         systemKnown ? Settled::PutBack : Settled::Unreachable},
+        {"recorded by an earlier version (no folder's disk)",
+         {In, Waiting, Waiting},
+         [](FileSetJournal& journal) {
+             for (FileSetJournal::File& file : journal.files)
+                 file.folderDisk = {};
+         },
+         Settled::PutBack},
+        // Only the same file (disk and number) keeps its size and time by itself.
+        {"a target that holds the old file replaced by one of its size and time",
+         {In, Waiting, Waiting},
+         sameSizeAndTime(1),
+         Settled::Unproven},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder);
+        std::filesystem::remove_all(folder + " moved");
         std::filesystem::create_directories(folder);
-        const FileSetJournal journal = LayOut(c.stages);
+        FileSetJournal journal = LayOut(c.stages);
         if (c.since)
             c.since(journal);
         const bool there = std::filesystem::exists(folder);
@@ -310,7 +384,7 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
             for (const std::string& path : {file.target, file.temporary, file.backup})
                 ::unlink(path.c_str());
             if (where == OtherDisk || where == FolderGoneFromOtherDisk)
-                file.made.device ^= 0x5A5A;
+                OnAnotherDisk(file);
         }
         if (where == GoneBesideOtherDisk) {
             // The second file was on a stick, mounted under the program's folder, now out.
@@ -318,7 +392,7 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
             file.target = dir.file(QStringLiteral("stick/plays/")).toStdString() + names[1];
             file.temporary = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "TEMP01";
             file.backup = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "BACK01";
-            file.made.device ^= 0x5A5A;
+            OnAnotherDisk(file);
         }
         std::string projectScratch;
         if (where == ProjectGone) {
@@ -354,6 +428,127 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
             EXPECT_EQ(Read(projectScratch), New(0)) << "kept, as its set-aside journal names it";
         }
     }
+}
+
+// A cut save's project folder renamed by the user before the next start: it is told as deleted or
+// moved, with the hidden files the save left in it named so that the user can find them there;
+// nothing in it is touched, and the journal is set aside.
+TEST_F(SettleFilesTest, ARenamedProjectFolderIsToldWithTheHiddenFilesItHolds) {
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting});
+    const std::string path = Journal(journal);
+    const std::string moved = folder + " renamed";
+    std::filesystem::rename(folder, moved);
+    const auto before = FolderPicture(QString::fromStdString(moved));
+    const std::string notice = NextStart();
+    EXPECT_NE(notice.find("Its files have been deleted or moved (their disk is there)"), std::string::npos)
+        << notice;
+    EXPECT_NE(
+        notice.find("If you moved the folder " + folder + ", its files may be a mix of old and new ones"),
+        std::string::npos)
+        << notice;
+    std::string old = "\nThe old files:";
+    std::string made = "\nThe new ones, where not in place:";
+    for (const FileSetJournal::File& file : journal.files) {
+        old += "\n" + NameOf(file.backup) + " (the old " + NameOf(file.target) + ")";
+        made += "\n" + NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")";
+    }
+    EXPECT_NE(notice.find(old + made), std::string::npos) << notice;
+    EXPECT_EQ(FolderPicture(QString::fromStdString(moved)), before);
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".unsettled")));
+    EXPECT_EQ(NextStart(), "");
+    EXPECT_EQ(FolderPicture(QString::fromStdString(moved)), before) << "no clean-up takes them";
+    std::filesystem::remove_all(moved);
+}
+
+// A program folder whose Data folder is a symbolic link, copied with the link (cp -a) after a cut
+// save of files in it: the copy's start leaves the original's journal alone (its "./" paths are the
+// original's files, not the copy's), says nothing of it and touches none of its own files; the
+// original's start then puts every old file back.
+TEST_F(SettleFilesTest, AProgramFolderCopiedWithItsLinkedDataFolderLeavesTheOriginalsJournal) {
+    Journal(LayOut({Stage::In, Stage::In, Stage::Waiting}));
+    const QString program = dir.path().chopped(1);
+    const QString data = program + QStringLiteral("-data");
+    const QString copy = program + QStringLiteral("-copy");
+    ASSERT_TRUE(QDir().rename(program + QStringLiteral("/Data"), data));
+    ASSERT_EQ(::symlink(data.toLocal8Bit().constData(),
+                        (program + QStringLiteral("/Data")).toLocal8Bit().constData()),
+              0);
+    std::filesystem::copy(program.toStdString(), copy.toStdString(),
+                          std::filesystem::copy_options::recursive |
+                              std::filesystem::copy_options::copy_symlinks);
+    const auto copied = FolderPicture(copy + QStringLiteral("/plays"));
+    SetProgramDir(copy + QLatin1Char('/'));
+    const std::string copyNotice = NextStart();
+    const auto copyAfter = FolderPicture(copy + QStringLiteral("/plays"));
+    const std::vector<std::string> waiting = FileSetJournalPaths();
+    SetProgramDir(program + QLatin1Char('/'));
+    const std::string notice = NextStart();
+    ::unlink((program + QStringLiteral("/Data")).toLocal8Bit().constData());
+    ASSERT_TRUE(QDir().rename(data, program + QStringLiteral("/Data")));
+    std::filesystem::remove_all(copy.toStdString());
+
+    EXPECT_EQ(copyNotice, "");
+    EXPECT_EQ(copyAfter, copied) << "the copy's files untouched";
+    EXPECT_EQ(waiting.size(), 1u) << "the original's journal waits for it";
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+              (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+}
+
+// A cut save on a stick; then another stick, whose folder of the same name holds a backup copy of
+// the project, is mounted at the same place: the start waits for the first stick and touches
+// nothing, and the start that finds it back puts the old files back. The sticks are two file
+// systems in memory, mounted in turn at the folder's place (root only).
+TEST_F(SettleFilesTest, AnotherDiskAtTheFoldersPlaceIsWaitedForUntilItsOwnIsBack) {
+    const std::string stick = dir.file(QStringLiteral("media/stick")).toStdString();
+    const std::string first = dir.file(QStringLiteral("first")).toStdString();
+    const std::string second = dir.file(QStringLiteral("second")).toStdString();
+    for (const std::string& place : {stick, first, second})
+        std::filesystem::create_directories(place);
+    if (::mount("first", first.c_str(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "mounting a file system in memory needs root";
+    ASSERT_EQ(::mount("second", second.c_str(), "tmpfs", 0, "size=1m"), 0);
+    const auto plug = [&stick](const std::string& which) {
+        ::umount2(stick.c_str(), MNT_DETACH);
+        return ::mount(which.c_str(), stick.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    };
+    ASSERT_TRUE(plug(first));
+    std::filesystem::remove_all(folder);
+    const std::string plays = stick + "/plays";
+    std::filesystem::create_directories(plays);
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting}, plays);
+    Journal(journal);
+    const auto cut = FolderPicture(QString::fromStdString(plays));
+    ASSERT_TRUE(plug(second));
+    std::filesystem::create_directories(plays);
+    for (const std::string& name : names)
+        Write(plays + "/" + name, "backup copy of " + name);
+    const auto backup = FolderPicture(QString::fromStdString(plays));
+    const std::string notice = NextStart();
+    const auto backupAfter = FolderPicture(QString::fromStdString(plays));
+    const std::size_t waiting = FileSetJournalPaths().size();
+    ASSERT_TRUE(plug(first));
+    const auto cutAfter = FolderPicture(QString::fromStdString(plays));
+    const std::string back = NextStart();
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(plays + "/" + name));
+    const std::vector<std::string> entries = FolderEntries(QString::fromStdString(plays));
+    for (const std::string& place : {stick, first, second})
+        ::umount2(place.c_str(), MNT_DETACH);
+
+    EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
+    EXPECT_EQ(notice.find("replaced since"), std::string::npos) << notice;
+    EXPECT_EQ(backupAfter, backup) << "the second stick untouched";
+    EXPECT_EQ(waiting, 1u);
+    EXPECT_EQ(cutAfter, cut);
+    EXPECT_EQ(back, "");
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(entries, (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
 // After a killed load, the program folder is moved (or reached through another mount): the journal
