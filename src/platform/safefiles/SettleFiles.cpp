@@ -171,7 +171,6 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     SettlePlan plan;
     std::vector<FileLooks> looks;
     bool nothingThere = true;
-    bool targetsGone = true;
     bool folderDeleted = false; // a folder of the set is gone from a disk that is there
     for (const FileSetJournal::File& file : journal.files) {
         // Every folder of the set is there, on the disk it was on, on its real path; otherwise
@@ -199,18 +198,14 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
         if (look.target.exists && S_ISDIR(look.target.st.st_mode))
             return plan;
         nothingThere = nothingThere && !look.target.exists && !look.temporary.exists && !look.backup.exists;
-        targetsGone = targetsGone && !look.target.exists;
         looks.push_back(look);
         plan.folders.push_back(FolderOf(file.target));
     }
     // None of the files is there, their folders on the disk they were on: they were deleted. A
-    // folder of the set deleted or moved (a project deleted or renamed as a whole) with every other
-    // target: deleted too, what is left of the set's scratch files kept. A folder deleted while
-    // targets of the set are elsewhere: the set can no longer be settled whole.
-    if (!journal.files.empty() && nothingThere && !decidedBefore)
+    // folder of the set deleted or moved (a project deleted or renamed, its folder with it): the set
+    // can no longer be settled whole, and what is left of its scratch files is kept.
+    if ((!journal.files.empty() && nothingThere && !decidedBefore) || folderDeleted)
         return {Settled::Deleted, journal.decision, {}, {}};
-    if (folderDeleted)
-        return {targetsGone ? Settled::Deleted : Settled::Unproven, journal.decision, {}, {}};
 
     plan.decision = journal.decision;
     if (!decidedBefore) {

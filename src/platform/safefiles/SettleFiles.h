@@ -17,7 +17,7 @@ enum class Settled {
     KeptNew,
     PutBack,
     Unreachable, // a folder of the set is missing (its disk absent?): nothing was touched
-    Deleted,     // the set's files are all gone while their disk is there: nothing was touched
+    Deleted,     // its files or a folder of them gone, their disk there: nothing was touched
     Unproven,    // a file is not what the set left (replaced since): nothing was touched
     Unknown,     // the awaited record could not be looked up: nothing was touched
     Failed,      // a step failed: the old files not put back lie under their second names

@@ -245,6 +245,18 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          {In, Waiting, Waiting},
          [this](const FileSetJournal&) { std::filesystem::rename(folder, folder + " moved"); },
          Settled::Deleted},
+        {"their folder renamed, the project file beside it there",
+         {In, Waiting, Waiting},
+         [this](FileSetJournal& journal) {
+             FileSetJournal::File& beside = journal.files[2];
+             for (std::string* name : {&beside.target, &beside.temporary, &beside.backup}) {
+                 const std::string there = FolderOf(folder) + "/" + NameOf(*name);
+                 std::filesystem::rename(*name, there);
+                 *name = there;
+             }
+             std::filesystem::rename(folder, folder + " moved");
+         },
+         Settled::Deleted},
         {"another disk at the folder's place",
          {In, Waiting, Waiting},
          recordedDisk(false),
