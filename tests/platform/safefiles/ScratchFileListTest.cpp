@@ -1,6 +1,7 @@
 // The list of scratch files made outside the program's own folders: a writer's temporary file is
 // listed while it lives, and a clean-up removes the listed files that no living writer holds.
 #include "support/FileFaults.h"
+#include "support/LinkedDataCopy.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
@@ -30,6 +31,21 @@ protected:
         return elsewhere.filePath(QString::fromLatin1(name)).toStdString();
     }
     std::string List() const { return ReadBytes(QString::fromStdString(ScratchFileListPath())); }
+    // A writer of target killed before it was done: its scratch file and its line are left.
+    static void KilledWriter(const QString& target) {
+        WriteBytes(target, "[Set]");
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SafeFileWriter writer(target.toStdString());
+            writer.write("[Set]");
+            ::kill(::getpid(), SIGKILL);
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+    }
 };
 
 } // namespace
@@ -126,18 +142,7 @@ TEST_F(ScratchFileListTest, ALineWhoseFolderCannotBeReachedIsKeptUntilItCanBe) {
 // copy of the program folder (a backup, started once) removes its own copy of that file and never
 // the original's, and the original moved elsewhere removes its file where it is now.
 TEST_F(ScratchFileListTest, AProgramFolderCopiedOrMovedCleansItsOwnFilesOnly) {
-    WriteBytes(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")), "[Set]");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SafeFileWriter writer(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")).toStdString());
-        writer.write("[Set]");
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    KilledWriter(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")));
     const std::string listed = List();
     EXPECT_TRUE(listed.starts_with("./Lotto 649/.Current_Set.ini.tmp-")) << listed;
     ASSERT_TRUE(listed.ends_with("\n")) << listed;
@@ -180,30 +185,14 @@ TEST_F(ScratchFileListTest, AProgramFolderCopiedOrMovedCleansItsOwnFilesOnly) {
 // the earlier form, without the program folder's stamp, is the reading program folder's.
 TEST_F(ScratchFileListTest, AProgramFolderSharingItsLinkedDataFolderCleansItsOwnLinesOnly) {
     const QString program = dir.path().chopped(1);
-    const QString data = program + QStringLiteral("-data");
-    const QString copy = program + QStringLiteral("-copy");
-    ASSERT_TRUE(QDir().rename(program + QStringLiteral("/Data"), data));
-    ASSERT_EQ(::symlink(data.toLocal8Bit().constData(),
-                        (program + QStringLiteral("/Data")).toLocal8Bit().constData()),
-              0);
-    WriteBytes(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")), "[Set]");
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        SafeFileWriter writer(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")).toStdString());
-        writer.write("[Set]");
-        ::kill(::getpid(), SIGKILL);
-        ::_exit(1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const LinkedDataCopy linked(program);
+    ASSERT_TRUE(linked.linked());
+    KilledWriter(dir.file(QStringLiteral("Lotto 649/Current_Set.ini")));
     const std::string listed = List();
     const std::string line = listed.substr(0, listed.find('\t'));
     const QString left = program + QLatin1Char('/') + QString::fromStdString(line.substr(2));
     ASSERT_TRUE(QFileInfo::exists(left)) << listed;
-    std::filesystem::copy(program.toStdString(), copy.toStdString(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::copy_symlinks);
+    const QString copy = linked.copy();
     // The copy has a leftover of its own, listed in the earlier form.
     const std::string earlier = "./Lotto 649/.Current_Set.ini.tmp-Ea12Rl";
     WriteBytes(copy + QStringLiteral("/Lotto 649/.Current_Set.ini.tmp-Ea12Rl"), "left by an earlier version");
@@ -219,9 +208,6 @@ TEST_F(ScratchFileListTest, AProgramFolderSharingItsLinkedDataFolderCleansItsOwn
     const int removedInOriginal = RemoveListedScratchFiles();
     const bool originalLeft = QFileInfo::exists(left);
     const std::string originalList = List();
-    ::unlink((program + QStringLiteral("/Data")).toLocal8Bit().constData());
-    ASSERT_TRUE(QDir().rename(data, program + QStringLiteral("/Data")));
-    std::filesystem::remove_all(copy.toStdString());
 
     EXPECT_EQ(removedInCopy, 1);
     EXPECT_FALSE(copysOwnLeft);

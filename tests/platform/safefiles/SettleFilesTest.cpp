@@ -3,6 +3,7 @@
 #include "platform/FolderEntries.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/LinkedDataCopy.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
@@ -480,15 +481,9 @@ TEST_F(SettleFilesTest, ARenamedProjectFolderIsToldWithTheHiddenFilesItHolds) {
 TEST_F(SettleFilesTest, AProgramFolderCopiedWithItsLinkedDataFolderLeavesTheOriginalsJournal) {
     Journal(LayOut({Stage::In, Stage::In, Stage::Waiting}));
     const QString program = dir.path().chopped(1);
-    const QString data = program + QStringLiteral("-data");
-    const QString copy = program + QStringLiteral("-copy");
-    ASSERT_TRUE(QDir().rename(program + QStringLiteral("/Data"), data));
-    ASSERT_EQ(::symlink(data.toLocal8Bit().constData(),
-                        (program + QStringLiteral("/Data")).toLocal8Bit().constData()),
-              0);
-    std::filesystem::copy(program.toStdString(), copy.toStdString(),
-                          std::filesystem::copy_options::recursive |
-                              std::filesystem::copy_options::copy_symlinks);
+    const LinkedDataCopy linked(program);
+    ASSERT_TRUE(linked.linked());
+    const QString copy = linked.copy();
     const auto copied = FolderPicture(copy + QStringLiteral("/plays"));
     SetProgramDir(copy + QLatin1Char('/'));
     const std::string copyNotice = NextStart();
@@ -496,9 +491,6 @@ TEST_F(SettleFilesTest, AProgramFolderCopiedWithItsLinkedDataFolderLeavesTheOrig
     const std::vector<std::string> waiting = FileSetJournalPaths();
     SetProgramDir(program + QLatin1Char('/'));
     const std::string notice = NextStart();
-    ::unlink((program + QStringLiteral("/Data")).toLocal8Bit().constData());
-    ASSERT_TRUE(QDir().rename(data, program + QStringLiteral("/Data")));
-    std::filesystem::remove_all(copy.toStdString());
 
     EXPECT_EQ(copyNotice, "");
     EXPECT_EQ(copyAfter, copied) << "the copy's files untouched";
