@@ -509,7 +509,7 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
                               const FileIdentity& made, FileSetJournal::OldFile old,
                               const std::string& backup, const FileIdentity& oldFile) {
         FileSetJournal forged;
-        forged.files.push_back({target, temporary, made, old, backup, oldFile, {}});
+        forged.files.push_back({target, temporary, made, old, backup, oldFile, {}, {}});
         WriteFileSetJournal(journal, forged);
         return ReadBytes(QString::fromStdString(journal));
     };
@@ -544,13 +544,14 @@ TEST_F(SafeFileSetTest, DamagedAndForgedJournalsTouchNothingOfTheUsersAndTheStar
              sized.number += 1;
              sized.seconds -= 100;
              FileSetJournal forged;
-             forged.files.push_back({doc, absent, sized, FileSetJournal::OldFile::None, "", {}, {}});
+             forged.files.push_back({doc, absent, sized, FileSetJournal::OldFile::None, "", {}, {}, {}});
              const std::string other = (user + QStringLiteral("other.txt")).toStdString();
              forged.files.push_back({other,
                                      FolderOf(other) + "/.other.txt.tmp-QQQQQQ",
                                      sized,
                                      FileSetJournal::OldFile::None,
                                      "",
+                                     {},
                                      {},
                                      {}});
              WriteFileSetJournal(journal, forged);
