@@ -28,7 +28,8 @@ TEST(TicketsCopyBeside, AnAbortBetweenBlocksStopsTheCopyAfterTheBlockAtWork) {
     owner.show();
     JobProgress progress(
         &owner, TicketsCopyItems(source), [](int) {}, JobProgress::Abort::Offered);
-    // The first block's write waits until the window's Abort has been pressed.
+    // The writer hands a block to the file in slices of 128 KB: the first slice waits until the
+    // window's Abort has been pressed.
     std::atomic<int> writes = 0;
     AtFileCall(".week1.Tck.tmp-", [&writes, &progress] {
         ++writes;
@@ -51,7 +52,7 @@ TEST(TicketsCopyBeside, AnAbortBetweenBlocksStopsTheCopyAfterTheBlockAtWork) {
     AtFileCall("", nullptr);
     EXPECT_TRUE(progress.Aborted());
     EXPECT_FALSE(copied);
-    EXPECT_EQ(writes, 1) << "no block was written after the Abort";
+    EXPECT_EQ(writes, int(block / (128 << 10))) << "no block was written after the Abort";
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("Tickets.Txt")});
 }
