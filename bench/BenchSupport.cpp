@@ -19,6 +19,7 @@ namespace {
 
 std::string programName = "bench";
 bool shortRun = false;
+int shortStoreNumbers = 30;
 
 } // namespace
 
@@ -49,7 +50,11 @@ void RefuseBoxes() {
 }
 
 int StoreNumbers() {
-    return Sized(49, 30);
+    return Sized(49, shortStoreNumbers);
+}
+
+void SetShortStoreNumbers(int numbers) {
+    shortStoreNumbers = std::max(numbers, 20);
 }
 
 std::uint64_t StoreSize() {

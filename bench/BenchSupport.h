@@ -41,6 +41,9 @@ void RefuseBoxes();
 // The store of every 6 of 49 numbers (6 of 30 in the short run): its highest number, its bytes and
 // its tickets.
 int StoreNumbers();
+// Makes the short run's store every 6 of `numbers` (at least 20), for a benchmark whose jobs take
+// long over each ticket.
+void SetShortStoreNumbers(int numbers);
 std::uint64_t StoreSize();
 std::int64_t StoreTickets();
 // A drawing of six numbers spread over 1..StoreNumbers(): 03 11 19 27 35 43 for 6 of 49.

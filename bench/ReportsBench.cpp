@@ -132,6 +132,8 @@ void CheckOnMainDatabase(const char* name, TDataMod& data, const std::string& st
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const std::filesystem::path folder = ScratchFolder(argc, argv, "reports_bench");
+    // The checks of every ticket on the main database write a row per ticket.
+    SetShortStoreNumbers(20);
     const std::string store = (folder / "Tickets.Txt").string();
     try {
         WriteFullStore(StoreNumberTexts(), store);
