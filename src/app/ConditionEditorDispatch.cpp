@@ -7,6 +7,7 @@
 #include "conditions/Tadv2Form.h"
 #include "conditions/TbasefiltersForm.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/StrToInt.h"
 #include "statistics/StatisticFormOpener.h"
 
@@ -81,7 +82,7 @@ void TfrmMaim::condDBEditEhEditButtons0Click() {
         basefiltersForm = dialog.get();
         dialog->setWindowTitle(dialog->windowTitle() + QStringLiteral(": ") + caption);
         dialog->filterEdit->setText(CurrentFilterText(QStringLiteral("Condition")));
-        dialog->exec();
+        ExecModal(*dialog);
         dialog.reset();
         RefreshCellEditor(this);
         return;

@@ -8,6 +8,7 @@
 #include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalWindows.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -67,7 +68,7 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     progresForm = progress.get();
     progress->Panel->setText(QStringLiteral("Building filters default value now, please wait..."));
     progress->Panel->show();
-    progress->show();
+    ShowModal(*progress);
     progress->Label->repaint();
     progress->ProgressBar->setRange(0, 21);
     pause(200);

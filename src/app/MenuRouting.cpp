@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
 #include "platform/safefiles/SafeFileWriter.h"
@@ -104,7 +105,7 @@ void TfrmMaim::DisplaySet1Click() {}
 void TfrmMaim::About1Click() {
     auto form = std::make_unique<TaboutForm>(this, ProgramName, Websiteurl, Mailtourl);
     aboutForm = form.get();
-    form->exec();
+    ExecModal(*form);
 }
 
 void TfrmMaim::Manual1Click() {

@@ -9,6 +9,7 @@
 #include "common/TrandomForm.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/ModalWindows.h"
 #include "tickets/FullWheel.h"
 
 #include <QApplication>
@@ -141,5 +142,5 @@ void TfrmMaim::arrangeButtonClick() {
     for (const QString& text : ArrangedNumbers.isEmpty() ? SelectedNumberTexts : ArrangedNumbers)
         preset += text + QLatin1Char(' ');
     dialog->MemInfo->setPlainText(preset.trimmed());
-    dialog->exec();
+    ExecModal(*dialog);
 }

@@ -8,6 +8,7 @@
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/DiskFull.h"
+#include "platform/ModalWindows.h"
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "tickets/TicketPage.h"
@@ -136,7 +137,7 @@ void TfrmMaim::Goto1Click() {
         pages << QString::number(page);
     form->ComboPage->addItems(pages);
     form->ComboPage->setCurrentIndex(static_cast<int>(CurrentPage - 1));
-    form->exec();
+    ExecModal(*form);
     if (!form->OkFlag)
         return;
     CurrentPage = StrToInt(form->ComboPage->currentText());

@@ -9,6 +9,7 @@
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -56,7 +57,7 @@ void TfrmMaim::AddBonusNumber1Click() {
     form->RzCheckBox1->setChecked(RzRegIniFile.ReadInteger(kAddBouns, QStringLiteral("RandomChecked"), 1) !=
                                   0);
     form->HighestBonus = CurrentHighestBonusNumber();
-    form->exec();
+    ExecModal(*form);
     if (!form->ResultFlag)
         return;
     form->ApplyBonusNumbers();
@@ -79,7 +80,7 @@ void TfrmMaim::bounsselButtonClick() {
     picker.TargetName = bounsLabel->text();
     picker.PresetNumbers = bounsMemo->toPlainText();
     picker.posLabel->setText(bounsLabel->text());
-    picker.exec();
+    ExecModal(picker);
     // The keys come back to the Pick button: the read-only memo beside it could not show them.
     bounsselButton->setFocus(Qt::OtherFocusReason);
     picker.RestoreUsualFace();

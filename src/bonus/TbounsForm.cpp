@@ -8,6 +8,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 #include "platform/StrToInt.h"
 
 #include <QCheckBox>
@@ -30,10 +31,7 @@ namespace {
 const QString kSection = QStringLiteral("AddBouns");
 
 QPushButton* Button(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = Named(new QPushButton(caption, parent), name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return Named(new QPushButton(caption, parent), name);
 }
 
 QString SettingsPath() {
@@ -102,6 +100,7 @@ TbounsForm::TbounsForm(QWidget* owner) : QDialog(owner) {
 
     RzBitBtn1 = Button(QStringLiteral("RzBitBtn1"), QStringLiteral("Ok(&O)"), this);
     RzBitBtn3 = Button(QStringLiteral("RzBitBtn3"), QStringLiteral("Close(&C)"), this);
+    MakeOkTheDefault(RzBitBtn1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(RzBitBtn1);

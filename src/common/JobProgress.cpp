@@ -1,6 +1,7 @@
 #include "JobProgress.h"
 
 #include "TprogresForm.h"
+#include "platform/ModalWindows.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -63,7 +64,7 @@ JobProgress::JobProgress(QWidget* owner, std::int64_t items, const std::function
     form_->setWindowModality(Qt::ApplicationModal);
     form_->ProgressBar->setRange(0, static_cast<int>(std::clamp<std::int64_t>(items, 0, INT_MAX)));
     form_->ProgressBar->setValue(0);
-    form_->show();
+    ShowModal(*form_);
     form_->Label->repaint();
     HandleEvents();
     if (sleep)

@@ -1,6 +1,7 @@
 #include "common/PrintPreview.h"
 
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ QAction* PrintAction(QPrintPreviewDialog& preview) {
 void PrintFromPreview(QPrintPreviewDialog& preview, QPrinter& printer, const PagePainter& paint,
                       const QString& what) {
     PrintDialog dialog(&printer, &preview);
-    if (dialog.exec() != QDialog::Accepted)
+    if (ExecModal(dialog) != QDialog::Accepted)
         return;
     PrintChecked(printer, paint, what);
     preview.accept();
@@ -59,5 +60,5 @@ void ShowPrintPreview(QPrinter& printer, QWidget* owner, const PagePainter& pain
     if (const QScreen* shown = owner != nullptr ? owner->screen() : preview.screen())
         preview.setGeometry(shown->availableGeometry());
     preview.setWindowState(Qt::WindowMaximized);
-    preview.exec();
+    ExecModal(preview);
 }

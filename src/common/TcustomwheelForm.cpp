@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 #include "platform/StrToInt.h"
 
 #include <QHBoxLayout>
@@ -61,6 +62,8 @@ TcustomwheelForm::TcustomwheelForm(QWidget* owner) : QDialog(owner) {
         BoldNavyButton(QStringLiteral("BitBtnBuild"), QStringLiteral("OK"), QStyle::SP_DialogOkButton, this);
     RzBitBtn1 = BoldNavyButton(QStringLiteral("RzBitBtn1"), QStringLiteral("Close"),
                                QStyle::SP_DialogCloseButton, this);
+    // Return in the numbers is a new line; elsewhere it presses OK.
+    MakeOkTheDefault(BitBtnBuild);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);

@@ -1,6 +1,7 @@
 #include "TgotoForm.h"
 
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -29,6 +30,7 @@ TgotoForm::TgotoForm(QWidget* owner) : QDialog(owner) {
     BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
     BitBtnCnacel = new QPushButton(QStringLiteral("Cancel(&C)"), this);
     BitBtnCnacel->setObjectName(QStringLiteral("BitBtnCnacel"));
+    MakeOkTheDefault(BitBtnOk);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);

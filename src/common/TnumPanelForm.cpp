@@ -8,6 +8,7 @@
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -113,6 +114,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
     SetFontColor(RzEditSel, kPickedNumber);
     BitBtnOk = Button(QStringLiteral("BitBtnOk"), QStringLiteral("Ok(&O)"), this);
     BitBtnCnacel = Button(QStringLiteral("BitBtnCnacel"), QStringLiteral("Closel(&C)"), this);
+    MakeOkTheDefault(BitBtnOk);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(RzEditSel, 1);
     bottom->addWidget(BitBtnOk);

@@ -7,6 +7,8 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
+#include "platform/OkButton.h"
 #include "platform/StrToInt.h"
 
 #include <QGridLayout>
@@ -100,11 +102,7 @@ TrandomForm::TrandomForm(QWidget* owner) : QDialog(owner) {
     BitBtnOk->setObjectName(QStringLiteral("BitBtnOk"));
     BitBtnCnacel = new QPushButton(QStringLiteral("Cancel(&C)"), this);
     BitBtnCnacel->setObjectName(QStringLiteral("BitBtnCnacel"));
-    // Enter is handled by the edit line itself, so no button is the dialog's default.
-    for (QPushButton* button : {BitBtnOk, BitBtnCnacel}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-    }
+    MakeOkTheDefault(BitBtnOk);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0);
@@ -213,7 +211,7 @@ QString RememberedInput(IniFile& ini, const QString& caption) {
 std::optional<int> AskRandomCount(QWidget* owner, IniFile& ini) {
     auto input = std::make_unique<TrandomForm>(owner);
     input->Edit1->setText(RememberedInput(ini, input->windowTitle()));
-    input->exec();
+    ExecModal(*input);
     if (!input->OkFlag)
         return std::nullopt;
     return StrToInt(input->Edit1->text().trimmed());
@@ -227,7 +225,7 @@ std::optional<std::vector<int>> AskPoolNumbers(QWidget* owner, IniFile& ini) {
         input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
         input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 20-26 36 52"));
         input->Edit1->setText(RememberedInput(ini, input->windowTitle()));
-        input->exec();
+        ExecModal(*input);
         if (!input->OkFlag)
             return std::nullopt;
         numbers = ParseRangeList(input->Edit1->text().trimmed());

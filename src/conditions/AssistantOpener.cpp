@@ -2,6 +2,7 @@
 #include "conditions/AssistantOpener.h"
 
 #include "conditions/TassistantfilterForm.h"
+#include "platform/ModalWindows.h"
 
 #include <QListWidget>
 #include <memory>
@@ -21,5 +22,5 @@ void OpenFiltersAssistant(const AssistantOpening& opening) {
     form->AnalysisTag = opening.analysisTag;
     form->setWindowTitle(opening.caption);
     form->DialogSettings = opening.dialogSettings;
-    form->exec();
+    ExecModal(*form);
 }

@@ -5,6 +5,7 @@
 #include "data/LotteryState.h"
 #include "filtering/AdvancedMemo.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/Trim.h"
 
 #include <QComboBox>
@@ -100,7 +101,7 @@ void Tadv1Form::senumberRzBitBtnClick() {
     auto picker = std::make_unique<TnumPanelForm>(this);
     picker->CallerKind = 1;
     picker->PresetNumbers = RzEdit1->text();
-    picker->exec();
+    ExecModal(*picker);
 }
 
 void Tadv1Form::FillRowInputs(RowInputs& inputs) const {

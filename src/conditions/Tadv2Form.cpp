@@ -5,6 +5,7 @@
 #include "conditions/NumberGroups.h"
 #include "data/LotteryState.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 #include "statistics/StatisticFormOpener.h"
@@ -123,7 +124,7 @@ void Tadv2Form::senumberRzBitBtnClick() {
     picker->CallerKind = 2;
     picker->PresetNumbers = RzEdit1->text();
     picker->DisabledNumbers = QString::number(locked);
-    picker->exec();
+    ExecModal(*picker);
 }
 
 void Tadv2Form::residueCheckGroupChange() {

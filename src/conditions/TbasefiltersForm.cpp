@@ -9,6 +9,7 @@
 #include "conditions/PositionCheckList.h"
 #include "data/LotteryState.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 #include "platform/StrToInt.h"
 
 #include <QHBoxLayout>
@@ -47,8 +48,7 @@ TbasefiltersForm::TbasefiltersForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn2 =
         Named(new QPushButton(QStringLiteral("Watch Video Tutorial"), this), QStringLiteral("RzBitBtn2"));
     RzBitBtn2->setCursor(Qt::PointingHandCursor);
-    for (QPushButton* button : {BitBtnOk, BitBtnCnacel, RzBitBtn1, RzBitBtn2})
-        button->setAutoDefault(false);
+    MakeOkTheDefault(BitBtnOk);
 
     auto* layout = new QVBoxLayout(this);
     auto* hint = new QHBoxLayout;

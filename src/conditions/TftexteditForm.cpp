@@ -2,6 +2,8 @@
 
 #include "app/WidgetNaming.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
+#include "platform/OkButton.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -28,8 +30,8 @@ TftexteditForm::TftexteditForm(QWidget* owner) : QDialog(owner) {
 
     BitBtnOk = Named(new QPushButton(QStringLiteral("Ok(&O)"), this), QStringLiteral("BitBtnOk"));
     BitBtnCnacel = Named(new QPushButton(QStringLiteral("Closel(&C)"), this), QStringLiteral("BitBtnCnacel"));
-    for (QPushButton* button : {BitBtnOk, BitBtnCnacel})
-        button->setAutoDefault(false);
+    // Return in the text is a new line; elsewhere it presses Ok.
+    MakeOkTheDefault(BitBtnOk);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl);
@@ -77,7 +79,7 @@ std::optional<QStringList> EditConditionRows(QWidget* owner, const QStringList& 
     auto editor = std::make_unique<TftexteditForm>(owner);
     ftexteditForm = editor.get();
     editor->SetLines(rows);
-    editor->exec();
+    ExecModal(*editor);
     if (editor->OkFlag != 1)
         return std::nullopt;
     return editor->Lines();

@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "statistics/StatisticFormOpener.h"
 
 #include <QAction>
@@ -35,7 +36,7 @@ const QString kNumbersFilter = QStringLiteral("Numbers file(*.Num)");
 // Shows a dialog created for one use modally and frees it.
 template <class Form> void ShowOnce(Form* form, QPointer<Form>& pointer) {
     pointer = form;
-    form->exec();
+    ExecModal(*form);
     delete form;
 }
 

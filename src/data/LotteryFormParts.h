@@ -76,6 +76,8 @@ LotteryFigureCaptions(QComboBox* from, QComboBox* match, QComboBox* bouns, QComb
     return {{{"From:", from}, {"Match:", match}, {"Bouns:", bouns}, {"Bouns-From:", bounsFrom}}};
 }
 
+// A button of the dialogs. Return presses none of them, unless the dialog makes its Ok the default
+// (MakeOkTheDefault): then each takes Return while it has the focus, and Ok takes it otherwise.
 inline QPushButton* DialogButton(QWidget* parent, const char* name, const char* caption) {
     auto* button = Named(new QPushButton(QString::fromUtf8(caption), parent), QString::fromLatin1(name));
     button->setAutoDefault(false);

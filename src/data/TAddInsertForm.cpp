@@ -4,6 +4,7 @@
 #include "LotteryFormParts.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -49,6 +50,7 @@ TAddInsertForm::TAddInsertForm(QWidget* owner) : QDialog(owner) {
 
     RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
+    MakeOkTheDefault(RzBitBtn2);
     LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     SetCaption(QStringLiteral("Add Drawings"));
     resize(380, 170);

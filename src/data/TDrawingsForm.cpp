@@ -9,6 +9,7 @@
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -203,7 +204,7 @@ bool TDrawingsForm::AskNewDrawing(QString& line) {
     auto* form = new TAddInsertForm(this);
     AddInsertForm = form;
     form->SetCaption(QStringLiteral("Insert Drawings"));
-    form->exec();
+    ExecModal(*form);
     const bool ok = form->OkFlag;
     if (ok)
         line = NewDrawingLine(form->RzDateTimePicker1->date(), form->RzEdit1->text());

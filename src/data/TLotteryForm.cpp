@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
+#include "platform/OkButton.h"
 #include "platform/QueryModel.h"
 
 #include <QCheckBox>
@@ -70,6 +72,7 @@ TLotteryForm::TLotteryForm(QWidget* owner) : QDialog(owner) {
     RzBitBtn1 = DialogButton(this, "RzBitBtn1", "New(&N)");
     RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
+    MakeOkTheDefault(RzBitBtn2);
 
     auto* top = new QGridLayout;
     top->addWidget(Caption(page, "Group:", ComboGroups), 0, 0);
@@ -245,7 +248,7 @@ void TLotteryForm::RzBitBtn1Click() {
     form->ComboGroups->setCurrentIndex(ComboGroups->currentIndex());
     form->ComboBoxState->setCurrentIndex(ComboBoxState->currentIndex());
     form->Label1->setText(Label1->text());
-    form->exec();
+    ExecModal(*form);
     delete form;
 
     const int recNo = RecNo();

@@ -6,6 +6,7 @@
 #include "LotteryTable.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
     MakeLotteryFigureCombos(page, RzComboBox2, RzComboBox3, RzComboBox4, RzComboBox1, false);
     RzBitBtn2 = DialogButton(this, "RzBitBtn2", "Ok(&S)");
     RzBitBtn3 = DialogButton(this, "RzBitBtn3", "Close(&C)");
+    MakeOkTheDefault(RzBitBtn2);
 
     auto* grid = new QGridLayout(page);
     grid->addWidget(Caption(page, "Group:", ComboGroups), 0, 0);

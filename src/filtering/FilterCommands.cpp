@@ -12,6 +12,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/Paths.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
@@ -60,7 +61,7 @@ void TfrmMaim::BindFilterCommands() {
 
 void TfrmMaim::ShowFilterReport() {
     if (filterrepForm)
-        filterrepForm->exec();
+        ExecModal(*filterrepForm);
 }
 
 void TfrmMaim::ShowLastFilteringReport1Click() {
@@ -126,7 +127,7 @@ void TfrmMaim::BitBtnFilteringClick() {
             return worker;
         });
     filteringForm = window.get();
-    window->exec();
+    ExecModal(*window);
     const FilteringRunResult result = run != nullptr ? run->Result() : FilteringRunResult{};
     window.reset();
     DataMod->tmpQuery.Close();

@@ -1,5 +1,7 @@
 #include "Dialogs.h"
 
+#include "ModalWindows.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QFileDialog>
@@ -144,8 +146,13 @@ QString Ask(const FileDialogRequest& request, QString* appended = nullptr) {
     if (g_fileResponder)
         return g_fileResponder(request);
     QWidget* parent = QApplication::activeWindow();
-    if (request.kind == FileDialogRequest::Open)
-        return QFileDialog::getOpenFileName(parent, request.caption, request.fileName, request.filter);
+    if (request.kind == FileDialogRequest::Open) {
+        QFileDialog dialog(parent, request.caption, request.fileName, request.filter);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
+    }
     // A name typed without an extension gets the filter's, so that "week1" saves week1.prj rather
     // than opening a folder "week1" beside it. Replacing is asked by GetSaveFileName itself,
     // through the one message-box function.
@@ -153,7 +160,7 @@ QString Ask(const FileDialogRequest& request, QString* appended = nullptr) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(SaveSuffix(request));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (ExecModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     if (appended != nullptr)
         *appended = dialog.appended();
@@ -177,11 +184,11 @@ int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, 
     FitCaption(box);
     if (stacking == MsgStacking::OnTop) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-        box.show();
+        ShowModal(box);
         box.raise();
         box.activateWindow();
     }
-    return FromQt(box.exec());
+    return FromQt(ExecModal(box));
 }
 
 void ShowMessage(const QString& text) {

@@ -10,6 +10,7 @@
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -23,7 +24,7 @@ namespace {
 template <class Form> void ShowModalOnce(TfrmMaim* owner, QPointer<Form>& instance) {
     auto form = std::make_unique<Form>(owner);
     instance = form.get();
-    form->exec();
+    ExecModal(*form);
 }
 
 } // namespace

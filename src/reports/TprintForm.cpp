@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
 #include "platform/StrToInt.h"
@@ -180,7 +181,7 @@ void TprintForm::CheckBox1Click() {
 
 void TprintForm::RzBitBtn3Click() {
     PrintDialog dialog(printer.get(), this);
-    dialog.exec();
+    ExecModal(dialog);
 }
 
 bool TprintForm::BuildPrintFile() {

@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "statistics/GridLook.h"
 #include "statistics/StatisticPrint.h"
 
@@ -175,9 +176,10 @@ void TstatisticForm::BtnUndoClick() {
 void TstatisticForm::RzColorComboBox1Change() {
     QColor colour = RzColorComboBox1->currentData().value<QColor>();
     if (!colour.isValid()) { // "Custom"
-        colour = QColorDialog::getColor(Qt::white, this);
-        if (!colour.isValid())
+        QColorDialog dialog(Qt::white, this);
+        if (ExecModal(dialog) != QDialog::Accepted)
             return;
+        colour = dialog.selectedColor();
     }
     const QString family = RzFontComboBox1->currentFont().family();
     for (QTableView* grid : grids_) {

@@ -1,5 +1,6 @@
 // The statistics window's opener, and the condition dialogs that run beside the window.
 #include "statistics/StatisticFormOpener.h"
+#include "platform/ModalWindows.h"
 
 #include "app/MainWindow.h"
 #include "data/LotteryState.h"
@@ -59,5 +60,5 @@ int ExecBesideStatisticForm(QDialog& dialog) {
                 statisticForm->SetBesideDialog(false);
         }
     } leave;
-    return dialog.exec();
+    return ExecModal(dialog);
 }

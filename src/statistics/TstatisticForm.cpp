@@ -7,6 +7,7 @@
 #include "data/LotteryState.h"
 #include "metrics/LineChart.h"
 #include "platform/HandlerGuard.h"
+#include "platform/ModalWindows.h"
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
 #include "statistics/ColumnDistribution.h"
@@ -337,7 +338,7 @@ void TstatisticForm::RefreshStatistic() {
         const int steps = p == kReportPage || p == kLockedNumberPage ? std::clamp(MaxNumber, 0, 80)
                                                                      : static_cast<int>(input.rows.size());
         progress->ProgressBar->setRange(0, steps);
-        progress->show();
+        ShowModal(*progress);
         try {
             outcome = RefreshStatisticPage(DataMod->daConnect, page, input, [&] { progress->StepIt(); });
             if (p == kReportPage)

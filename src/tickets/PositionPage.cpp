@@ -11,6 +11,7 @@
 #include "common/TnumPanelForm.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalWindows.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
 
@@ -40,7 +41,7 @@ void TfrmMaim::selRzButton1Click(int row) {
     }
     picker.DisabledNumbers = disabled;
 
-    picker.exec();
+    ExecModal(picker);
     picker.RestoreUsualFace();
 }
 

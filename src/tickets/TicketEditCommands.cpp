@@ -12,6 +12,7 @@
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalWindows.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QAction>
@@ -62,7 +63,7 @@ void TfrmMaim::AddaTicket1Click() {
         input->Label1->setText(QStringLiteral("Please inpute your numbers:"));
         input->Label2->setText(QStringLiteral("Formate: 4 7 13 16 6 52"));
         input->Edit1->setText(RememberedInput(RzRegIniFile, input->windowTitle()));
-        input->exec();
+        ExecModal(*input);
         ok = input->OkFlag;
         text = input->Edit1->text();
     }
@@ -135,7 +136,7 @@ void TfrmMaim::StatNumbersCont1Click() {
     QTextCursor start = form->Memo->textCursor();
     start.setPosition(0);
     form->Memo->setTextCursor(start);
-    form->exec();
+    ExecModal(*form);
 }
 
 void TfrmMaim::DeleteTagX1Click() {

@@ -1,5 +1,6 @@
 // The "Add Bouns Numbers" dialog, its command in the main window and the bonus controls beside
 // the bonus memo, driven headless.
+#include "support/DialogKeys.h"
 #include "support/FocusWalk.h"
 #include "support/MainWindowFixture.h"
 #include "support/SmallDisk.h"
@@ -105,8 +106,8 @@ TEST_F(BonusDialog, DesignState) {
         EXPECT_EQ(form.RzComboBox1->itemText(i), QString::number(i + 1));
     EXPECT_EQ(form.RzComboBox1->currentIndex(), 0);
     EXPECT_EQ(form.RzEdit1->text(), QString());
-    EXPECT_FALSE(form.RzBitBtn1->isDefault() || form.RzBitBtn1->autoDefault());
-    EXPECT_FALSE(form.RzBitBtn3->isDefault() || form.RzBitBtn3->autoDefault());
+    EXPECT_TRUE(form.RzBitBtn1->isDefault()) << "Return presses Ok";
+    EXPECT_FALSE(form.RzBitBtn3->isDefault());
     EXPECT_FALSE(form.ResultFlag);
     EXPECT_EQ(form.size(), QSize(348, 193));
 }
@@ -213,6 +214,25 @@ TEST_F(BonusDialog, EveryCloseWritesTheInputs) {
         EXPECT_EQ(Section(QStringLiteral("Count")), QString::fromLatin1(c.count)) << c.name;
         EXPECT_EQ(WrittenNumbers(), c.in.numbers) << c.name;
         EXPECT_EQ(Section(QStringLiteral("RandomChecked")), QString::fromLatin1(c.random)) << c.name;
+    }
+    EXPECT_TRUE(log_.boxes().empty()) << log_.texts().toStdString();
+}
+
+// Return presses Ok from the list, the numbers, the check box and the page's tab; on Close it
+// presses Close. Escape closes the dialog from any of them, Ok not taken.
+TEST_F(BonusDialog, ReturnPressesOkAndEscapeCloses) {
+    {
+        TbounsForm form(nullptr);
+        ExpectReturnPressesOk(
+            form, form.RzBitBtn1,
+            {form.RzComboBox1, form.RzEdit1, form.RzCheckBox1, form.RzPageControl1->findChild<QTabBar*>()},
+            {form.RzBitBtn3});
+    }
+    for (const char* name : {"RzComboBox1", "RzEdit1", "RzCheckBox1", "RzBitBtn1"}) {
+        TbounsForm form(nullptr);
+        form.RzEdit1->setText(QStringLiteral("01 02"));
+        EXPECT_TRUE(EscapeCloses(form, form.findChild<QWidget*>(QLatin1String(name)))) << name;
+        EXPECT_FALSE(form.ResultFlag) << name;
     }
     EXPECT_TRUE(log_.boxes().empty()) << log_.texts().toStdString();
 }
@@ -535,5 +555,29 @@ TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThe
     });
     EXPECT_EQ(Store(), "01k02k09ktw01k02k03ktw03k04k09ktw03k04k03ktwp");
     EXPECT_EQ(WrittenNumbers(), QStringLiteral("09 03"));
+    EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
+}
+
+// By keyboard alone with Return: the numbers typed, the check box cleared with Space, and Return
+// on it takes them as Ok does.
+TEST_F(AddBonusCommand, ReturnTakesTheNumbersAsOkDoes) {
+    SetStore("01k02ktw03k04kywp");
+    Open("AddBounsNumber1", [](TbounsForm& form) {
+        ASSERT_TRUE(QTest::qWaitFor([&form] {
+            ActivateWindow(form);
+            return QApplication::activeWindow() == &form;
+        }));
+        ASSERT_EQ(QApplication::focusWidget(), form.RzComboBox1);
+        PressOnFocus(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("09 03"));
+        PressOnFocus(Qt::Key_Tab);
+        PressOnFocus(Qt::Key_Space);
+        ASSERT_EQ(QApplication::focusWidget(), form.RzCheckBox1);
+        PressOnFocus(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.isVisible(); }));
+        if (form.isVisible())
+            form.RzBitBtn3->click();
+    });
+    EXPECT_EQ(Store(), "01k02k09ktw01k02k03ktw03k04k09ktw03k04k03ktwp");
     EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
 }
