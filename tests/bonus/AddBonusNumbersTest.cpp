@@ -529,11 +529,7 @@ TEST_F(AddBonusCommand, AFullDiskAtTheCloseIsSaidInTheFullDiskWords) {
 TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThem) {
     SetStore("01k02ktw03k04kywp");
     Open("AddBounsNumber1", [](TbounsForm& form) {
-        // The main window, shown with the dialog, may take the activation back once.
-        ASSERT_TRUE(QTest::qWaitFor([&form] {
-            ActivateWindow(form);
-            return QApplication::activeWindow() == &form;
-        }));
+        ASSERT_TRUE(ActivateDialog(form));
         ASSERT_EQ(QApplication::focusWidget(), form.RzComboBox1);
         QWidget* tabs = form.RzPageControl1->findChild<QTabBar*>();
         const std::vector<QWidget*> forward{form.RzEdit1, form.RzCheckBox1, form.RzBitBtn1, form.RzBitBtn3,
@@ -563,10 +559,7 @@ TEST_F(AddBonusCommand, ByKeysAloneTheNumbersComeRightAfterTheCountAndOkTakesThe
 TEST_F(AddBonusCommand, ReturnTakesTheNumbersAsOkDoes) {
     SetStore("01k02ktw03k04kywp");
     Open("AddBounsNumber1", [](TbounsForm& form) {
-        ASSERT_TRUE(QTest::qWaitFor([&form] {
-            ActivateWindow(form);
-            return QApplication::activeWindow() == &form;
-        }));
+        ASSERT_TRUE(ActivateDialog(form));
         ASSERT_EQ(QApplication::focusWidget(), form.RzComboBox1);
         PressOnFocus(Qt::Key_Tab);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("09 03"));

@@ -25,8 +25,9 @@ protected:
 };
 
 TEST_F(SmallDialogKeys, InputLine) {
+    // Return in the edit line runs Ok itself (InputLineTest); Ok is the default for the rest.
     TrandomForm form(&f_.window());
-    ExpectReturnPressesOk(form, form.BitBtnOk, {form.Edit1}, {form.BitBtnCnacel});
+    ExpectReturnPressesOk(form, form.BitBtnOk, {}, {form.BitBtnCnacel});
     for (const char* name : {"Edit1", "BitBtnOk"}) {
         TrandomForm fresh(&f_.window());
         EXPECT_TRUE(EscapeCloses(fresh, fresh.findChild<QWidget*>(QLatin1String(name)))) << name;
