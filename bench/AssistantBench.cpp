@@ -52,7 +52,8 @@ void WriteDrawings(const std::string& path) {
 
 // What the range step cannot do without: read and parse the file, write its rows.
 void Floor() {
-    const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(DrawingsFilePath));
+    const std::vector<DrawingRow> rows =
+        DrawingRowsOf(LoadHistory(DrawingsFilePath, CurrentLotteryShape()).drawings);
     Check(rows.size() == static_cast<std::size_t>(Drawings()), "the drawings file is read whole");
     QSqlDatabase db = DataMod->daConnect.Handle();
     QSqlQuery(db).exec(QStringLiteral("delete from tmpDrawings"));

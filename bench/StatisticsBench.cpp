@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
                 filled.EndRow();
             }
             const double floor = Best(2, [&] {
-                const auto rows = DrawingRowsOf(LoadDrawingsLines(path));
+                const auto rows = DrawingRowsOf(LoadHistory(path, LotteryShape{49, 6, 1, 49}).drawings);
                 Check(static_cast<int>(rows.size()) == Drawings(), "drawings read");
                 if (p != kReportPage)
                     WriteStatisticTable(db, table, rows, filled);
@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
             int drawings = 0;
             const double time = Best(2, [&] {
                 StatisticInput input;
-                input.rows = DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), 0, Drawings() - 1);
+                input.rows = DrawingsBetween(
+                    DrawingRowsOf(LoadHistory(path, LotteryShape{49, 6, 1, 49}).drawings), 0, Drawings() - 1);
                 input.positions = {1, 2, 3, 4, 5, 6};
                 drawings = RefreshStatisticPage(db, page, input).drawings;
             });

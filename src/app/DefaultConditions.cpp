@@ -45,9 +45,10 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
         return;
     // The drawings every window takes (the lines that are none told once); a file that cannot be
     // read, or is UTF-16 text, is said and changes no condition.
-    const LotteryShape lottery = CurrentLotteryShape();
-    const RecentDrawings recent = LastDrawingTexts(CurrentDrawings().drawings, drawings, lottery);
-    if (recent.texts.empty())
+    const HistoryDrawings history = CurrentDrawings();
+    TellOfLeftOutLines(history);
+    const DrawingTexts recent = LastDrawingTexts(history.drawings, drawings);
+    if (recent.empty())
         return;
 
     RzPageControl2->setCurrentWidget(TabSheet4);
@@ -72,7 +73,7 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     progress->Label->repaint();
     progress->ProgressBar->setRange(0, 21);
     pause(200);
-    const auto texts = ComputeDefaultConditions(rows, recent.texts, positions, MaxNumber, [&](int kind) {
+    const auto texts = ComputeDefaultConditions(rows, recent, positions, MaxNumber, [&](int kind) {
         if (kind == 8 || kind == 19)
             pause(200);
         progress->StepIt();
@@ -88,6 +89,6 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (texts[i].unreadable)
             kept << rows[i].caption;
-    if (!recent.leftOut.isEmpty() || !kept.isEmpty())
-        ShowMessage(DefaultConditionsReport(recent, kept, lottery));
+    if (!kept.isEmpty())
+        ShowMessage(DefaultConditionsReport(kept));
 }

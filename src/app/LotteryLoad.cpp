@@ -3,7 +3,6 @@
 #include "MainWindow.h"
 #include "MainWindowPlacement.h"
 
-#include "common/ParseRangeList.h"
 #include "data/DrawingFit.h"
 #include "data/DrawingsFile.h"
 #include "data/DrawingsHistory.h"
@@ -43,6 +42,7 @@ void TfrmMaim::LoadLotteryParams() {
     bool historyRead = true;
     try {
         history = CurrentDrawings();
+        TellOfLeftOutLines(history);
     } catch (const DrawingsFileError& e) {
         historyRead = false;
         ShowError(QString::fromStdString(e.what()));
@@ -72,12 +72,7 @@ void TfrmMaim::LoadLotteryParams() {
 
     // The last-drawn box lists this lottery's drawings only: a lottery without a drawings file
     // lists none, and nothing of the lottery shown before stays.
-    const QStringList& lines = history.drawings;
-    ComboDrawndata->clear();
-    for (const QString& line : lines)
-        ComboDrawndata->addItem(DrawingDateLabel(line));
-    ComboDrawndata->setCurrentIndex(lines.size() - 1);
-    ComboDrawndataChange();
+    ShowLastDrawn(history);
 
     const QList<QWidget*> bonusControls{bounsLabel,      bounsMemo,      bomclearButton,   bounsselButton,
                                         allbRadioButton, inbRadioButton, randonRadioButton};
@@ -113,21 +108,25 @@ void TfrmMaim::LoadLotteryParams() {
     MakeRoomForGrids(*this);
 }
 
+void TfrmMaim::ShowLastDrawn(const HistoryDrawings& history) {
+    ComboDrawndata->clear();
+    for (const DrawingLine& drawing : history.drawings)
+        ComboDrawndata->addItem(drawing.date);
+    ComboDrawndata->setCurrentIndex(static_cast<int>(history.drawings.size()) - 1);
+    ComboDrawndataChange();
+}
+
 void TfrmMaim::ComboDrawndataChange() {
     const int index = ComboDrawndata->currentIndex();
     // No drawing chosen (no file, an empty file, a file that cannot be read, or a stored choice past
     // the end): nothing to show.
-    const QStringList lines = index >= 0 ? CurrentDrawings().drawings : QStringList();
-    if (index < 0 || index >= lines.size()) {
+    const QList<DrawingLine> drawings = index >= 0 ? CurrentDrawings().drawings : QList<DrawingLine>();
+    if (index < 0 || index >= drawings.size()) {
         RzGlyphStatus1->clear();
         LastDrawnNumbers.clear();
         return;
     }
-    const QString numbers = DrawingNumbersText(lines[index]);
-    RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + numbers);
-    try {
-        LastDrawnNumbers = ParseRangeList(numbers);
-    } catch (const EConvertError&) {
-        // A line that is not a number list leaves the last drawn numbers as they were.
-    }
+    const DrawingLine& drawing = drawings[index];
+    RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + drawing.NumbersText());
+    LastDrawnNumbers = drawing.numbers;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAction;
+struct HistoryDrawings;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -61,6 +62,8 @@ public:
     // The current lottery.
     void LoadLotteryParams();
     void ComboDrawndataChange();
+    // Lists the dates of the history's drawings in the last-drawn list and shows the last one.
+    void ShowLastDrawn(const HistoryDrawings& history);
     // Measures default filter conditions on the last `drawings` drawings.
     void GenerateDefaultConditions(int drawings);
 

@@ -2,9 +2,7 @@
 
 #include "common/ParseRangeList.h"
 #include "conditions/KindMetrics.h"
-#include "data/DrawingsFile.h"
 #include "platform/StrToInt.h"
-#include "platform/Trim.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,25 +15,13 @@ QString DefaultPositionsText(int drawnCount, const QString& lotteryName) {
     return positions.join(QLatin1Char(' '));
 }
 
-RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotteryShape& lottery) {
-    std::vector<const QString*> drawings;
-    for (const QString& line : lines)
-        if (!IsBlankLine(line))
-            drawings.push_back(&line);
-    const std::size_t first =
-        n > 0 && drawings.size() > static_cast<std::size_t>(n) ? drawings.size() - n : 0;
-    RecentDrawings recent;
-    for (std::size_t i = first; i < drawings.size(); ++i) {
-        const QString line = Trim(*drawings[i]);
-        // Only the main numbers are measured: a drawing of earlier rules (its bonus number above
-        // today's highest, for one) is measured as well.
-        const DrawingLine read = ReadDrawingLine(line);
-        if (DrawingMisfit(line, read, lottery, DrawingRules::History).isEmpty())
-            recent.texts.push_back(DrawingNumbersText(read.Text()).toStdString());
-        else
-            recent.leftOut << line;
-    }
-    return recent;
+DrawingTexts LastDrawingTexts(const QList<DrawingLine>& drawings, int n) {
+    const qsizetype first = n > 0 && drawings.size() > n ? drawings.size() - n : 0;
+    DrawingTexts texts;
+    texts.reserve(static_cast<std::size_t>(drawings.size() - first));
+    for (qsizetype i = first; i < drawings.size(); ++i)
+        texts.push_back(drawings[i].NumbersText().toStdString());
+    return texts;
 }
 
 namespace {
@@ -99,25 +85,8 @@ ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const Dra
     return result;
 }
 
-QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList& keptRows,
-                                const LotteryShape& lottery) {
-    QStringList parts;
-    if (!recent.leftOut.isEmpty()) {
-        const QString rule = DrawingRuleText(lottery, DrawingRules::History);
-        QStringList quoted;
-        for (const QString& line : recent.leftOut)
-            quoted << QuotedLine(line);
-        parts << (recent.texts.empty()
-                      ? QStringLiteral(
-                            "No condition was changed: none of these drawings fits this lottery (%1):")
-                            .arg(rule)
-                      : QStringLiteral("These drawings were left out, as they do not fit this lottery (%1):")
-                            .arg(rule)) +
-                     QLatin1Char('\n') + quoted.join(QLatin1Char('\n'));
-    }
-    if (!keptRows.isEmpty())
-        parts << QStringLiteral("These filters kept their condition, as the range measured cannot be read "
-                                "as a condition:") +
-                     QLatin1Char('\n') + keptRows.join(QLatin1Char('\n'));
-    return parts.join(QStringLiteral("\n\n"));
+QString DefaultConditionsReport(const QStringList& keptRows) {
+    return QStringLiteral("These filters kept their condition, as the range measured cannot be read as a "
+                          "condition:") +
+           QLatin1Char('\n') + keptRows.join(QLatin1Char('\n'));
 }

@@ -3,6 +3,7 @@
 #include "data/DrawingFit.h"
 #include "metrics/DrawingMetric.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,16 +16,9 @@
 // "1 2 ... k": k is the count of drawn numbers, or 5 for the lottery "Wild Card 2" (exact name).
 QString DefaultPositionsText(int drawnCount, const QString& lotteryName);
 
-// The drawings a run measures: of the last n non-blank lines, those that are drawings the
-// lottery's history may hold (read as every reader reads them, ReadDrawingLine and DrawingMisfit
-// with DrawingRules::History: the main numbers can be measured, whatever rules its bonus numbers
-// followed), oldest first, each as its numbers text (two-digit numbers after the date); the others
-// are left out, named by their line.
-struct RecentDrawings {
-    DrawingTexts texts;
-    QStringList leftOut;
-};
-RecentDrawings LastDrawingTexts(const QStringList& lines, int n, const LotteryShape& lottery);
+// The drawings a run measures: the last n drawings of a history (as every reader takes them), oldest
+// first, each as its numbers text (two-digit numbers, single blanks).
+DrawingTexts LastDrawingTexts(const QList<DrawingLine>& drawings, int n);
 
 // One filter row as the run reads it.
 struct DefaultConditionRow {
@@ -50,8 +44,5 @@ ComputeDefaultConditions(const std::vector<DefaultConditionRow>& rows, const Dra
                          const QString& positionsText, int maxNumber,
                          const std::function<void(int kind)>& beforeMeasure);
 
-// The message a run ends with when it left drawings out or rows kept their condition: the drawings
-// left out (QuotedLine) with the rule they failed, the captions of the rows kept; when no drawing was
-// measured, it says that no condition changed.
-QString DefaultConditionsReport(const RecentDrawings& recent, const QStringList& keptRows,
-                                const LotteryShape& lottery);
+// The message a run ends with when rows kept their condition: the captions of those rows.
+QString DefaultConditionsReport(const QStringList& keptRows);

@@ -64,7 +64,9 @@ QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
 }
 
 std::vector<DrawingRow> ReadDrawingRows() {
-    return DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
+    const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
+    TellOfLeftOutLines(history);
+    return DrawingRowsOf(history.drawings);
 }
 
 } // namespace

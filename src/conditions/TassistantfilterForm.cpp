@@ -42,7 +42,9 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
 
 // The drawings of the current lottery; a file that cannot be read raises the file error.
 std::vector<DrawingRow> ReadDrawingRows() {
-    return DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
+    const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
+    TellOfLeftOutLines(history);
+    return DrawingRowsOf(history.drawings);
 }
 
 void OpenTmpDrawings() {

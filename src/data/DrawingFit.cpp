@@ -20,7 +20,7 @@ constexpr int kHighestNumber = 80; // no lottery draws a number above 80
 LotteryShape Bounded(LotteryShape lottery) {
     lottery.highest = std::clamp(lottery.highest, 0, kHighestNumber);
     lottery.bonusHighest =
-        lottery.bonusHighest > 0 ? std::min(lottery.bonusHighest, kHighestNumber) : kHighestNumber;
+        lottery.bonusHighest > 0 ? std::min(lottery.bonusHighest, kHighestNumber) : lottery.highest;
     lottery.drawn = std::max(lottery.drawn, 1);
     lottery.bonus = std::max(lottery.bonus, 0);
     return lottery;
@@ -65,7 +65,8 @@ bool NumbersFit(const std::vector<int>& numbers, const LotteryShape& lottery, Dr
     const auto drawn = static_cast<std::size_t>(lottery.drawn);
     if (rules == DrawingRules::History)
         return count >= drawn && count <= HistoryMost(lottery) &&
-               AllWithin(numbers, 0, count, kHighestNumber) && FirstDifferent(numbers, drawn);
+               AllWithin(numbers, 0, drawn, lottery.highest) &&
+               AllWithin(numbers, drawn, count, kHighestNumber) && FirstDifferent(numbers, drawn);
     const auto withBonus = drawn + static_cast<std::size_t>(lottery.bonus);
     if (count != drawn && count != withBonus)
         return false;
@@ -124,6 +125,27 @@ QString ExampleNumbers(const LotteryShape& lottery) {
     for (int i = 1; i <= lottery.bonus; ++i)
         numbers << TwoDigits(i * bonusHighest / lottery.bonus);
     return numbers.join(QLatin1Char(' '));
+}
+
+// Of numbers that are no drawing of the lottery, the first that lies above its pool, said before the
+// rule ("75 is above 49, the highest number of this lottery; "): a slip of the keys, or a drawing of
+// a larger pool. "" when none does.
+QString AboveHighest(const std::vector<int>& numbers, const LotteryShape& lottery, DrawingRules rules) {
+    const auto drawn = std::min(numbers.size(), static_cast<std::size_t>(lottery.drawn));
+    for (std::size_t i = 0; i < drawn; ++i)
+        if (numbers[i] > lottery.highest)
+            return QStringLiteral("%1 is above %2, the highest number of this lottery; ")
+                .arg(TwoDigits(numbers[i]))
+                .arg(lottery.highest);
+    const std::size_t counted = static_cast<std::size_t>(lottery.drawn + lottery.bonus);
+    if (rules == DrawingRules::Today && numbers.size() == counted)
+        for (std::size_t i = drawn; i < numbers.size(); ++i)
+            if (numbers[i] > lottery.bonusHighest)
+                return QStringLiteral("the bonus number %1 is above %2, the highest bonus number of this "
+                                      "lottery; ")
+                    .arg(TwoDigits(numbers[i]))
+                    .arg(lottery.bonusHighest);
+    return QString();
 }
 
 constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
@@ -211,12 +233,14 @@ QString DrawingRuleText(const LotteryShape& given, DrawingRules rules) {
     const LotteryShape lottery = Bounded(given);
     QString rule;
     if (rules == DrawingRules::History) {
-        rule = QStringLiteral("a drawing holds %1 to %2 numbers from 1 to %3")
+        rule = QStringLiteral("a drawing holds %1 to %2 numbers, ")
                    .arg(lottery.drawn)
-                   .arg(HistoryMost(lottery))
-                   .arg(kHighestNumber);
-        if (lottery.drawn > 1)
-            rule += QStringLiteral(", the first %1 different").arg(lottery.drawn);
+                   .arg(HistoryMost(lottery)) +
+               (lottery.drawn > 1 ? QStringLiteral("the first %1 different and from 1 to %2")
+                                        .arg(lottery.drawn)
+                                        .arg(lottery.highest)
+                                  : QStringLiteral("the first from 1 to %1").arg(lottery.highest)) +
+               QStringLiteral(", the others from 1 to %1").arg(kHighestNumber);
     } else {
         rule = QStringLiteral("a drawing holds %1 from 1 to %2")
                    .arg(lottery.drawn > 1 ? QStringLiteral("%1 different numbers").arg(lottery.drawn)
@@ -367,9 +391,17 @@ QString DatesNote(const FileDates& dates) {
 }
 
 QString DrawingLine::Text() const {
-    QString text = date;
-    for (const int number : numbers)
-        text += QLatin1Char(' ') + TwoDigits(number);
+    return numbers.empty() ? date : date + QLatin1Char(' ') + NumbersText();
+}
+
+QString DrawingLine::NumbersText() const {
+    QString text;
+    text.reserve(static_cast<qsizetype>(numbers.size()) * 3);
+    for (const int number : numbers) {
+        if (!text.isEmpty())
+            text += QLatin1Char(' ');
+        text += TwoDigits(number);
+    }
     return text;
 }
 
@@ -422,10 +454,10 @@ QString DrawingMisfit(const QString& line, const DrawingLine& read, const Lotter
                QLatin1Char('.');
     if (!read.Read())
         return read.why;
-    if (!NumbersFit(read.numbers, lottery, rules))
-        return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
-               DrawingRuleText(lottery, rules) + QLatin1Char('.');
-    return QString();
+    if (NumbersFit(read.numbers, lottery, rules))
+        return QString();
+    return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
+           AboveHighest(read.numbers, lottery, rules) + DrawingRuleText(lottery, rules) + QLatin1Char('.');
 }
 
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules) {

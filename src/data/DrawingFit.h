@@ -39,6 +39,8 @@ struct DrawingLine {
     // The drawing as a drawings file writes it: the date, one blank, the numbers as two-digit
     // texts separated by single blanks.
     QString Text() const;
+    // Its numbers as that line writes them: two-digit texts separated by single blanks.
+    QString NumbersText() const;
 };
 // The line read with its date in the given order (DateOrder::Mixed: a date read as the one day it
 // can be, and refused when it can be two).
@@ -72,7 +74,7 @@ struct LotteryShape {
     int highest = 0;      // highest main number
     int drawn = 0;        // main numbers in a drawing
     int bonus = 0;        // bonus numbers after them
-    int bonusHighest = 0; // highest bonus number; 0 when not known (then up to 80)
+    int bonusHighest = 0; // highest bonus number; 0 when not known (then drawn from the main numbers)
 };
 
 // The current lottery's figures (LotteryState), with its highest bonus number from the lottery
@@ -84,8 +86,10 @@ enum class DrawingRules {
     // 1 to its highest number, followed by all of its bonus numbers or by none.
     Today,
     // A drawing a history may hold from earlier rules: at least the drawn count of numbers and at
-    // most twice as many as a drawing holds today with its bonus numbers, every number from 1 to
-    // 80, the main ones different.
+    // most twice as many as a drawing holds today with its bonus numbers; the main ones (the drawn
+    // count first) different and from 1 to the highest number of today, as every window measures
+    // them against today's numbers (a number above them is a slip or a drawing of a larger pool:
+    // no drawing of the lottery), the others from 1 to 80 (bonus numbers of earlier rules).
     History,
 };
 

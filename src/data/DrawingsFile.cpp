@@ -148,22 +148,12 @@ void SaveDrawingsLines(const QString& path, const QStringList& lines) {
     WriteDrawingsBytes(path, DrawingsBytes(lines));
 }
 
-QString DrawingDateLabel(const QString& line) {
-    int blank = line.indexOf(QLatin1Char(' '));
-    return blank < 0 ? QString() : line.left(blank);
-}
-
-QString DrawingNumbersText(const QString& line) {
-    int blank = line.indexOf(QLatin1Char(' '));
-    return blank < 0 ? line : line.mid(blank + 1);
-}
-
 std::vector<std::string> DrawingNumberTexts(const QStringList& lines) {
     std::vector<std::string> texts;
     texts.reserve(static_cast<std::size_t>(lines.size()));
     for (const QString& line : lines)
         texts.push_back(line.contains(QLatin1Char(' '))
-                            ? Trim(DrawingNumbersText(line).toLatin1().toStdString())
+                            ? Trim(line.mid(line.indexOf(QLatin1Char(' ')) + 1).toLatin1().toStdString())
                             : std::string());
     return texts;
 }
@@ -176,13 +166,13 @@ std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines) {
     return drawings;
 }
 
-QString DrawingDisplayLine(const QString& line) {
-    QString date = DrawingDateLabel(line);
+QString DrawingDisplayLine(const DrawingLine& drawing) {
+    QString date = drawing.date;
     if (date.size() == 8)
         date += QStringLiteral("    ");
     else if (date.size() == 9)
         date += QStringLiteral("  ");
-    return QLatin1Char(' ') + date + QStringLiteral(" ----  [") + DrawingNumbersText(line) + QLatin1Char(']');
+    return QLatin1Char(' ') + date + QStringLiteral(" ----  [") + drawing.NumbersText() + QLatin1Char(']');
 }
 
 QString NewDrawingLine(const QDate& date, const QString& numbers) {
@@ -216,6 +206,28 @@ QString Utf16Refusal(const QString& named) {
                           "encoding ANSI or UTF-8), and no drawing of it can be read until then.");
 }
 
+QStringList DrawingTextsOf(const QList<DrawingLine>& drawings) {
+    QStringList texts;
+    texts.reserve(drawings.size());
+    for (const DrawingLine& drawing : drawings)
+        texts << drawing.Text();
+    return texts;
+}
+
+QString ListedLeftOut(const QStringList& leftOut) {
+    constexpr qsizetype kLinesNamed = 8; // the most lines one message names
+    QString text;
+    for (qsizetype i = 0; i < std::min(leftOut.size(), kLinesNamed); ++i)
+        text += QLatin1Char('\n') + leftOut[i];
+    if (leftOut.size() > kLinesNamed)
+        text += QStringLiteral("\n... and %1 more.").arg(leftOut.size() - kLinesNamed);
+    return text;
+}
+
+QStringList HistoryDrawings::Texts() const {
+    return DrawingTextsOf(drawings);
+}
+
 HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) {
     HistoryDrawings history;
     QList<int> lineNumbers;
@@ -230,7 +242,7 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) 
             history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
             continue;
         }
-        history.drawings << read.Text();
+        history.drawings << read;
         history.lines << lineNumbers[i];
     }
     return history;
@@ -463,9 +475,24 @@ QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const
     return QStringLiteral("Line %1 of %2: ").arg(QString::number(lineNumbers[bad.index]), named) + bad.why;
 }
 
+QString NoHistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named) {
+    if (IsUtf16Text(text))
+        return Utf16Refusal(named);
+    const HistoryDrawings history = HistoryOf(text, lottery);
+    if (!history.drawings.isEmpty())
+        return QString();
+    const QString holds = named.left(1).toUpper() + named.mid(1);
+    if (history.leftOut.isEmpty())
+        return holds + QStringLiteral(" holds no drawings.");
+    // "Line 3: why" said as "Line 3 of <named>: why".
+    QString first = history.leftOut.first();
+    return holds + QStringLiteral(" holds no drawing of this lottery. ") +
+           first.insert(first.indexOf(QLatin1Char(':')), QStringLiteral(" of ") + named);
+}
+
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {
     const QByteArray bytes = ReadWholeFile(source, kDrawingsHistoryLimit);
-    const QString misfit = HistoryMisfit(bytes, lottery, QLatin1Char('"') + source + QLatin1Char('"'));
+    const QString misfit = NoHistoryMisfit(bytes, lottery, QLatin1Char('"') + source + QLatin1Char('"'));
     if (!misfit.isEmpty())
         throw DrawingsFileError((misfit + QStringLiteral(" Nothing was imported.")).toStdString());
     WriteDrawingsBytes(path, WithoutBlankLines(bytes));

@@ -66,23 +66,18 @@ void SaveDrawingsLines(const QString& path, const QStringList& lines);
 // Writes bytes as a whole new drawings file in the same way.
 void WriteDrawingsBytes(const QString& path, const QByteArray& bytes);
 
-// The date label of a line: the text before its first blank ("" when it has no blank).
-QString DrawingDateLabel(const QString& line);
-// The numbers text of a line: the text after its first blank (the whole line when it has none).
-QString DrawingNumbersText(const QString& line);
-
-// The numbers text of every line, in line order, as the drawing metrics take them: the numbers
-// text trimmed of blanks and control characters. A line without a blank (an empty line, for one)
-// holds no numbers and gives "".
+// The numbers text of every line, in line order, as the drawing metrics take them: the text after
+// the line's first blank, trimmed of blanks and control characters. A line without a blank (an
+// empty line, for one) holds no numbers and gives "".
 std::vector<std::string> DrawingNumberTexts(const QStringList& lines);
 // The numbers of every line, in line order, parsed with ParseRangeList from the texts above; a
 // line whose numbers cannot be parsed raises EConvertError.
 std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines);
 
-// The editor's listing of a line: one blank, the date padded to ten characters by two blanks for
+// The editor's listing of a drawing: one blank, the date padded to ten characters by two blanks for
 // each character it is shorter (8 or 9 characters long; other lengths are not padded),
 // " ----  [", the numbers text and "]".
-QString DrawingDisplayLine(const QString& line);
+QString DrawingDisplayLine(const DrawingLine& drawing);
 // A new drawing's line: month/day/year without leading zeros (DateText), one blank, the numbers
 // trimmed.
 QString NewDrawingLine(const QDate& date, const QString& numbers);
@@ -100,11 +95,18 @@ QString Utf16Refusal(const QString& named);
 // (DrawingRules::History), in file order. A line that holds something but no drawing of the
 // lottery is left out, and named by its line and why; a line holding a NUL too.
 struct HistoryDrawings {
-    QStringList drawings; // each as DrawingLine::Text(): the date, one blank, two-digit numbers
-    QList<int> lines;     // the line of the file (from 1) each drawing stands on
-    QStringList leftOut;  // "Line 7: " and why, for each line left out
-    FileDates dates;      // how the file writes its dates (DatesOf): every date is read so
+    QList<DrawingLine> drawings; // each as read: its date and numbers, for every reader to take as they stand
+    QList<int> lines;            // the line of the file (from 1) each drawing stands on
+    QStringList leftOut;         // "Line 7: " and why, for each line left out
+    FileDates dates;             // how the file writes its dates (DatesOf): every date is read so
+    // Each drawing as the file stores it (DrawingTextsOf).
+    QStringList Texts() const;
 };
+// Each drawing as a drawings file stores it (DrawingLine::Text()), in order.
+QStringList DrawingTextsOf(const QList<DrawingLine>& drawings);
+// The lines left out as a message lists them, each on a line of its own after a line end: the
+// first few, then how many more.
+QString ListedLeftOut(const QStringList& leftOut);
 HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery);
 // The drawings of a file. Raises DrawingsFileError when it cannot be read, or is UTF-16 text
 // (Utf16Refusal): such a file is never taken as an empty history.
@@ -125,8 +127,8 @@ HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery);
 // would leave a day/month/year history with no date that shows it, while a date of it can be read
 // as two days, raises DrawingsFileError, and nothing is written.
 struct DrawingsEdit {
-    QStringList lines;    // the file's drawings after the change (as read when nothing was written)
-    bool written = false; // the file was rewritten
+    QList<DrawingLine> drawings; // the file's drawings after the change (as read when nothing was written)
+    bool written = false;        // the file was rewritten
 };
 // Replaces the drawing at `index` by the text.
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery);
@@ -153,9 +155,16 @@ void ExportDrawings(const QString& path, const QString& target);
 // it); then the first such line is named by its line in the text ("Line 3 of <named>: " and why). `named`
 // names the text ("the download").
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
-// Copies source over the drawings file, its blank lines left out and every other byte as it stands.
-// Raises DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit,
-// when it cannot replace a history (HistoryMisfit, source named in double quotes, then " Nothing
-// was imported."), or when the drawings file cannot be written; the old file stays until the new
-// one is whole.
+// Why a text cannot be taken as a drawings history at all, or "" when it can: it is UTF-16 text
+// (Utf16Refusal), or it holds no drawing of the lottery ("<Named> holds no drawings.", blank lines
+// being none; or "<Named> holds no drawing of this lottery." and its first line that is none, "Line
+// 3 of <named>: " and why). A text with a drawing in it can: its other lines are left out by every
+// window and named by its line, as in any history.
+QString NoHistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
+// Copies source over the drawings file, its blank lines left out and every other byte as it stands:
+// the windows then take its drawings as in any history, and name each line that is none. Raises
+// DrawingsFileError when source cannot be read or is larger than kDrawingsHistoryLimit, when it
+// cannot be taken as a history (NoHistoryMisfit, source named in double quotes, then " Nothing was
+// imported."), or when the drawings file cannot be written; the old file stays until the new one is
+// whole.
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery);

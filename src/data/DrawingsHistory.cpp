@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -32,20 +33,6 @@ bool HasDrawingsHistoryOrSay() {
     return false;
 }
 
-HistoryDrawings CurrentDrawings(MissingHistory missing) {
-    if (missing == MissingHistory::Empty && !QFileInfo::exists(DrawingsFilePath))
-        return {};
-    HistoryDrawings history = LoadHistory(DrawingsFilePath, CurrentLotteryShape());
-    TellOfLeftOutLines(DrawingsFilePath, history.leftOut);
-    return history;
-}
-
-namespace {
-
-constexpr qsizetype kLinesNamed = 8; // the most left-out lines one message names
-
-} // namespace
-
 QString LeftOutLinesText(const QString& path, const QStringList& leftOut) {
     const qsizetype count = leftOut.size();
     const QString file = QDir::toNativeSeparators(path);
@@ -59,21 +46,48 @@ QString LeftOutLinesText(const QString& path, const QStringList& leftOut) {
     text += QStringLiteral(" by every window (the drawings list, Edit Drawings, Statistics, Check Winning, "
                            "Load Drawings and the filters); the file keeps them as they stand. Mend them "
                            "in a text editor:");
-    for (qsizetype i = 0; i < std::min(count, kLinesNamed); ++i)
-        text += QLatin1Char('\n') + leftOut[i];
-    if (count > kLinesNamed)
-        text += QStringLiteral("\n... and %1 more.").arg(count - kLinesNamed);
-    return text;
+    return text + ListedLeftOut(leftOut);
+}
+
+namespace {
+
+// "Line 7: why" without its "Line 7: ".
+QString WithoutLineNumber(const QString& leftOut) {
+    const qsizetype colon = leftOut.indexOf(QStringLiteral(": "));
+    return colon < 0 ? leftOut : leftOut.mid(colon + 2);
+}
+
+// The lines told in this run, by file: each by why it was left out (which quotes it) and its
+// occurrence among the lines of that file left out for the same reason.
+QHash<QString, QSet<QString>>& ToldLines() {
+    static QHash<QString, QSet<QString>> told;
+    return told;
+}
+
+} // namespace
+
+void ForgetToldLines(const QString& path) {
+    ToldLines().remove(path);
 }
 
 void TellOfLeftOutLines(const QString& path, const QStringList& leftOut) {
-    if (leftOut.isEmpty())
+    QSet<QString>& told = ToldLines()[path];
+    QHash<QString, int> occurrences;
+    QStringList untold;
+    for (const QString& line : leftOut) {
+        const QString why = WithoutLineNumber(line);
+        const QString key = why + QLatin1Char('\n') + QString::number(occurrences[why]++);
+        if (!told.contains(key)) {
+            told.insert(key);
+            untold << line;
+        }
+    }
+    if (untold.isEmpty())
         return;
-    static QSet<QString> told; // the files and lines told of in this run
-    const QString key = path + QLatin1Char('\n') + leftOut.join(QLatin1Char('\n'));
-    if (told.contains(key))
-        return;
-    told.insert(key);
-    MessageBox(LeftOutLinesText(path, leftOut), QStringLiteral("Drawings left out"), MsgButtons::OK,
+    MessageBox(LeftOutLinesText(path, untold), QStringLiteral("Drawings left out"), MsgButtons::OK,
                MsgIcon::Warning);
+}
+
+void TellOfLeftOutLines(const HistoryDrawings& history) {
+    TellOfLeftOutLines(DrawingsFilePath, history.leftOut);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/DrawingsFile.h"
+#include "data/CurrentHistory.h"
 
 // Whether the current lottery has a drawings file in the Drawings folder (DrawingsFilePath is not
 // ""). When it has none (Lottery_Set.ini names a file outside that folder), says so in a message
@@ -13,16 +13,16 @@ bool HasDrawingsFileOrSay();
 // commands that read past drawings check here before they open anything.
 bool HasDrawingsHistoryOrSay();
 
-// The drawings of the current lottery's history, as every window takes them (LoadHistory with
-// CurrentLotteryShape): a missing drawings file is an empty history (or, with MissingHistory::Raises,
-// raises as a file that cannot be read); a file that cannot be read or is UTF-16 text raises
-// DrawingsFileError. The lines left out are told once (TellOfLeftOutLines).
-enum class MissingHistory { Empty, Raises };
-HistoryDrawings CurrentDrawings(MissingHistory missing = MissingHistory::Empty);
-
 // Tells the user, in one message box, of the lines of the drawings file at path that no window
-// takes as a drawing, each by its line and why (the first few, then how many more); the same lines
-// of the same file are told once only, whichever window reads them first.
+// takes as a drawing (HistoryDrawings::leftOut), each by its line and why (the first few, then how
+// many more). Each line is told once in a run, whichever window reads it first: a line is known by
+// its file, its text and why, not by where it stands, so that an edit that moves it (an Insert above
+// it) does not tell it again.
 void TellOfLeftOutLines(const QString& path, const QStringList& leftOut);
+// The same for the current lottery's drawings file (DrawingsFilePath).
+void TellOfLeftOutLines(const HistoryDrawings& history);
+// Forgets the lines told of the file at path: it was replaced (Import, a download), and its lines
+// left out are told anew.
+void ForgetToldLines(const QString& path);
 // The text of that message.
 QString LeftOutLinesText(const QString& path, const QStringList& leftOut);

@@ -1,18 +1,12 @@
 #include "data/DrawingsRange.h"
 
-#include "data/DrawingsFile.h"
-#include "platform/Trim.h"
-
 #include <algorithm>
 
-std::vector<DrawingRow> DrawingRowsOf(const QStringList& lines) {
+std::vector<DrawingRow> DrawingRowsOf(const QList<DrawingLine>& drawings) {
     std::vector<DrawingRow> rows;
-    rows.reserve(static_cast<size_t>(lines.size()));
-    for (const QString& line : lines) {
-        if (Trim(line).isEmpty())
-            continue;
-        rows.push_back({DrawingDateLabel(line), DrawingNumbersText(line)});
-    }
+    rows.reserve(static_cast<size_t>(drawings.size()));
+    for (const DrawingLine& drawing : drawings)
+        rows.push_back({drawing.date, drawing.NumbersText(), drawing.numbers});
     return rows;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "data/DrawingFit.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -8,17 +11,16 @@
 // statistics window work on. Their From and To lists hold one item per drawing, in file order
 // (repeated dates stay), so an item index is a drawing index.
 
-// One drawing of a drawings file: the date key (the text before the line's first blank, "" when the
-// line has none) and the numbers text (the rest of the line after that blank, not trimmed; the whole
-// line when it has no blank).
+// One drawing of a history, as every reader takes it (HistoryDrawings): its date as the lists show
+// it, its numbers, and their text as the drawings file stores them (two-digit numbers, single blanks).
 struct DrawingRow {
     QString dateKey;
     QString numbersText;
+    std::vector<int> numbers;
 };
 
-// The drawings of a file's lines in file order. A blank line (nothing but blanks and control
-// characters) is no drawing and is left out.
-std::vector<DrawingRow> DrawingRowsOf(const QStringList& lines);
+// The rows of a history's drawings, in file order.
+std::vector<DrawingRow> DrawingRowsOf(const QList<DrawingLine>& drawings);
 
 // The items a range opens on: the last `count` drawings (From = max(0, drawings - count), To = the
 // last drawing); both -1 when there is no drawing.

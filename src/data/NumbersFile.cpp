@@ -1,7 +1,6 @@
 #include "NumbersFile.h"
 
 #include "DrawingsFile.h"
-#include "common/ParseRangeList.h"
 
 #include <algorithm>
 #include <set>
@@ -20,11 +19,10 @@ QString ReadNumbersFileLine(const QString& path) {
     return lines.isEmpty() ? QString() : lines.first();
 }
 
-std::vector<int> CollectRecentNumbers(const QStringList& lines, int selected, int n) {
-    const int count = std::clamp<int>(selected + 1, 0, static_cast<int>(lines.size()));
+std::vector<int> CollectRecentNumbers(const QList<DrawingLine>& drawings, int selected, int n) {
+    const int count = std::clamp<int>(selected + 1, 0, static_cast<int>(drawings.size()));
     std::set<int> numbers;
     for (int j = 1; j <= n && count - j >= 0; ++j)
-        for (int number : ParseRangeList(DrawingNumbersText(lines[count - j])))
-            numbers.insert(number);
+        numbers.insert(drawings[count - j].numbers.begin(), drawings[count - j].numbers.end());
     return {numbers.begin(), numbers.end()};
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DrawingFit.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,8 +18,7 @@ void SaveNumbersFile(const QString& path, const QString& selection);
 // The file's first line ("" when it has none); raises std::runtime_error when it cannot be read.
 QString ReadNumbersFileLine(const QString& path);
 
-// The distinct numbers of the n drawings up to and including line `selected` of the drawings
-// lines (the selected drawing and the ones before it), ascending. With fewer drawings there, the
-// ones there are count; with none selected, none. Raises EConvertError for a line whose numbers
-// are no number list.
-std::vector<int> CollectRecentNumbers(const QStringList& lines, int selected, int n);
+// The distinct numbers of the n drawings up to and including drawing `selected` of a history (the
+// selected drawing and the ones before it), ascending. With fewer drawings there, the ones there
+// are count; with none selected, none.
+std::vector<int> CollectRecentNumbers(const QList<DrawingLine>& drawings, int selected, int n);

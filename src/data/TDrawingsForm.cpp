@@ -33,11 +33,14 @@ void ShowDrawingsError(const QString& text) {
     ShowError(text);
 }
 
-// The drawings the list shows: those every window takes, the lines that are none told of once. A
-// file that cannot be read, or is UTF-16 text, lists none; with `say` the user is told why.
-QStringList ListedDrawings(bool say) {
+// The drawings the list shows: those every window takes. A file that cannot be read, or is UTF-16
+// text, lists none. With `say` the user is told why, and of the lines that are no drawing (once).
+QList<DrawingLine> ListedDrawings(bool say) {
     try {
-        return CurrentDrawings().drawings;
+        const HistoryDrawings history = CurrentDrawings();
+        if (say)
+            TellOfLeftOutLines(history);
+        return history.drawings;
     } catch (const DrawingsFileError& e) {
         if (say)
             ShowDrawingsError(QString::fromStdString(e.what()));
@@ -125,22 +128,22 @@ void TDrawingsForm::FormShow() {
     InitialCount = drawsListBox->count();
 }
 
-void TDrawingsForm::FillDrawingsList(const QStringList& lines) {
+void TDrawingsForm::FillDrawingsList(const QList<DrawingLine>& drawings) {
     drawsListBox->clear();
-    for (const QString& line : lines)
-        drawsListBox->addItem(DrawingDisplayLine(line));
-    drawsListBox->setCurrentRow(static_cast<int>(lines.size()) - 1);
-    totalLabel->setText(QStringLiteral("Total Drawings: %1.").arg(lines.size()));
-    RzEdit1->setText(lines.isEmpty() ? QString() : lines.last());
+    for (const DrawingLine& drawing : drawings)
+        drawsListBox->addItem(DrawingDisplayLine(drawing));
+    drawsListBox->setCurrentRow(static_cast<int>(drawings.size()) - 1);
+    totalLabel->setText(QStringLiteral("Total Drawings: %1.").arg(drawings.size()));
+    RzEdit1->setText(drawings.isEmpty() ? QString() : drawings.last().Text());
 }
 
 void TDrawingsForm::drawsListBoxClick() {
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
     if (index < 0)
         return;
-    const QStringList lines = ListedDrawings(false);
-    if (index < lines.size())
-        RzEdit1->setText(lines[index]);
+    const QList<DrawingLine> drawings = ListedDrawings(false);
+    if (index < drawings.size())
+        RzEdit1->setText(drawings[index].Text());
 }
 
 void TDrawingsForm::SelectIndex(int index) {
@@ -161,9 +164,9 @@ void TDrawingsForm::RzBitBtn8Click() {
     SelectIndex(drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() - 1 : -2);
 }
 
-bool TDrawingsForm::ShowEdited(const std::function<QStringList()>& edit, int remembered,
+bool TDrawingsForm::ShowEdited(const std::function<QList<DrawingLine>()>& edit, int remembered,
                                const QString& what) {
-    QStringList lines;
+    QList<DrawingLine> lines;
     bool done = true;
     try {
         lines = edit();
@@ -186,8 +189,9 @@ void TDrawingsForm::RzBitBtn1Click() {
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
     const QString text = RzEdit1->text();
     // A refused text stays in the edit box for correction.
-    if (!ShowEdited([&] { return ModifyDrawing(DrawingsFilePath, index, text, CurrentLotteryShape()).lines; },
-                    index, QStringLiteral("the changed drawing")))
+    if (!ShowEdited(
+            [&] { return ModifyDrawing(DrawingsFilePath, index, text, CurrentLotteryShape()).drawings; },
+            index, QStringLiteral("the changed drawing")))
         RzEdit1->setText(text);
 }
 
@@ -196,7 +200,7 @@ void TDrawingsForm::RzBitBtn4Click() {
                    MsgIcon::Information) != mrYes)
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index, CurrentLotteryShape()).lines; }, index,
+    ShowEdited([&] { return DeleteDrawing(DrawingsFilePath, index, CurrentLotteryShape()).drawings; }, index,
                QStringLiteral("the change to the drawings"));
 }
 
@@ -217,7 +221,7 @@ void TDrawingsForm::RzBitBtn2Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line, CurrentLotteryShape()).lines; }, index,
+    ShowEdited([&] { return AddDrawing(DrawingsFilePath, line, CurrentLotteryShape()).drawings; }, index,
                QStringLiteral("the new drawing"));
 }
 
@@ -226,7 +230,7 @@ void TDrawingsForm::RzBitBtn7Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).lines; },
+    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).drawings; },
                index, QStringLiteral("the new drawing"));
 }
 
@@ -248,6 +252,7 @@ void TDrawingsForm::RzBitBtn6Click() {
         return;
     try {
         ImportDrawings(source, DrawingsFilePath, CurrentLotteryShape());
+        ForgetToldLines(DrawingsFilePath); // the lines of the imported history are told anew
         Changed = true;
     } catch (const DrawingsFileError& e) {
         ShowFailure(e, QStringLiteral("the imported drawings"));

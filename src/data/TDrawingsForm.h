@@ -1,7 +1,10 @@
 #pragma once
 
+#include "DrawingFit.h"
 #include <QDialog>
 #include <QPointer>
+
+#include <QList>
 #include <QStringList>
 #include <functional>
 
@@ -41,7 +44,7 @@ public:
     bool Changed = false;
 
     void FormShow();
-    void FillDrawingsList(const QStringList& lines);
+    void FillDrawingsList(const QList<DrawingLine>& drawings);
     void drawsListBoxClick();
     void RzBitBtn9Click();
     void RzBitBtn8Click();
@@ -66,7 +69,7 @@ private:
     // Runs a change of the file, lists the file's lines afterwards and selects the remembered index
     // again. A refused change or a file that could not be written is reported (ShowFailure, `what`
     // naming what the change would have saved) and the file listed as it stands; false then.
-    bool ShowEdited(const std::function<QStringList()>& edit, int remembered, const QString& what);
+    bool ShowEdited(const std::function<QList<DrawingLine>()>& edit, int remembered, const QString& what);
     // Reports a change that failed in one box (DrawingsFailureText).
     void ShowFailure(const DrawingsFileError& error, const QString& what);
     bool closed_ = false;

@@ -29,12 +29,9 @@ namespace {
 void RefillLastDrawn(TfrmMaim& main) {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
-    const QStringList lines = CurrentDrawings().drawings;
-    main.ComboDrawndata->clear();
-    for (const QString& line : lines)
-        main.ComboDrawndata->addItem(DrawingDateLabel(line));
-    main.ComboDrawndata->setCurrentIndex(static_cast<int>(lines.size()) - 1);
-    main.ComboDrawndataChange();
+    const HistoryDrawings history = CurrentDrawings();
+    TellOfLeftOutLines(history);
+    main.ShowLastDrawn(history);
 }
 
 } // namespace

@@ -189,8 +189,10 @@ void TcheckForm::FormShow() {
     fromComboBox->clear();
     // A history that cannot be read is said, and the window opens without drawings to choose.
     try {
-        for (const QString& line : CurrentDrawings().drawings)
-            fromComboBox->addItem(DrawingDateLabel(line));
+        const HistoryDrawings history = CurrentDrawings();
+        TellOfLeftOutLines(history);
+        for (const DrawingLine& drawing : history.drawings)
+            fromComboBox->addItem(drawing.date);
     } catch (const DrawingsFileError& e) {
         ShowError(QString::fromStdString(e.what()));
     }
@@ -252,9 +254,9 @@ void TcheckForm::fromComboBoxChange() {
     const int index = fromComboBox->currentIndex();
     if (index < 0)
         return;
-    const QStringList lines = CurrentDrawings().drawings;
-    if (index >= 0 && index < lines.size())
-        winRzEdit->setText(DrawingNumbersText(lines[index]));
+    const QList<DrawingLine> drawings = CurrentDrawings().drawings;
+    if (index >= 0 && index < drawings.size())
+        winRzEdit->setText(drawings[index].NumbersText());
 }
 
 void TcheckForm::BtnPostClick() {

@@ -1,6 +1,5 @@
 #include "statistics/StatisticRefresh.h"
 
-#include "common/ParseRangeList.h"
 #include "data/DrawingFit.h"
 #include "filtering/Selection.h"
 #include "platform/StrToInt.h"
@@ -47,18 +46,8 @@ void ParseStatisticRange(StatisticInput& input) {
     input.numbers.reserve(input.rows.size());
     input.selections.reserve(input.rows.size());
     for (const DrawingRow& row : input.rows) {
-        try {
-            input.numbers.push_back(ParseRangeList(Trim(row.numbersText)));
-        } catch (const EConvertError&) {
-            // Said shortly: the drawing by its date and its numbers as a message quotes a line.
-            input.numbers.clear();
-            input.selections.clear();
-            throw StatisticError((QStringLiteral("The drawing of ") + QuotedLine(row.dateKey) +
-                                  QStringLiteral(" cannot be counted: its numbers ") +
-                                  QuotedLine(row.numbersText) + QStringLiteral(" are no list of numbers."))
-                                     .toStdString());
-        }
-        input.selections.push_back(SelectByPositions(input.numbers.back(), input.positions));
+        input.numbers.push_back(row.numbers);
+        input.selections.push_back(SelectByPositions(row.numbers, input.positions));
     }
 }
 

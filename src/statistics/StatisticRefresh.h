@@ -31,9 +31,8 @@ struct DrawingLists {
 // occurrence of a repeated date), else it takes the item a new window opens on (DefaultDrawingRange).
 DrawingLists FollowDrawings(const DrawingLists& lists, const std::vector<DrawingRow>& drawings);
 
-// Parses every drawing of input.rows (its trimmed numbers text) into input.numbers and selects the
-// positions into input.selections. A text the parser rejects raises StatisticError naming the
-// drawing's date key and the parser's text; numbers and selections are then left empty.
+// Takes the numbers of every drawing of input.rows (as the history read them) into input.numbers
+// and selects the positions into input.selections.
 void ParseStatisticRange(StatisticInput& input);
 
 struct StatisticOutcome {

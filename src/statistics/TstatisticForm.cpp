@@ -215,8 +215,9 @@ void TstatisticForm::FormShow() {
         }
     }
     // New lists open on the last twenty drawings.
-    ShowDrawingLists(
-        FollowDrawings(DrawingLists{}, DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings)));
+    const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
+    TellOfLeftOutLines(history);
+    ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(history.drawings)));
     listsFilled_ = true;
     fromComboBoxChange();
 }
@@ -306,9 +307,9 @@ void TstatisticForm::RefreshStatistic() {
         AdjustColumns(p, computed);
     };
     StatisticInput input;
-    std::vector<DrawingRow> drawings;
+    HistoryDrawings history;
     try {
-        drawings = DrawingRowsOf(CurrentDrawings(MissingHistory::Raises).drawings);
+        history = CurrentDrawings(MissingHistory::Raises);
     } catch (...) {
         // The drawings file cannot be read: the page shows its own table, emptied.
         if (hasTable) {
@@ -318,6 +319,8 @@ void TstatisticForm::RefreshStatistic() {
         }
         throw;
     }
+    TellOfLeftOutLines(history); // the file may have changed since the window opened
+    const std::vector<DrawingRow> drawings = DrawingRowsOf(history.drawings);
     // The lists name the drawings of the file as it now stands, so the page shows the range they name.
     ShowDrawingLists(FollowDrawings(
         {drawingDates_, {fromComboBox->currentIndex(), toComboBox->currentIndex()}}, drawings));

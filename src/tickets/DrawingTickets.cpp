@@ -1,85 +1,34 @@
 #include "DrawingTickets.h"
 
-#include "data/DrawingsFile.h"
-
-namespace {
-
-// True when a pair of digits of the text, blanks removed and read two characters a number, stands
-// for a number above maxNumber.
-bool HoldsNumberAbove(const QString& text, int maxNumber) {
-    QString digits = text;
-    digits.remove(QLatin1Char(' '));
-    for (qsizetype i = 0; i + 1 < digits.size(); i += 2) {
-        const QChar first = digits[i];
-        const QChar second = digits[i + 1];
-        if (first.isDigit() && second.isDigit() && first.unicode() < 128 && second.unicode() < 128 &&
-            (first.unicode() - '0') * 10 + (second.unicode() - '0') > maxNumber)
-            return true;
-    }
-    return false;
-}
-
-// Whether a numbers text of two-digit numbers separated by single blanks holds as many numbers as a
-// drawing of the lottery does today.
-bool HoldsTodaysCount(const QString& text, const TicketLottery& lottery) {
-    const qsizetype count = text.isEmpty() ? 0 : text.count(QLatin1Char(' ')) + 1;
-    return count == lottery.drawn || count == lottery.drawn + lottery.bonus;
-}
-
-QString TodaysCount(const TicketLottery& lottery) {
-    return lottery.bonus > 0
-               ? QStringLiteral("%1 or %2").arg(lottery.drawn).arg(lottery.drawn + lottery.bonus)
-               : QString::number(lottery.drawn);
-}
-
-} // namespace
-
-DrawingTickets DrawingsAsTickets(const QStringList& drawings, const QList<int>& lineNumbers,
-                                 const TicketLottery& lottery) {
+DrawingTickets DrawingsAsTickets(const HistoryDrawings& history, const LotteryShape& lottery) {
     DrawingTickets tickets;
-    for (qsizetype i = 0; i < drawings.size(); ++i) {
-        const QString numbers = DrawingNumbersText(drawings[i].trimmed());
-        if (HoldsNumberAbove(numbers, lottery.maxNumber)) {
-            ++tickets.above;
+    for (qsizetype i = 0; i < history.drawings.size(); ++i) {
+        const DrawingLine& drawing = history.drawings[i];
+        const int line = history.lines.value(i, static_cast<int>(i + 1));
+        const QString misfit = DrawingMisfit(drawing.Text(), drawing, lottery, DrawingRules::Today);
+        if (!misfit.isEmpty()) {
+            tickets.leftOut << QStringLiteral("Line %1: ").arg(line) + misfit;
             continue;
         }
-        if (!HoldsTodaysCount(numbers, lottery)) {
-            ++tickets.otherSize;
-            continue;
-        }
-        tickets.numbers << numbers;
-        tickets.lines << lineNumbers.value(i, static_cast<int>(i + 1));
+        tickets.numbers << drawing.NumbersText();
+        tickets.lines << line;
     }
     return tickets;
 }
 
-QString LeftOutDrawingsText(const DrawingTickets& tickets, const TicketLottery& lottery) {
-    const QString above =
-        QStringLiteral("numbers above %1, the highest number of this lottery today").arg(lottery.maxNumber);
-    const QString otherSize = QStringLiteral("other than %1 numbers, as a drawing of this lottery does today")
-                                  .arg(TodaysCount(lottery));
-    const int loaded = static_cast<int>(tickets.numbers.size());
-    const int total = loaded + tickets.LeftOut();
-    QString why;
-    if (tickets.otherSize == 0)
-        why =
-            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
-            above;
-    else if (tickets.above == 0)
-        why =
-            (loaded == 0 ? QStringLiteral(", as every drawing holds ") : QStringLiteral(", as they hold ")) +
-            otherSize;
-    else
-        why = QStringLiteral(": %1 hold %2, and %3 hold %4")
-                  .arg(tickets.above)
-                  .arg(above)
-                  .arg(tickets.otherSize)
-                  .arg(otherSize);
+QString LeftOutDrawingsText(const DrawingTickets& tickets) {
+    const qsizetype loaded = tickets.numbers.size();
+    const qsizetype total = loaded + tickets.leftOut.size();
+    const QString listed = ListedLeftOut(tickets.leftOut);
     if (loaded == 0)
-        return QStringLiteral("No drawing was loaded%1. The tickets were left as they were.").arg(why);
-    return QStringLiteral("Left out: %1 of the %2 drawings%3. Loaded as tickets: %4.")
-        .arg(tickets.LeftOut())
-        .arg(total)
-        .arg(why)
-        .arg(loaded);
+        return QStringLiteral(
+                   "No drawing was loaded: none of the %1 drawings is a drawing of this lottery as it "
+                   "is played today, and only such a drawing is a ticket of it:")
+                   .arg(total) +
+               listed + QStringLiteral("\nThe tickets were left as they were.");
+    return QStringLiteral("Left out: %1 of the %2 drawings, as they are no drawings of this lottery as it is "
+                          "played today, and only such a drawing is a ticket of it:")
+               .arg(tickets.leftOut.size())
+               .arg(total) +
+           listed + QStringLiteral("\nLoaded as tickets: %1.").arg(loaded);
 }

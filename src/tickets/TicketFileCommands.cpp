@@ -274,9 +274,11 @@ void TfrmMaim::LoadDrawings1Click() {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
     // The drawings every window takes (a file that cannot be read, or is UTF-16 text, raises and the
-    // tickets stay). Drawings of earlier rules, with numbers beyond today's or another count of
-    // numbers, are no tickets of this lottery: they are left out, and the user is told how many.
+    // tickets stay; the lines that are no drawing are told once, as by every window). Drawings of
+    // earlier rules, with numbers beyond today's pools or another count of numbers, are no tickets
+    // of this lottery: they are left out, each named.
     const HistoryDrawings history = CurrentDrawings();
+    TellOfLeftOutLines(history);
     if (history.drawings.isEmpty()) {
         ShowMessage(QStringLiteral("No drawing was loaded: the drawings file \"%1\" holds no drawing of this "
                                    "lottery. The tickets were left as they were.")
@@ -284,11 +286,10 @@ void TfrmMaim::LoadDrawings1Click() {
         return;
     }
     const int limit = TicketNumberLimit();
-    const TicketLottery lottery{limit, DrawnCount, BonusCount};
-    const DrawingTickets tickets = DrawingsAsTickets(history.drawings, history.lines, lottery);
+    const DrawingTickets tickets = DrawingsAsTickets(history, CurrentLotteryShape());
     const int loaded = static_cast<int>(tickets.numbers.size());
     if (loaded == 0) {
-        ShowMessage(LeftOutDrawingsText(tickets, lottery));
+        ShowMessage(LeftOutDrawingsText(tickets));
         return;
     }
     // The numbers of each drawing go through a scratch file of ticket lines in the program folder,
@@ -317,6 +318,6 @@ void TfrmMaim::LoadDrawings1Click() {
         throw TicketsError(NamedByDrawingLine(e.what(), scratchName, tickets.lines));
     }
     ShowNewTicketStore();
-    if (tickets.LeftOut() > 0)
-        ShowMessage(LeftOutDrawingsText(tickets, lottery));
+    if (!tickets.leftOut.isEmpty())
+        ShowMessage(LeftOutDrawingsText(tickets));
 }

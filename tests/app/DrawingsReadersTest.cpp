@@ -6,7 +6,6 @@
 #include "tickets/TicketsWindowFixture.h"
 
 #include "common/DriveModal.h"
-#include "common/ParseRangeList.h"
 #include "conditions/ConditionDefaults.h"
 #include "data/DrawingFit.h"
 #include "data/DrawingsFile.h"
@@ -36,11 +35,22 @@ TfrmMaim& ShowLotteryWithDrawings(MainWindowFixture& f, const std::string& bytes
     return ShowTestLottery(f, 49, 6, 1);
 }
 
+// The date and the numbers text of a drawing as the file stores it.
+QString DateOf(const QString& drawing) {
+    return ReadDrawingLine(drawing).date;
+}
+QString NumbersOf(const QString& drawing) {
+    return ReadDrawingLine(drawing).NumbersText();
+}
+
 // What every reader should take: the drawings, in file order, as the file stores a drawing. The
 // lines left out (their "Line N: " prefixes in `named`) were told once, when the window was shown,
 // and no reader tells them again.
+// Load Drawings loads a ticket of each drawing but those of `notTickets` (their "Line N: " prefixes),
+// drawings of earlier rules that are no drawing of the lottery as it is played today: it names them in
+// one box.
 void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings, const char* what,
-                            const QStringList& named = {}) {
+                            const QStringList& named = {}, const QStringList& notTickets = {}) {
     SCOPED_TRACE(what);
     if (named.isEmpty()) {
         EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
@@ -56,19 +66,19 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
     f.messages().clear();
     const int count = static_cast<int>(drawings.size());
     const QString last = drawings.last();
-    const QString lastDate = DrawingDateLabel(last);
-    const QString lastNumbers = DrawingNumbersText(last);
+    const QString lastDate = DateOf(last);
+    const QString lastNumbers = NumbersOf(last);
 
     // The main window's drawing list, the status bar and the last drawn numbers.
     EXPECT_EQ(w.ComboDrawndata->count(), count);
     EXPECT_EQ(w.ComboDrawndata->currentIndex(), count - 1);
-    EXPECT_EQ(w.ComboDrawndata->itemText(0), DrawingDateLabel(drawings.first()));
+    EXPECT_EQ(w.ComboDrawndata->itemText(0), DateOf(drawings.first()));
     EXPECT_EQ(w.RzGlyphStatus1->text(), lastDate + QStringLiteral(" - ") + lastNumbers);
-    EXPECT_EQ(LastDrawnNumbers, ParseRangeList(lastNumbers.toStdString()));
+    EXPECT_EQ(LastDrawnNumbers, ReadDrawingLine(last).numbers);
     // The numbers of the last two drawings.
     std::set<int> recent;
     for (const QString& drawing : drawings.mid(count - 2))
-        for (int n : ParseRangeList(DrawingNumbersText(drawing).toStdString()))
+        for (int n : ReadDrawingLine(drawing).numbers)
             recent.insert(n);
     EXPECT_EQ(w.CollectRecentDrawingNumbers(2), std::vector<int>(recent.begin(), recent.end()));
 
@@ -82,7 +92,8 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
         EXPECT_EQ(editor->RzEdit1->text(), last);
         editor->RzBitBtn8->click(); // Previous
         EXPECT_EQ(editor->RzEdit1->text(), drawings[count - 2]);
-        EXPECT_EQ(editor->drawsListBox->item(0)->text(), DrawingDisplayLine(drawings.first()));
+        EXPECT_EQ(editor->drawsListBox->item(0)->text(),
+                  DrawingDisplayLine(ReadDrawingLine(drawings.first())));
         edited = true;
         editor->RzBitBtn3->click();
     });
@@ -99,7 +110,7 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
         EXPECT_EQ(check->winRzEdit->text(), lastNumbers);
         check->fromComboBox->setCurrentIndex(0);
         emit check->fromComboBox->activated(0);
-        EXPECT_EQ(check->winRzEdit->text(), DrawingNumbersText(drawings.first()));
+        EXPECT_EQ(check->winRzEdit->text(), NumbersOf(drawings.first()));
         checked = true;
         check->close();
     });
@@ -115,24 +126,54 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     // The default conditions measure the last drawings, the latest one last.
-    const RecentDrawings measured = LastDrawingTexts(CurrentDrawings().drawings, 20, CurrentLotteryShape());
+    const DrawingTexts measured = LastDrawingTexts(CurrentDrawings().drawings, 20);
     w.GenerateDefaultConditions(20);
-    EXPECT_EQ(measured.texts.size(), static_cast<std::size_t>(std::min(count, 20)));
-    EXPECT_TRUE(measured.leftOut.isEmpty());
-    if (!measured.texts.empty()) {
-        EXPECT_EQ(QString::fromStdString(measured.texts.back()), lastNumbers);
+    EXPECT_EQ(measured.size(), static_cast<std::size_t>(std::min(count, 20)));
+    if (!measured.empty()) {
+        EXPECT_EQ(QString::fromStdString(measured.back()), lastNumbers);
     }
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 
-    // Load Drawings: one ticket a drawing, none empty.
+    // Load Drawings: one ticket a drawing of today's lottery, none empty; the others named in one box.
     w.MenuItem(QStringLiteral("LoadDrawings1"))->trigger();
-    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(count));
+    EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(count - notTickets.size()));
     const std::vector<GridRow> rows = GridRows(w);
     ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows.front().tickets, DrawingNumbersText(drawings.first()));
+    if (notTickets.isEmpty()) {
+        EXPECT_EQ(rows.front().tickets, NumbersOf(drawings.first()));
+    }
     for (const GridRow& row : rows)
         EXPECT_FALSE(row.tickets.trimmed().isEmpty()) << row.id.toStdString();
+    if (notTickets.isEmpty()) {
+        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+    } else {
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        const QString told = f.messages().boxes()[0].text;
+        EXPECT_EQ(told.count(QStringLiteral("\nLine ")), notTickets.size()) << told.toStdString();
+        for (const QString& line : notTickets)
+            EXPECT_TRUE(told.contains(QLatin1Char('\n') + line))
+                << line.toStdString() << " in " << told.toStdString();
+        for (const QString& line : named) // told once, when the window was shown
+            EXPECT_FALSE(told.contains(line)) << line.toStdString() << " in " << told.toStdString();
+    }
+    f.messages().clear();
+}
 
-    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+// Imports the file through Edit Drawings' Import, which then lists `listed` drawings, and closes it.
+void ImportThroughTheEditor(MainWindowFixture& f, TfrmMaim& w, const QString& source, qsizetype listed,
+                            const char* what) {
+    bool imported = false;
+    WhenModal([&](QWidget* dialog) {
+        auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        f.messages().queueFile(source);
+        editor->RzBitBtn6->click(); // Import
+        EXPECT_EQ(editor->drawsListBox->count(), listed) << what;
+        imported = true;
+        editor->RzBitBtn3->click();
+    });
+    w.BttDrawings->click();
+    EXPECT_TRUE(imported) << what;
 }
 
 const QStringList kFive{
@@ -192,18 +233,7 @@ TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
         TfrmMaim& w = ShowLotteryWithDrawings(f, "5/2/2012 07 08 09 10 11 12 13\r\n");
         const QString source = f.dir().file(QStringLiteral("Edited.txt"));
         WriteBytes(source, c.bytes);
-        bool imported = false;
-        WhenModal([&](QWidget* dialog) {
-            auto* editor = qobject_cast<TDrawingsForm*>(dialog);
-            ASSERT_NE(editor, nullptr);
-            f.messages().queueFile(source);
-            editor->RzBitBtn6->click(); // Import
-            EXPECT_EQ(editor->drawsListBox->count(), c.drawings.size());
-            imported = true;
-            editor->RzBitBtn3->click();
-        });
-        w.BttDrawings->click();
-        EXPECT_TRUE(imported);
+        ImportThroughTheEditor(f, w, source, c.drawings.size(), c.name);
         EXPECT_EQ(ReadBytes(DrawingsFilePath).rfind(kFive[0].toStdString(), 0), 0u)
             << "the mark is not stored";
         ExpectEveryReaderTakes(f, w, c.drawings, c.name);
@@ -292,6 +322,149 @@ TEST(DrawingsReaders, HistoriesFromTheWildReadAsTheSameDrawingsEverywhere) {
         after.replace(first, end - first, "5/2/2012 07 08 09 10 11 12 14");
         EXPECT_EQ(ReadBytes(DrawingsFilePath), after) << c.name;
     }
+}
+
+namespace {
+
+// A lottery of the main database's table a history is read for: its name, highest number, numbers
+// drawn and bonus numbers ("Test" is in no table: its bonus numbers come from its main numbers).
+struct TableLottery {
+    const char* name;
+    int from;
+    int match;
+    int bonus;
+};
+const TableLottery kSixOf49{"Test", 49, 6, 1};
+const TableLottery kPowerball{"Powerball", 69, 5, 1}; // its bonus number from 1 to 26 since 2015
+
+TfrmMaim& ShowTableLottery(MainWindowFixture& f, const TableLottery& lottery, const std::string& bytes) {
+    WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
+               std::string("[PlayLottery]\r\nLotteryName=") + lottery.name +
+                   "\r\nFrom=" + std::to_string(lottery.from) + "\r\nMatch=" + std::to_string(lottery.match) +
+                   "\r\nBouns=" + std::to_string(lottery.bonus) + "\r\nLotteryFile=Test.Txt\r\n");
+    WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), bytes);
+    return f.show();
+}
+
+// Histories as users find them, each read by every reader, by Import in Edit Drawings and by Load
+// Drawings: all of them take the same drawings and name the same lines, once.
+struct HistoryAsFound {
+    const char* name;
+    TableLottery lottery;
+    std::string bytes;
+    QStringList drawings;   // as the file stores a drawing
+    QStringList named;      // the lines no reader takes, told once (their "Line N: ..." start)
+    QStringList notTickets; // drawings of earlier rules Load Drawings leaves out and names
+};
+
+std::vector<HistoryAsFound> HistoriesAsFound() {
+    const QStringList earlierBonus{"1/6/2010 01 11 21 31 41 27", "1/9/2010 02 12 22 32 42 39",
+                                   "10/7/2015 04 14 24 34 44 26", "10/10/2015 05 15 25 35 45 07"};
+    return {
+        {"a header line",
+         kSixOf49,
+         "Draw Date Winning Numbers\r\n" + CrLfLines(kFive),
+         kFive,
+         {"Line 1: \"Draw Date Winning Numbers\" is not a drawing: \"Draw\" is not a date"},
+         {}},
+        {"a line of words in the middle",
+         kSixOf49,
+         CrLfLines(kFive.mid(0, 2)) + "Results from the new draw machine\r\n" + CrLfLines(kFive.mid(2)),
+         kFive,
+         {"Line 3: \"Results from the new draw machine\" is not a drawing"},
+         {}},
+        {"a number above the highest",
+         kSixOf49,
+         CrLfLines(kFive.mid(0, 3)) + "5/19/2012 03 11 19 27 75 44 02\r\n" + CrLfLines(kFive.mid(3)),
+         kFive,
+         {"Line 4: \"5/19/2012 03 11 19 27 75 44 02\" is not a drawing of this lottery: 75 is above 49, the "
+          "highest number of this lottery;"},
+         {}},
+        {"bonus numbers of earlier rules",
+         kPowerball,
+         CrLfLines(earlierBonus),
+         earlierBonus,
+         {},
+         {"Line 1: \"1/6/2010 01 11 21 31 41 27\" is not a drawing of this lottery: the bonus number 27 is "
+          "above 26, the highest bonus number of this lottery;",
+          "Line 2: \"1/9/2010 02 12 22 32 42 39\" is not a drawing of this lottery: the bonus number 39 is "
+          "above 26"}},
+    };
+}
+
+} // namespace
+
+TEST(DrawingsReaders, HistoriesAsFoundReadAlikeByEveryReaderImportAndLoadDrawings) {
+    for (const HistoryAsFound& c : HistoriesAsFound()) {
+        {
+            MainWindowFixture f;
+            TfrmMaim& w = ShowTableLottery(f, c.lottery, c.bytes);
+            ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets);
+        }
+        // The same history imported through Edit Drawings over one with a header line told at the
+        // start: the drawings listed, the lines that are none told once more (the file is another)
+        // and kept in the file as they stand.
+        MainWindowFixture f;
+        TfrmMaim& w =
+            ShowTableLottery(f, c.lottery, "Draw Date Winning Numbers\r\n" + CrLfLines({c.drawings.last()}));
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.name << f.messages().texts().toStdString();
+        f.messages().clear();
+        const QString source = f.dir().file(QStringLiteral("Downloaded.txt"));
+        WriteBytes(source, c.bytes);
+        ImportThroughTheEditor(f, w, source, c.drawings.size(), c.name);
+        EXPECT_EQ(ReadBytes(DrawingsFilePath), c.bytes) << c.name;
+        ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets);
+    }
+}
+
+// A history that holds no drawing of the lottery at all is refused by Import, its first line named,
+// and the drawings stay as they were.
+TEST(DrawingsReaders, AnImportOfNoDrawingIsRefusedAndKeepsTheDrawings) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotteryWithDrawings(f, CrLfLines(kFive));
+    const QString source = f.dir().file(QStringLiteral("Downloaded.txt"));
+    WriteBytes(source, "Draw Date Winning Numbers\r\n\r\nNo drawings this week\r\n");
+    ImportThroughTheEditor(f, w, source, kFive.size(), "no drawing");
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(
+        f.messages().boxes()[0].text,
+        QLatin1Char('"') + source + QStringLiteral("\" holds no drawing of this lottery. Line 1 of \"") +
+            source +
+            QStringLiteral(
+                "\": \"Draw Date Winning Numbers\" is not a drawing: \"Draw\" is not a date; give it as "
+                "month/day/year (12/25/2012). Nothing was imported."));
+    EXPECT_EQ(ReadBytes(DrawingsFilePath), CrLfLines(kFive));
+}
+
+// The lines left out are told once: an Insert above them, which moves them to other lines, does not
+// tell them again, nor does any window opened after it.
+TEST(DrawingsReaders, LinesLeftOutAreToldOnceWhereverAnEditMovesThem) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowLotteryWithDrawings(f, "Draw Date Winning Numbers\r\n" + CrLfLines(kFive));
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    f.messages().clear();
+    WhenModal([&](QWidget* dialog) {
+        auto* editor = qobject_cast<TDrawingsForm*>(dialog);
+        ASSERT_NE(editor, nullptr);
+        for (int i = 0; i < 2; ++i) {
+            editor->drawsListBox->setCurrentRow(0);
+            WhenModal([](QWidget* add) {
+                add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
+                    ->setText(QStringLiteral("01 02 03 04 05 06 07"));
+                add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
+            });
+            editor->RzBitBtn7->click(); // Insert before the first drawing
+            editor->RzBitBtn9->click(); // Next
+        }
+        EXPECT_EQ(editor->drawsListBox->count(), kFive.size() + 2);
+        editor->RzBitBtn3->click();
+    });
+    w.BttDrawings->click();
+    OpenStatisticForm(0);
+    ASSERT_NE(statisticForm, nullptr);
+    statisticForm->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
 
 // A history saved as UTF-16 text ("Unicode" in several editors), with a mark or without one, and

@@ -5,6 +5,7 @@
 #include "bonus/BonusPool.h"
 #include "common/TprogresForm.h"
 #include "conditions/ConditionDefaults.h"
+#include "data/DrawingsFile.h"
 #include "platform/Trim.h"
 
 #include <QAction>
@@ -28,7 +29,16 @@ TEST(ConditionDefaults, PositionsText) {
     EXPECT_EQ(DefaultPositionsText(7, QStringLiteral("wild card 2")), QStringLiteral("1 2 3 4 5 6 7"));
 }
 
-TEST(ConditionDefaults, TheLastNonBlankLinesAreTheDrawingsWithoutTheirDate) {
+namespace {
+
+// The history of the lines, as every reader takes it.
+HistoryDrawings HistoryOfLines(const QStringList& lines, const LotteryShape& lottery) {
+    return HistoryOf((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1(), lottery);
+}
+
+} // namespace
+
+TEST(ConditionDefaults, TheLastDrawingsAreMeasuredWithoutTheirDate) {
     const LotteryShape twoOf49{49, 2, 0, 0};
     const QStringList hundred = DrawingLines([] {
         std::vector<std::vector<int>> drawings;
@@ -36,15 +46,17 @@ TEST(ConditionDefaults, TheLastNonBlankLinesAreTheDrawingsWithoutTheirDate) {
             drawings.push_back({i % 40 + 1, 45});
         return drawings;
     }());
-    const RecentDrawings last20 = LastDrawingTexts(hundred, 20, twoOf49);
-    ASSERT_EQ(last20.texts.size(), 20u);
-    EXPECT_TRUE(last20.leftOut.isEmpty());
-    EXPECT_EQ(last20.texts.front(), Trim(hundred[80].mid(hundred[80].indexOf(' ') + 1)).toStdString());
-    EXPECT_EQ(last20.texts.back(), "21 45");
-    EXPECT_EQ(LastDrawingTexts(hundred.mid(0, 12), 30, twoOf49).texts.size(), 12u);
+    const QList<DrawingLine> drawings = HistoryOfLines(hundred, twoOf49).drawings;
+    const DrawingTexts last20 = LastDrawingTexts(drawings, 20);
+    ASSERT_EQ(last20.size(), 20u);
+    EXPECT_EQ(last20.front(), Trim(hundred[80].mid(hundred[80].indexOf(' ') + 1)).toStdString());
+    EXPECT_EQ(last20.back(), "21 45");
+    EXPECT_EQ(LastDrawingTexts(drawings.mid(0, 12), 30).size(), 12u);
 }
 
-TEST(ConditionDefaults, DrawingsThatDoNotFitTheLotteryAreLeftOutAndNamed) {
+// The run measures the drawings every reader takes: the lines that are none were left out (and named)
+// by the reader, and are not among the last drawings.
+TEST(ConditionDefaults, LinesThatAreNoDrawingAreNotMeasured) {
     const LotteryShape fiveOf49{49, 5, 0, 0};
     const QStringList lines = {QStringLiteral("1/1/2012 01 05 11 23 45"),
                                QString(),
@@ -55,15 +67,15 @@ TEST(ConditionDefaults, DrawingsThatDoNotFitTheLotteryAreLeftOutAndNamed) {
                                QStringLiteral("1/5/2012 01  05 06 07 08"),
                                QStringLiteral("03"),
                                QString()};
-    const RecentDrawings recent = LastDrawingTexts(lines, 6, fiveOf49);
+    const HistoryDrawings history = HistoryOfLines(lines, fiveOf49);
     // Two blanks in a row are read as one, as every reader reads them.
-    EXPECT_EQ(recent.texts, (DrawingTexts{"01 05 11 23 45", "07 08 09 10 11", "01 05 06 07 08"}));
-    EXPECT_EQ(recent.leftOut,
-              (QStringList{QStringLiteral("1/2/2012 01 01 02 03 04"),
-                           QStringLiteral("1/4/2012 01 02 03 04 2147483647"), QStringLiteral("03")}));
-    const RecentDrawings last = LastDrawingTexts(lines, 1, fiveOf49);
-    EXPECT_TRUE(last.texts.empty());
-    EXPECT_EQ(last.leftOut, QStringList{QStringLiteral("03")});
+    EXPECT_EQ(LastDrawingTexts(history.drawings, 6),
+              (DrawingTexts{"01 05 11 23 45", "07 08 09 10 11", "01 05 06 07 08"}));
+    ASSERT_EQ(history.leftOut.size(), 3);
+    EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 3: ")));
+    EXPECT_TRUE(history.leftOut[1].startsWith(QStringLiteral("Line 6: ")));
+    EXPECT_TRUE(history.leftOut[2].startsWith(QStringLiteral("Line 8: ")));
+    EXPECT_EQ(LastDrawingTexts(history.drawings, 1), (DrawingTexts{"01 05 06 07 08"}));
 }
 
 TEST(ConditionDefaults, ARangeTheFilterCannotReadBackIsNotStored) {
@@ -83,34 +95,12 @@ TEST(ConditionDefaults, ARangeTheFilterCannotReadBackIsNotStored) {
     EXPECT_FALSE(Only(14, huge).unreadable);
 }
 
-TEST(ConditionDefaults, TheReportNamesTheDrawingsLeftOutAndTheRowsKept) {
-    const LotteryShape fiveOf69{69, 5, 1, 26};
-    RecentDrawings recent{{"01 02 03 04 05"}, {QStringLiteral("1/2/2012 14 20"), QStringLiteral("03")}};
-    EXPECT_EQ(
-        DefaultConditionsReport(recent, {QStringLiteral("AC"), QStringLiteral("Number Sum")}, fiveOf69),
-        QStringLiteral("These drawings were left out, as they do not fit this lottery (a drawing holds 5 to "
-                       "12 numbers from 1 to 80, the first 5 different, each of one or two digits, blanks or "
-                       "tabs between them (07 21 35 49 63 26)):\n"
-                       "\"1/2/2012 14 20\"\n"
-                       "\"03\"\n"
-                       "\n"
-                       "These filters kept their condition, as the range measured cannot be read as a "
-                       "condition:\n"
-                       "AC\n"
-                       "Number Sum"));
-    recent.texts.clear();
-    recent.leftOut = {QStringLiteral("1/2/2012 14 20 ") + QStringLiteral("x").repeated(100)};
-    EXPECT_EQ(
-        DefaultConditionsReport(recent, {}, fiveOf69),
-        QStringLiteral("No condition was changed: none of these drawings fits this lottery (a drawing holds "
-                       "5 to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
-                       "blanks or tabs between them (07 21 35 49 63 26)):\n"
-                       "\"1/2/2012 14 20 xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
-                       "...\" (115 characters)"));
-    EXPECT_EQ(DefaultConditionsReport({{"01 02 03 04 05"}, {}}, {QStringLiteral("AC")}, fiveOf69),
+TEST(ConditionDefaults, TheReportNamesTheRowsKept) {
+    EXPECT_EQ(DefaultConditionsReport({QStringLiteral("AC"), QStringLiteral("Number Sum")}),
               QStringLiteral("These filters kept their condition, as the range measured cannot be read as a "
-                             "condition:\nAC"));
-    EXPECT_EQ(DefaultConditionsReport({{"01 02 03 04 05"}, {}}, {}, fiveOf69), QString());
+                             "condition:\n"
+                             "AC\n"
+                             "Number Sum"));
 }
 
 // Only the main numbers are measured: drawings whose bonus number lies above today's highest
@@ -125,11 +115,13 @@ TEST(ConditionDefaults, DrawingsOfEarlierBonusRulesAreMeasured) {
         QStringLiteral("10/17/2015 07 17 27 37 47 81"), // no drawing: 81
         QStringLiteral("10/21/2015 08 18 28 38"),       // no drawing: too few numbers
     };
-    const RecentDrawings recent = LastDrawingTexts(lines, 20, powerball);
-    EXPECT_EQ(recent.texts, (DrawingTexts{"01 11 21 31 41 27", "02 12 22 32 42 39", "03 13 23 33 43 80",
-                                          "04 14 24 34 44 26", "05 15 25 35 45", "06 16 26 36 46 07 08"}));
-    EXPECT_EQ(recent.leftOut, (QStringList{QStringLiteral("10/17/2015 07 17 27 37 47 81"),
-                                           QStringLiteral("10/21/2015 08 18 28 38")}));
+    const HistoryDrawings history = HistoryOfLines(lines, powerball);
+    EXPECT_EQ(LastDrawingTexts(history.drawings, 20),
+              (DrawingTexts{"01 11 21 31 41 27", "02 12 22 32 42 39", "03 13 23 33 43 80",
+                            "04 14 24 34 44 26", "05 15 25 35 45", "06 16 26 36 46 07 08"}));
+    ASSERT_EQ(history.leftOut.size(), 2);
+    EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 7: \"10/17/2015 07 17 27 37 47 81\"")));
+    EXPECT_TRUE(history.leftOut[1].startsWith(QStringLiteral("Line 8: \"10/21/2015 08 18 28 38\"")));
 }
 
 TEST(ConditionDefaults, RangeTextsOfTheKinds) {

@@ -87,8 +87,8 @@ TEST(DrawingsHistory, TheReaderNamesEachLineItLeavesOutByItsLine) {
                              "1/20/2010 05 15 25 35 45" +
                              QByteArray(1, '\0') + " 22\r\n";
     const HistoryDrawings history = HistoryOf(bytes, kPowerball);
-    EXPECT_EQ(history.drawings, (QStringList{QStringLiteral("1/6/2010 01 11 21 31 41 27"),
-                                             QStringLiteral("1/9/2010 02 12 22 32 42 26")}));
+    EXPECT_EQ(history.Texts(), (QStringList{QStringLiteral("1/6/2010 01 11 21 31 41 27"),
+                                            QStringLiteral("1/9/2010 02 12 22 32 42 26")}));
     EXPECT_EQ(history.lines, (QList<int>{1, 3}));
     ASSERT_EQ(history.leftOut.size(), 4);
     EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 4: \"2010-01-13 03")))
@@ -201,7 +201,7 @@ TEST(DrawingsHistory, AnEditKeepsEveryLineItDidNotRead) {
         const DrawingsEdit edit = c.edit(path);
         EXPECT_TRUE(edit.written) << c.name;
         EXPECT_EQ(ReadBytes(path), c.after) << c.name;
-        EXPECT_EQ(edit.lines, c.drawings) << c.name;
+        EXPECT_EQ(DrawingTextsOf(edit.drawings), c.drawings) << c.name;
     }
     // A last line without a line end keeps its text; the new drawing follows it on a line of its own.
     TestProgramDir dir;

@@ -128,8 +128,9 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
 TEST(DrawingsDownload, TheRefusalNamesTheFirstLineThatIsNoDrawing) {
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n1/7/2012 01 05\r\n1/9/2012 x\r\n", kFive),
               QStringLiteral("Line 2 of the download: \"1/7/2012 01 05\" is not a drawing of this lottery: a "
-                             "drawing holds 5 to 10 numbers from 1 to 80, the first 5 different, each of one "
-                             "or two digits, blanks or tabs between them (05 14 23 32 41)."));
+                             "drawing holds 5 to 10 numbers, the first 5 different and from 1 to 45, the "
+                             "others from 1 to 80, each of one or two digits, blanks or tabs between them "
+                             "(05 14 23 32 41)."));
     EXPECT_EQ(DrawingsBodyMisfit("", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("\r\n\r\n", kFive), QStringLiteral("The download holds no drawings."));
     EXPECT_EQ(DrawingsBodyMisfit("1/3/2012 01 05 17 23 44\r\n\r\n", kFive), QString());

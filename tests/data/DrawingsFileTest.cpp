@@ -107,7 +107,7 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
         ImportDrawings(source, drawings, {49, 6, 1, 49});
         EXPECT_EQ(ReadBytes(drawings), bytes) << escaped.constData();
         EXPECT_EQ(LoadDrawingsLines(drawings), lines) << escaped.constData();
-        EXPECT_EQ(ReadDrawingsOrEmpty(drawings, {49, 6, 1, 49}).drawings, lines) << escaped.constData();
+        EXPECT_EQ(ReadDrawingsOrEmpty(drawings, {49, 6, 1, 49}).Texts(), lines) << escaped.constData();
     }
 }
 
@@ -149,7 +149,8 @@ TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
 
 // A UTF-8 byte-order mark at the start of the file (as several editors save a text) is no part of its
 // first line; one further on is a character of its line. A line with a NUL in it, or of NULs alone,
-// is no drawing: the reader passes over it, and an import names it and replaces nothing.
+// is no drawing: the reader passes over it and names it, and an import keeps it as it stands, as
+// every line that is none.
 TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string nul(1, '\0');
@@ -175,18 +176,22 @@ TEST(DrawingsFile, ALeadingByteOrderMarkIsSkippedAndALineWithANulIsNoDrawing) {
          "1/2/2012 01 02\r\n" + bom + "1/3/2012 03 04\r\n",
          {"1/2/2012 01 02", QString::fromLatin1(bom + "1/3/2012 03 04")},
          {1, 2},
-         ""},
+         "1/2/2012 01 02\r\n" + bom + "1/3/2012 03 04\r\n"},
         {"a NUL inside a line",
          "1/2/2012 01 02\r\n1/3/2012 03" + nul + " 04\r\n1/4/2012 05 06",
          {"1/2/2012 01 02", "1/4/2012 05 06"},
          {1, 3},
-         ""},
+         "1/2/2012 01 02\r\n1/3/2012 03" + nul + " 04\r\n1/4/2012 05 06"},
         {"a NUL at the end of the last line",
          "1/2/2012 01 02\r\n1/3/2012 03 04" + nul,
          {"1/2/2012 01 02"},
          {1},
-         ""},
-        {"a line of NULs", "1/2/2012 01 02\r\n" + nul + nul + "\r\n", {"1/2/2012 01 02"}, {1}, ""},
+         "1/2/2012 01 02\r\n1/3/2012 03 04" + nul},
+        {"a line of NULs",
+         "1/2/2012 01 02\r\n" + nul + nul + "\r\n",
+         {"1/2/2012 01 02"},
+         {1},
+         "1/2/2012 01 02\r\n" + nul + nul + "\r\n"},
     };
     for (const auto& c : cases) {
         ExpectTheReaderTakes(c.bytes, c.drawings, c.lineNumbers, c.name);
@@ -252,19 +257,17 @@ TEST(DrawingsFile, EveryByteIsKept) {
 
 TEST(DrawingsFile, DisplayLinePadsTheDateToTenCharacters) {
     const struct {
-        QString line;
+        DrawingLine drawing;
         QString shown;
     } cases[] = {
-        {"1/5/2012 01 05 11 23 45 53", " 1/5/2012     ----  [01 05 11 23 45 53]"},
-        {"10/5/2012 01 05", " 10/5/2012   ----  [01 05]"},
-        {"12/25/2012 01 05", " 12/25/2012 ----  [01 05]"},
-        {"1/5/12 01", " 1/5/12 ----  [01]"},
-        {"noblank", "  ----  [noblank]"},
-        {"1/5/2012 ", " 1/5/2012     ----  []"},
-        {"", "  ----  []"},
+        {{"1/5/2012", {1, 5, 11, 23, 45, 53}, {}}, " 1/5/2012     ----  [01 05 11 23 45 53]"},
+        {{"10/5/2012", {1, 5}, {}}, " 10/5/2012   ----  [01 05]"},
+        {{"12/25/2012", {1, 5}, {}}, " 12/25/2012 ----  [01 05]"},
+        {{"1/5/12", {1}, {}}, " 1/5/12 ----  [01]"},
+        {{"1/5/2012", {}, {}}, " 1/5/2012     ----  []"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(DrawingDisplayLine(c.line), c.shown) << c.line.toStdString();
+        EXPECT_EQ(DrawingDisplayLine(c.drawing), c.shown) << c.drawing.Text().toStdString();
 }
 
 TEST(DrawingsFile, NewLineIsTheDateWithoutLeadingZerosAndTheTrimmedNumbers) {
@@ -332,7 +335,7 @@ TEST(DrawingsFile, EditorChanges) {
         if (QFileInfo::exists(path)) {
             EXPECT_EQ(ReadBytes(path), c.after) << c.name;
         }
-        EXPECT_EQ(DrawingsBytes(edit.lines).toStdString(), c.after) << c.name;
+        EXPECT_EQ(DrawingsBytes(DrawingTextsOf(edit.drawings)).toStdString(), c.after) << c.name;
     }
 }
 
@@ -489,7 +492,9 @@ TEST(DrawingsFile, WhatADrawingOfTheLotteryIsTodayAndInItsHistory) {
         {"2/29/2024 14 20 59 60 65 25", true, true},  // a leap day
         {"1/5/2012 14 20", false, false},             // too few numbers
         {"1/5/2012 14 20 59 60", false, false},
-        {"1/5/2012 14 20 59 60 75 25", false, true},    // 75 above today's highest number
+        {"1/5/2012 14 20 59 60 75 25", false, false},   // 75 above today's highest number: a slip, or a
+                                                        // drawing of a larger pool, measured by no window
+        {"1/5/2012 14 20 59 60 65 75", false, true},    // a bonus number of earlier rules
         {"1/5/2012 14 20 59 60 65 27", false, true},    // a bonus number above its highest
         {"1/5/2012 14 20 59 60 65 25 03", false, true}, // more numbers than a drawing has today
         {"1/5/2012 14 14 59 60 65 25", false, false},   // a main number twice
@@ -541,36 +546,41 @@ TEST(DrawingsFile, TheRulesExampleFollowsTheLotterysFigures) {
         {"Powerball, 5 of 69 + 1 of 26", kPowerball,
          "a drawing holds 5 different numbers from 1 to 69, then 1 bonus number from 1 to 26 or none, each "
          "of one or two digits, blanks or tabs between them (07 21 35 49 63 26)",
-         "a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+         "a drawing holds 5 to 12 numbers, the first 5 different and from 1 to 69, the others from 1 to 80, "
+         "each of one or two digits, "
          "blanks or tabs between them (07 21 35 49 63 26)"},
         {"7 of 50 + 1 of 50",
          {50, 7, 1, 50},
          "a drawing holds 7 different numbers from 1 to 50, then 1 bonus number from 1 to 50 or none, each "
          "of one or two digits, blanks or tabs between them (04 11 18 25 33 40 47 50)",
-         "a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each of one or two digits, "
+         "a drawing holds 7 to 16 numbers, the first 7 different and from 1 to 50, the others from 1 to 80, "
+         "each of one or two digits, "
          "blanks or tabs between them (04 11 18 25 33 40 47 50)"},
         {"5 of 50 + 2 of 12",
          {50, 5, 2, 12},
          "a drawing holds 5 different numbers from 1 to 50, then 2 bonus numbers from 1 to 12 or none, each "
          "of one or two digits, blanks or tabs between them (05 15 25 35 45 06 12)",
-         "a drawing holds 5 to 14 numbers from 1 to 80, the first 5 different, each of one or two digits, "
+         "a drawing holds 5 to 14 numbers, the first 5 different and from 1 to 50, the others from 1 to 80, "
+         "each of one or two digits, "
          "blanks or tabs between them (05 15 25 35 45 06 12)"},
         {"Lotto 649, 6 of 49",
          {49, 6, 0, 0},
          "a drawing holds 6 different numbers from 1 to 49, each of one or two digits, blanks or tabs "
          "between them (05 13 21 29 37 45)",
-         "a drawing holds 6 to 12 numbers from 1 to 80, the first 6 different, each of one or two digits, "
+         "a drawing holds 6 to 12 numbers, the first 6 different and from 1 to 49, the others from 1 to 80, "
+         "each of one or two digits, "
          "blanks or tabs between them (05 13 21 29 37 45)"},
         {"1 of 10, no bonus",
          {10, 1, 0, 0},
          "a drawing holds 1 number from 1 to 10, each of one or two digits, blanks or tabs between them (05)",
-         "a drawing holds 1 to 2 numbers from 1 to 80, each of one or two digits, blanks or tabs between "
-         "them (05)"},
+         "a drawing holds 1 to 2 numbers, the first from 1 to 10, the others from 1 to 80, each of one or two "
+         "digits, blanks or tabs between them (05)"},
         {"8 of 8 + 3 of 3",
          {8, 8, 3, 3},
-         "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each of "
-         "one or two digits, blanks or tabs between them (01 02 03 04 05 06 07 08 01 02 03)",
-         "a drawing holds 8 to 22 numbers from 1 to 80, the first 8 different, each of one or two digits, "
+         "a drawing holds 8 different numbers from 1 to 8, then 3 bonus numbers from 1 to 3 or none, each "
+         "of one or two digits, blanks or tabs between them (01 02 03 04 05 06 07 08 01 02 03)",
+         "a drawing holds 8 to 22 numbers, the first 8 different and from 1 to 8, the others from 1 to 80, "
+         "each of one or two digits, "
          "blanks or tabs between them (01 02 03 04 05 06 07 08 01 02 03)"},
     };
     for (const auto& c : cases) {
@@ -661,25 +671,58 @@ TEST(DrawingsFile, TheEditorRefusesADrawingThatCannotBelongToTheLotteryAndWrites
     }
 }
 
-TEST(DrawingsFile, AnImportWithFewerNumbersThanADrawingHoldsReplacesNothing) {
+// An import takes what every window takes: the drawings, the lines that are none kept as they stand
+// and named by the reader (HistoryOf); only a file that holds no drawing of the lottery is refused,
+// its first line named.
+TEST(DrawingsFile, AnImportTakesTheDrawingsAndKeepsTheLinesThatAreNone) {
+    const struct {
+        const char* name;
+        std::string source;
+        QStringList drawings;
+        QStringList named; // the start of each line left out
+    } cases[] = {
+        {"a header line",
+         "Draw Date Winning Numbers\r\n1/2/2012 14 20 59 60 65 25\r\n1/3/2012 01 02 03 04 05 06\r\n",
+         {"1/2/2012 14 20 59 60 65 25", "1/3/2012 01 02 03 04 05 06"},
+         {"Line 1: \"Draw Date Winning Numbers\" is not a drawing"}},
+        {"fewer numbers than a drawing holds",
+         "1/2/2012 14 20 59 60 65 25\r\n1/3/2012 14 20\r\n",
+         {"1/2/2012 14 20 59 60 65 25"},
+         {"Line 2: \"1/3/2012 14 20\" is not a drawing of this lottery"}},
+        {"a number above the highest",
+         "1/2/2012 14 20 59 60 75 25\r\n1/3/2012 01 02 03 04 05 06\r\n",
+         {"1/3/2012 01 02 03 04 05 06"},
+         {"Line 1: \"1/2/2012 14 20 59 60 75 25\" is not a drawing of this lottery: 75 is above 69, the "
+          "highest number of this lottery; "}},
+    };
+    for (const auto& c : cases) {
+        TestProgramDir dir;
+        const QString drawings = dir.file(QStringLiteral("Powerball.Txt"));
+        const QString source = dir.file(QStringLiteral("source.txt"));
+        WriteBytes(drawings, "1/1/2012 01 02 03 04 05 06\r\n");
+        WriteBytes(source, c.source);
+        EXPECT_EQ(ImportRefusal(source, drawings, kPowerball), QString()) << c.name;
+        EXPECT_EQ(ReadBytes(drawings), c.source) << c.name;
+        const HistoryDrawings history = LoadHistory(drawings, kPowerball);
+        EXPECT_EQ(history.Texts(), c.drawings) << c.name;
+        ASSERT_EQ(history.leftOut.size(), c.named.size()) << c.name;
+        for (qsizetype i = 0; i < c.named.size(); ++i)
+            EXPECT_TRUE(history.leftOut[i].startsWith(c.named[i]))
+                << c.name << ": " << history.leftOut[i].toStdString();
+    }
+    // No drawing at all: refused, its first line named, the drawings kept.
     TestProgramDir dir;
     const QString drawings = dir.file(QStringLiteral("Powerball.Txt"));
     const QString source = dir.file(QStringLiteral("source.txt"));
     WriteBytes(drawings, "1/1/2012 01 02 03 04 05 06\r\n");
-    WriteBytes(source, "1/2/2012 14 20 59 60 75 25\r\n1/3/2012 14 20\r\n");
-    try {
-        ImportDrawings(source, drawings, kPowerball);
-        ADD_FAILURE() << "imported";
-    } catch (const DrawingsFileError& e) {
-        EXPECT_EQ(
-            QString::fromStdString(e.what()),
-            QStringLiteral("Line 2 of \"") + source +
-                QStringLiteral(
-                    "\": \"1/3/2012 14 20\" is not a drawing of this "
-                    "lottery: a drawing holds 5 to 12 numbers from 1 to 80, the first 5 different, each of "
-                    "one or two digits, blanks or tabs between them (07 21 35 49 63 26). Nothing was "
-                    "imported."));
-    }
+    WriteBytes(source, "\r\nDraw Date Winning Numbers\r\n1/3/2012 14 20\r\n");
+    EXPECT_EQ(
+        ImportRefusal(source, drawings, kPowerball),
+        QLatin1Char('"') + source + QStringLiteral("\" holds no drawing of this lottery. Line 2 of \"") +
+            source +
+            QStringLiteral(
+                "\": \"Draw Date Winning Numbers\" is not a drawing: \"Draw\" is not a date; give it as "
+                "month/day/year (12/25/2012). Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05 06\r\n");
 }
 
@@ -707,24 +750,24 @@ TEST(DrawingsFile, TheEditorRefusesANumbersTextNoReaderTakesAndWritesNothing) {
     }
 }
 
-TEST(DrawingsFile, AnImportWithALineThatIsNoDrawingReplacesNothing) {
+TEST(DrawingsFile, AnImportKeepsALineThatIsNoDrawingAndTheReaderNamesIt) {
     TestProgramDir dir;
     const QString drawings = dir.file(QStringLiteral("Five.Txt"));
     const QString source = dir.file(QStringLiteral("source.txt"));
-    WriteBytes(drawings, "1/1/2012 01\r\n");
     for (const char* bad : kNotDrawings) {
         if (*bad == '\0')
             continue; // a blank line is passed over (below)
-        WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03 04\r\n") + bad + "\r\n1/4/2012 05\r\n");
-        try {
-            ImportDrawings(source, drawings, kOneAndBonus);
-            ADD_FAILURE() << "imported: " << bad;
-        } catch (const DrawingsFileError& e) {
-            EXPECT_NE(std::string(e.what()).find("Line 3 of"), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find(std::string("\"") + bad + "\""), std::string::npos)
-                << e.what();
-        }
-        EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01\r\n") << bad;
+        WriteBytes(drawings, "1/1/2012 01\r\n");
+        const std::string text =
+            std::string("1/2/2012 01 02\r\n1/3/2012 03 04\r\n") + bad + "\r\n1/4/2012 05\r\n";
+        WriteBytes(source, text);
+        EXPECT_EQ(ImportRefusal(source, drawings, kOneAndBonus), QString()) << bad;
+        EXPECT_EQ(ReadBytes(drawings), text) << bad;
+        const HistoryDrawings history = LoadHistory(drawings, kOneAndBonus);
+        EXPECT_EQ(history.Texts(), (QStringList{"1/2/2012 01 02", "1/3/2012 03 04", "1/4/2012 05"})) << bad;
+        ASSERT_EQ(history.leftOut.size(), 1) << bad;
+        EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 3: \"") + QString::fromLatin1(bad)))
+            << history.leftOut[0].toStdString();
     }
 }
 
@@ -762,15 +805,17 @@ TEST(DrawingsFile, AnImportPassesOverBlankLines) {
         EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("Own"))), QStringList{QStringLiteral("Lotto649.Txt")})
             << c.name;
     }
-    // A bad line is still named by its line in the file, blank lines counted.
+    // A refused history names its line in the file, blank lines counted.
     TestProgramDir dir;
     const QString source = dir.file(QStringLiteral("source.txt"));
-    WriteBytes(source, "1/2/2012 01 02 03 04 05 06\r\n\r\n1/3/2012 01 02\r\n");
+    WriteBytes(source, "\r\n\r\n1/3/2012 01 02\r\n");
     try {
         ImportDrawings(source, dir.file(QStringLiteral("Own/Lotto649.Txt")), {49, 6, 1, 49});
         ADD_FAILURE() << "imported";
     } catch (const DrawingsFileError& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Line 3 of", 0), 0u) << e.what();
+        EXPECT_NE(std::string(e.what()).find("holds no drawing of this lottery. Line 3 of"),
+                  std::string::npos)
+            << e.what();
     }
 }
 

@@ -1,5 +1,6 @@
 // The range of drawings chosen by From and To items.
 #include "data/DrawingsRange.h"
+#include "support/DrawingsRead.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +20,16 @@ QStringList Keys(const std::vector<DrawingRow>& rows) {
     return keys;
 }
 
-TEST(DrawingsRange, RowsSplitAtTheFirstBlankAndSkipBlankLines) {
-    const std::vector<DrawingRow> rows =
-        DrawingRowsOf({"1/2/2020 01 02 ", "", " \r", "nodate", "3/4/2021  05"});
-    ASSERT_EQ(rows.size(), 3u);
+// A row holds the drawing as read: its date, its numbers, and their text as the file stores them.
+TEST(DrawingsRange, RowsHoldTheDrawingsAsRead) {
+    const std::vector<DrawingRow> rows = DrawingRowsOf(ReadDrawings({"1/2/2020 01 02 ", "3/4/2021  5"}));
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].dateKey, "1/2/2020");
-    EXPECT_EQ(rows[0].numbersText, "01 02 ");
-    EXPECT_EQ(rows[1].dateKey, "");
-    EXPECT_EQ(rows[1].numbersText, "nodate");
-    EXPECT_EQ(rows[2].numbersText, " 05");
+    EXPECT_EQ(rows[0].numbersText, "01 02");
+    EXPECT_EQ(rows[0].numbers, (std::vector<int>{1, 2}));
+    EXPECT_EQ(rows[1].dateKey, "3/4/2021");
+    EXPECT_EQ(rows[1].numbersText, "05");
+    EXPECT_EQ(rows[1].numbers, std::vector<int>{5});
 }
 
 TEST(DrawingsRange, DefaultIsTheLastTwentyOrAllThereAre) {
@@ -44,7 +46,7 @@ TEST(DrawingsRange, DefaultIsTheLastTwentyOrAllThereAre) {
 TEST(DrawingsRange, BetweenFollowsTheChosenItems) {
     QStringList lines = Lines(6);
     lines[3] = QStringLiteral("1/2/2020 44 45"); // a date repeated: the item picks the line
-    const std::vector<DrawingRow> rows = DrawingRowsOf(lines);
+    const std::vector<DrawingRow> rows = DrawingRowsOf(ReadDrawings(lines));
     struct Case {
         int from, to;
         QStringList keys;

@@ -4,6 +4,7 @@
 #include "data/DrawingsFile.h"
 #include "data/NumbersFile.h"
 #include "platform/StrToInt.h"
+#include "support/DrawingsRead.h"
 
 #include <gtest/gtest.h>
 
@@ -58,18 +59,20 @@ TEST(NumbersFile, RecentNumbersCountBackFromTheChosenDrawing) {
         {9, 1, {1, 10, 20}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CollectRecentNumbers(lines, c.selected, c.n), c.numbers) << c.selected << " " << c.n;
+        EXPECT_EQ(CollectRecentNumbers(ReadDrawings(lines), c.selected, c.n), c.numbers)
+            << c.selected << " " << c.n;
 }
 
 TEST(NumbersFile, RecentNumbersOfTheRealHistory) {
-    const QStringList lines = LoadDrawingsLines(SharedDataFile("Lotto649.Txt"));
+    const QList<DrawingLine> lines = ReadDrawings(LoadDrawingsLines(SharedDataFile("Lotto649.Txt")));
     EXPECT_EQ(CollectRecentNumbers(lines, static_cast<int>(lines.size()) - 1, 1),
               (std::vector<int>{5, 14, 17, 28, 31, 42, 48}));
     EXPECT_EQ(CollectRecentNumbers(lines, 0, 3), (std::vector<int>{3, 11, 12, 13, 14, 41, 43}));
 }
 
-TEST(NumbersFile, ALineThatIsNoNumberListRaises) {
-    const QStringList lines = {"1/1/2012 01 02", "1/2/2012 03  04"};
-    EXPECT_THROW(CollectRecentNumbers(lines, 1, 1), EConvertError);
-    EXPECT_EQ(CollectRecentNumbers(lines, 0, 1), (std::vector<int>{1, 2}));
+// The numbers are those the one reading took: two blanks in a row are one.
+TEST(NumbersFile, RecentNumbersAreTheNumbersAsRead) {
+    const QList<DrawingLine> lines = ReadDrawings({"1/1/2012 01 02", "1/2/2012 03  4"});
+    EXPECT_EQ(CollectRecentNumbers(lines, 1, 1), (std::vector<int>{3, 4}));
+    EXPECT_EQ(CollectRecentNumbers(lines, 1, 2), (std::vector<int>{1, 2, 3, 4}));
 }

@@ -402,7 +402,8 @@ TEST(DrawingsEditor, AFileThatCannotBeWrittenIsReportedAndListedAsItStands) {
     }
     ASSERT_EQ(e.messages.boxes().size(), 1u);
     EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Error"));
-    EXPECT_EQ(e.form.drawsListBox->item(0)->text(), DrawingDisplayLine(QStringLiteral("1/1/2012 01 02")));
+    EXPECT_EQ(e.form.drawsListBox->item(0)->text(),
+              DrawingDisplayLine(ReadDrawingLine(QStringLiteral("1/1/2012 01 02"))));
     EXPECT_EQ(e.File(), kThree);
     EXPECT_EQ(e.Edit(), QStringLiteral("1/1/2012 01 03")) << "the text stays for another try";
 }

@@ -49,7 +49,8 @@ struct HistoryRange {
 class CountingPagesHistory : public ::testing::TestWithParam<HistoryRange> {
 protected:
     void SetUp() override {
-        const std::vector<DrawingRow> rows = DrawingRowsOf(LoadDrawingsLines(SharedDataFile("Lotto649.Txt")));
+        const std::vector<DrawingRow> rows =
+            DrawingRowsOf(LoadHistory(SharedDataFile("Lotto649.Txt"), LotteryShape{49, 6, 1, 49}).drawings);
         raw = ReadRaw();
         ASSERT_EQ(rows.size(), raw.size());
         ASSERT_GT(raw.size(), 1000u);

@@ -5,6 +5,7 @@
 #include "conditions/NumberGroups.h"
 #include "data/LotteryState.h"
 #include "metrics/FrequencyRanking.h"
+#include "support/DrawingsRead.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -103,7 +104,7 @@ TEST(HotColdStat, RunningWindowMatchesAFreshRanking) {
         QString text;
         for (int k = 0; k < 6; ++k)
             text += (k ? " " : "") + NumberText(number(random));
-        input.rows.push_back({QString::number(j), text});
+        input.rows.push_back(RowOf(QString::number(j), text));
     }
     input.positions = {1, 2, 3, 4, 5, 6};
     ParseStatisticRange(input);

@@ -3,6 +3,7 @@
 #include "StatTestSupport.h"
 #include "conditions/NumberGroups.h"
 #include "data/LotteryState.h"
+#include "support/DrawingsRead.h"
 
 #include <gtest/gtest.h>
 #include <numeric>
@@ -40,7 +41,7 @@ TEST(LockedNumberStat, CompanionsByHowOften) {
     StatisticInput input;
     auto add = [&input](int times, const char* text) {
         for (int k = 0; k < times; ++k)
-            input.rows.push_back({"d", text});
+            input.rows.push_back(RowOf(QStringLiteral("d"), text));
     };
     add(40, "01 02");
     add(4, "01 03");

@@ -2,6 +2,7 @@
 
 #include "statistics/StatisticPage.h"
 #include "statistics/StatisticRefresh.h"
+#include "support/DrawingsRead.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ inline StatisticInput Input(std::initializer_list<const char*> texts,
     StatisticInput input;
     int day = 0;
     for (const char* text : texts)
-        input.rows.push_back({QStringLiteral("1/%1/2000").arg(++day), QString::fromLatin1(text)});
+        input.rows.push_back(RowOf(QStringLiteral("1/%1/2000").arg(++day), QString::fromLatin1(text)));
     input.positions = positions;
     input.maxNumber = maxNumber;
     ParseStatisticRange(input);

@@ -3,6 +3,7 @@
 #include "statistics/DrawingPages.h"
 #include "statistics/MetricPages.h"
 #include "statistics/StatisticRefresh.h"
+#include "support/DrawingsRead.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ namespace {
 StatisticInput Range(const std::vector<QString>& numbers, std::vector<int> positions, int maxNumber = 49) {
     StatisticInput input;
     for (const QString& text : numbers)
-        input.rows.push_back({QStringLiteral("1/1/2020"), text});
+        input.rows.push_back(RowOf(QStringLiteral("1/1/2020"), text));
     input.positions = std::move(positions);
     input.maxNumber = maxNumber;
     ParseStatisticRange(input);

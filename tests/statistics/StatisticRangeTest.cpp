@@ -2,6 +2,7 @@
 // parsed once; a drawing the parser rejects is named in the message. The From and To lists follow
 // the drawings when the file changes.
 #include "statistics/StatisticRefresh.h"
+#include "support/DrawingsRead.h"
 
 #include "data/DrawingsFile.h"
 #include "support/TestProgramDir.h"
@@ -24,7 +25,7 @@ std::string History(int n) {
 
 // The drawings of the file from item `from` to item `to` of the From and To lists.
 std::vector<DrawingRow> LoadRange(const QString& path, int from, int to) {
-    return DrawingsBetween(DrawingRowsOf(LoadDrawingsLines(path)), from, to);
+    return DrawingsBetween(DrawingRowsOf(LoadHistory(path, LotteryShape{49, 6, 1, 49}).drawings), from, to);
 }
 
 QStringList DateKeys(const std::vector<DrawingRow>& rows) {
@@ -60,8 +61,8 @@ TEST_P(StatisticRangeTable, TakesTheChosenDrawings) {
     int from = c.from;
     int to = c.to;
     if (c.defaultRange) {
-        const auto items =
-            DefaultDrawingRange(static_cast<int>(DrawingRowsOf(LoadDrawingsLines(path)).size()));
+        const auto items = DefaultDrawingRange(
+            static_cast<int>(DrawingRowsOf(LoadHistory(path, LotteryShape{49, 6, 1, 49}).drawings).size()));
         from = items.from;
         to = items.to;
     }
@@ -104,7 +105,8 @@ TEST(StatisticRange, RepeatedDateKeepsTheChosenLinesNumbers) {
     WriteBytes(path, "1/1/2020 01 02\r\n1/1/2020 03 04 \r\n1/2/2020 05 06\r\n");
     const auto rows = LoadRange(path, 1, 1);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04 ")) << "the numbers text stays untrimmed";
+    EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04"));
+    EXPECT_EQ(rows[0].numbers, (std::vector<int>{3, 4}));
 }
 
 TEST(StatisticRange, AnUnreadableFileRaisesTheFileError) {
@@ -116,7 +118,7 @@ TEST(StatisticRange, AnUnreadableFileRaisesTheFileError) {
 std::vector<DrawingRow> Drawings(std::initializer_list<const char*> dates) {
     std::vector<DrawingRow> rows;
     for (const char* date : dates)
-        rows.push_back({QString::fromLatin1(date), QStringLiteral("01 02 03")});
+        rows.push_back(RowOf(QString::fromLatin1(date), QStringLiteral("01 02 03")));
     return rows;
 }
 
@@ -124,7 +126,7 @@ std::vector<DrawingRow> Drawings(std::initializer_list<const char*> dates) {
 std::vector<DrawingRow> Month(int first = 1, int last = 30) {
     std::vector<DrawingRow> rows;
     for (int day = first; day <= last; ++day)
-        rows.push_back({QStringLiteral("1/%1/2020").arg(day), QStringLiteral("01 02 03")});
+        rows.push_back(RowOf(QStringLiteral("1/%1/2020").arg(day), QStringLiteral("01 02 03")));
     return rows;
 }
 
@@ -172,28 +174,13 @@ TEST(StatisticRange, ListsOfTheSameDatesStayAsTheyAre) {
     EXPECT_EQ(followed.chosen.to, 7);
 }
 
-TEST(StatisticRange, ParsesEveryDrawingOnceAndSelectsThePositions) {
+TEST(StatisticRange, TakesTheNumbersOfEveryDrawingAndSelectsThePositions) {
     StatisticInput input;
-    input.rows = {{"1/1/2020", " 03 15 22 40 51"}, {"1/2/2020", "01 02 03 04 05 "}};
+    input.rows = {RowOf("1/1/2020", " 03 15 22 40 51"), RowOf("1/2/2020", "01 02 03 04 05 ")};
     input.positions = {1, 3};
     ParseStatisticRange(input);
     EXPECT_EQ(input.numbers, (std::vector<std::vector<int>>{{3, 15, 22, 40, 51}, {1, 2, 3, 4, 5}}));
     EXPECT_EQ(input.selections, (DrawingSelections{{3, 22}, {1, 3}}));
-}
-
-TEST(StatisticRange, ARejectedDrawingIsNamedShortly) {
-    StatisticInput input;
-    input.rows = {{"1/1/2020", "01 02"}, {"1/2/2020", "01  02"}};
-    try {
-        ParseStatisticRange(input);
-        FAIL() << "no error";
-    } catch (const StatisticError& e) {
-        EXPECT_STREQ(e.what(),
-                     "The drawing of \"1/2/2020\" cannot be counted: its numbers \"01  02\" are no list "
-                     "of numbers.");
-    }
-    EXPECT_TRUE(input.numbers.empty());
-    EXPECT_TRUE(input.selections.empty());
 }
 
 } // namespace

@@ -476,15 +476,15 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
     } cases[] = {
         {"after a drawing of a larger pool",
          "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 77\r\n6/8/2012 01 0x 03 04 05 06\r\n",
-         "\nLine 3: \"6/8/2012 01 0x 03 04 05 06\" is not a drawing: \"0x\" is not a number",
-         "Left out: 1 of the 2 drawings, as they hold numbers above 49, the highest number of this lottery "
-         "today. Loaded as tickets: 1."},
+         "\nLine 2: \"6/4/2012 01 02 03 04 05 77\" is not a drawing of this lottery: 77 is above 49, the "
+         "highest number of this lottery; ",
+         nullptr},
         {"after blank lines", "\r\n6/1/2012 01 02 03 04 05 06\r\n\r\n6/8/2012 01 02 03\r05 06 07\r\n",
          "\nLine 4: \"6/8/2012 01 02 03\" is not a drawing of this lottery", nullptr},
         {"with more numbers than today's drawing",
          "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 06 07\r\n", nullptr,
-         "Left out: 1 of the 2 drawings, as they hold other than 6 numbers, as a drawing of this lottery "
-         "does today. Loaded as tickets: 1."},
+         "\nLine 2: \"6/4/2012 01 02 03 04 05 06 07\" is not a drawing of this lottery: a drawing holds 6 "
+         "different numbers from 1 to 49"},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -500,16 +500,25 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
                 << c.what << ": " << texts.toStdString();
         }
         if (c.leftOut) {
-            EXPECT_EQ(f.messages().boxes().back().text, QString::fromLatin1(c.leftOut)) << c.what;
+            const QString told = f.messages().boxes().back().text;
+            EXPECT_TRUE(
+                told.startsWith(QStringLiteral("Left out: 1 of the 2 drawings, as they are no drawings of "
+                                               "this lottery as it is played today")))
+                << c.what << ": " << told.toStdString();
+            EXPECT_TRUE(told.contains(QString::fromLatin1(c.leftOut)))
+                << c.what << ": " << told.toStdString();
+            EXPECT_TRUE(told.endsWith(QStringLiteral("\nLoaded as tickets: 1.")))
+                << c.what << ": " << told.toStdString();
         }
         EXPECT_EQ(GridRows(w), (std::vector<GridRow>{{"1", "01 02 03 04 05 06", " "}})) << c.what;
         EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty()) << c.what;
     }
 }
 
-// A history of a lottery whose pool was larger once (5 of 75 from 2013 to 2017, 5 of 70 today):
-// the drawings that fit today's lottery are loaded and the user is told how many were left out.
-TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAndSaysHowMany) {
+// A history of a lottery whose pool was larger once (5 of 75 from 2013 to 2017, 5 of 70 today): its
+// drawings with a number above today's highest are left out by every reader, Load Drawings too, and
+// named once; the others are loaded.
+TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAsEveryReaderDoes) {
     MainWindowFixture f;
     TfrmMaim& w = ShowTestLottery(f, 70, 5, 1);
     ShowStoreBytes(f, w, kTwoTickets);
@@ -524,22 +533,27 @@ TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAndSaysHowMany) {
                                                  {"3", "07 21 35 49 63 24", " "}}));
     EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: 3 Tickets."));
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(
-        f.messages().boxes()[0].text,
-        QStringLiteral("Left out: 2 of the 5 drawings, as they hold numbers above 70, the highest number "
-                       "of this lottery today. Loaded as tickets: 3."));
+    const QString told = f.messages().boxes()[0].text;
+    EXPECT_TRUE(told.startsWith(QStringLiteral("2 lines of the drawings file"))) << told.toStdString();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("\nLine 1: \"10/18/2013 05 14 27 71 73 08\" is not a drawing of this "
+                                     "lottery: 71 is above 70, the highest number of this lottery; ")))
+        << told.toStdString();
+    EXPECT_TRUE(
+        told.contains(QStringLiteral("\nLine 3: \"10/25/2013 17 29 33 62 75 02\" is not a drawing of this "
+                                     "lottery: 75 is above 70, the highest number of this lottery; ")))
+        << told.toStdString();
     EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
 
-    // When no drawing fits, the tickets stay.
+    // When no drawing fits, the tickets stay; the line was told already.
     f.messages().clear();
     ShowStoreBytes(f, w, kTwoTickets);
     WriteBytes(f.dir().file(QStringLiteral("Drawings/Test.Txt")), "10/18/2013 05 14 27 71 73 08\r\n");
     w.MenuItem(QStringLiteral("LoadDrawings2"))->trigger();
     ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-    EXPECT_EQ(
-        f.messages().boxes()[0].text,
-        QStringLiteral("No drawing was loaded, as every drawing holds numbers above 70, the highest number "
-                       "of this lottery today. The tickets were left as they were."));
+    EXPECT_TRUE(
+        f.messages().boxes()[0].text.startsWith(QStringLiteral("No drawing was loaded: the drawings file")))
+        << f.messages().texts().toStdString();
     EXPECT_EQ(ReadBytes(StorePath(f)), kTwoTickets);
     EXPECT_EQ(GridRows(w).size(), 2u);
 }
