@@ -611,8 +611,8 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
         DrawingMisfit(many, kPowerball, DrawingRules::History),
         QLatin1Char('"') + many.left(80) +
             QStringLiteral("...\" (3098 characters) is not a drawing of this lottery: a drawing holds 5 "
-                           "to 12 numbers from 1 to 80, the first 5 different, each of one or two digits, "
-                           "blanks or tabs between them (07 21 35 49 63 26)."));
+                           "to 12 numbers, the first 5 different and from 1 to 69, the others from 1 to 80, "
+                           "each of one or two digits, blanks or tabs between them (07 21 35 49 63 26)."));
     // Also a long date, and a line without a blank.
     const QString longDate = QStringLiteral("1").repeated(100);
     EXPECT_EQ(
@@ -641,8 +641,8 @@ TEST(DrawingsFile, TheEditorRefusesADrawingThatCannotBelongToTheLotteryAndWrites
         {"1/3/2012 14 20", false},
         {"13/45/2025 01 02 03 04 05 06", false},
         {"1/3/2012 14 14 20 59 60 25", false},
-        {"1/3/2012 14 20 59 60 75 25", true}, // 75: a larger pool of earlier rules
-        {"1/3/2012 14 20 59 60 61 35", true}, // a bonus number of 1 to 39, before 2015
+        {"1/3/2012 14 20 59 60 75 25", false}, // 75: above today's highest, measured by no window
+        {"1/3/2012 14 20 59 60 61 35", true},  // a bonus number of 1 to 39, before 2015
     };
     for (const auto& c : cases) {
         TestProgramDir dir;

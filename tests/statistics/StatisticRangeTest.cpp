@@ -102,11 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StatisticRange, RepeatedDateKeepsTheChosenLinesNumbers) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Drawings.Txt"));
-    WriteBytes(path, "1/1/2020 01 02\r\n1/1/2020 03 04 \r\n1/2/2020 05 06\r\n");
+    WriteBytes(path,
+               "1/1/2020 01 02 03 04 05 06\r\n1/1/2020 03 04 05 06 07 08 \r\n1/2/2020 05 06 07 08 09 10\r\n");
     const auto rows = LoadRange(path, 1, 1);
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04"));
-    EXPECT_EQ(rows[0].numbers, (std::vector<int>{3, 4}));
+    EXPECT_EQ(rows[0].numbersText, QStringLiteral("03 04 05 06 07 08"));
+    EXPECT_EQ(rows[0].numbers, (std::vector<int>{3, 4, 5, 6, 7, 8}));
 }
 
 TEST(StatisticRange, AnUnreadableFileRaisesTheFileError) {
