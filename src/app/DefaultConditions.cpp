@@ -46,7 +46,7 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     // The drawings every window takes (the lines that are none told once); a file that cannot be
     // read, or is UTF-16 text, is said and changes no condition.
     const HistoryDrawings history = CurrentDrawings();
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     const DrawingTexts recent = LastDrawingTexts(history.drawings, drawings);
     if (recent.empty())
         return;

@@ -42,7 +42,7 @@ void TfrmMaim::LoadLotteryParams() {
     bool historyRead = true;
     try {
         history = CurrentDrawings();
-        TellOfLeftOutLines(history);
+        TellOfHistoryReading(history);
     } catch (const DrawingsFileError& e) {
         historyRead = false;
         ShowError(QString::fromStdString(e.what()));

@@ -65,7 +65,7 @@ QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
 
 std::vector<DrawingRow> ReadDrawingRows() {
     const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     return DrawingRowsOf(history.drawings);
 }
 

@@ -43,7 +43,7 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
 // The drawings of the current lottery; a file that cannot be read raises the file error.
 std::vector<DrawingRow> ReadDrawingRows() {
     const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     return DrawingRowsOf(history.drawings);
 }
 

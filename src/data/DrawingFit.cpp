@@ -369,7 +369,7 @@ FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers) {
     return dates;
 }
 
-QString DatesNote(const FileDates& dates) {
+QString DatesNote(const FileDates& dates, const QString& file) {
     const auto witness = [](const DateWitness& w) {
         return QStringLiteral("line %1: %2").arg(w.line).arg(QuotedLine(w.date));
     };
@@ -377,17 +377,18 @@ QString DatesNote(const FileDates& dates) {
     case DateOrder::MonthFirst:
         return QString();
     case DateOrder::DayFirst:
-        return QStringLiteral(
-                   "The drawings file writes its dates day/month/year (%1), and every date of it is "
-                   "read so; Edit Drawings writes a new drawing's date so too.")
-            .arg(witness(dates.dayFirst));
+        return file +
+               QStringLiteral(" writes its dates day/month/year (%1), and every date of it is read so; "
+                              "Edit Drawings writes a new drawing's date so too.")
+                   .arg(witness(dates.dayFirst));
     case DateOrder::Mixed:
         break;
     }
-    return QStringLiteral("The drawings file writes some dates month/day/year (%1) and others day/month/year "
+    return file +
+           QStringLiteral(" writes some dates month/day/year (%1) and others day/month/year "
                           "(%2): a date that can be read as two different days is left out. Write its dates "
                           "one way in a text editor.")
-        .arg(witness(dates.monthFirst), witness(dates.dayFirst));
+               .arg(witness(dates.monthFirst), witness(dates.dayFirst));
 }
 
 QString DrawingLine::Text() const {

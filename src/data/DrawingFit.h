@@ -66,8 +66,8 @@ struct FileDates {
 // line of the file each stands on (when null, its index + 1).
 FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers = nullptr);
 // What is said once of a file whose dates are not written month/day/year alone: how they are
-// read ("" for DateOrder::MonthFirst).
-QString DatesNote(const FileDates& dates);
+// read ("" for DateOrder::MonthFirst), the file named as given.
+QString DatesNote(const FileDates& dates, const QString& file = QStringLiteral("The drawings file"));
 
 // The figures of a lottery that its drawings follow.
 struct LotteryShape {

@@ -88,6 +88,22 @@ void TellOfLeftOutLines(const QString& path, const QStringList& leftOut) {
                MsgIcon::Warning);
 }
 
-void TellOfLeftOutLines(const HistoryDrawings& history) {
+void TellOfDates(const QString& path, const FileDates& dates) {
+    const QString note = DatesNote(dates);
+    if (note.isEmpty())
+        return;
+    // Told with the file's lines: a file replaced is told anew.
+    QSet<QString>& told = ToldLines()[path];
+    const QString key = QStringLiteral("\ndates\n") + note;
+    if (told.contains(key))
+        return;
+    told.insert(key);
+    MessageBox(
+        DatesNote(dates, QStringLiteral("The drawings file \"%1\"").arg(QDir::toNativeSeparators(path))),
+        QStringLiteral("Drawings dates"), MsgButtons::OK, MsgIcon::Information);
+}
+
+void TellOfHistoryReading(const HistoryDrawings& history) {
+    TellOfDates(DrawingsFilePath, history.dates);
     TellOfLeftOutLines(DrawingsFilePath, history.leftOut);
 }

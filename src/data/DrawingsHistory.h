@@ -19,10 +19,16 @@ bool HasDrawingsHistoryOrSay();
 // its file, its text and why, not by where it stands, so that an edit that moves it (an Insert above
 // it) does not tell it again.
 void TellOfLeftOutLines(const QString& path, const QStringList& leftOut);
-// The same for the current lottery's drawings file (DrawingsFilePath).
-void TellOfLeftOutLines(const HistoryDrawings& history);
-// Forgets the lines told of the file at path: it was replaced (Import, a download), and its lines
-// left out are told anew.
+// What the reading of the current lottery's drawings file (DrawingsFilePath) has to say, each once
+// in a run: how its dates are written (TellOfDates), then the lines left out (TellOfLeftOutLines).
+void TellOfHistoryReading(const HistoryDrawings& history);
+// Forgets the lines (and the dates) told of the file at path: it was replaced (Import, a download), and its
+// lines left out are told anew.
 void ForgetToldLines(const QString& path);
 // The text of that message.
 QString LeftOutLinesText(const QString& path, const QStringList& leftOut);
+
+// Tells the user, in one message box, how the drawings file at path writes its dates when that is
+// not month/day/year alone (DatesNote): once a run for the same file and note, until the file is
+// replaced (ForgetToldLines).
+void TellOfDates(const QString& path, const FileDates& dates);

@@ -39,7 +39,7 @@ QList<DrawingLine> ListedDrawings(bool say) {
     try {
         const HistoryDrawings history = CurrentDrawings();
         if (say)
-            TellOfLeftOutLines(history);
+            TellOfHistoryReading(history);
         return history.drawings;
     } catch (const DrawingsFileError& e) {
         if (say)

@@ -30,7 +30,7 @@ void RefillLastDrawn(TfrmMaim& main) {
     if (!QFileInfo::exists(DrawingsFilePath))
         return;
     const HistoryDrawings history = CurrentDrawings();
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     main.ShowLastDrawn(history);
 }
 

@@ -190,7 +190,7 @@ void TcheckForm::FormShow() {
     // A history that cannot be read is said, and the window opens without drawings to choose.
     try {
         const HistoryDrawings history = CurrentDrawings();
-        TellOfLeftOutLines(history);
+        TellOfHistoryReading(history);
         for (const DrawingLine& drawing : history.drawings)
             fromComboBox->addItem(drawing.date);
     } catch (const DrawingsFileError& e) {

@@ -216,7 +216,7 @@ void TstatisticForm::FormShow() {
     }
     // New lists open on the last twenty drawings.
     const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(history.drawings)));
     listsFilled_ = true;
     fromComboBoxChange();
@@ -319,7 +319,7 @@ void TstatisticForm::RefreshStatistic() {
         }
         throw;
     }
-    TellOfLeftOutLines(history); // the file may have changed since the window opened
+    TellOfHistoryReading(history); // the file may have changed since the window opened
     const std::vector<DrawingRow> drawings = DrawingRowsOf(history.drawings);
     // The lists name the drawings of the file as it now stands, so the page shows the range they name.
     ShowDrawingLists(FollowDrawings(

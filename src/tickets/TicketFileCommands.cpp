@@ -278,7 +278,7 @@ void TfrmMaim::LoadDrawings1Click() {
     // earlier rules, with numbers beyond today's pools or another count of numbers, are no tickets
     // of this lottery: they are left out, each named.
     const HistoryDrawings history = CurrentDrawings();
-    TellOfLeftOutLines(history);
+    TellOfHistoryReading(history);
     if (history.drawings.isEmpty()) {
         ShowMessage(QStringLiteral("No drawing was loaded: the drawings file \"%1\" holds no drawing of this "
                                    "lottery. The tickets were left as they were.")

@@ -35,28 +35,38 @@ TfrmMaim& ShowLotteryWithDrawings(MainWindowFixture& f, const std::string& bytes
     return ShowTestLottery(f, 49, 6, 1);
 }
 
+// A drawing as the file stores it, read in the order its date shows (25/12/2012 day first).
+DrawingLine Read(const QString& drawing) {
+    return ReadDrawingLine(drawing, DatesOf({drawing}).order);
+}
 // The date and the numbers text of a drawing as the file stores it.
 QString DateOf(const QString& drawing) {
-    return ReadDrawingLine(drawing).date;
+    return Read(drawing).date;
 }
 QString NumbersOf(const QString& drawing) {
-    return ReadDrawingLine(drawing).NumbersText();
+    return Read(drawing).NumbersText();
 }
 
 // What every reader should take: the drawings, in file order, as the file stores a drawing. The
 // lines left out (their "Line N: " prefixes in `named`) were told once, when the window was shown,
-// and no reader tells them again.
+// after the note on how the file writes its dates when it is `datesNote` (a part of it), and no
+// reader tells them again.
 // Load Drawings loads a ticket of each drawing but those of `notTickets` (their "Line N: " prefixes),
 // drawings of earlier rules that are no drawing of the lottery as it is played today: it names them in
 // one box.
 void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList& drawings, const char* what,
-                            const QStringList& named = {}, const QStringList& notTickets = {}) {
+                            const QStringList& named = {}, const QStringList& notTickets = {},
+                            const QString& datesNote = {}) {
     SCOPED_TRACE(what);
-    if (named.isEmpty()) {
-        EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
-    } else {
-        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-        const QString told = f.messages().boxes()[0].text;
+    const std::size_t notes = datesNote.isEmpty() ? 0 : 1;
+    ASSERT_EQ(f.messages().boxes().size(), notes + (named.isEmpty() ? 0 : 1))
+        << f.messages().texts().toStdString();
+    if (notes != 0) {
+        EXPECT_EQ(f.messages().boxes()[0].caption, QStringLiteral("Drawings dates"));
+        EXPECT_TRUE(f.messages().boxes()[0].text.contains(datesNote)) << f.messages().texts().toStdString();
+    }
+    if (!named.isEmpty()) {
+        const QString told = f.messages().boxes()[notes].text;
         for (const QString& line : named)
             EXPECT_TRUE(told.contains(QLatin1Char('\n') + line))
                 << line.toStdString() << " in " << told.toStdString();
@@ -74,11 +84,11 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
     EXPECT_EQ(w.ComboDrawndata->currentIndex(), count - 1);
     EXPECT_EQ(w.ComboDrawndata->itemText(0), DateOf(drawings.first()));
     EXPECT_EQ(w.RzGlyphStatus1->text(), lastDate + QStringLiteral(" - ") + lastNumbers);
-    EXPECT_EQ(LastDrawnNumbers, ReadDrawingLine(last).numbers);
+    EXPECT_EQ(LastDrawnNumbers, Read(last).numbers);
     // The numbers of the last two drawings.
     std::set<int> recent;
     for (const QString& drawing : drawings.mid(count - 2))
-        for (int n : ReadDrawingLine(drawing).numbers)
+        for (int n : Read(drawing).numbers)
             recent.insert(n);
     EXPECT_EQ(w.CollectRecentDrawingNumbers(2), std::vector<int>(recent.begin(), recent.end()));
 
@@ -92,8 +102,7 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
         EXPECT_EQ(editor->RzEdit1->text(), last);
         editor->RzBitBtn8->click(); // Previous
         EXPECT_EQ(editor->RzEdit1->text(), drawings[count - 2]);
-        EXPECT_EQ(editor->drawsListBox->item(0)->text(),
-                  DrawingDisplayLine(ReadDrawingLine(drawings.first())));
+        EXPECT_EQ(editor->drawsListBox->item(0)->text(), DrawingDisplayLine(Read(drawings.first())));
         edited = true;
         editor->RzBitBtn3->click();
     });
@@ -355,11 +364,14 @@ struct HistoryAsFound {
     QStringList drawings;   // as the file stores a drawing
     QStringList named;      // the lines no reader takes, told once (their "Line N: ..." start)
     QStringList notTickets; // drawings of earlier rules Load Drawings leaves out and names
+    QString datesNote = {}; // a part of the note on how the file writes its dates, told first
 };
 
 std::vector<HistoryAsFound> HistoriesAsFound() {
     const QStringList earlierBonus{"1/6/2010 01 11 21 31 41 27", "1/9/2010 02 12 22 32 42 39",
                                    "10/7/2015 04 14 24 34 44 26", "10/10/2015 05 15 25 35 45 07"};
+    const QStringList dayFirst{"6/1/2012 01 11 21 31 41 27", "13/1/2012 02 12 22 32 42 39",
+                               "3/2/2012 04 14 24 34 44 26", "27/2/2012 05 15 25 35 45 07"};
     return {
         {"a header line",
          kSixOf49,
@@ -389,6 +401,14 @@ std::vector<HistoryAsFound> HistoriesAsFound() {
           "above 26, the highest bonus number of this lottery;",
           "Line 2: \"1/9/2010 02 12 22 32 42 39\" is not a drawing of this lottery: the bonus number 39 is "
           "above 26"}},
+        {"day/month/year, a date that could be two days among them",
+         kSixOf49,
+         CrLfLines(dayFirst),
+         dayFirst,
+         {},
+         {},
+         QStringLiteral("writes its dates day/month/year (line 2: \"13/1/2012\"), and every date of it is "
+                        "read so")},
     };
 }
 
@@ -399,7 +419,7 @@ TEST(DrawingsReaders, HistoriesAsFoundReadAlikeByEveryReaderImportAndLoadDrawing
         {
             MainWindowFixture f;
             TfrmMaim& w = ShowTableLottery(f, c.lottery, c.bytes);
-            ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets);
+            ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets, c.datesNote);
         }
         // The same history imported through Edit Drawings over one with a header line told at the
         // start: the drawings listed, the lines that are none told once more (the file is another)
@@ -407,13 +427,14 @@ TEST(DrawingsReaders, HistoriesAsFoundReadAlikeByEveryReaderImportAndLoadDrawing
         MainWindowFixture f;
         TfrmMaim& w =
             ShowTableLottery(f, c.lottery, "Draw Date Winning Numbers\r\n" + CrLfLines({c.drawings.last()}));
-        ASSERT_EQ(f.messages().boxes().size(), 1u) << c.name << f.messages().texts().toStdString();
+        ASSERT_EQ(f.messages().boxes().size(), c.datesNote.isEmpty() ? 1u : 2u)
+            << c.name << f.messages().texts().toStdString();
         f.messages().clear();
         const QString source = f.dir().file(QStringLiteral("Downloaded.txt"));
         WriteBytes(source, c.bytes);
         ImportThroughTheEditor(f, w, source, c.drawings.size(), c.name);
         EXPECT_EQ(ReadBytes(DrawingsFilePath), c.bytes) << c.name;
-        ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets);
+        ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets, c.datesNote);
     }
 }
 

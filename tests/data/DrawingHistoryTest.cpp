@@ -331,9 +331,10 @@ TEST(DrawingLine, ANumberRefusedIsToldWithTheLotterysOwnRule) {
     const LotteryShape sevenOf35{35, 7, 1, 35};
     const QString line = QStringLiteral("1/6/2010 3 8 x 19 24 29 33 12");
     const QString rule = DrawingRuleText(sevenOf35, DrawingRules::History);
-    EXPECT_EQ(rule,
-              QStringLiteral("a drawing holds 7 to 16 numbers from 1 to 80, the first 7 different, each of "
-                             "one or two digits, blanks or tabs between them (03 08 13 18 23 28 33 35)"));
+    EXPECT_EQ(rule, QStringLiteral(
+                        "a drawing holds 7 to 16 numbers, the first 7 different and from 1 to 35, the "
+                        "others from 1 to 80, each of one or two digits, blanks or tabs between them (03 "
+                        "08 13 18 23 28 33 35)"));
     EXPECT_EQ(DrawingMisfit(line, sevenOf35, DrawingRules::History),
               QStringLiteral("\"1/6/2010 3 8 x 19 24 29 33 12\" is not a drawing: \"x\" is not a number; ") +
                   rule + QLatin1Char('.'));
@@ -439,7 +440,7 @@ TEST(DrawingDates, AHistoryIsReadInTheOrderItsDatesShow) {
         SCOPED_TRACE(c.name);
         const HistoryDrawings history = HistoryOf(c.bytes, kPowerball);
         EXPECT_EQ(history.dates.order, c.order);
-        EXPECT_EQ(history.drawings, c.drawings);
+        EXPECT_EQ(history.Texts(), c.drawings);
         EXPECT_EQ(history.lines, c.lines);
         ASSERT_EQ(history.leftOut.size(), c.leftOut.size()) << history.leftOut.join(u'\n').toStdString();
         for (qsizetype i = 0; i < c.leftOut.size(); ++i)
@@ -542,5 +543,5 @@ TEST(DrawingDates, AYearWrittenDayFirstIsReadWhole) {
     EXPECT_TRUE(history.leftOut.isEmpty()) << history.leftOut.join(u'\n').toStdString();
     ASSERT_EQ(history.drawings.size(), days.size());
     for (qsizetype i = 0; i < days.size(); ++i)
-        EXPECT_EQ(ReadDrawingLine(history.drawings[i], history.dates.order).day, days[i]) << i;
+        EXPECT_EQ(history.drawings[i].day, days[i]) << i;
 }

@@ -217,6 +217,6 @@ TEST(DrawingsDownload, TheRefusalCutsALongLine) {
                   QStringLiteral("...\" (1048585 characters) is not a drawing: \"") +
                   QString::fromStdString(line.substr(9, 80)) +
                   QStringLiteral("...\" (1048576 characters) is not a number; a drawing holds 5 to 10 "
-                                 "numbers from 1 to 80, the first 5 different, each of one or two digits, "
-                                 "blanks or tabs between them (05 14 23 32 41)."));
+                                 "numbers, the first 5 different and from 1 to 45, the others from 1 to 80, "
+                                 "each of one or two digits, blanks or tabs between them (05 14 23 32 41)."));
 }

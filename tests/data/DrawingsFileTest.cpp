@@ -260,11 +260,11 @@ TEST(DrawingsFile, DisplayLinePadsTheDateToTenCharacters) {
         DrawingLine drawing;
         QString shown;
     } cases[] = {
-        {{"1/5/2012", {1, 5, 11, 23, 45, 53}, {}}, " 1/5/2012     ----  [01 05 11 23 45 53]"},
-        {{"10/5/2012", {1, 5}, {}}, " 10/5/2012   ----  [01 05]"},
-        {{"12/25/2012", {1, 5}, {}}, " 12/25/2012 ----  [01 05]"},
-        {{"1/5/12", {1}, {}}, " 1/5/12 ----  [01]"},
-        {{"1/5/2012", {}, {}}, " 1/5/2012     ----  []"},
+        {{"1/5/2012", {}, {1, 5, 11, 23, 45, 53}, {}, {}}, " 1/5/2012     ----  [01 05 11 23 45 53]"},
+        {{"10/5/2012", {}, {1, 5}, {}, {}}, " 10/5/2012   ----  [01 05]"},
+        {{"12/25/2012", {}, {1, 5}, {}, {}}, " 12/25/2012 ----  [01 05]"},
+        {{"1/5/12", {}, {1}, {}, {}}, " 1/5/12 ----  [01]"},
+        {{"1/5/2012", {}, {}, {}, {}}, " 1/5/2012     ----  []"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(DrawingDisplayLine(c.drawing), c.shown) << c.drawing.Text().toStdString();
@@ -573,7 +573,8 @@ TEST(DrawingsFile, TheRulesExampleFollowsTheLotterysFigures) {
         {"1 of 10, no bonus",
          {10, 1, 0, 0},
          "a drawing holds 1 number from 1 to 10, each of one or two digits, blanks or tabs between them (05)",
-         "a drawing holds 1 to 2 numbers, the first from 1 to 10, the others from 1 to 80, each of one or two "
+         "a drawing holds 1 to 2 numbers, the first from 1 to 10, the others from 1 to 80, each of one or "
+         "two "
          "digits, blanks or tabs between them (05)"},
         {"8 of 8 + 3 of 3",
          {8, 8, 3, 3},
@@ -599,12 +600,14 @@ TEST(DrawingsFile, AMessageCutsALongLine) {
     const QString start = QStringLiteral("1/5/2012 ") + QStringLiteral("01 ").repeated(30);
     const QString line = start + QStringLiteral("xx").repeated(512 * 1024);
     const QString misfit = DrawingMisfit(line, kPowerball, DrawingRules::History);
-    EXPECT_EQ(misfit, QLatin1Char('"') + line.left(80) +
-                          QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
-                          QStringLiteral("x").repeated(80) +
-                          QStringLiteral("...\" (1048576 characters) is not a number; a drawing holds 5 to "
-                                         "12 numbers from 1 to 80, the first 5 different, each of one or two "
-                                         "digits, blanks or tabs between them (07 21 35 49 63 26)."));
+    EXPECT_EQ(misfit,
+              QLatin1Char('"') + line.left(80) +
+                  QStringLiteral("...\" (1048675 characters) is not a drawing: \"") +
+                  QStringLiteral("x").repeated(80) +
+                  QStringLiteral("...\" (1048576 characters) is not a number; a drawing holds 5 to "
+                                 "12 numbers, the first 5 different and from 1 to 69, the others from "
+                                 "1 to 80, each of one or two digits, blanks or tabs between them (07 "
+                                 "21 35 49 63 26)."));
     // A line of too many numbers is said with the lottery's rule.
     const QString many = start + QStringLiteral("02 ").repeated(1000).trimmed();
     EXPECT_EQ(
@@ -867,10 +870,11 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     const QString drawings = dir.file(QStringLiteral("Own/Five.Txt"));
     const QString source = dir.file(QStringLiteral("nul.txt"));
     WriteBytes(drawings, "1/1/2012 01 02\r\n");
-    WriteBytes(source, std::string("1/2/2012 01 02\r\n1/3/2012 03\0 04\r\n", 33));
+    WriteBytes(source, std::string("\r\n1/3/2012 03\0 04\r\n", 19));
     EXPECT_EQ(
         ImportRefusal(source, drawings, {49, 2, 0, 0}),
-        QStringLiteral("Line 2 of \"") + source +
+        QLatin1Char('"') + source + QStringLiteral("\" holds no drawing of this lottery. Line 2 of \"") +
+            source +
             QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
                            "part of the file that was cut off or written over). Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");

@@ -370,7 +370,8 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         }
         case Import: {
             const QString source = e.dir.file(QStringLiteral("new.txt"));
-            WriteBytes(source, std::string("5/5/2015 01 02\r\n") + c.text + "\r\n6/6/2016 02 03\r\n");
+            // A file holding no drawing of the lottery: the one an import refuses.
+            WriteBytes(source, std::string("\r\n") + c.text + "\r\n");
             e.messages.queueFile(source);
             e.form.RzBitBtn6->click();
             break;
@@ -382,7 +383,8 @@ TEST(DrawingsEditor, ATextThatIsNoDrawingIsRefusedByNameAndNothingIsStored) {
         EXPECT_TRUE(e.messages.boxes()[0].text.contains(QLatin1Char('"') + named))
             << e.messages.texts().toStdString();
         if (c.command == Import) {
-            EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("Line 2 of")))
+            EXPECT_TRUE(e.messages.boxes()[0].text.contains(
+                QStringLiteral("holds no drawing of this lottery. Line 2 of")))
                 << e.messages.texts().toStdString();
         }
         EXPECT_EQ(e.form.drawsListBox->count(), 3) << c.text;
@@ -438,43 +440,46 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
     Editor e(kThree.c_str());
     const QString source = e.dir.file(QStringLiteral("new.txt"));
     const std::string longLine = "5/5/2015 01 02" + std::string(1024 * 1024, '9');
-    WriteBytes(source, "5/4/2015 01 02\r\n" + longLine + "\r\n");
+    WriteBytes(source, longLine + "\r\n");
     e.messages.queueFile(source);
     e.form.RzBitBtn6->click();
     ASSERT_EQ(e.messages.boxes().size(), 1u);
-    EXPECT_EQ(e.messages.boxes()[0].text,
-              QStringLiteral("Line 2 of \"") + source + QStringLiteral("\": \"") +
-                  QString::fromStdString(longLine.substr(0, 80)) +
-                  QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
-                  QString(78, QLatin1Char('9')) +
-                  QStringLiteral("...\" (1048578 characters) is not a number; a drawing holds 2 to 4 numbers "
-                                 "from 1 to 80, the first 2 different, each of one or two digits, blanks or "
-                                 "tabs between them (13 37). Nothing was imported."));
+    EXPECT_EQ(
+        e.messages.boxes()[0].text,
+        QLatin1Char('"') + source + QStringLiteral("\" holds no drawing of this lottery. Line 1 of \"") +
+            source + QStringLiteral("\": \"") + QString::fromStdString(longLine.substr(0, 80)) +
+            QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
+            QString(78, QLatin1Char('9')) +
+            QStringLiteral("...\" (1048578 characters) is not a number; a drawing holds 2 to 4 numbers, "
+                           "the first 2 different and from 1 to 49, the others from 1 to 80, each of "
+                           "one or two digits, blanks or tabs between them (13 37). Nothing was "
+                           "imported."));
     EXPECT_EQ(e.File(), kThree);
 }
 
-// A drawing of the history is saved as it stands under the rules of its day (a larger pool once);
+// A drawing of the history is saved as it stands under the rules of its day (a bonus number once);
 // a new drawing must be one of the lottery as it is played today.
 TEST(DrawingsEditor, ModifySavesADrawingOfEarlierRulesAndAddRefusesIt) {
-    const std::string history = "1/1/2012 01 02\r\n1/5/2012 14 75\r\n1/6/2012 03 04\r\n";
+    const std::string history = "1/1/2012 01 02\r\n1/5/2012 14 20 75\r\n1/6/2012 03 04\r\n";
     Editor e(history.c_str());
     e.form.drawsListBox->setCurrentRow(1);
     e.form.drawsListBoxClick();
-    ASSERT_EQ(e.Edit(), QStringLiteral("1/5/2012 14 75"));
+    ASSERT_EQ(e.Edit(), QStringLiteral("1/5/2012 14 20 75"));
     e.form.RzBitBtn1->click();
     EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
     EXPECT_EQ(e.File(), history);
-    e.form.RzEdit1->setText(QStringLiteral("1/5/2012 14 76"));
+    e.form.RzEdit1->setText(QStringLiteral("1/5/2012 14 20 76"));
     e.form.RzBitBtn1->click();
     EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
-    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 76\r\n1/6/2012 03 04\r\n");
+    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 20 76\r\n1/6/2012 03 04\r\n");
 
-    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 75");
+    AnswerAddDialog(&e.form, QDate(2013, 3, 4), "14 20 75");
     e.form.RzBitBtn2->click();
     ASSERT_EQ(e.messages.boxes().size(), 1u);
-    EXPECT_TRUE(e.messages.boxes()[0].text.startsWith(QStringLiteral("\"3/4/2013 14 75\" is not a drawing")))
+    EXPECT_TRUE(
+        e.messages.boxes()[0].text.startsWith(QStringLiteral("\"3/4/2013 14 20 75\" is not a drawing")))
         << e.messages.texts().toStdString();
-    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 76\r\n1/6/2012 03 04\r\n");
+    EXPECT_EQ(e.File(), "1/1/2012 01 02\r\n1/5/2012 14 20 76\r\n1/6/2012 03 04\r\n");
 }
 
 TEST(DrawingsEditor, AnImportOfAnEmptyFileIsRefusedAndTheDrawingsStay) {
@@ -546,4 +551,28 @@ TEST(DrawingsEditor, AnEmptyListIsNoTabStopAndEveryStopShowsTheFocus) {
         EXPECT_EQ(Visits(stops, e.form.drawsListBox), filled);
         EXPECT_EQ(NamesOf(StopsShowingNoFocus(e.form.RzEdit1)), "");
     }
+}
+
+// A history written day/month/year: the editor says so once, lists its drawings as written, and
+// Add writes the new drawing's date day first, as the file's other dates.
+TEST(DrawingsEditor, AHistoryWrittenDayFirstIsSaidOnceAndAddWritesItsOrder) {
+    const std::string dayFirst = "6/1/2012 01 02\r\n13/1/2012 03 04\r\n";
+    Editor e(dayFirst.c_str());
+    ASSERT_EQ(e.messages.boxes().size(), 1u) << e.messages.texts().toStdString();
+    EXPECT_EQ(e.messages.boxes()[0].caption, QStringLiteral("Drawings dates"));
+    EXPECT_EQ(
+        e.messages.boxes()[0].text,
+        QStringLiteral("The drawings file \"%1\" writes its dates day/month/year (line 2: \"13/1/2012\"), "
+                       "and every date of it is read so; Edit Drawings writes a new drawing's date so too.")
+            .arg(QDir::toNativeSeparators(DrawingsFilePath)));
+    e.messages.clear();
+    EXPECT_EQ(e.form.drawsListBox->count(), 2);
+    AnswerAddDialog(&e.form, QDate(2012, 2, 3), "05 06");
+    e.form.RzBitBtn2->click();
+    EXPECT_EQ(e.File(), dayFirst + "3/2/2012 05 06\r\n");
+    EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
+    TDrawingsForm again{nullptr};
+    again.show();
+    EXPECT_TRUE(e.messages.boxes().empty()) << "told once: " << e.messages.texts().toStdString();
+    EXPECT_EQ(again.drawsListBox->count(), 3);
 }

@@ -96,8 +96,8 @@ TEST_F(StatisticTable, AFailedWriteLeavesTheOldRows) {
     fields.Add("5");
     fields.EndRow();
     int steps = 0;
-    EXPECT_THROW(WriteStatisticTable(db_, QStringLiteral("ACA"), {{"1/9/2020", "09"}, {"1/10/2020", "10"}},
-                                     fields,
+    EXPECT_THROW(WriteStatisticTable(db_, QStringLiteral("ACA"),
+                                     {{"1/9/2020", "09", {9}}, {"1/10/2020", "10", {10}}}, fields,
                                      [&] {
                                          if (++steps == 2)
                                              throw StatisticError("stop");
@@ -110,7 +110,7 @@ TEST_F(StatisticTable, ARowAfterTheRangeHasNoDateAndNumbers) {
     StatisticFields fields(1);
     fields.AddRow(std::vector<std::string>{"a"});
     fields.AddRow(std::vector<std::string>{"b"});
-    WriteStatisticTable(db_, QStringLiteral("ACA"), {{"1/1/2020", "01 02"}}, fields);
+    WriteStatisticTable(db_, QStringLiteral("ACA"), {{"1/1/2020", "01 02", {1, 2}}}, fields);
     EXPECT_EQ(Read(QStringLiteral("ACA"), 3),
               (std::vector<Row>{{"1/1/2020", "01 02", "a"}, {std::nullopt, std::nullopt, "b"}}));
 }
@@ -121,8 +121,8 @@ TEST_F(StatisticTable, WholeRowsReplaceTheRangesRows) {
     fields.AddRow(std::vector<std::string>{"02"});
     int steps = 0;
     WriteStatisticTable(db_, QStringLiteral("AppearCount"),
-                        {{"1/1/2020", "01 02"}, {"1/2/2020", "03"}, {"1/3/2020", "04"}}, fields,
-                        [&] { ++steps; });
+                        {{"1/1/2020", "01 02", {1, 2}}, {"1/2/2020", "03", {3}}, {"1/3/2020", "04", {4}}},
+                        fields, [&] { ++steps; });
     EXPECT_EQ(steps, 2);
     EXPECT_EQ(
         Read(QStringLiteral("AppearCount"), 4),
