@@ -7,8 +7,8 @@
 //   check-winning-0-up-6-of-49      ">=" 0, every ticket a row, on the program's main database as
 //                                   the start opens it, its table empty: the check as the window
 //                                   waits for it, the room of the old rows given back, against the
-//                                   same check keeping the room (as the program did before it gave
-//                                   room back)
+//                                   same check keeping the room, its log copied into the file as the
+//                                   commit did (as the program did before it gave room back)
 //   check-winning-0-up-again-6-of-49  the same over the rows of the same check
 //   check-winning-3-up-after-0-up-6-of-49  ">=" 3 over those rows, against the same floor: most of
 //                                   the file's room goes back
@@ -108,16 +108,18 @@ void InsertRows(Connection& db, std::uint64_t rows) {
 
 // A check of ">=" `least` on the main database as the start opens it, timed from the check's start
 // until its rows are in place and the room of the old ones given back, as the window waits for it;
-// against the same check that keeps the room (as the program made it before it gave room back),
-// the table's earlier rows in place for both.
+// against the same check that keeps the room and copies its log into the file as a commit did (as
+// the program made it before it gave room back), the table's earlier rows in place for both.
 void CheckOnMainDatabase(const char* name, TDataMod& data, const std::string& store, int least,
                          const std::function<void()>& before) {
     const WinningCheck check{StoreDrawing(), MatchRelation::GreaterOrEqual, least, 6, 0};
     const SpaceWorkRunner keepRoom = [](const std::function<void()>&) {};
     std::optional<std::uint64_t> listed;
     before();
-    const double floor =
-        Seconds([&] { listed = RunWinningCheck(data.daConnect, store, check, {}, keepRoom); });
+    const double floor = Seconds([&] {
+        listed = RunWinningCheck(data.daConnect, store, check, {}, keepRoom);
+        data.daConnect.Exec(QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+    });
     Check(listed == TicketsHolding(least), std::string(name) + ": the tickets listed (floor)");
     before();
     const HeapWatch heap;

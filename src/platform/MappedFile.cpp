@@ -1,5 +1,6 @@
 #include "MappedFile.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -37,4 +38,15 @@ void MappedFile::close() {
     data_ = nullptr;
     size_ = 0;
     open_ = false;
+}
+
+void MappedFile::prefault(std::uint64_t offset, std::uint64_t size) const {
+#ifdef MADV_POPULATE_READ
+    if (offset < size_)
+        ::madvise(const_cast<char*>(data_ + offset), static_cast<std::size_t>(std::min(size, size_ - offset)),
+                  MADV_POPULATE_READ);
+#else
+    (void)offset;
+    (void)size;
+#endif
 }

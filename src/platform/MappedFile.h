@@ -16,6 +16,10 @@ public:
     // Maps the file; false when it is missing or cannot be read.
     bool open(const std::string& path);
     void close();
+    // Maps the pages of a part of the view in one go, where the system can (a hint: nothing is said
+    // when it cannot), so that reading them takes no fault a page at a time. `offset` is a multiple
+    // of the page size.
+    void prefault(std::uint64_t offset, std::uint64_t size) const;
 
     bool isOpen() const { return open_; }
     const char* data() const { return data_; }

@@ -23,6 +23,7 @@ bool WriteMapped(const MappedFile& in, SafeFileWriter& out, const CopySteps& ste
     constexpr std::uint64_t kBlock = std::uint64_t(8) << 20;
     for (std::uint64_t done = 0; done < in.size() && out.ok();) {
         const std::uint64_t size = std::min(kBlock, in.size() - done);
+        in.prefault(done, size);
         out.write(in.data() + done, static_cast<std::size_t>(size));
         done += size;
         if (steps && !steps(done))

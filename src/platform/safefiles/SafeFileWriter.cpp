@@ -12,6 +12,8 @@
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -113,16 +115,29 @@ void SafeFileWriter::forgetTemporary() {
 }
 
 void SafeFileWriter::writeThrough(const char* data, std::size_t size) {
-    // A slice at a time: the digest reads the bytes into the processor's cache, and the write takes
-    // them from there, instead of both reading them from memory (or a mapped file) in turn.
+    // A large piece is digested on a thread of its own while this one writes it, so that the digest
+    // adds no time to the write. A small one (or when no thread can be had) is digested a slice at a
+    // time just before the slice is written, while it is in the processor's cache.
     constexpr std::size_t kSlice = std::size_t(128) << 10;
+    constexpr std::size_t kBesideFrom = std::size_t(1) << 20;
+    std::thread digest;
+    if (size >= kBesideFrom) {
+        try {
+            digest = std::thread([this, data, size] { content_.add(data, size); });
+        } catch (const std::system_error&) {
+        }
+    }
+    const bool sliceBySlice = !digest.joinable();
     for (std::size_t done = 0; ok_ && done < size;) {
         const std::size_t slice = std::min(kSlice, size - done);
-        content_.add(data + done, slice);
+        if (sliceBySlice)
+            content_.add(data + done, slice);
         if (!WriteAll(fd_, data + done, slice))
             fail(errno);
         done += slice;
     }
+    if (digest.joinable())
+        digest.join();
     flushed_ += size;
 }
 
