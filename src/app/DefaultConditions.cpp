@@ -10,6 +10,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ModalWindows.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
@@ -48,8 +49,15 @@ void TfrmMaim::GenerateDefaultConditions(int drawings) {
     const HistoryDrawings history = CurrentDrawings();
     TellOfHistoryReading(history);
     const DrawingTexts recent = LastDrawingTexts(history.drawings, drawings);
-    if (recent.empty())
+    if (recent.empty()) {
+        // Lines were left out (told when the file was first read): the run has nothing to measure.
+        if (!history.leftOut.isEmpty())
+            ShowMessage(
+                QStringLiteral("No condition was changed: the drawings file \"%1\" holds no drawing of "
+                               "this lottery.")
+                    .arg(QDir::toNativeSeparators(DrawingsFilePath)));
         return;
+    }
 
     RzPageControl2->setCurrentWidget(TabSheet4);
     Query& filters = DataMod->QueFilters;

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <vector>
 
-// Whether a drawings-file line can be a drawing of a lottery: the one check that the drawings
-// editor, the import of a drawings file and the default conditions apply.
+// Whether a drawings-file line can be a drawing of a lottery: the one check that every reader of a
+// history (HistoryOf), the drawings editor, Import and Load Drawings apply.
 //
 // A drawing line is a calendar date (month, day and year separated by "/", month and day of one
 // or two digits, the year of four), one blank, and the drawn numbers: two-digit texts separated by

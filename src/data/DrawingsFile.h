@@ -40,9 +40,9 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
 // followed by an LF end one line, as in a CR LF text converted twice; a UTF-8 byte-order mark at the
 // start is no part of the first line) without the blank ones (IsBlankLine) and those with a NUL
 // character in them, which hold no drawing. Raises DrawingsFileError when the file cannot be read.
-// Every reader of a drawings file takes its drawings from here, so that all of them list, count
-// and take the latest drawing alike. With lineNumbers, the line of the file (counted from 1) that
-// each drawing stands on, for messages that name it.
+// The lines as they stand, for a file of numbers: the windows take a history's drawings read and
+// checked through LoadHistory. With lineNumbers, the line of the file (counted from 1) that each
+// line stands on, for messages that name it.
 QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr);
 // The drawings of a text held in memory, as LoadDrawingsLines takes them from a file.
 QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers = nullptr);
@@ -150,10 +150,11 @@ QString DrawingsExportName(const QString& chosen);
 void ExportDrawings(const QString& path, const QString& target);
 // Why a text cannot replace a drawings history, or "" when it can: it is UTF-16 text
 // (Utf16Refusal), it holds no drawing ("<Named> holds no drawings.", blank lines being none), or a line is no
-// drawing the lottery's history can hold (DrawingMisfit, DrawingRules::History: numbers above today's highest
-// number are kept, a line with fewer numbers than a drawing holds is not, nor one with a NUL character in
-// it); then the first such line is named by its line in the text ("Line 3 of <named>: " and why). `named`
-// names the text ("the download").
+// drawing the lottery's history can hold (DrawingMisfit, DrawingRules::History: bonus numbers of
+// earlier rules are kept, a main number above today's highest is not, nor a line with fewer numbers
+// than a drawing holds or one with a NUL character in it); then the first such line is named by its
+// line in the text ("Line 3 of <named>: " and why). `named` names the text ("the download"): a
+// download replaces the history only when every line of it is a drawing.
 QString HistoryMisfit(const QByteArray& text, const LotteryShape& lottery, const QString& named);
 // Why a text cannot be taken as a drawings history at all, or "" when it can: it is UTF-16 text
 // (Utf16Refusal), or it holds no drawing of the lottery ("<Named> holds no drawings.", blank lines

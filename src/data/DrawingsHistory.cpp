@@ -92,9 +92,10 @@ void TellOfDates(const QString& path, const FileDates& dates) {
     const QString note = DatesNote(dates);
     if (note.isEmpty())
         return;
-    // Told with the file's lines: a file replaced is told anew.
+    // Told with the file's lines (a file replaced is told anew), and known by the order alone: an
+    // edit that moves the date that shows it does not tell it again.
     QSet<QString>& told = ToldLines()[path];
-    const QString key = QStringLiteral("\ndates\n") + note;
+    const QString key = QStringLiteral("\ndates\n%1").arg(static_cast<int>(dates.order));
     if (told.contains(key))
         return;
     told.insert(key);

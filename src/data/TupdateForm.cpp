@@ -121,6 +121,7 @@ void TupdateForm::Timer1Timer() {
                                   QStringLiteral("The drawings file keeps its drawings.")));
         return;
     }
+    ForgetToldLines(DrawingsFilePath); // a new file: what its reading leaves out is told anew
     if (frmMaim != nullptr)
         RefillLastDrawn(*frmMaim);
     MessageBox(QStringLiteral("Update completed!"), QStringLiteral("Information"), MsgButtons::OK,

@@ -2,8 +2,6 @@
 
 #include "data/DrawingFit.h"
 #include "filtering/Selection.h"
-#include "platform/StrToInt.h"
-#include "platform/Trim.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 
 // The work of one refresh of the statistics window, without the window: the range taken from the
-// drawings file, parsed once, measured by the page, and written into the page's table.
+// drawings as the history read them, measured by the page, and written into the page's table.
 
 #include "platform/Database.h"
 #include "statistics/StatisticPage.h"
@@ -9,14 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <stdexcept>
 #include <string>
-
-// A refresh that could not measure the range; the message is for the user.
-class StatisticError : public std::runtime_error {
-public:
-    explicit StatisticError(const std::string& message) : std::runtime_error(message) {}
-};
 
 // The From and To lists: the date key of every drawing of the file, in file order (repeated dates
 // stay), and the items chosen in them.

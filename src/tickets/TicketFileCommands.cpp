@@ -81,8 +81,8 @@ void ReportCopyFailure(const QString& source, const QString& target, int error) 
 }
 
 // Writes the numbers texts of the drawings (DrawingsAsTickets) into the scratch file, one line each,
-// CR LF ended; the file holds the bytes of the drawings file as they stand. It is synced and stays
-// held, not put in place.
+// CR LF ended: two-digit numbers and single blanks, as the drawings were read. It is synced and
+// stays held, not put in place.
 void WriteDrawingNumbers(SafeFileWriter& scratch, const QStringList& texts) {
     const QString name = QFile::decodeName(scratch.temporaryPath().c_str());
     for (const QString& text : texts) {

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -571,5 +572,28 @@ TEST(DrawingsReaders, LoadDrawingsWithNoDrawingToLoadLeavesTheTickets) {
             QStringLiteral("No drawing was loaded: the drawings file")))
             << f.messages().texts().toStdString();
         EXPECT_EQ(ReadBytes(StorePath(f)), "01k02k03k04k05k06ktw");
+    }
+}
+
+// The default conditions over a history of which no line is a drawing of the lottery (its lines told
+// at the start) say that no condition was changed; over no drawings at all they say nothing.
+TEST(DrawingsReaders, DefaultConditionsWithNoDrawingToMeasureSaySo) {
+    const struct {
+        std::string bytes;
+        bool said;
+    } cases[] = {{"Draw Date Winning Numbers\r\n2012-05-01 07 08 09 10 11 12\r\n", true}, {"\r\n", false}};
+    for (const auto& c : cases) {
+        MainWindowFixture f;
+        TfrmMaim& w = ShowLotteryWithDrawings(f, c.bytes);
+        f.messages().clear();
+        w.GenerateDefaultConditions(20);
+        ASSERT_EQ(f.messages().boxes().size(), c.said ? 1u : 0u) << f.messages().texts().toStdString();
+        if (c.said) {
+            EXPECT_EQ(
+                f.messages().boxes()[0].text,
+                QStringLiteral("No condition was changed: the drawings file \"%1\" holds no drawing of this "
+                               "lottery.")
+                    .arg(QDir::toNativeSeparators(DrawingsFilePath)));
+        }
     }
 }

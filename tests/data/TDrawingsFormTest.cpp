@@ -571,8 +571,13 @@ TEST(DrawingsEditor, AHistoryWrittenDayFirstIsSaidOnceAndAddWritesItsOrder) {
     e.form.RzBitBtn2->click();
     EXPECT_EQ(e.File(), dayFirst + "3/2/2012 05 06\r\n");
     EXPECT_TRUE(e.messages.boxes().empty()) << e.messages.texts().toStdString();
+    // An Insert above the date that shows the order moves it to another line: still told once.
+    e.form.drawsListBox->setCurrentRow(0);
+    AnswerAddDialog(&e.form, QDate(2012, 1, 2), "07 08");
+    e.form.RzBitBtn7->click();
+    EXPECT_EQ(e.File(), "2/1/2012 07 08\r\n" + dayFirst + "3/2/2012 05 06\r\n");
     TDrawingsForm again{nullptr};
     again.show();
     EXPECT_TRUE(e.messages.boxes().empty()) << "told once: " << e.messages.texts().toStdString();
-    EXPECT_EQ(again.drawsListBox->count(), 3);
+    EXPECT_EQ(again.drawsListBox->count(), 4);
 }

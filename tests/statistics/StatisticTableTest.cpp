@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -100,9 +101,9 @@ TEST_F(StatisticTable, AFailedWriteLeavesTheOldRows) {
                                      {{"1/9/2020", "09", {9}}, {"1/10/2020", "10", {10}}}, fields,
                                      [&] {
                                          if (++steps == 2)
-                                             throw StatisticError("stop");
+                                             throw std::runtime_error("stop");
                                      }),
-                 StatisticError);
+                 std::runtime_error);
     EXPECT_EQ(Read(QStringLiteral("ACA"), 3), (std::vector<Row>{{"1/1/2020", "01 02 03", "0"}}));
 }
 
