@@ -231,16 +231,24 @@ TEST(DefaultConditionsRun, DrawingsThatDoNotFitAreLeftOutNamedInOneMessageAndThe
     EXPECT_TRUE(progresForm.isNull());
 }
 
-// The lines are told once, as every reader leaves them out, and no condition changes.
+// The lines are told once, as every reader leaves them out, then that no condition changed; and no
+// condition changes.
 TEST(DefaultConditionsRun, WhenNoDrawingFitsNothingChangesAndTheMessageSaysSo) {
     MainWindowFixture f;
     TfrmMaim& w = ShowFilterLottery(
         f, {QStringLiteral("1/1/2012 01 01 02 03 04 05"), QStringLiteral("1/2/2012 14 20")});
     w.RzPageControl2->setCurrentWidget(w.TabSheet5);
     w.MenuItem(QStringLiteral("Default1"))->trigger();
-    ASSERT_EQ(f.messages().boxes().size(), 1u);
+    ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString();
     EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("2 lines of the drawings file")))
         << f.messages().texts().toStdString();
+    EXPECT_TRUE(f.messages().boxes()[1].text.startsWith(
+        QStringLiteral("No condition was changed: the drawings file")))
+        << f.messages().texts().toStdString();
+    f.messages().clear();
+    w.MenuItem(QStringLiteral("Default1"))->trigger(); // the lines were told: only the outcome is said
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("No condition was changed")));
     EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet5);
     EXPECT_EQ(CountRows(QStringLiteral("Condition <> '' or IncludePos <> ' '")), 0);
 }
