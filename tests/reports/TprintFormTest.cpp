@@ -382,9 +382,15 @@ TEST(PrintForm, PreviewOfManyTicketsShowsProgressAndAbortLeavesNoFile) {
 
         // The writing waits at each block of ticket lines until the window shows that it has got
         // further than at the block before (at most a minute).
+        // The writer hands each megabyte to the file in eight slices of 128 KB: the writing waits at
+        // the first slice of each block.
+        constexpr int kSlicesPerBlock = 8;
         std::atomic<int> held = 0;
         std::atomic<int> shown = 0;
+        std::atomic<int> calls = 0;
         AtFileCall("tmp_print.Txt", [&] {
+            if (calls++ % kSlicesPerBlock != 0)
+                return;
             ++held;
             for (int i = 0; i < 6000 && shown < held; ++i)
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
