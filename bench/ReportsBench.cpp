@@ -12,6 +12,10 @@
 //   check-winning-0-up-again-6-of-49  the same over the rows of the same check
 //   check-winning-3-up-after-0-up-6-of-49  ">=" 3 over those rows, against the same floor: most of
 //                                   the file's room goes back
+//   check-winning-0-up-grid-6-of-49 the rows of the check of every ticket put on view in the
+//                                   window's grid, with the count the check knew, its first and last
+//                                   rows read, against reading those rows alone; the same grid
+//                                   counting the rows itself is printed beside ("NAME counted=Ts")
 //   formatted-export-6-of-49        layout 3, 394,419,561 bytes against one synced write of as many
 // Prints "NAME ratio=R time=Ts floor=Fs", "NAME threads=N" and the job's peak heap.
 // Usage: reports_bench <scratch folder> [--short] (created, and removed at the end).
@@ -20,6 +24,7 @@
 #include "data/DataMod.h"
 #include "data/DatabaseSchema.h"
 #include "platform/Database.h"
+#include "platform/PagedTableModel.h"
 #include "platform/Paths.h"
 #include "reports/CheckWinning.h"
 #include "reports/FormattedExport.h"
@@ -129,6 +134,31 @@ void CheckOnMainDatabase(const char* name, TDataMod& data, const std::string& st
     Results(name, time, floor, heap);
 }
 
+// The grid of the check window over the rows of a check that listed `listed` tickets, as the window
+// shows them once the check has ended: the count taken from the check, the first and last rows read.
+void GridAfterCheck(const char* name, Connection& db, std::uint64_t listed) {
+    PagedTableModel model(db, QStringLiteral("CheckWinning"));
+    const auto firstAndLast = [&] {
+        Check(model.index(0, 1).data().toString() != PagedTableModel::Unreadable() &&
+                  model.index(model.rowCount() - 1, 1).data().toString() != PagedTableModel::Unreadable(),
+              std::string(name) + ": the rows are read");
+    };
+    const auto known = static_cast<qint64>(listed);
+    const double floor = Best(3, firstAndLast, [&] { model.Refresh(known); });
+    const double time = Best(3, [&] {
+        model.Refresh(known);
+        firstAndLast();
+    });
+    Check(model.rowCount() == known, std::string(name) + ": a row per ticket listed");
+    const double counted = Seconds([&] {
+        model.Refresh();
+        firstAndLast();
+    });
+    Check(model.rowCount() == known, std::string(name) + ": a row per ticket counted");
+    Report(name, time, floor);
+    std::printf("%s counted=%.3fs\n", name, counted);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +230,7 @@ int main(int argc, char** argv) {
             };
             CheckOnMainDatabase("check-winning-0-up-6-of-49", data, store, 0, empty);
             CheckOnMainDatabase("check-winning-0-up-again-6-of-49", data, store, 0, everyTicket);
+            GridAfterCheck("check-winning-0-up-grid-6-of-49", data.daConnect, TicketsHolding(0));
             CheckOnMainDatabase("check-winning-3-up-after-0-up-6-of-49", data, store, 3, everyTicket);
         }
 

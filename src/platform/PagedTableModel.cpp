@@ -31,7 +31,7 @@ QSqlQuery Run(const Connection& connection, const QString& sql, const QVariantLi
 PagedTableModel::PagedTableModel(Connection& connection, QString table, QObject* parent)
     : QAbstractTableModel(parent), connection_(connection), table_(std::move(table)) {}
 
-void PagedTableModel::Refresh() {
+void PagedTableModel::Refresh(std::optional<qint64> knownRows) {
     beginResetModel();
     Forget();
     try {
@@ -40,14 +40,31 @@ void PagedTableModel::Refresh() {
         const QSqlRecord record = fields.record();
         for (int i = 0; i < record.count(); ++i)
             names_ << record.fieldName(i);
-        QSqlQuery counts =
-            Run(db, QStringLiteral("select count(*), min(rowid), max(rowid) from \"%1\"").arg(table_));
-        if (counts.next()) {
-            const qint64 count = counts.value(0).toLongLong();
-            rows_ = static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max()));
-            firstRowid_ = counts.value(1).toLongLong();
-            contiguous_ = count > 0 && counts.value(2).toLongLong() - firstRowid_ + 1 == count;
+        // The first and the last rowid each come from one step down the table's tree; only the
+        // count walks every row.
+        const auto rowid = [&](const char* order) -> std::optional<qint64> {
+            QSqlQuery end = Run(
+                db, QStringLiteral("select rowid from \"%1\" order by rowid %2 limit 1").arg(table_, order));
+            if (end.next())
+                return end.value(0).toLongLong();
+            if (end.lastError().isValid())
+                throw connection_.Error(end.lastError(), end.lastQuery());
+            return std::nullopt;
+        };
+        const std::optional<qint64> first = rowid("asc");
+        const std::optional<qint64> last = first ? rowid("desc") : std::nullopt;
+        qint64 count = 0;
+        if (first && knownRows && *last - *first + 1 == *knownRows) {
+            count = *knownRows;
+        } else if (first) {
+            QSqlQuery counted = Run(db, QStringLiteral("select count(*) from \"%1\"").arg(table_));
+            if (!counted.next())
+                throw connection_.Error(counted.lastError(), counted.lastQuery());
+            count = counted.value(0).toLongLong();
         }
+        rows_ = static_cast<int>(std::min<qint64>(count, std::numeric_limits<int>::max()));
+        firstRowid_ = first.value_or(0);
+        contiguous_ = count > 0 && *last - firstRowid_ + 1 == count;
     } catch (...) {
         Forget();
         endResetModel();

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -19,8 +20,11 @@ class PagedTableModel : public QAbstractTableModel {
 public:
     PagedTableModel(Connection& connection, QString table, QObject* parent = nullptr);
 
-    // Reads the field names and the row count again and forgets the rows read so far.
-    void Refresh();
+    // Reads the field names and the row count again and forgets the rows read so far. knownRows: the
+    // rows the table holds as its writer counted them (the rows of one check, written in one go):
+    // where its rowids run without gaps over that many, the count is taken, not made again over the
+    // whole table (which takes seconds for millions of rows); otherwise the rows are counted.
+    void Refresh(std::optional<qint64> knownRows = std::nullopt);
     // Shows no rows, as a closed query would.
     void Clear();
     // Called, once the event loop is free again, with the error of the first block of rows that

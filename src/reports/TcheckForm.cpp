@@ -278,12 +278,13 @@ void TcheckForm::Clear1Click() {
     ShowRows();
 }
 
-void TcheckForm::ShowRows() {
+void TcheckForm::ShowRows(std::optional<std::uint64_t> listed) {
     // The row titles of a check of millions of tickets would keep their room after Clear or a
     // smaller check: the grid takes the rows with a fresh row header.
     DataSource->Clear();
     RenewRowHeader(checkDBGridEh);
-    DataSource->Refresh();
+    // The rows of a check just made are as many as it listed: they are not counted again.
+    DataSource->Refresh(listed ? std::optional<qint64>(static_cast<qint64>(*listed)) : std::nullopt);
     checkDBGridEh->resizeColumnsToContents();
     // HitNo and TicketNo grow down the rows: the last row holds the longest numbers.
     const int last = DataSource->rowCount() - 1;
@@ -342,7 +343,7 @@ void TcheckForm::CheckWinningTickets() {
             ShowRows(); // the rows of the last check, which a failed check leaves in place
             RethrowCheckFailure();
         }
-        ShowRows();
+        ShowRows(listed);
     }
     if (!listed)
         return;

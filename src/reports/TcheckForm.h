@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 class PagedTableModel;
 class QAction;
@@ -60,8 +62,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Reads the rows of CheckWinning again and puts the grid on the first.
-    void ShowRows();
+    // Reads the rows of CheckWinning again and puts the grid on the first; listed: the rows of the
+    // check that just wrote them, as it counted them.
+    void ShowRows(std::optional<std::uint64_t> listed = std::nullopt);
     void FitDrawingEdit();
     QHBoxLayout* drawingTools_ = nullptr;  // "Check:" .. the drawing's numbers
     QHBoxLayout* matchingTools_ = nullptr; // "Matching:" .. the commands

@@ -1,11 +1,15 @@
 // The grid model that reads a table a block of rows at a time.
 #include "support/DamagedDatabase.h"
+#include "support/FileCalls.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/PagedTableModel.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,9 +32,27 @@ protected:
     // "damaged: TABLE".
     void Reopen() {
         db.Open(file);
+        SayDamage();
+    }
+    void SayDamage() {
         db.SetDamageReport([](const QString& table, const QString&) {
             return DatabaseError(QStringLiteral("damaged: ") + table);
         });
+    }
+    // The rows that show they cannot be read; every other row must show as written.
+    int UnreadableRows(const PagedTableModel& model) {
+        int unreadable = 0;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString no = model.index(row, 0).data().toString();
+            const QString text = model.index(row, 1).data().toString();
+            if (no == PagedTableModel::Unreadable() && text == PagedTableModel::Unreadable()) {
+                ++unreadable;
+                continue;
+            }
+            EXPECT_EQ(no, QString::number(row + 1)) << row;
+            EXPECT_EQ(text, QStringLiteral("row %1").arg(row + 1)) << row;
+        }
+        return unreadable;
     }
     static constexpr int kRows = 3000;
     TestProgramDir dir{false};
@@ -114,6 +136,104 @@ TEST_F(PagedTableModelTest, RowsThatCannotBeReadSaySoAndTheDamageIsToldOnce) {
         ASSERT_EQ(told.size(), static_cast<std::size_t>(refresh + 1));
         EXPECT_EQ(told.back(), "damaged: Rows");
     }
+}
+
+// Rows that a block lacks, though the table counted them and SQLite reported no error (pages that
+// do not agree), show that they cannot be read, never as blank rows, and the damage is told. The
+// count is the table's own, or the one its writer knew, taken where the rowids run over as many.
+TEST_F(PagedTableModelTest, RowsMissingFromABlockShowThatTheyCannotBeRead) {
+    const QString lose = QStringLiteral("delete from Rows where rowid between 300 and 310");
+    const struct {
+        const char* name;
+        bool loseBeforeRefresh;
+        std::optional<qint64> known;
+    } cases[] = {{"counted, then rows lost", false, std::nullopt},
+                 {"the writer's count, then rows lost", false, kRows},
+                 {"rows lost, then the writer's count", true, kRows}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        db.Close();
+        SetUp(); // the table whole again
+        SayDamage();
+        if (c.loseBeforeRefresh)
+            db.Exec(lose);
+        PagedTableModel model(db, QStringLiteral("Rows"));
+        std::vector<std::string> told;
+        model.SetReadFailure([&told](const DatabaseError& e) { told.emplace_back(e.what()); });
+        model.Refresh(c.known);
+        ASSERT_EQ(model.rowCount(), kRows);
+        if (!c.loseBeforeRefresh)
+            db.Exec(lose);
+        EXPECT_EQ(UnreadableRows(model), PagedTableModel::BlockRows) << "the block that lost rows";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(told, std::vector<std::string>{"damaged: Rows"});
+    }
+}
+
+// A count the writer knew is taken only where the rowids run over as many rows: otherwise the rows
+// are counted.
+TEST_F(PagedTableModelTest, AWritersCountThatTheRowidsDoNotBearOutIsCountedAgain) {
+    db.Exec(QStringLiteral("delete from Rows where rowid > 2000"));
+    PagedTableModel model(db, QStringLiteral("Rows"));
+    for (qint64 known : {qint64(1000), qint64(2001), qint64(kRows)}) {
+        model.Refresh(known);
+        EXPECT_EQ(model.rowCount(), 2000) << known;
+        EXPECT_EQ(UnreadableRows(model), 0) << known;
+    }
+    db.Exec(QStringLiteral("delete from Rows"));
+    model.Refresh(0);
+    EXPECT_EQ(model.rowCount(), 0);
+    model.Refresh(5);
+    EXPECT_EQ(model.rowCount(), 0);
+}
+
+// A block the disk cannot read part of is told as a read error, in SQLite's words, never as damage
+// in the table (which would offer to empty it and make it anew); its rows say that they cannot be
+// read, and once the disk reads again a refresh shows them. The refused page lies inside a block,
+// so that the block's first rows come and its read fails on the way. Off for now: such a block is
+// still told as damage (the read of the block ends short without an error the query reports).
+TEST_F(PagedTableModelTest, DISABLED_ABlockTheDiskCannotReadIsToldAsAReadErrorNotAsDamage) {
+    // The table's leaves in row order, with the rows before each.
+    Query page(db, QStringLiteral("PRAGMA page_size"));
+    page.Open();
+    const qint64 pageSize = page.Field(0).toLongLong();
+    Query leaves(db, QStringLiteral("select pageno, ncell from dbstat where name = 'Rows' and "
+                                    "pagetype = 'leaf' order by path"));
+    leaves.Open();
+    qint64 refused = 0;
+    int firstRow = 0; // the refused leaf's first row (from 0)
+    for (int before = 0, i = 0; i < leaves.RecordCount(); before += leaves.Value(i, 1).toInt(), ++i)
+        if (i >= leaves.RecordCount() / 2 && before % PagedTableModel::BlockRows != 0) {
+            refused = leaves.Value(i, 0).toLongLong();
+            firstRow = before;
+            break;
+        }
+    ASSERT_GT(refused, 0) << "no leaf starts inside a block";
+    const int block = firstRow / PagedTableModel::BlockRows;
+
+    Reopen(); // no page of the table read yet
+    PagedTableModel model(db, QStringLiteral("Rows"));
+    std::vector<std::string> told;
+    model.SetReadFailure([&told](const DatabaseError& e) { told.emplace_back(e.what()); });
+    // The count the writer knew: the table's pages are not all read for a count.
+    model.Refresh(kRows);
+    ASSERT_EQ(model.rowCount(), kRows);
+    RefuseReads(QFileInfo(file).fileName().toStdString(), EIO, (refused - 1) * pageSize, refused * pageSize);
+    std::vector<QString> texts;
+    for (int row = 0; row < kRows; ++row)
+        texts.push_back(model.index(row, 1).data().toString());
+    RefuseReads("", 0);
+    for (int row = 0; row < kRows; ++row)
+        EXPECT_EQ(texts[static_cast<std::size_t>(row)], row / PagedTableModel::BlockRows == block
+                                                            ? PagedTableModel::Unreadable()
+                                                            : QStringLiteral("row %1").arg(row + 1))
+            << row;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0], "damaged: Rows");
+    EXPECT_NE(told[0].find("disk I/O error"), std::string::npos) << told[0];
+    model.Refresh();
+    EXPECT_EQ(UnreadableRows(model), 0);
 }
 
 } // namespace

@@ -117,4 +117,26 @@ TEST_F(ResultRowsTest, ABusyDatabaseKeepsItsRowsAndItsSize) {
     EXPECT_LT(FileSize(), 64 * 1024);
 }
 
+// The log is not copied into the file at the commit of the rows (the room given back does it); the
+// automatic copy is as it was afterwards, whether the rows were written or their writing failed.
+TEST_F(ResultRowsTest, TheLogsAutomaticCopyIsSetBackAfterTheRows) {
+    const auto autoCheckpoint = [this] {
+        QSqlQuery query(db.Handle());
+        return query.exec(QStringLiteral("PRAGMA wal_autocheckpoint")) && query.next()
+                   ? query.value(0).toInt()
+                   : -1;
+    };
+    for (int pages : {1000, 1234}) {
+        db.Exec(QStringLiteral("PRAGMA wal_autocheckpoint=%1").arg(pages));
+        Fill(10);
+        EXPECT_EQ(autoCheckpoint(), pages);
+        EXPECT_THROW(
+            ReplaceTableRows(db, QStringLiteral("Result"), 2,
+                             [](PreparedStatement&) { throw DatabaseError(QStringLiteral("stopped")); }),
+            DatabaseError);
+        EXPECT_EQ(autoCheckpoint(), pages);
+        EXPECT_EQ(Rows("Result"), 10) << "the rows as they were";
+    }
+}
+
 } // namespace

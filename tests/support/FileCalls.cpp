@@ -27,6 +27,11 @@ std::function<void(const std::string&)> syncHook;
 std::function<int(const std::string&)> syncRefusal;
 std::string renamedPart;
 std::function<void()> afterRename;
+std::atomic<bool> readsRefused{false};
+std::string refusedReadPart; // guarded by hookMutex, as the three below
+int readRefusal = 0;
+long long refusedFrom = 0;
+long long refusedTo = 0;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -109,6 +114,15 @@ void AfterRenameOnto(const std::string& part, std::function<void()> step) {
     const std::lock_guard<std::mutex> lock(hookMutex);
     renamedPart = part;
     afterRename = part.empty() ? nullptr : std::move(step);
+}
+
+void RefuseReads(const std::string& part, int error, long long from, long long to) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    refusedReadPart = part;
+    readRefusal = error;
+    refusedFrom = from;
+    refusedTo = to;
+    readsRefused = !part.empty();
 }
 
 std::vector<std::string> FileCallLog() {
@@ -224,4 +238,50 @@ extern "C" FILE* fopen64(const char* path, const char* mode) {
     if (stepping && path != nullptr)
         StepAt(path);
     return real(path, mode);
+}
+
+namespace {
+
+// The error a read of size bytes of fd from offset is refused with; 0 when it is made.
+int ReadRefusal(int fd, size_t size, long long offset) {
+    if (!readsRefused)
+        return 0;
+    const std::string path = PathOf(fd);
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    const bool refused = readsRefused && path.find(refusedReadPart) != std::string::npos &&
+                         offset < refusedTo && offset + static_cast<long long>(size) > refusedFrom;
+    return refused ? readRefusal : 0;
+}
+
+} // namespace
+
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    using Read = ssize_t (*)(int, void*, size_t);
+    static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "read"));
+    if (const int error = readsRefused ? ReadRefusal(fd, size, ::lseek(fd, 0, SEEK_CUR)) : 0; error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(fd, data, size);
+}
+
+extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
+    using Read = ssize_t (*)(int, void*, size_t, off_t);
+    static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread"));
+    if (const int error = ReadRefusal(fd, size, offset); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(fd, data, size, offset);
+}
+
+// (SQLite reads its files this way.)
+extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
+    using Read = ssize_t (*)(int, void*, size_t, off64_t);
+    static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread64"));
+    if (const int error = ReadRefusal(fd, size, offset); error != 0) {
+        errno = error;
+        return -1;
+    }
+    return real(fd, data, size, offset);
 }

@@ -4,9 +4,10 @@
 // them, a kill at a chosen rename (as a kill -9 at that moment would), a rename refused, hard links
 // refused as on FAT or exFAT, and a test's own step at the writes, stream opens, syncs and renames of
 // chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in
-// front of the C library's rename(), fsync(), fdatasync(), link(), flock(), write(), fopen() and
-// fopen64() for the whole process.
+// front of the C library's rename(), fsync(), fdatasync(), link(), flock(), write(), read(), pread(),
+// pread64(), fopen() and fopen64() for the whole process.
 
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -36,6 +37,10 @@ void AfterRenameOnto(const std::string& part, std::function<void()> step);
 // From now on, each sync (fsync or fdatasync) of a file is refused with the error refusal gives for
 // its path (nothing synced), or made when it gives 0; nullptr: none.
 void RefuseSyncs(std::function<int(const std::string& path)> refusal);
+// From now on, each read (read, pread, pread64) of a file whose path holds `part` that reaches into
+// its bytes [from, to) is refused with error (nothing read), as a disk that cannot read those blocks
+// refuses it; an empty part: none.
+void RefuseReads(const std::string& part, int error, long long from = 0, long long to = LLONG_MAX);
 // From now on, each sync (fsync or fdatasync) first calls hook with the path of the file, on the
 // thread that syncs it (a worker's included), and syncs once it has returned; nullptr: none.
 void AtSync(std::function<void(const std::string& path)> hook);
