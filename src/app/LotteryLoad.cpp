@@ -124,9 +124,11 @@ void TfrmMaim::ComboDrawndataChange() {
     if (index < 0 || index >= drawings.size()) {
         RzGlyphStatus1->clear();
         LastDrawnNumbers.clear();
+        drawnDrawing_.clear();
         return;
     }
     const DrawingLine& drawing = drawings[index];
+    drawnDrawing_ = SameDrawingKey(drawing);
     RzGlyphStatus1->setText(ComboDrawndata->currentText() + QStringLiteral(" - ") + drawing.NumbersText());
     LastDrawnNumbers = drawing.numbers;
 }

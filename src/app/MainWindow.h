@@ -384,6 +384,8 @@ private:
     // user has been told it: once, at the start.
     QString lotteryNotice_;
     bool lotteryNoticeTold_ = false;
+    // The past drawing chosen in the last-drawn list (SameDrawingKey), "" when none is.
+    QString drawnDrawing_;
     QSet<QAction*> boundActions_;
 };
 

@@ -28,6 +28,7 @@ QString PositionKey(int i) {
 WorkingState ReadWorkingState(const IniFile& ini) {
     WorkingState s;
     s.draingsIndex = ini.ReadInteger(kLotteryParam, QStringLiteral("DraingsIndex"), -1);
+    s.drawnDrawing = ini.ReadString(kLotteryParam, QStringLiteral("DrawnDrawing"), QString());
     s.selectedNumbers = ini.ReadString(kLotteryParam, QStringLiteral("SelectedNumbers"), QString());
     s.formulaIndex = ini.ReadInteger(kLotteryParam, QStringLiteral("FormulaIndex"), -1);
     s.forWIndex = ini.ReadInteger(kLotteryParam, QStringLiteral("ForWIndex"), 1);
@@ -73,6 +74,7 @@ ProgramConfiguration ReadProgramConfiguration(const IniFile& ini) {
 
 void WriteWorkingState(IniFile& ini, const WorkingState& s) {
     ini.WriteInteger(kLotteryParam, QStringLiteral("DraingsIndex"), s.draingsIndex);
+    ini.WriteString(kLotteryParam, QStringLiteral("DrawnDrawing"), s.drawnDrawing);
     ini.WriteString(kLotteryParam, QStringLiteral("SelectedNumbers"), s.selectedNumbers);
     ini.WriteInteger(kLotteryParam, QStringLiteral("FormulaIndex"), s.formulaIndex);
     if (s.forWIndex == 1 || s.forWIndex == 2)

@@ -9,7 +9,10 @@ class IniFile;
 // A lottery's working state as its Current_Set.ini keeps it: what the main window shows and
 // restores at the next start.
 struct WorkingState {
-    int draingsIndex = -1;                          // chosen past drawing
+    // The chosen past drawing: the drawing itself (SameDrawingKey; "" in a file of an older build),
+    // and its index, which such a file stores alone.
+    QString drawnDrawing;
+    int draingsIndex = -1;
     QString selectedNumbers;                        // picked numbers, two-digit texts joined by blanks
     int formulaIndex = -1;                          // chosen wheel design
     int forWIndex = 1;                              // 1 full generator, 2 wheels; 0 = neither (not written)

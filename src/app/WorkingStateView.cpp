@@ -5,6 +5,7 @@
 
 #include "WidgetNaming.h"
 #include "common/ParseRangeList.h"
+#include "data/CurrentHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
 #include "platform/Database.h"
@@ -40,11 +41,31 @@ int ClampedIndex(int index, const QComboBox* combo) {
     return std::clamp(index, 0, combo->count() - 1);
 }
 
+// The past drawing to choose at a start: the stored one (known by its day and numbers) where it
+// stands among the drawings there are now, and the newest when it is not among them (an edit in
+// another editor took it out, or a mended line moved the drawings). A file of an older build
+// stores the index alone: a past drawing there is, else the newest.
+int StoredDrawingIndex(const WorkingState& s, int count) {
+    if (s.drawnDrawing.isEmpty())
+        return s.draingsIndex >= 0 && s.draingsIndex < count ? s.draingsIndex : count - 1;
+    QList<DrawingLine> drawings;
+    try {
+        drawings = CurrentDrawings().drawings;
+    } catch (const DrawingsFileError&) {
+        return count - 1; // said when the history was read
+    }
+    for (qsizetype i = drawings.size() - 1; i >= 0; --i)
+        if (i < count && SameDrawingKey(drawings[i]) == s.drawnDrawing)
+            return static_cast<int>(i);
+    return count - 1;
+}
+
 } // namespace
 
 WorkingState TfrmMaim::CollectWorkingState() const {
     WorkingState s;
     s.draingsIndex = ComboDrawndata->currentIndex();
+    s.drawnDrawing = drawnDrawing_;
     s.selectedNumbers = RzEditSel->text();
     s.formulaIndex = ComFormula->currentIndex();
     s.forWIndex = RadFullWheels->isChecked() ? 1 : RadWheels->isChecked() ? 2 : 0;
@@ -113,12 +134,7 @@ void TfrmMaim::RestoreWorkingState() {
         RzRegIniFile.SetPath(path);
         const WorkingState s = ReadWorkingState(RzRegIniFile);
         const ProgramConfiguration c = ReadProgramConfiguration(RzRegIniFile);
-        // A stored drawing that is not among the drawings there are now (none stored, or one past
-        // the end) leaves the last drawing chosen.
-        if (s.draingsIndex >= 0 && s.draingsIndex < ComboDrawndata->count())
-            ComboDrawndata->setCurrentIndex(s.draingsIndex);
-        else
-            ComboDrawndata->setCurrentIndex(ComboDrawndata->count() - 1);
+        ComboDrawndata->setCurrentIndex(StoredDrawingIndex(s, ComboDrawndata->count()));
         static_cast<ProgramConfiguration&>(*this) = c;
 
         std::vector<int> numbers;

@@ -337,6 +337,14 @@ QString NulWhy(const QString& line) {
 
 } // namespace
 
+bool IsDateSlip(const QString& line, DateOrder order) {
+    if (order == DateOrder::Mixed)
+        return false;
+    const DateReadings readings = ReadingsOf(FirstField(line));
+    return order == DateOrder::MonthFirst ? !readings.monthFirst.isValid() && readings.dayFirst.isValid()
+                                          : !readings.dayFirst.isValid() && readings.monthFirst.isValid();
+}
+
 bool IsDrawingDate(const QString& date, DateOrder order) {
     return DayOf(ReadingsOf(date), order).isValid();
 }
@@ -347,25 +355,65 @@ QString DateText(const QDate& day, DateOrder order) {
                : QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());
 }
 
+namespace {
+
+// The order the witnesses show: the one side alone, or the side of nearly all of them when the
+// other's are a few slips (kFewDateSlips); else Mixed.
+DateOrder OrderShown(int dayFirst, int monthFirst) {
+    if (dayFirst == 0)
+        return DateOrder::MonthFirst;
+    if (monthFirst == 0)
+        return DateOrder::DayFirst;
+    const int fewer = std::min(dayFirst, monthFirst);
+    if (fewer > kFewDateSlips || fewer * 20 > dayFirst + monthFirst)
+        return DateOrder::Mixed;
+    return dayFirst > monthFirst ? DateOrder::DayFirst : DateOrder::MonthFirst;
+}
+
+} // namespace
+
 FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers) {
     FileDates dates;
+    const auto lineOf = [&](qsizetype i) {
+        return lineNumbers != nullptr ? (*lineNumbers)[i] : static_cast<int>(i + 1);
+    };
+    std::vector<DateReadings> readings(static_cast<std::size_t>(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QStringView date = FirstField(lines[i]);
         if (date.isEmpty())
             continue;
-        const DateReadings readings = ReadingsOf(date);
-        const bool monthFirst = readings.monthFirst.isValid();
-        const bool dayFirst = readings.dayFirst.isValid();
+        const DateReadings& read = readings[static_cast<std::size_t>(i)] = ReadingsOf(date);
+        const bool monthFirst = read.monthFirst.isValid();
+        const bool dayFirst = read.dayFirst.isValid();
+        dates.monthFirstCount += monthFirst && !dayFirst ? 1 : 0;
+        dates.dayFirstCount += dayFirst && !monthFirst ? 1 : 0;
         DateWitness* witness = monthFirst && !dayFirst   ? &dates.monthFirst
                                : dayFirst && !monthFirst ? &dates.dayFirst
-                               : readings.TwoDays()      ? &dates.eitherWay
+                               : read.TwoDays()          ? &dates.eitherWay
                                                          : nullptr;
         if (witness != nullptr && witness->line == 0)
-            *witness = {lineNumbers != nullptr ? (*lineNumbers)[i] : static_cast<int>(i + 1),
-                        date.toString()};
+            *witness = {lineOf(i), date.toString()};
     }
-    if (dates.dayFirst.line > 0)
-        dates.order = dates.monthFirst.line > 0 ? DateOrder::Mixed : DateOrder::DayFirst;
+    dates.order = OrderShown(dates.dayFirstCount, dates.monthFirstCount);
+    // The order of the lines: each day read in the order of the dates, against the day before it.
+    int forward = 0;
+    int backward = 0;
+    QDate before;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QDate day = DayOf(readings[static_cast<std::size_t>(i)], dates.order);
+        if (!day.isValid())
+            continue;
+        if (!before.isValid())
+            dates.newest = {lineOf(i), FirstField(lines[i]).toString()};
+        else if (day < before)
+            ++backward;
+        else if (day > before)
+            ++forward;
+        before = day;
+    }
+    dates.newestFirst = backward > forward;
+    if (!dates.newestFirst)
+        dates.newest = {};
     return dates;
 }
 
@@ -373,26 +421,38 @@ QString DatesNote(const FileDates& dates, const QString& file) {
     const auto witness = [](const DateWitness& w) {
         return QStringLiteral("line %1: %2").arg(w.line).arg(QuotedLine(w.date));
     };
+    QString note;
     switch (dates.order) {
     case DateOrder::MonthFirst:
-        return QString();
+        break;
     case DateOrder::DayFirst:
-        return file +
-               QStringLiteral(" writes its dates day/month/year (%1), and every date of it is read so; "
-                              "Edit Drawings writes a new drawing's date so too.")
-                   .arg(witness(dates.dayFirst));
+        note =
+            file + QStringLiteral(" writes its dates day/month/year (%1), and every date of it is read so; "
+                                  "Edit Drawings writes a new drawing's date so too.")
+                       .arg(witness(dates.dayFirst));
+        break;
     case DateOrder::Mixed:
+        note = file +
+               QStringLiteral(" writes some dates month/day/year (%1) and others day/month/year "
+                              "(%2): a date that can be read as two different days is left out. Write its "
+                              "dates one way in a text editor.")
+                   .arg(witness(dates.monthFirst), witness(dates.dayFirst));
         break;
     }
-    return file +
-           QStringLiteral(" writes some dates month/day/year (%1) and others day/month/year "
-                          "(%2): a date that can be read as two different days is left out. Write its dates "
-                          "one way in a text editor.")
-               .arg(witness(dates.monthFirst), witness(dates.dayFirst));
+    if (!dates.newestFirst)
+        return note;
+    return note + (note.isEmpty() ? file : QStringLiteral(" It")) +
+           QStringLiteral(" lists its drawings newest first (%1): every window takes them in the order of "
+                          "their days, the newest last, and Edit Drawings adds a new drawing at the top.")
+               .arg(witness(dates.newest));
 }
 
 QString DrawingLine::Text() const {
     return numbers.empty() ? date : date + QLatin1Char(' ') + NumbersText();
+}
+
+QString SameDrawingKey(const DrawingLine& drawing) {
+    return DateText(drawing.day, DateOrder::MonthFirst) + QLatin1Char(' ') + drawing.NumbersText();
 }
 
 QString DrawingLine::NumbersText() const {
@@ -421,6 +481,22 @@ DrawingLine ReadDrawingLine(const QString& line, DateOrder order) {
         read.date = fields[0];
         read.day = day;
         return read;
+    }
+    if (!day.isValid() && !fields.isEmpty()) {
+        // Fields separated by other marks (a spreadsheet's CSV): the date and the numbers run
+        // together in the first field.
+        const auto mark = std::find_if(fields[0].begin(), fields[0].end(), [](QChar c) {
+            return c == QLatin1Char(';') || c == QLatin1Char(',');
+        });
+        if (mark != fields[0].end()) {
+            read.why = NotADrawing(line) +
+                       QStringLiteral("its fields are separated by %1; separate the date, written %2, "
+                                      "and the drawn numbers by blanks or tabs.")
+                           .arg(*mark == QLatin1Char(';') ? QStringLiteral("semicolons (;)")
+                                                          : QStringLiteral("commas (,)"),
+                                DateForm(order));
+            return read;
+        }
     }
     if (fields.size() < 2) {
         read.why = NotADrawing(line) +
@@ -468,7 +544,7 @@ QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingR
 LineMisfit FirstMisfitLine(const QStringList& lines, const LotteryShape& lottery, DrawingRules rules) {
     const DateOrder order = DatesOf(lines).order;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (IsBlankLine(lines[i]))
+        if (IsBlankLine(lines[i]) || IsDateSlip(lines[i], order))
             continue;
         QString why = DrawingMisfit(lines[i], ReadDrawingLine(lines[i], order), lottery, rules);
         if (!why.isEmpty())

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <vector>
 
 // Whether a drawings-file line can be a drawing of a lottery: the one check that every reader of a
@@ -42,6 +44,11 @@ struct DrawingLine {
     // Its numbers as that line writes them: two-digit texts separated by single blanks.
     QString NumbersText() const;
 };
+// A drawing as its day (month/day/year) and its numbers: "12/25/2012 07 21 35 49 63 26", however the
+// line writes them. Two lines that give the same hold one drawing; a stored choice of a drawing
+// keeps this text.
+QString SameDrawingKey(const DrawingLine& drawing);
+
 // The line read with its date in the given order (DateOrder::Mixed: a date read as the one day it
 // can be, and refused when it can be two).
 DrawingLine ReadDrawingLine(const QString& line, DateOrder dates = DateOrder::MonthFirst);
@@ -52,6 +59,11 @@ QString DateText(const QDate& day, DateOrder order);
 
 // What the dates of a file's lines show of the order they are written in: a date whose first
 // field is above 12 can only be day/month/year, one whose second is can only be month/day/year.
+// Such dates are the witnesses of the order. A file whose witnesses all show one order is written
+// so; one whose witnesses of the other order are a few slips (at most kFewDateSlips lines, and at
+// most one witness in 20) is written so too, and only those few lines, whose dates are no date in
+// that order, are left out. A file with more witnesses on both sides is Mixed.
+constexpr int kFewDateSlips = 10;
 struct DateWitness {
     int line = 0; // the line of the file (from 1) of the first such date; 0 when there is none
     QString date; // that date as written
@@ -61,12 +73,20 @@ struct FileDates {
     DateWitness dayFirst;   // a date that can only be day/month/year
     DateWitness monthFirst; // a date that can only be month/day/year
     DateWitness eitherWay;  // a date that reads as two different days (5/6/2012)
+    int dayFirstCount = 0;  // the dates that can only be day/month/year
+    int monthFirstCount = 0; // the dates that can only be month/day/year
+    // The file lists its drawings newest first: read in the order, more of its dates step back
+    // from the line before than forward. Every reader takes the drawings in the order of their
+    // days all the same, the newest last.
+    bool newestFirst = false;
+    DateWitness newest; // of a file listed newest first: its first date
 };
 // The dates of the lines (blank ones and those without a date pass over); `lineNumbers` gives the
 // line of the file each stands on (when null, its index + 1).
 FileDates DatesOf(const QStringList& lines, const QList<int>* lineNumbers = nullptr);
-// What is said once of a file whose dates are not written month/day/year alone: how they are
-// read ("" for DateOrder::MonthFirst), the file named as given.
+// What is said once of a file whose dates are not written month/day/year alone, or that lists its
+// drawings newest first: how they are read ("" for a file of month/day/year dates, oldest first),
+// the file named as given.
 QString DatesNote(const FileDates& dates, const QString& file = QStringLiteral("The drawings file"));
 
 // The figures of a lottery that its drawings follow.
@@ -76,6 +96,14 @@ struct LotteryShape {
     int bonus = 0;        // bonus numbers after them
     int bonusHighest = 0; // highest bonus number; 0 when not known (then drawn from the main numbers)
 };
+
+// How many of a drawing's `count` numbers are its main numbers: the first, up to the lottery's
+// drawn count, whatever follows them (bonus numbers of today's rules or of earlier ones); all of
+// them when the drawn count is not known (0). Every reader that tells a drawing's main numbers from
+// its bonus numbers splits it here.
+inline std::size_t MainNumberCount(std::size_t count, int drawn) {
+    return drawn > 0 ? std::min(count, static_cast<std::size_t>(drawn)) : count;
+}
 
 // The current lottery's figures (LotteryState), with its highest bonus number from the lottery
 // table.
@@ -122,9 +150,14 @@ QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingR
 // The same for a line already read.
 QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& lottery,
                       DrawingRules rules);
+// True when the line's date is a slip of the other order in a file whose dates are written in the
+// order: a date that can only be read the other way (25/12/2021 among month/day/year dates).
+bool IsDateSlip(const QString& line, DateOrder order);
+
 // The first line that is no drawing of the lottery under the rules, blank lines passed over, each
 // date read in the order the lines show (DatesOf): its index (-1 when every other line is a
-// drawing) and why (DrawingMisfit).
+// drawing) and why (DrawingMisfit). A line whose date is a slip of the other order (IsDateSlip) is
+// passed over too: it costs its own line only, which every reader leaves out and names.
 struct LineMisfit {
     qsizetype index = -1;
     QString why;

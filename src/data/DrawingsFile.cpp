@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -233,17 +234,44 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) 
     QList<int> lineNumbers;
     const QStringList lines = LinesOf(bytes, &lineNumbers, true);
     history.dates = DatesOf(lines, &lineNumbers);
-    history.drawings.reserve(lines.size());
-    history.lines.reserve(lines.size());
+    QList<DrawingLine> read;
+    QList<int> readLines;
+    read.reserve(lines.size());
+    readLines.reserve(lines.size());
+    QHash<QString, int> firstLineOf; // each drawing by the line it first stands on
+    firstLineOf.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const DrawingLine read = ReadDrawingLine(lines[i], history.dates.order);
-        const QString misfit = DrawingMisfit(lines[i], read, lottery, DrawingRules::History);
+        DrawingLine drawing = ReadDrawingLine(lines[i], history.dates.order);
+        const QString misfit = DrawingMisfit(lines[i], drawing, lottery, DrawingRules::History);
         if (!misfit.isEmpty()) {
             history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
             continue;
         }
-        history.drawings << read;
-        history.lines << lineNumbers[i];
+        const auto first = firstLineOf.constFind(SameDrawingKey(drawing));
+        if (first != firstLineOf.constEnd()) {
+            history.leftOut << QStringLiteral(
+                                   "Line %1: %2 repeats the drawing of line %3, and is counted once.")
+                                   .arg(lineNumbers[i])
+                                   .arg(QuotedLine(lines[i]))
+                                   .arg(*first);
+            continue;
+        }
+        firstLineOf.insert(SameDrawingKey(drawing), lineNumbers[i]);
+        read << std::move(drawing);
+        readLines << lineNumbers[i];
+    }
+    // The drawings in the order of their days, the newest last; drawings of one day in the order
+    // the file lists them (a file listed newest first read from its end).
+    std::vector<qsizetype> order(static_cast<std::size_t>(read.size()));
+    for (qsizetype i = 0; i < read.size(); ++i)
+        order[static_cast<std::size_t>(i)] = history.dates.newestFirst ? read.size() - 1 - i : i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](qsizetype a, qsizetype b) { return read.at(a).day < read.at(b).day; });
+    history.drawings.reserve(read.size());
+    history.lines.reserve(read.size());
+    for (const qsizetype i : order) {
+        history.drawings << std::move(read[i]);
+        history.lines << readLines[i];
     }
     return history;
 }
@@ -374,6 +402,34 @@ const LineSpan* DrawingSpan(const HistoryDrawings& history, const std::vector<Li
     return &spans[static_cast<std::size_t>(history.lines[index] - 1)];
 }
 
+// The line of the file, listed newest first, that a new drawing (month first, as NewDrawingLine
+// writes it) is written above: the first of a drawing of its day or older; nothing when every
+// drawing is newer.
+const LineSpan* FirstLineNotNewer(const HistoryDrawings& history, const std::vector<LineSpan>& spans,
+                                  const QString& line) {
+    const QDate day = ReadDrawingLine(line, DateOrder::MonthFirst).day;
+    int first = 0;
+    for (qsizetype i = 0; i < history.drawings.size(); ++i)
+        if (history.drawings[i].day <= day && (first == 0 || history.lines[i] < first))
+            first = history.lines[i];
+    return first > 0 ? &spans[static_cast<std::size_t>(first - 1)] : nullptr;
+}
+
+// Refuses a new drawing (month first, as NewDrawingLine writes it) that the history holds already:
+// the same day and the same numbers are one drawing.
+void RequireNewDrawing(const QString& line, const HistoryDrawings& history) {
+    const DrawingLine added = ReadDrawingLine(line, DateOrder::MonthFirst);
+    const QString key = SameDrawingKey(added);
+    for (qsizetype i = 0; i < history.drawings.size(); ++i)
+        if (SameDrawingKey(history.drawings[i]) == key)
+            throw DrawingsFileError(
+                QStringLiteral("The drawings file holds this drawing already, on line %1: %2. Nothing was "
+                               "added.")
+                    .arg(history.lines[i])
+                    .arg(QuotedLine(added.Text()))
+                    .toStdString());
+}
+
 // A change of the line the drawing at index stands on: `edit` is given the bytes, the line's span,
 // the file's line end and the order of its dates. Nothing is changed when there is no drawing at
 // the index.
@@ -420,11 +476,21 @@ DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& l
 
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery) {
     return EditDrawingsFile(path, lottery, true,
-                            [&](QByteArray& bytes, const std::vector<LineSpan>&,
+                            [&](QByteArray& bytes, const std::vector<LineSpan>& spans,
                                 const HistoryDrawings& history, const QByteArray& lineEnd) {
                                 const QByteArray added =
                                     RequireDrawing(line, lottery, DrawingRules::Today, DateOrder::MonthFirst,
                                                    history.dates.order);
+                                RequireNewDrawing(line, history);
+                                // A file listed newest first takes the drawing above the first one of its day
+                                // or older.
+                                const LineSpan* above = history.dates.newestFirst
+                                                            ? FirstLineNotNewer(history, spans, line)
+                                                            : nullptr;
+                                if (above != nullptr) {
+                                    bytes.insert(above->start, added + lineEnd);
+                                    return true;
+                                }
                                 if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
                                     bytes += lineEnd; // the last line keeps its text; the new one follows it
                                 bytes += added + lineEnd;
@@ -433,12 +499,23 @@ DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryS
 }
 
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery) {
-    return EditAtDrawing(
-        path, index, lottery,
-        [&](QByteArray& bytes, const LineSpan& span, const QByteArray& lineEnd, DateOrder dates) {
-            bytes.insert(span.start,
-                         RequireDrawing(line, lottery, DrawingRules::Today, DateOrder::MonthFirst, dates) +
-                             lineEnd);
+    return EditDrawingsFile(
+        path, lottery, false,
+        [&](QByteArray& bytes, const std::vector<LineSpan>& spans, const HistoryDrawings& history,
+            const QByteArray& lineEnd) {
+            const LineSpan* span = DrawingSpan(history, spans, index);
+            if (span == nullptr)
+                return false;
+            const QByteArray added = RequireDrawing(line, lottery, DrawingRules::Today, DateOrder::MonthFirst,
+                                                    history.dates.order);
+            RequireNewDrawing(line, history);
+            if (!history.dates.newestFirst)
+                bytes.insert(span->start, added + lineEnd);
+            else if (span->end > span->start + span->length) // before the drawing in days: below its line
+                bytes.insert(span->end, added + lineEnd);
+            else // below a last line without a line end
+                bytes.insert(span->end, lineEnd + added);
+            return true;
         });
 }
 

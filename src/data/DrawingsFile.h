@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-// A drawings file: the history of one lottery, one drawing a line, the most recent last; a line is
-// the date "M/D/YYYY" (or "D/M/YYYY" throughout a file so written), one blank, and the drawn
-// numbers as two-digit texts separated by blanks.
+// A drawings file: the history of one lottery, one drawing a line, the most recent last (or first,
+// throughout a file so written); a line is the date "M/D/YYYY" (or "D/M/YYYY" throughout a file so
+// written), one blank, and the drawn numbers as two-digit texts separated by blanks.
 // The file holds single-byte characters; every byte is kept as it stands.
 
 class DrawingsFileError : public std::runtime_error {
@@ -92,11 +92,15 @@ QString Utf16Refusal(const QString& named);
 
 // The drawings of a history as every reader takes them: each line read with ReadDrawingLine, its
 // date in the order the file's dates show (DatesOf), and checked with DrawingMisfit
-// (DrawingRules::History), in file order. A line that holds something but no drawing of the
-// lottery is left out, and named by its line and why; a line holding a NUL too.
+// (DrawingRules::History); then in the order of their days, the newest last, whatever the order of
+// the lines (drawings of one day in the order the file lists them, a file listed newest first read
+// from its end). A line that holds something but no drawing of the lottery is left out, and named
+// by its line and why; a line holding a NUL too; so is a line that repeats a drawing of a line
+// before it (the same day and the same numbers: one drawing, counted once). Two drawings of one day
+// with other numbers are two.
 struct HistoryDrawings {
     QList<DrawingLine> drawings; // each as read: its date and numbers, for every reader to take as they stand
-    QList<int> lines;            // the line of the file (from 1) each drawing stands on
+    QList<int> lines;            // the line of the file (from 1) each drawing stands on, whatever its order
     QStringList leftOut;         // "Line 7: " and why, for each line left out
     FileDates dates;             // how the file writes its dates (DatesOf): every date is read so
     // Each drawing as the file stores it (DrawingTextsOf).
@@ -113,9 +117,9 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery);
 HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery);
 
 // The editor's changes. Each reads the file and changes the one line of a drawing (its index in
-// HistoryOf's drawings) or adds one; every other line of the file is kept as it stands, byte for
-// byte (the lines that are no drawing, blank lines, a byte-order mark and the line ends), and the
-// file is written anew. A change that cannot apply (no drawing at the index, a file that cannot be
+// HistoryOf's drawings, in the order of their days) or adds one; every other line of the file is kept as it
+// stands, byte for byte (the lines that are no drawing, blank lines, a byte-order mark and the line ends),
+// and the file is written anew. A change that cannot apply (no drawing at the index, a file that cannot be
 // opened) writes nothing; a UTF-16 file raises DrawingsFileError (Utf16Refusal); a file that cannot
 // be written raises DrawingsFileError and stays as it was; so does a file of which no line can be
 // read as a drawing (it holds lines, all left out). A new line that is no drawing of the lottery
@@ -125,7 +129,10 @@ HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery);
 // gives it. Dates follow the file (DatesOf): a changed line's date is read in the file's order, a
 // new drawing's date (month first, as NewDrawingLine writes it) is written in it; an edit that
 // would leave a day/month/year history with no date that shows it, while a date of it can be read
-// as two days, raises DrawingsFileError, and nothing is written.
+// as two days, raises DrawingsFileError, and nothing is written. A new drawing the history holds
+// already (the same day and numbers) raises DrawingsFileError naming its line. A new line goes where
+// the file's order puts it: in a file listed newest first (FileDates::newestFirst), Add writes it
+// above the first drawing of its day or older, and Insert below the drawing's line.
 struct DrawingsEdit {
     QList<DrawingLine> drawings; // the file's drawings after the change (as read when nothing was written)
     bool written = false;        // the file was rewritten
@@ -133,9 +140,11 @@ struct DrawingsEdit {
 // Replaces the drawing at `index` by the text.
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery);
 DrawingsEdit DeleteDrawing(const QString& path, int index, const LotteryShape& lottery);
-// Appends a line; a missing file is an empty history and is created.
+// Appends a line (a file listed newest first: see above); a missing file is an empty history and is
+// created.
 DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryShape& lottery);
-// Inserts a line before the drawing at `index`, so that it takes that index.
+// Inserts a line before the drawing at `index` in the order of the drawings (in a file listed newest
+// first, on the line below it).
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery);
 // The drawings of the file, or none when it is missing or cannot be opened; a UTF-16 file raises
 // DrawingsFileError (Utf16Refusal).

@@ -95,7 +95,8 @@ void TellOfDates(const QString& path, const FileDates& dates) {
     // Told with the file's lines (a file replaced is told anew), and known by the order alone: an
     // edit that moves the date that shows it does not tell it again.
     QSet<QString>& told = ToldLines()[path];
-    const QString key = QStringLiteral("\ndates\n%1").arg(static_cast<int>(dates.order));
+    const QString key =
+        QStringLiteral("\ndates\n%1 %2").arg(static_cast<int>(dates.order)).arg(dates.newestFirst ? 1 : 0);
     if (told.contains(key))
         return;
     told.insert(key);

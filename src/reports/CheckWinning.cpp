@@ -2,6 +2,7 @@
 
 #include "ResultRows.h"
 #include "StoreScan.h"
+#include "data/DrawingFit.h"
 #include "platform/Database.h"
 #include "platform/MappedFile.h"
 #include "tickets/TicketsFile.h"
@@ -83,13 +84,14 @@ private:
     std::uint64_t high_ = 0;
 };
 
-// The winning list split into its parts, ready for many tickets.
+// The winning list split into its parts, ready for many tickets: a drawing's first numbers up to
+// the drawn count are its main numbers, whatever follows them (MainNumberCount).
 class WinningParts {
 public:
     WinningParts(std::span<const int> winning, int drawnCount, int bonusCount)
         : drawn_(drawnCount), bonus_(bonusCount),
-          main_(winning.first(MainPartSize(winning.size(), drawnCount, bonusCount))),
-          bonusPart_(winning.subspan(MainPartSize(winning.size(), drawnCount, bonusCount))) {}
+          main_(winning.first(MainNumberCount(winning.size(), drawnCount))),
+          bonusPart_(winning.subspan(MainNumberCount(winning.size(), drawnCount))) {}
 
     TicketMatch Match(std::span<const int> ticket) const {
         const std::size_t mainSize = MainPartSize(ticket.size(), drawn_, bonus_);

@@ -35,8 +35,9 @@ struct WinningCheck {
     int bonusCount = 0; // 0: the lottery has no bonus balls
 };
 
-// The bonus part of a list of numbers: with bonus balls, a list of at least drawn + bonus numbers
-// ends with its bonus numbers and holds its main numbers before them; a shorter list is all main.
+// The bonus part of a ticket's numbers: with bonus balls, a ticket of at least drawn + bonus numbers
+// ends with its bonus numbers and holds its main numbers before them; a shorter one is all main.
+// (A drawing's parts are split by MainNumberCount.)
 std::size_t MainPartSize(std::size_t size, int drawnCount, int bonusCount);
 
 // The matches of one ticket: each entry of the winning main part found among the ticket's main

@@ -11,6 +11,7 @@
 #include "data/DrawingsFile.h"
 #include "data/DrawingsHistory.h"
 #include "data/TDrawingsForm.h"
+#include "platform/IniFile.h"
 #include "reports/TcheckForm.h"
 #include "statistics/StatisticFormOpener.h"
 #include "statistics/TstatisticForm.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -250,17 +252,6 @@ TEST(DrawingsReaders, AByteOrderMarkAndALineWithANulReadAlikeEverywhere) {
     }
 }
 
-namespace {
-
-std::string CrLfLines(const QStringList& lines) {
-    std::string text;
-    for (const QString& line : lines)
-        text += line.toLatin1().toStdString() + "\r\n";
-    return text;
-}
-
-} // namespace
-
 // Histories as users save them: every reader takes the same drawings, each with the same date and
 // numbers, and leaves out the same lines, told once by their line.
 TEST(DrawingsReaders, HistoriesFromTheWildReadAsTheSameDrawingsEverywhere) {
@@ -346,6 +337,7 @@ struct TableLottery {
 };
 const TableLottery kSixOf49{"Test", 49, 6, 1};
 const TableLottery kPowerball{"Powerball", 69, 5, 1}; // its bonus number from 1 to 26 since 2015
+const TableLottery kMegaMillions{"Mega Millions", 70, 5, 1}; // 5 of 75 from 2013 to 2017, then 5 of 70
 
 TfrmMaim& ShowTableLottery(MainWindowFixture& f, const TableLottery& lottery, const std::string& bytes) {
     WriteBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")),
@@ -368,11 +360,43 @@ struct HistoryAsFound {
     QString datesNote = {}; // a part of the note on how the file writes its dates, told first
 };
 
+// The first `most` lines of the file that are named, "Line N: " and the start of why: those of
+// `lines` (as the file holds them) for which `named` gives a reason.
+QStringList NamedLines(const QStringList& lines, const std::function<QString(const QString&)>& named,
+                       qsizetype most = 8) {
+    QStringList told;
+    for (qsizetype i = 0; i < lines.size() && told.size() < most; ++i)
+        if (const QString why = named(lines[i]); !why.isEmpty())
+            told << QStringLiteral("Line %1: \"%2\" ").arg(i + 1).arg(lines[i]) + why;
+    return told;
+}
+
+// The first main number above `highest` of a drawing, "" when none is.
+QString AboveHighest(const QString& line, int drawn, int highest) {
+    const QStringList fields = line.split(QLatin1Char(' '));
+    for (int k = 1; k <= drawn; ++k)
+        if (fields[k].toInt() > highest)
+            return fields[k];
+    return QString();
+}
+
 std::vector<HistoryAsFound> HistoriesAsFound() {
     const QStringList earlierBonus{"1/6/2010 01 11 21 31 41 27", "1/9/2010 02 12 22 32 42 39",
                                    "10/7/2015 04 14 24 34 44 26", "10/10/2015 05 15 25 35 45 07"};
     const QStringList dayFirst{"6/1/2012 01 11 21 31 41 27", "13/1/2012 02 12 22 32 42 39",
                                "3/2/2012 04 14 24 34 44 26", "27/2/2012 05 15 25 35 45 07"};
+    const QStringList sixty = TwiceWeeklyDrawings(60, QDate(2020, 1, 4), 6, 49, 49);
+    QStringList overlapNamed; // lines 41 to 70 repeat lines 11 to 40: the box names the first 8
+    for (int i = 0; i < 8; ++i)
+        overlapNamed << QStringLiteral("Line %1: \"%2\" repeats the drawing of line %3, and is counted once.")
+                            .arg(41 + i)
+                            .arg(sixty[10 + i])
+                            .arg(11 + i);
+    const QStringList threeHundred = TwiceWeeklyDrawings(300, QDate(2020, 1, 4), 6, 49, 49);
+    QStringList withStray = threeHundred;
+    withStray.insert(200, QStringLiteral("25/12/2021 03 09 15 21 27 33 39"));
+    const QStringList megaMillions = TwiceWeeklyDrawings(40, QDate(2013, 10, 22), 5, 75, 15) +
+                                     TwiceWeeklyDrawings(40, QDate(2017, 10, 31), 5, 70, 24);
     return {
         {"a header line",
          kSixOf49,
@@ -410,6 +434,58 @@ std::vector<HistoryAsFound> HistoriesAsFound() {
          {},
          QStringLiteral("writes its dates day/month/year (line 2: \"13/1/2012\"), and every date of it is "
                         "read so")},
+        {"newest first",
+         kSixOf49,
+         CrLfLines(Reversed(kFive)),
+         kFive,
+         {},
+         {},
+         QStringLiteral(
+             "lists its drawings newest first (line 1: \"10/30/2012\"): every window takes them in "
+             "the order of their days, the newest last")},
+        {"a download appended with an overlap of 30 drawings",
+         kSixOf49,
+         CrLfLines(sixty.mid(0, 40)) + CrLfLines(sixty.mid(10)),
+         sixty,
+         overlapNamed,
+         {}},
+        {"one day/month date in a month/day history of 300 drawings",
+         kSixOf49,
+         CrLfLines(withStray),
+         threeHundred,
+         {QStringLiteral("Line 201: \"25/12/2021 03 09 15 21 27 33 39\" is not a drawing: \"25/12/2021\" is "
+                         "not a date; give it as month/day/year (12/25/2012).")},
+         {}},
+        {"a line of a spreadsheet's CSV",
+         kSixOf49,
+         CrLfLines(kFive) + "11/6/2012;01;02;03;04;05;06\r\n",
+         kFive,
+         {QStringLiteral(
+             "Line 6: \"11/6/2012;01;02;03;04;05;06\" is not a drawing: its fields are separated by "
+             "semicolons (;)")},
+         {}},
+        {"Mega Millions, newest first: years of 5 of 75, then 5 of 70",
+         kMegaMillions,
+         CrLfLines(Reversed(megaMillions)),
+         [&] {
+             QStringList kept;
+             for (const QString& line : megaMillions)
+                 if (AboveHighest(line, 5, 70).isEmpty())
+                     kept << line;
+             return kept;
+         }(),
+         NamedLines(Reversed(megaMillions),
+                    [](const QString& line) {
+                        const QString above = AboveHighest(line, 5, 70);
+                        return above.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("is not a drawing of this lottery: %1 is above 70, "
+                                                    "the highest number of this lottery;")
+                                         .arg(above);
+                    }),
+         {},
+         QStringLiteral("lists its drawings newest first (line 1: \"%1\")")
+             .arg(megaMillions.last().section(QLatin1Char(' '), 0, 0))},
     };
 }
 
@@ -426,9 +502,11 @@ TEST(DrawingsReaders, HistoriesAsFoundReadAlikeByEveryReaderImportAndLoadDrawing
         // start: the drawings listed, the lines that are none told once more (the file is another)
         // and kept in the file as they stand.
         MainWindowFixture f;
-        TfrmMaim& w =
-            ShowTableLottery(f, c.lottery, "Draw Date Winning Numbers\r\n" + CrLfLines({c.drawings.last()}));
-        ASSERT_EQ(f.messages().boxes().size(), c.datesNote.isEmpty() ? 1u : 2u)
+        const std::string before = "Draw Date Winning Numbers\r\n" + CrLfLines({c.drawings.last()});
+        TfrmMaim& w = ShowTableLottery(f, c.lottery, before);
+        const bool noted =
+            !DatesNote(HistoryOf(QByteArray::fromStdString(before), CurrentLotteryShape()).dates).isEmpty();
+        ASSERT_EQ(f.messages().boxes().size(), noted ? 2u : 1u)
             << c.name << f.messages().texts().toStdString();
         f.messages().clear();
         const QString source = f.dir().file(QStringLiteral("Downloaded.txt"));
@@ -437,6 +515,60 @@ TEST(DrawingsReaders, HistoriesAsFoundReadAlikeByEveryReaderImportAndLoadDrawing
         EXPECT_EQ(ReadBytes(DrawingsFilePath), c.bytes) << c.name;
         ExpectEveryReaderTakes(f, w, c.drawings, c.name, c.named, c.notTickets, c.datesNote);
     }
+}
+
+// The last drawn drawing chosen is kept by the drawing it stood for: after the user mends a line
+// left out before it (the drawings after that line then move), the next start chooses the same
+// drawing, and "The Least 1 Drawings Numbers" picks its numbers; when the drawing is gone from the
+// file, the newest. A working state of an older build (the index alone) is still read.
+TEST(DrawingsReaders, TheChosenDrawingIsKeptByTheDrawingItStoodForAtTheNextStart) {
+    MainWindowFixture f;
+    const QString path = f.dir().file(QStringLiteral("Drawings/Test.Txt"));
+    const auto shown = [&](TfrmMaim& w, const QString& drawing) {
+        EXPECT_EQ(w.ComboDrawndata->currentText(), DateOf(drawing));
+        EXPECT_EQ(w.RzGlyphStatus1->text(), DateOf(drawing) + QStringLiteral(" - ") + NumbersOf(drawing));
+        std::vector<int> numbers = Read(drawing).numbers;
+        std::sort(numbers.begin(), numbers.end());
+        EXPECT_EQ(w.CollectRecentDrawingNumbers(1), numbers);
+    };
+    {
+        TfrmMaim& w = ShowLotteryWithDrawings(
+            f,
+            CrLfLines({kFive[0], QStringLiteral("5/5/2012 03 11 19 27 75 44 02")}) + CrLfLines(kFive.mid(1)));
+        w.ComboDrawndata->setCurrentIndex(2);
+        emit w.ComboDrawndata->activated(2);
+        shown(w, kFive[2]);
+        f.close();
+        f.end();
+    }
+    // Mended in a text editor: a drawing more before the chosen one.
+    WriteBytes(path, CrLfLines({kFive[0], QStringLiteral("5/5/2012 03 11 19 27 45 44 02")}) +
+                         CrLfLines(kFive.mid(1)));
+    {
+        TfrmMaim& w = f.show();
+        EXPECT_EQ(w.ComboDrawndata->currentIndex(), 3);
+        shown(w, kFive[2]);
+        f.close();
+        f.end();
+    }
+    // The chosen drawing taken out: the newest is chosen.
+    WriteBytes(path, CrLfLines({kFive[0], kFive[1], kFive[3], kFive[4]}));
+    {
+        TfrmMaim& w = f.show();
+        EXPECT_EQ(w.ComboDrawndata->currentIndex(), 3);
+        shown(w, kFive[4]);
+        f.close();
+        f.end();
+    }
+    // A working state of an older build: its index chooses.
+    const QString settings = f.dir().file(QStringLiteral("Test/Current_Set.ini"));
+    IniFile ini(settings);
+    ini.DeleteKey(QStringLiteral("LotteryParam"), QStringLiteral("DrawnDrawing"));
+    ini.WriteInteger(QStringLiteral("LotteryParam"), QStringLiteral("DraingsIndex"), 1);
+    ASSERT_TRUE(ini.UpdateFile());
+    TfrmMaim& w = f.show();
+    shown(w, kFive[1]);
+    f.messages().clear();
 }
 
 // A history that holds no drawing of the lottery at all is refused by Import, its first line named,
@@ -470,9 +602,9 @@ TEST(DrawingsReaders, LinesLeftOutAreToldOnceWhereverAnEditMovesThem) {
         ASSERT_NE(editor, nullptr);
         for (int i = 0; i < 2; ++i) {
             editor->drawsListBox->setCurrentRow(0);
-            WhenModal([](QWidget* add) {
+            WhenModal([i](QWidget* add) {
                 add->findChild<QLineEdit*>(QStringLiteral("RzEdit1"))
-                    ->setText(QStringLiteral("01 02 03 04 05 06 07"));
+                    ->setText(QStringLiteral("01 02 03 04 05 06 %1").arg(7 + i, 2, 10, QLatin1Char('0')));
                 add->findChild<QPushButton*>(QStringLiteral("RzBitBtn2"))->click();
             });
             editor->RzBitBtn7->click(); // Insert before the first drawing

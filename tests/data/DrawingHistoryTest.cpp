@@ -1,14 +1,17 @@
-// One reading of a drawing line for every reader, histories written day/month/year or saved as
-// UTF-16 text, and edits that keep every line they did not read.
+// One reading of a drawing line for every reader, histories written day/month/year, newest first or
+// saved as UTF-16 text, and edits that keep every line they did not read.
 #include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DrawingsFile.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -22,6 +25,13 @@ QString ReadError(const std::function<void()>& read) {
     } catch (const DrawingsFileError& e) {
         return QString::fromUtf8(e.what());
     }
+}
+
+// `count` drawings of a 6 of 49 + 1 lottery whose bonus number is drawn from its main numbers, twice
+// a week from 1/4/2020.
+const LotteryShape kSixOf49{49, 6, 1, 0};
+QStringList Drawings(int count) {
+    return TwiceWeeklyDrawings(count, QDate(2020, 1, 4), 6, 49, 49);
 }
 
 } // namespace
@@ -42,7 +52,7 @@ TEST(DrawingLine, AFormReadWithoutDoubtGivesTheSameDrawingElseAReason) {
         {"2010-02-03 01 02 03 04 05 06", "", "\"2010-02-03\" is not a date"},
         {"03.02.2010 01 02 03 04 05 06", "", "\"03.02.2010\" is not a date"},
         {"2/3/10 01 02 03 04 05 06", "", "\"2/3/10\" is not a date"},
-        {"2/3/2010,17,22,31,44,50,12", "", "give the date as month/day/year"},
+        {"2/3/2010,17,22,31,44,50,12", "", "its fields are separated by commas (,)"},
         {"2/3/2010 17,22,31,44,50,12", "", "\"17,22,31,44,50,12\" is not a number"},
         {"2/3/2010 17 22 031 44 50", "", "\"031\" is not a number"},
         {"2/3/2010 17 22\x01 31", "", "\"22\\x01\" is not a number"},
@@ -429,8 +439,8 @@ TEST(DrawingDates, AHistoryIsReadInTheOrderItsDatesShow) {
          "1/20/2010 03 13 23 33 43 20\r\n"
          "1/1/2010 04 14 24 34 44 21\r\n",
          DateOrder::Mixed,
-         {"13/1/2010 02 12 22 32 42 26", "1/20/2010 03 13 23 33 43 20", "1/1/2010 04 14 24 34 44 21"},
-         {2, 3, 4},
+         {"1/1/2010 04 14 24 34 44 21", "13/1/2010 02 12 22 32 42 26", "1/20/2010 03 13 23 33 43 20"},
+         {4, 2, 3},
          {"Line 1: \"6/1/2010 01 11 21 31 41 27\" is not a drawing: \"6/1/2010\" could be June 1, 2010 or "
           "January 6, 2010"},
          "The drawings file writes some dates month/day/year (line 3: \"1/20/2010\") and others "
@@ -544,4 +554,274 @@ TEST(DrawingDates, AYearWrittenDayFirstIsReadWhole) {
     ASSERT_EQ(history.drawings.size(), days.size());
     for (qsizetype i = 0; i < days.size(); ++i)
         EXPECT_EQ(history.drawings[i].day, days[i]) << i;
+}
+
+// The one reading takes a history's drawings in the order of their days, whatever the order of its
+// lines, counts a repeated drawing once and costs a slip only its own line; the editor writes a new
+// drawing where the file's own order puts it.
+
+// Whatever the order of the lines, the drawings are read oldest first, the newest last, each with
+// the line it stands on; a drawing repeated (the same day and numbers) is counted once and its
+// second line named; two drawings of one day with other numbers are two.
+TEST(DrawingsOrder, DrawingsAreReadInTheOrderOfTheirDaysAndARepeatIsCountedOnce) {
+    const QStringList sixty = Drawings(60);
+    const QStringList twoADay{"5/2/2012 01 02 03 04 05 06 07", "5/2/2012 11 12 13 14 15 16 17",
+                              "5/5/2012 21 22 23 24 25 26 27"};
+    const struct {
+        const char* name;
+        std::string bytes;
+        QStringList drawings; // in the order every reader takes them
+        QList<int> lines;     // the line of each
+        int repeats;          // lines named as repeats
+        bool newestFirst;
+    } cases[] = {
+        {"oldest first", CrLfLines(sixty.mid(0, 5)), sixty.mid(0, 5), {1, 2, 3, 4, 5}, 0, false},
+        {"newest first", CrLfLines(Reversed(sixty.mid(0, 5))), sixty.mid(0, 5), {5, 4, 3, 2, 1}, 0, true},
+        {"newest first, a header above",
+         "Draw Date Numbers\r\n" + CrLfLines(Reversed(sixty.mid(0, 3))),
+         sixty.mid(0, 3),
+         {4, 3, 2},
+         0,
+         true},
+        {"dates running backwards part-way",
+         CrLfLines({sixty[0], sixty[1], sixty[4], sixty[2], sixty[3], sixty[5]}),
+         sixty.mid(0, 6),
+         {1, 2, 4, 5, 3, 6},
+         0,
+         false},
+        {"a download appended with 30 drawings again", CrLfLines(sixty.mid(0, 40)) + CrLfLines(sixty.mid(10)),
+         sixty,
+         [] {
+             QList<int> lines;
+             for (int i = 1; i <= 40; ++i)
+                 lines << i;
+             for (int i = 71; i <= 90; ++i)
+                 lines << i;
+             return lines;
+         }(),
+         30, false},
+        {"two drawings of one day", CrLfLines(twoADay), twoADay, {1, 2, 3}, 0, false},
+        {"two drawings of one day, newest first", CrLfLines(Reversed(twoADay)), twoADay, {3, 2, 1}, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const HistoryDrawings history = HistoryOf(QByteArray::fromStdString(c.bytes), kSixOf49);
+        EXPECT_EQ(history.Texts(), c.drawings);
+        EXPECT_EQ(history.lines, c.lines);
+        EXPECT_EQ(history.dates.newestFirst, c.newestFirst);
+        const int header = c.bytes.rfind("Draw", 0) == 0 ? 1 : 0;
+        ASSERT_EQ(history.leftOut.size(), c.repeats + header) << history.leftOut.join('\n').toStdString();
+        for (int i = 0; i < c.repeats; ++i)
+            EXPECT_EQ(history.leftOut[header + i],
+                      QStringLiteral("Line %1: \"%2\" repeats the drawing of line %3, and is counted once.")
+                          .arg(41 + i)
+                          .arg(sixty[10 + i])
+                          .arg(11 + i));
+    }
+}
+
+// The first reading says once that a file lists its drawings newest first, with how it writes its
+// dates.
+TEST(DrawingsOrder, TheNoteSaysAFileIsListedNewestFirst) {
+    const QStringList dayFirst{"27/2/2012 05 15 25 35 45 07", "13/1/2012 02 12 22 32 42 39"};
+    const struct {
+        std::string bytes;
+        QString note;
+    } cases[] = {
+        {CrLfLines(Drawings(3)), QString()},
+        {CrLfLines(Reversed(Drawings(3))),
+         QStringLiteral("The drawings file lists its drawings newest first (line 1: \"1/11/2020\"): every "
+                        "window takes them in the order of their days, the newest last, and Edit Drawings "
+                        "adds a new drawing at the top.")},
+        {CrLfLines(dayFirst),
+         QStringLiteral(
+             "The drawings file writes its dates day/month/year (line 1: \"27/2/2012\"), and every "
+             "date of it is read so; Edit Drawings writes a new drawing's date so too. It lists "
+             "its drawings newest first (line 1: \"27/2/2012\"): every window takes them in the "
+             "order of their days, the newest last, and Edit Drawings adds a new drawing at the "
+             "top.")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DatesNote(HistoryOf(QByteArray::fromStdString(c.bytes), kSixOf49).dates), c.note);
+}
+
+// One date typed the other way round in a history whose dates show their order costs its own line
+// only: it is left out and named, and Drawings Update takes the file; a file with many dates of
+// each order stays one whose dates are read as one day only.
+TEST(DrawingsOrder, ADateTypedTheOtherWayCostsItsOwnLineOnly) {
+    QStringList monthFirst = Drawings(300);
+    const int strayAt = 200;
+    const QString stray = QStringLiteral("25/12/2021 03 09 15 21 27 33 39");
+    monthFirst.insert(strayAt, stray);
+    HistoryDrawings history = HistoryOf(QByteArray::fromStdString(CrLfLines(monthFirst)), kSixOf49);
+    EXPECT_EQ(history.dates.order, DateOrder::MonthFirst);
+    EXPECT_EQ(history.drawings.size(), 300);
+    ASSERT_EQ(history.leftOut.size(), 1) << history.leftOut.join('\n').toStdString();
+    EXPECT_EQ(history.leftOut[0],
+              QStringLiteral("Line %1: \"%2\" is not a drawing: \"25/12/2021\" is not a date; give it as "
+                             "month/day/year (12/25/2012).")
+                  .arg(strayAt + 1)
+                  .arg(stray));
+    EXPECT_EQ(HistoryMisfit(QByteArray::fromStdString(CrLfLines(monthFirst)), kSixOf49,
+                            QStringLiteral("the download")),
+              QString());
+    EXPECT_EQ(DatesNote(history.dates), QString());
+    // Another misfit still refuses a download: its every line is a drawing.
+    QStringList withAbove = monthFirst;
+    withAbove.insert(5, QStringLiteral("1/18/2020 03 11 19 27 75 44 02"));
+    EXPECT_TRUE(
+        HistoryMisfit(QByteArray::fromStdString(CrLfLines(withAbove)), kSixOf49,
+                      QStringLiteral("the download"))
+            .startsWith(QStringLiteral("Line 6 of the download: \"1/18/2020 03 11 19 27 75 44 02\"")));
+
+    // The same the other way round: a day/month/year history and one date month first.
+    QStringList dayFirst;
+    for (const QString& line : Drawings(300)) {
+        const DrawingLine read = ReadDrawingLine(line);
+        dayFirst << DateText(read.day, DateOrder::DayFirst) + QLatin1Char(' ') + read.NumbersText();
+    }
+    dayFirst.insert(10, QStringLiteral("12/25/2021 03 09 15 21 27 33 39"));
+    history = HistoryOf(QByteArray::fromStdString(CrLfLines(dayFirst)), kSixOf49);
+    EXPECT_EQ(history.dates.order, DateOrder::DayFirst);
+    EXPECT_EQ(history.drawings.size(), 300);
+    ASSERT_EQ(history.leftOut.size(), 1);
+    EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 11: \"12/25/2021")));
+
+    // Many dates of each order: both ways, and a date that can be two days is left out.
+    QStringList mixed = Drawings(40);
+    for (int i = 0; i < 40; i += 4) {
+        const DrawingLine read = ReadDrawingLine(mixed[i]);
+        mixed[i] = DateText(read.day, DateOrder::DayFirst) + QLatin1Char(' ') + read.NumbersText();
+    }
+    history = HistoryOf(QByteArray::fromStdString(CrLfLines(mixed)), kSixOf49);
+    EXPECT_EQ(history.dates.order, DateOrder::Mixed);
+    EXPECT_GT(history.leftOut.size(), 1);
+}
+
+// A line whose fields a spreadsheet separated by semicolons or commas is refused for what separates
+// them, not for its date.
+TEST(DrawingsOrder, ALineOfCommaOrSemicolonSeparatedFieldsIsToldWhatSeparatesThem) {
+    const struct {
+        const char* line;
+        DateOrder order;
+        const char* why;
+    } cases[] = {
+        {"03/02/2010;17;22;36;37;52;24", DateOrder::MonthFirst,
+         "\"03/02/2010;17;22;36;37;52;24\" is not a drawing: its fields are separated by semicolons (;); "
+         "separate the date, written month/day/year (12/25/2012), and the drawn numbers by blanks or tabs."},
+        {"25/12/2010,17,22,36,37,52,24", DateOrder::DayFirst,
+         "\"25/12/2010,17,22,36,37,52,24\" is not a drawing: its fields are separated by commas (,); "
+         "separate the date, written day/month/year (25/12/2012), and the drawn numbers by blanks or tabs."},
+        {"3/2/2010;17;22 36 37 52 24", DateOrder::MonthFirst, "its fields are separated by semicolons (;)"},
+    };
+    for (const auto& c : cases) {
+        const DrawingLine read = ReadDrawingLine(QString::fromLatin1(c.line), c.order);
+        EXPECT_FALSE(read.Read()) << c.line;
+        EXPECT_TRUE(read.why.contains(QString::fromLatin1(c.why))) << read.why.toStdString();
+        EXPECT_FALSE(read.why.contains(QStringLiteral("give the date as"))) << read.why.toStdString();
+    }
+}
+
+// Add into a history listed newest first writes the new drawing at its top (below a header line),
+// Insert below the drawing it goes before; every other byte stays. A drawing the history holds
+// already is refused, and nothing is written.
+TEST(DrawingsOrder, TheEditorWritesANewDrawingWhereTheFilesOrderPutsIt) {
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString path = dir.file(QStringLiteral("Own/Newest.Txt"));
+    const std::string newestFirst = "Draw Date Numbers\n"
+                                    "1/11/2020 15 21 27 33 39 45 02\n"
+                                    "\n"
+                                    "1/7/2020 08 14 20 26 32 38 44\n"
+                                    "1/4/2020 01 07 13 19 25 31 37";
+    WriteBytes(path, newestFirst);
+    DrawingsEdit edit = AddDrawing(path, QStringLiteral("1/14/2020 01 02 03 04 05 06 07"), kSixOf49);
+    EXPECT_TRUE(edit.written);
+    EXPECT_EQ(ReadBytes(path), "Draw Date Numbers\n"
+                               "1/14/2020 01 02 03 04 05 06 07\n"
+                               "1/11/2020 15 21 27 33 39 45 02\n"
+                               "\n"
+                               "1/7/2020 08 14 20 26 32 38 44\n"
+                               "1/4/2020 01 07 13 19 25 31 37");
+    EXPECT_EQ(edit.drawings.last().Text(), QStringLiteral("1/14/2020 01 02 03 04 05 06 07"));
+
+    // An older drawing goes where its day puts it; one older than all, at the end.
+    WriteBytes(path, newestFirst);
+    AddDrawing(path, QStringLiteral("1/8/2020 01 02 03 04 05 06 07"), kSixOf49);
+    AddDrawing(path, QStringLiteral("1/1/2020 01 02 03 04 05 06 07"), kSixOf49);
+    EXPECT_EQ(ReadBytes(path), "Draw Date Numbers\n"
+                               "1/11/2020 15 21 27 33 39 45 02\n"
+                               "\n"
+                               "1/8/2020 01 02 03 04 05 06 07\n"
+                               "1/7/2020 08 14 20 26 32 38 44\n"
+                               "1/4/2020 01 07 13 19 25 31 37\n"
+                               "1/1/2020 01 02 03 04 05 06 07\n");
+
+    // Insert before the oldest drawing (index 0): below its line, the last without a line end.
+    WriteBytes(path, newestFirst);
+    edit = InsertDrawing(path, 0, QStringLiteral("1/2/2020 01 02 03 04 05 06 07"), kSixOf49);
+    EXPECT_EQ(ReadBytes(path), newestFirst + "\n1/2/2020 01 02 03 04 05 06 07");
+    EXPECT_EQ(edit.drawings.first().Text(), QStringLiteral("1/2/2020 01 02 03 04 05 06 07"));
+    WriteBytes(path, newestFirst);
+    InsertDrawing(path, 1, QStringLiteral("1/5/2020 01 02 03 04 05 06 07"), kSixOf49);
+    EXPECT_EQ(ReadBytes(path), "Draw Date Numbers\n"
+                               "1/11/2020 15 21 27 33 39 45 02\n"
+                               "\n"
+                               "1/7/2020 08 14 20 26 32 38 44\n"
+                               "1/5/2020 01 02 03 04 05 06 07\n"
+                               "1/4/2020 01 07 13 19 25 31 37");
+
+    // The same drawing again is refused.
+    WriteBytes(path, newestFirst);
+    EXPECT_EQ(
+        ReadError([&] { AddDrawing(path, QStringLiteral("1/7/2020 08 14 20 26 32 38 44"), kSixOf49); }),
+        QStringLiteral("The drawings file holds this drawing already, on line 4: \"1/7/2020 08 14 20 26 32 "
+                       "38 44\". Nothing was added."));
+    EXPECT_EQ(ReadBytes(path), newestFirst);
+    // An edit of the drawing at an index changes the line it stands on.
+    edit = ModifyDrawing(path, 2, QStringLiteral("1/11/2020 15 21 27 33 39 45 03"), kSixOf49);
+    EXPECT_EQ(ReadBytes(path), "Draw Date Numbers\n"
+                               "1/11/2020 15 21 27 33 39 45 03\n"
+                               "\n"
+                               "1/7/2020 08 14 20 26 32 38 44\n"
+                               "1/4/2020 01 07 13 19 25 31 37");
+    DeleteDrawing(path, 0, kSixOf49);
+    EXPECT_EQ(ReadBytes(path), "Draw Date Numbers\n"
+                               "1/11/2020 15 21 27 33 39 45 03\n"
+                               "\n"
+                               "1/7/2020 08 14 20 26 32 38 44\n");
+}
+
+// A lottery whose bonus number is drawn from its main numbers (no pool of its own) takes no bonus
+// number above its highest number today.
+TEST(DrawingsOrder, ABonusNumberOfALotteryWithoutAPoolOfItsOwnIsAtMostItsHighest) {
+    EXPECT_TRUE(DrawingFits(QStringLiteral("1/4/2020 01 07 13 19 25 31 49"), kSixOf49, DrawingRules::Today));
+    const QString fifty = QStringLiteral("1/4/2020 01 07 13 19 25 31 50");
+    EXPECT_TRUE(DrawingMisfit(fifty, kSixOf49, DrawingRules::Today)
+                    .contains(QStringLiteral("the bonus number 50 is above 49, the highest bonus number")));
+    EXPECT_TRUE(DrawingRuleText(kSixOf49, DrawingRules::Today)
+                    .contains(QStringLiteral("then 1 bonus number from 1 to 49 or none")));
+    TestProgramDir dir;
+    QDir().mkpath(dir.file(QStringLiteral("Own")));
+    const QString path = dir.file(QStringLiteral("Own/Drawings.Txt"));
+    WriteBytes(path, "1/4/2020 01 07 13 19 25 31 37\r\n");
+    EXPECT_FALSE(ReadError([&] { AddDrawing(path, fifty, kSixOf49); }).isEmpty());
+    EXPECT_EQ(ReadBytes(path), "1/4/2020 01 07 13 19 25 31 37\r\n");
+}
+
+// NULs alone on both sides of the byte pairs, as many on each, or in runs, are no UTF-16 text: a
+// file written over in part. UTF-16 has its NULs alone, all on one side.
+TEST(DrawingsOrder, NulsOnBothSidesOrInRunsAreNoUtf16Text) {
+    std::string bothSides;
+    for (int i = 0; i < 400; ++i)
+        bothSides += std::string("ab\0c\0", 5);
+    std::string runs; // a date, then its numbers written over with NULs
+    for (int i = 0; i < 400; ++i)
+        runs += "1/4/2020" + std::string(12, '\0') + "\r\n";
+    for (const std::string& bytes : {bothSides, runs})
+        EXPECT_FALSE(IsUtf16Text(QByteArray::fromStdString(bytes)))
+            << QByteArray::fromStdString(bytes.substr(0, 24)).toPercentEncoding().constData();
+    EXPECT_TRUE(IsUtf16Text(QByteArray::fromStdString(std::string("1\0/\0"
+                                                                  "4\0/\0",
+                                                                  8))));
 }

@@ -284,6 +284,8 @@ TEST(DrawingsFile, NewLineIsTheDateWithoutLeadingZerosAndTheTrimmedNumbers) {
         EXPECT_EQ(NewDrawingLine(c.date, c.numbers), c.line);
 }
 
+// Each change below keeps the drawings in the order of their days: the drawings read are the file's
+// lines.
 TEST(DrawingsFile, EditorChanges) {
     const std::string three = "1/1/2012 01\r\n1/2/2012 02\r\n1/3/2012 03\r\n";
     enum Op { Modify, Delete, Add, Insert };
@@ -296,15 +298,15 @@ TEST(DrawingsFile, EditorChanges) {
         bool written;
         std::string after;
     } cases[] = {
-        {"modify the middle", true, Modify, 1, "  9/9/2012 09 ", true,
-         "1/1/2012 01\r\n9/9/2012 09\r\n1/3/2012 03\r\n"},
+        {"modify the middle", true, Modify, 1, "  1/2/2012 09 ", true,
+         "1/1/2012 01\r\n1/2/2012 09\r\n1/3/2012 03\r\n"},
         {"modify nothing selected", true, Modify, -1, "x", false, three},
         {"modify past the end", true, Modify, 3, "x", false, three},
         {"delete the last", true, Delete, 2, "", true, "1/1/2012 01\r\n1/2/2012 02\r\n"},
         {"delete nothing selected", true, Delete, -1, "", false, three},
         {"add", true, Add, -1, "1/4/2012 04", true, three + "1/4/2012 04\r\n"},
         {"add to no file", false, Add, -1, "1/4/2012 04", true, "1/4/2012 04\r\n"},
-        {"insert before the first", true, Insert, 0, "1/9/2012 09 07", true, "1/9/2012 09 07\r\n" + three},
+        {"insert before the first", true, Insert, 0, "12/9/2011 09 07", true, "12/9/2011 09 07\r\n" + three},
         {"insert nothing selected", true, Insert, -1, "1/9/2012 09", false, three},
         {"insert into no file", false, Insert, 0, "1/9/2012 09", false, ""},
         {"modify no file", false, Modify, 0, "x", false, ""},

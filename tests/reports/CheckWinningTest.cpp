@@ -122,8 +122,10 @@ TEST(CheckWinning, FivePlusOneSplitsTicketsAndWinningNumbersAlike) {
         // Winning numbers without the bonus ball: all main, no bonus.
         {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}, "5 + 0"},
         {{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10, 1}, "0 + 0"},
-        // Longer lists: the last number is the bonus part, all before it main.
-        {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, "6 + 1"},
+        // A longer drawing (bonus numbers of earlier rules): its first 5 are its main numbers, all
+        // after them bonus numbers.
+        {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 5, 6, 7}, "5 + 1"},
+        {{1, 2, 3, 4, 5, 6, 7}, {1, 2, 3, 4, 6, 7}, "4 + 1"},
     };
     for (const auto& c : cases) {
         const TicketMatch m = CountMatches(c.winning, c.ticket, 5, 1);
@@ -138,6 +140,29 @@ TEST(CheckWinning, FivePlusOneSplitsTicketsAndWinningNumbersAlike) {
     d.run("01 02 03 04 05 06", MatchRelation::Equal, 5, 5, 1);
     EXPECT_EQ(d.rows(), (std::vector<Row>{{"1", "1", "01 02 03 04 05 09 ", "5 + 0"},
                                           {"2", "2", "01 02 03 04 05 06 ", "5 + 1"}}));
+}
+
+// A drawing of earlier rules with 6 main numbers and 2 bonus numbers, checked in a 6 of 49 + 1
+// lottery: its first 6 numbers are its main numbers, whatever follows them.
+TEST(CheckWinning, ADrawingsFirstNumbersUpToTheDrawnCountAreItsMainNumbers) {
+    const std::vector<int> sixPlusTwo{6, 28, 32, 37, 38, 45, 40, 12};
+    const struct {
+        std::vector<int> ticket;
+        const char* matched;
+    } cases[] = {
+        {{6, 28, 32, 37, 38, 40}, "5 + 0"},
+        {{1, 2, 3, 4, 5, 40}, "0 + 0"},
+        {{6, 28, 32, 37, 38, 45}, "6 + 0"},
+        {{6, 28, 32, 37, 38, 45, 40}, "6 + 1"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MatchedText(CountMatches(sixPlusTwo, c.ticket, 6, 1), 1), c.matched)
+            << ::testing::PrintToString(c.ticket);
+    CheckDatabase d;
+    d.writeStore(StoreBytes({TicketBytes({6, 28, 32, 37, 38, 40}), TicketBytes({1, 2, 3, 4, 5, 40})}));
+    d.run("06 28 32 37 38 45 40 12", MatchRelation::GreaterOrEqual, 0, 6, 1);
+    EXPECT_EQ(d.rows(), (std::vector<Row>{{"1", "1", "06 28 32 37 38 40 ", "5 + 0"},
+                                          {"2", "2", "01 02 03 04 05 40 ", "0 + 0"}}));
 }
 
 TEST(CheckWinning, TicketNumbersCountEveryTicketAcrossPagesAndThreads) {

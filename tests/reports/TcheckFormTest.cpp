@@ -218,6 +218,23 @@ TEST(CheckForm, TheDrawingWithItsBonusBallIsShownWhole) {
     });
 }
 
+// Checked against a drawing of earlier rules, 6 main numbers and 2 bonus numbers in a 6 of 49 + 1
+// history (newest first), the drawing's first 6 numbers are its main numbers: a ticket of 5 of
+// them and the first bonus number is no jackpot.
+TEST(CheckForm, ADrawingsFirstNumbersUpToTheDrawnCountAreItsMainNumbers) {
+    CheckWindow w("6/4/2012 06 28 32 37 38 45 40 12\r\n6/1/2012 01 05 11 23 45 47 02\r\n",
+                  StoreBytes({TicketBytes({6, 28, 32, 37, 38, 40}), TicketBytes({1, 2, 3, 4, 5, 40})}), 1);
+    w.f.messages().clear();
+    w.Open("CheckWinning1", [&](TcheckForm& form) {
+        EXPECT_EQ(form.fromComboBox->currentText(), QStringLiteral("6/4/2012"));
+        EXPECT_EQ(form.winRzEdit->text(), QStringLiteral("06 28 32 37 38 45 40 12"));
+        form.winfhRzComboBox->setCurrentIndex(3); // >=
+        form.winRzComboBox->setCurrentIndex(form.winRzComboBox->findText(QStringLiteral("0")));
+        form.BtnPost->click();
+        EXPECT_EQ(Rows(form), (QStringList{"1|1|06 28 32 37 38 40 |5 + 0", "2|2|01 02 03 04 05 40 |0 + 0"}));
+    });
+}
+
 TEST(CheckForm, ABadWinningTextKeepsTheOldRows) {
     CheckWindow w;
     w.Open("CheckWinning1", [&](TcheckForm& form) {

@@ -3,8 +3,10 @@
 // Drawings files as a user places them by hand: other systems' line ends and blank lines between
 // the drawings.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 // The line ends a drawings file comes with: CR LF, LF, CR, and CR CR LF (a CR LF text converted
@@ -41,4 +43,37 @@ inline std::string Utf16Text(const std::string& text, bool bigEndian, bool mark)
 }
 inline std::string Utf16Text(const char* text, bool bigEndian, bool mark) {
     return Utf16Text(std::string(text), bigEndian, mark);
+}
+
+// `count` drawings twice a week (3, then 4 days apart) from `first`, oldest first, their dates
+// month/day/year: `drawn` different numbers from 1 to `highest`, then a bonus number from 1 to
+// `bonusHighest` (none when it is 0), as two-digit texts.
+inline QStringList TwiceWeeklyDrawings(int count, QDate first, int drawn, int highest, int bonusHighest) {
+    QStringList drawings;
+    QDate day = first;
+    const int step = highest / drawn;
+    for (int i = 0; i < count; ++i) {
+        QString line = QStringLiteral("%1/%2/%3").arg(day.month()).arg(day.day()).arg(day.year());
+        for (int k = 0; k < drawn; ++k)
+            line += QStringLiteral(" %1").arg((i * 7 + k * step) % highest + 1, 2, 10, QLatin1Char('0'));
+        if (bonusHighest > 0)
+            line += QStringLiteral(" %1").arg(i % bonusHighest + 1, 2, 10, QLatin1Char('0'));
+        drawings << line;
+        day = day.addDays(i % 2 == 0 ? 3 : 4);
+    }
+    return drawings;
+}
+
+// The lines, each followed by CR LF.
+inline std::string CrLfLines(const QStringList& lines) {
+    std::string text;
+    for (const QString& line : lines)
+        text += line.toLatin1().toStdString() + "\r\n";
+    return text;
+}
+
+// The lines from the last to the first: a history listed newest first.
+inline QStringList Reversed(QStringList lines) {
+    std::reverse(lines.begin(), lines.end());
+    return lines;
 }
