@@ -230,8 +230,19 @@ void TDrawingsForm::RzBitBtn7Click() {
     if (!AskNewDrawing(line))
         return;
     const int index = drawsListBox->currentItem() != nullptr ? drawsListBox->currentRow() : -1;
-    ShowEdited([&] { return InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).drawings; },
-               index, QStringLiteral("the new drawing"));
+    // The new drawing takes its place among the drawings by its day: it is chosen there.
+    int inserted = index;
+    const auto insert = [&] {
+        QList<DrawingLine> drawings =
+            InsertDrawing(DrawingsFilePath, index, line, CurrentLotteryShape()).drawings;
+        const QString added = SameDrawingKey(ReadDrawingLine(line));
+        for (qsizetype i = 0; i < drawings.size(); ++i)
+            if (SameDrawingKey(drawings[i]) == added)
+                inserted = static_cast<int>(i);
+        return drawings;
+    };
+    if (ShowEdited(insert, index, QStringLiteral("the new drawing")))
+        SelectIndex(inserted);
 }
 
 void TDrawingsForm::RzBitBtn5Click() {

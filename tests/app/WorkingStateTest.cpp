@@ -12,6 +12,7 @@ namespace {
 WorkingState SampleState() {
     WorkingState s;
     s.draingsIndex = 3621;
+    s.drawnDrawing = QStringLiteral("11/19/2025 04 10 21 24 30 44 45");
     s.selectedNumbers = QStringLiteral("03 07 41 ");
     s.formulaIndex = 2;
     s.forWIndex = 2;
@@ -46,6 +47,7 @@ TEST(WorkingState, IsWrittenKeyByKeyBesideTheTemplateAndOtherSections) {
     EXPECT_EQ(ReadBytes(path), "[LotteryParam]\r\n"
                                "ProgramName=Ballcaster XP 2012\r\n"
                                "DraingsIndex=3621\r\n"
+                               "DrawnDrawing=11/19/2025 04 10 21 24 30 44 45\r\n"
                                "SelectedNumbers=03 07 41 \r\n"
                                "FormulaIndex=2\r\n"
                                "ForWIndex=2\r\n"
@@ -99,6 +101,7 @@ TEST(WorkingState, RoundTripsThroughARealFile) {
     const WorkingState r = ReadWorkingState(ini);
     const WorkingState s = SampleState();
     EXPECT_EQ(r.draingsIndex, s.draingsIndex);
+    EXPECT_EQ(r.drawnDrawing, s.drawnDrawing);
     EXPECT_EQ(r.selectedNumbers, QStringLiteral("03 07 41")) << "values are read without their outer blanks";
     EXPECT_EQ(r.formulaIndex, s.formulaIndex);
     EXPECT_EQ(r.forWIndex, s.forWIndex);
@@ -124,6 +127,7 @@ TEST(WorkingState, MissingKeysReadAsTheirDefaults) {
     IniFile empty;
     const WorkingState r = ReadWorkingState(empty);
     EXPECT_EQ(r.draingsIndex, -1);
+    EXPECT_EQ(r.drawnDrawing, QString());
     EXPECT_EQ(r.formulaIndex, -1);
     EXPECT_EQ(r.forWIndex, 1);
     EXPECT_EQ(r.rightCountValue, QStringLiteral("&&"));

@@ -215,7 +215,8 @@ TEST(DrawingsEditor, AddAndInsertTakeTheDrawingFromTheAddDialog) {
     } cases[] = {
         {"add", kThree.c_str(), false, 1, " 07 08 ", kThree + "3/4/2013 07 08\r\n", 1, "1/2/2012 03 04"},
         {"add to no file", nullptr, false, -2, "07 08", "3/4/2013 07 08\r\n", -1, "3/4/2013 07 08"},
-        {"insert before the first", kThree.c_str(), true, 0, "07 08", "3/4/2013 07 08\r\n" + kThree, 0,
+        // The new drawing is written above the first line, and chosen where its day puts it.
+        {"insert before the first", kThree.c_str(), true, 0, "07 08", "3/4/2013 07 08\r\n" + kThree, 3,
          "3/4/2013 07 08"},
         {"insert nothing selected", kThree.c_str(), true, -2, "07 08", kThree, -1, "12/25/2012 05 06"},
         {"closed without Ok", kThree.c_str(), false, 1, nullptr, kThree, 1, "1/2/2012 03 04"},
