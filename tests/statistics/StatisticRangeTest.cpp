@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 false,
                                 1,
                                 2,
-                                {"1/1/2020", "1/2/2020"}},
+                                // in the order of their days: the last line's drawing comes third
+                                {"1/1/2020", "1/1/2020"}},
                       RangeCase{"blank lines are no drawings",
                                 "1/1/2020 01 02 03 04 05 06\r\n\r\n1/2/2020 03 04 05 06 07 08\r\n",
                                 true,
