@@ -180,7 +180,7 @@ void TfrmMaim::BuildStandardPage() {
         RzButton[k - 1] = b;
         numbers->addWidget(b, (k - 1) / 10, (k - 1) % 10);
     }
-    MoveUpDownByRows(RzButton);
+    SetNumberButtonKeys(RzButton);
     layout->addLayout(numbers);
 
     auto* commands = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "SharedRandom.h"
 #include "platform/Controls.h"
+#include "platform/OkButton.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -60,8 +61,10 @@ void PickAtRandom(int count, std::span<QPushButton* const> buttons,
     }
 }
 
-void MoveUpDownByRows(const std::array<QPushButton*, 80>& buttons) {
+void SetNumberButtonKeys(const std::array<QPushButton*, 80>& buttons) {
     auto* keys = new RowKeys(buttons, buttons[0]->parent());
-    for (QPushButton* button : buttons)
+    for (QPushButton* button : buttons) {
         button->installEventFilter(keys);
+        MakeToggleButton(button);
+    }
 }

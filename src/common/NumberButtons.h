@@ -19,7 +19,8 @@ void PickAtRandom(int count, std::span<QPushButton* const> buttons,
                   const std::function<bool(const QPushButton*)>& pickable,
                   const std::function<void(QPushButton*)>& click);
 
-// Up and Down on a number button go to the button of the same column in the row above or below
-// (the buttons stand 10 a row, number 1 first), passing over buttons that cannot take the focus;
-// on the top or bottom row the focus stays. Left and Right keep their own meaning.
-void MoveUpDownByRows(const std::array<QPushButton*, 80>& buttons);
+// The keys on the number buttons. Up and Down go to the button of the same column in the row above
+// or below (the buttons stand 10 a row, number 1 first), passing over buttons that cannot take the
+// focus; on the top or bottom row the focus stays. Left and Right keep their own meaning. Space picks
+// or un-picks the number, Return never does: in a dialog whose Ok is the default it presses Ok.
+void SetNumberButtonKeys(const std::array<QPushButton*, 80>& buttons);

@@ -79,7 +79,7 @@ TnumPanelForm::TnumPanelForm(QWidget* owner) : QDialog(owner) {
         numbers->addWidget(button, (k - 1) / 10, (k - 1) % 10);
         connect(button, &QPushButton::clicked, this, Guarded([this, button] { RzButton1Click(button); }));
     }
-    MoveUpDownByRows(RzButton);
+    SetNumberButtonKeys(RzButton);
     sheetLayout->addLayout(numbers);
 
     RzButton81 = Button(QStringLiteral("RzButton81"), QStringLiteral("Random"), sheet);

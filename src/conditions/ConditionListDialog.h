@@ -24,7 +24,8 @@ class QVBoxLayout;
 // memo, "......" and its positions into the current row of the filters query.
 //
 // The opener sets Kind, the caption and the controls of the kind, fills the list and the logic
-// controls from the stored memo (FillFromMemo), and shows the dialog modally.
+// controls from the stored memo (FillFromMemo), and shows the dialog modally. Each editor makes Ok
+// its default button once its own controls are made: Return presses it from every field.
 class ConditionListDialog : public QDialog {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "filtering/AdvancedMemo.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ModalWindows.h"
+#include "platform/OkButton.h"
 #include "platform/Trim.h"
 
 #include <QComboBox>
@@ -57,6 +58,7 @@ Tadv1Form::Tadv1Form(QWidget* owner) : ConditionListDialog(owner, QStringLiteral
                                          intervaltc2Label, RzEdit1, senumberRzBitBtn})
         hidden->hide();
     fconditionEdit->setFocus();
+    MakeOkTheDefault(BitBtnOk);
 
     connect(fnameRzComboBox, &QComboBox::activated, this, Guarded([this] { fnameRzComboBoxChange(); }));
     connect(senumberRzBitBtn, &QPushButton::clicked, this, Guarded([this] { senumberRzBitBtnClick(); }));

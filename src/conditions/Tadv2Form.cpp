@@ -6,6 +6,7 @@
 #include "data/LotteryState.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ModalWindows.h"
+#include "platform/OkButton.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 #include "statistics/StatisticFormOpener.h"
@@ -53,6 +54,7 @@ Tadv2Form::Tadv2Form(QWidget* owner) : ConditionListDialog(owner, QStringLiteral
     residueCheckGroup->hide();
     RzEdit1->setFocus();
     RzEdit1->installEventFilter(this);
+    MakeOkTheDefault(BitBtnOk);
 
     connect(senumberRzBitBtn, &QPushButton::clicked, this, Guarded([this] { senumberRzBitBtnClick(); }));
     connect(StatisticBitBtn, &QPushButton::clicked, this, Guarded([this] { StatisticBitBtnClick(); }));

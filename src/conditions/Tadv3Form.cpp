@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 #include "platform/Trim.h"
 #include "statistics/StatisticFormOpener.h"
 
@@ -163,6 +164,7 @@ Tadv3Form::Tadv3Form(QWidget* owner) : QDialog(owner) {
     layout->addWidget(pages);
     layout->addLayout(buttons);
     setMinimumWidth(620);
+    MakeOkTheDefault(BitBtnOk);
 
     connect(fromComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));
     connect(toComboBox, &QComboBox::activated, this, Guarded([this] { fromComboBoxChange(); }));

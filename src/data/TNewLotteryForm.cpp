@@ -44,6 +44,8 @@ TNewLotteryForm::TNewLotteryForm(QWidget* owner) : QDialog(owner) {
 
     LayOutPagedDialog(this, RzPageControl1, {}, {RzBitBtn2, RzBitBtn3});
     resize(380, 330);
+    // The keys go to its first field, not to the page's tab.
+    ComboGroups->setFocus(Qt::OtherFocusReason);
 
     connect(ComboGroups, &QComboBox::activated, this, Guarded([this] { ComboGroupsChange(); }));
     connect(RzComboBox2, &QComboBox::activated, this, Guarded([this] { RzComboBox2Change(); }));

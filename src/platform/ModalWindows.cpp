@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,67 @@ bool StaysOnTop(const QWidget* widget) {
     const Qt::WindowType type = widget->windowType();
     return (type == Qt::Window || type == Qt::Dialog) && widget->isVisible() && !widget->isMinimized() &&
            widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint) && widget->windowHandle() != nullptr;
+}
+
+// Hands the activation back to the window the user was in when a modal window that stands above a
+// window that stays on top closes: the window manager would hand it to the window beneath (the
+// statistics window), and the keys would go there. One for each such window, armed at each opening.
+class ActivationBack : public QObject {
+public:
+    explicit ActivationBack(QWidget& window) : QObject(&window), window_(&window) {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+
+    // The one of the window, made at its first opening.
+    static ActivationBack& Of(QWidget& window) {
+        if (QObject* made = window.findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly))
+            return *static_cast<ActivationBack*>(made);
+        return *new ActivationBack(window);
+    }
+
+    // The window to hand the activation back to at the next closing, unless one is set already
+    // (a window shown and then run modally opens once).
+    void Arm(QWidget* opener) {
+        if (opener_.isNull())
+            opener_ = opener;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window minimized stays visible: only its closing hands the activation back.
+        if (watched == window_ && event->type() == QEvent::Hide && !window_->isVisible()) {
+            // Once the platform (or the window manager) has handed the activation to the window
+            // beneath, as it does when it has taken the closed window away.
+            if (QWidget* opener = std::exchange(opener_, nullptr))
+                QTimer::singleShot(0, opener, [opener] {
+                    if (opener->isVisible() && !opener->isMinimized())
+                        opener->activateWindow();
+                });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr char kName[] = "activationBack";
+    QWidget* window_;
+    QPointer<QWidget> opener_;
+};
+
+// The window the user is in as `window` opens over it: the active one, else its owner's.
+QWidget* Opener(const QWidget& window) {
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active != &window)
+        return active;
+    return window.parentWidget() != nullptr ? window.parentWidget()->window() : nullptr;
+}
+
+// Stands the window above every window that stays on top, and hands the activation back to the
+// window it opened over when it closes.
+void OpenAboveStayOnTop(QWidget& window) {
+    QWidget* opener = Opener(window);
+    if (StackAboveStayOnTop(window) == nullptr || opener == nullptr)
+        return;
+    ActivationBack::Of(window).Arm(opener);
 }
 
 } // namespace
@@ -63,11 +128,11 @@ QWidget* StackAboveStayOnTop(QWidget& window) {
 }
 
 int ExecModal(QDialog& dialog) {
-    StackAboveStayOnTop(dialog);
+    OpenAboveStayOnTop(dialog);
     return dialog.exec();
 }
 
 void ShowModal(QWidget& window) {
-    StackAboveStayOnTop(window);
+    OpenAboveStayOnTop(window);
     window.show();
 }

@@ -8,7 +8,8 @@ class QWidget;
 // window included: the dialog would take every click while nobody can see it. Every dialog, box
 // and progress window of the program is therefore opened through these functions, which stand it
 // above such a window: it becomes that window's transient, which the window manager keeps above
-// it, also when the user clicks the window beneath.
+// it, also when the user clicks the window beneath. When such a window closes, the window the user
+// was in as it opened (the active one, else its owner's) is active again, not the window beneath.
 
 // Runs the dialog modally (QDialog::exec) above every window of the program that stays on top,
 // and returns its result.

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
@@ -32,14 +33,29 @@ private:
     QComboBox* box_;
 };
 
+// Marks a button whose click turns a state on or off.
+constexpr char kToggles[] = "togglesOnClick";
+
+// Whether Return pressed on the button presses it: a command does, a toggle never.
+bool TakesReturn(const QPushButton* button) {
+    return !button->isCheckable() && !button->property(kToggles).toBool();
+}
+
 } // namespace
 
+void MakeToggleButton(QPushButton* button) {
+    button->setProperty(kToggles, true);
+    button->setAutoDefault(false);
+}
+
 void MakeOkTheDefault(QPushButton* ok) {
-    // Every push button of the dialog takes Return while it has the focus; Ok takes it otherwise.
+    // Every command button of the dialog takes Return while it has the focus; Ok takes it
+    // otherwise, on a toggle too: a button that is not auto-default passes Return to the dialog,
+    // which presses its default button.
     QWidget* dialog = ok->window();
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
         if (button->window() == dialog)
-            button->setAutoDefault(true);
+            button->setAutoDefault(TakesReturn(button));
     ok->setDefault(true);
     for (QComboBox* box : dialog->findChildren<QComboBox*>()) {
         if (box->window() != dialog || !box->isEditable())

@@ -4,6 +4,7 @@
 #include "app/WidgetNaming.h"
 #include "data/DataMod.h"
 #include "platform/HandlerGuard.h"
+#include "platform/OkButton.h"
 #include "platform/QueryModel.h"
 
 #include <QHBoxLayout>
@@ -48,7 +49,8 @@ TfilterrepForm::TfilterrepForm(QWidget* owner) : QDialog(owner) {
     editPopupMenu = AddGridSaveMenu(DBGridEhFBase);
 
     BitBtnCnacel = Named(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("BitBtnCnacel"));
-    BitBtnCnacel->setAutoDefault(false);
+    // Its one button: Return presses it wherever the focus stands.
+    MakeOkTheDefault(BitBtnCnacel);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(BitBtnCnacel);

@@ -108,6 +108,24 @@ TEST_F(LotteryDialogKeys, NewLottery) {
     EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
 }
 
+// Every control Tab stops at, from the one the dialog opens with: the first field of each.
+TEST_F(LotteryDialogKeys, ReturnAtEveryStopFromTheFirstField) {
+    {
+        TLotteryForm form(&f_.window());
+        ExpectReturnPressesOkAtEveryStop(form, form.RzBitBtn2);
+    }
+    {
+        TNewLotteryForm form(&f_.window());
+        ASSERT_TRUE(ActivateDialog(form));
+        EXPECT_EQ(QApplication::focusWidget(), form.ComboGroups) << "the keys go to its first field";
+        ExpectReturnPressesOkAtEveryStop(form, form.RzBitBtn2);
+    }
+    PlayTwoOf49();
+    TAddInsertForm form(&f_.window());
+    ExpectReturnPressesOkAtEveryStop(form, form.RzBitBtn2);
+    EXPECT_TRUE(f_.messages().boxes().empty()) << f_.messages().texts().toStdString();
+}
+
 TEST_F(LotteryDialogKeys, EscapeClosesEitherDialogUnchanged) {
     const QString before = CurrentLotteryName;
     {

@@ -1,6 +1,7 @@
 // Modal windows opened while a window of the program stays on top: each stands above it as its
 // transient, whether it is a dialog, a message box, a file dialog or a progress window, and
 // whatever window owns it; a window that already stands above it through its owner keeps its owner.
+// When it closes, the window it opened over is the active one again, not the window beneath.
 #include "platform/ModalWindows.h"
 #include "platform/Dialogs.h"
 
@@ -130,6 +131,58 @@ TEST_F(StayOnTop, WithoutAWindowOnTopADialogKeepsItsOwner) {
     onTop_->hide();
     QDialog another(&main_);
     EXPECT_EQ(AboveWhileModal([&] { ExecModal(another); }), main_.windowHandle());
+}
+
+// Of several windows that stay on top, a dialog stands above the one that stands above the most
+// others (a progress window over the window on top), whichever order they were made in.
+TEST_F(StayOnTop, ADialogStandsAboveTheDeepestWindowOnTop) {
+    QWidget deep(&main_, Qt::Window | Qt::WindowStaysOnTopHint);
+    deep.setObjectName(QStringLiteral("deep"));
+    deep.winId();
+    deep.windowHandle()->setTransientParent(onTop_->windowHandle());
+    deep.show();
+    QWidget beside(&main_, Qt::Window | Qt::WindowStaysOnTopHint);
+    beside.setObjectName(QStringLiteral("beside"));
+    beside.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&beside));
+    beside.windowHandle()->setTransientParent(nullptr);
+    main_.activateWindow();
+    QDialog dialog(&main_);
+    EXPECT_EQ(AboveWhileModal([&] { ExecModal(dialog); }), deep.windowHandle());
+}
+
+// The window the user was in is active again once the dialog, box or progress window that stood
+// above the window on top has closed: the main window, or the window on top when it opened there.
+TEST_F(StayOnTop, TheWindowItOpenedOverIsActiveAgainWhenItCloses) {
+    // The active window once `open` has run and a visible window is active, or after 2 s.
+    const auto activeAfter = [](const std::function<void()>& open) {
+        open();
+        static_cast<void>(QTest::qWaitFor(
+            [] {
+                return QApplication::activeWindow() != nullptr && QApplication::activeWindow()->isVisible();
+            },
+            2000));
+        return QApplication::activeWindow();
+    };
+    for (QWidget* opener : {static_cast<QWidget*>(&main_), onTop_, static_cast<QWidget*>(&main_)}) {
+        opener->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(opener));
+        QDialog dialog(&main_);
+        EXPECT_EQ(activeAfter([&] { AboveWhileModal([&] { ExecModal(dialog); }); }), opener)
+            << opener->objectName().toStdString();
+    }
+    main_.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main_));
+    EXPECT_EQ(activeAfter([this] { AboveWhileModal([] { ShowMessage(QStringLiteral("Done")); }); }), &main_);
+    EXPECT_EQ(activeAfter([&] {
+                  QDialog progress(&main_, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+                  progress.setWindowModality(Qt::ApplicationModal);
+                  ShowModal(progress);
+                  ASSERT_TRUE(QTest::qWaitForWindowExposed(&progress));
+                  progress.activateWindow();
+                  ASSERT_TRUE(QTest::qWaitForWindowActive(&progress));
+              }),
+              &main_);
 }
 
 } // namespace

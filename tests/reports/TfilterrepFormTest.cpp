@@ -4,6 +4,7 @@
 
 #include "data/DataMod.h"
 #include "reports/TfilterrepForm.h"
+#include "support/DialogKeys.h"
 
 #include <QAction>
 #include <QApplication>
@@ -147,6 +148,25 @@ TEST(FilterReportWindow, EverySaveWritesEveryRow) {
     for (const char* cell : {"Filter 1", "Filter 2", "Filter 3"})
         EXPECT_NE(html.find(cell), std::string::npos) << cell;
     filterrepForm->close();
+}
+
+// Its one button, Close, is the default: Return closes it wherever the focus stands, as Escape does.
+TEST(FilterReportWindow, ReturnPressesItsButtonWhereverTheFocusStands) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    FillReport(3);
+    for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
+        w.MenuItem(QStringLiteral("FiltersReport1"))->trigger();
+        ASSERT_TRUE(ActivateDialog(*filterrepForm));
+        filterrepForm->DBGridEhFBase->setFocus(Qt::TabFocusReason);
+        PressOnFocus(key);
+        EXPECT_FALSE(filterrepForm->isVisible()) << key;
+    }
+    // Last: the check cuts the button off from its handler.
+    w.MenuItem(QStringLiteral("FiltersReport1"))->trigger();
+    ExpectReturnPressesOkAtEveryStop(*filterrepForm, filterrepForm->BitBtnCnacel);
+    filterrepForm->close();
+    EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
 }
 
 } // namespace

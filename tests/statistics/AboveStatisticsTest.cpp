@@ -1,14 +1,18 @@
 // With the statistics window open (it stays on top), the windows and boxes the main window opens
 // stand above it as its transients, so that the window manager shows them over it and they take
-// the clicks: Check Win from the tool bar, and the main window's refusal of a history saved as
-// UTF-16 text.
+// the clicks: Check Win from the tool bar, the main window's refusal of a history saved as UTF-16
+// text, a progress window and a box over it. When they close, the keys go back to the main window.
 #include "StatisticWindowFixture.h"
 
 #include "common/DriveModal.h"
+#include "common/JobProgress.h"
+#include "common/TprogresForm.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalWindows.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -84,6 +88,38 @@ TEST_F(AboveStatistics, ABoxOfTheStatisticsWindowStandsAboveIt) {
     SetMessageResponder({});
     const Seen seen = WhileModal([] { ShowMessage(QStringLiteral("Printed.")); });
     EXPECT_EQ(seen.above, s.windowHandle());
+}
+
+// After Check Win closes, the main window is the active one again and takes the keys, not the
+// statistics window beneath Check Win.
+TEST_F(AboveStatistics, TheMainWindowTakesTheKeysAgainAfterItsDialogCloses) {
+    TstatisticForm& s = Open(0);
+    ActivateMain();
+    const Seen seen = WhileModal([this] { f.window().RzBitBtn[0]->click(); });
+    ASSERT_EQ(seen.above, s.windowHandle());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f.window(); }, 2000))
+        << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->window(), &f.window());
+    EXPECT_TRUE(s.isVisible());
+}
+
+// A job's progress window stands above the statistics window; a dialog of the main window opened
+// while it is up stands above the progress window, the deepest window that stays on top. Once the
+// job ends the main window is active again.
+TEST_F(AboveStatistics, AProgressWindowStandsAboveTheStatisticsWindowAndADialogAboveIt) {
+    TstatisticForm& s = Open(0);
+    ActivateMain();
+    {
+        JobProgress job(&f.window(), 10, {});
+        ASSERT_FALSE(progresForm.isNull());
+        ASSERT_NE(progresForm->windowHandle(), nullptr);
+        EXPECT_EQ(progresForm->windowHandle()->transientParent(), s.windowHandle());
+        QDialog dialog(&f.window());
+        const Seen seen = WhileModal([&dialog] { ExecModal(dialog); });
+        EXPECT_EQ(seen.above, progresForm->windowHandle());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &f.window(); }, 2000));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -73,4 +74,32 @@ inline void ExpectReturnPressesOk(QDialog& dialog, QPushButton* ok, const std::v
     for (QPushButton* button : buttons)
         EXPECT_EQ(presses.ReturnOn(button), button->objectName().toStdString())
             << "Return on " << NamesOf({button});
+}
+
+// Checks Return at every control that Tab stops at, from the control the dialog opens with: on a
+// command button it presses that button alone; anywhere else, on `toggles` (buttons that turn a
+// state on or off) and check boxes too, it presses `ok` and leaves what was ticked as it was.
+inline void ExpectReturnPressesOkAtEveryStop(QDialog& dialog, QPushButton* ok,
+                                             const std::vector<QPushButton*>& toggles = {}) {
+    ASSERT_TRUE(ActivateDialog(dialog));
+    EXPECT_TRUE(ok->isDefault()) << dialog.objectName().toStdString();
+    QWidget* start = QApplication::focusWidget();
+    ASSERT_NE(start, nullptr) << dialog.objectName().toStdString() << " opens with no control focused";
+    const std::vector<QWidget*> stops = FocusWalk(start, true);
+    ASSERT_FALSE(stops.empty());
+    EXPECT_EQ(stops.back(), start) << "Tab comes round: " << NamesOf(stops);
+    ButtonPresses presses(dialog);
+    for (QWidget* stop : stops) {
+        auto* button = qobject_cast<QPushButton*>(stop);
+        const bool toggle =
+            button != nullptr &&
+            (button->isCheckable() || std::find(toggles.begin(), toggles.end(), button) != toggles.end());
+        auto* tickable = qobject_cast<QAbstractButton*>(stop);
+        const bool ticked = tickable != nullptr && tickable->isChecked();
+        const std::string expected = (button != nullptr && !toggle ? stop : ok)->objectName().toStdString();
+        EXPECT_EQ(presses.ReturnOn(stop), expected) << "Return on " << NamesOf({stop});
+        if (tickable != nullptr) {
+            EXPECT_EQ(tickable->isChecked(), ticked) << "Return on " << NamesOf({stop});
+        }
+    }
 }
