@@ -75,7 +75,9 @@ TEST_F(StayOnTop, AMessageBoxStandsAboveIt) {
                   }),
                   onTop_->windowHandle());
     }
-    // Also a box opened from the window on top itself.
+    // Also a box opened from the window on top itself, once the last box has handed the
+    // activation back to the main window.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == &main_; }));
     onTop_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(onTop_));
     EXPECT_EQ(AboveWhileModal([] { ShowMessage(QStringLiteral("Done")); }), onTop_->windowHandle());
