@@ -21,6 +21,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -154,7 +155,10 @@ void TstatisticForm::BuildBottomBar(QWidget* bar) {
     layout->addWidget(new QLabel(QStringLiteral("To:"), bar));
     toComboBox = Named(new QComboBox(bar), "toComboBox");
     layout->addWidget(toComboBox);
+    // Both lists show the one list of drawing dates (as many items as the history has drawings).
+    drawingDateItems_ = new QStringListModel(this);
     for (QComboBox* box : {fromComboBox, toComboBox}) {
+        box->setModel(drawingDateItems_);
         SetDropDownRows(box, 20);
         box->setMinimumContentsLength(10);
     }

@@ -6,6 +6,7 @@
 #include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "metrics/LineChart.h"
+#include "platform/FreedMemory.h"
 #include "platform/HandlerGuard.h"
 #include "platform/ModalWindows.h"
 #include "platform/QueryModel.h"
@@ -14,6 +15,7 @@
 #include "statistics/RangeStat.h"
 #include "statistics/StatisticRefresh.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -83,6 +86,18 @@ private:
     std::function<int()> column_;
 };
 
+// Made with a window, goes with it: once the window is gone, gives what it freed back to the system.
+class MemoryGivenBack : public QObject {
+public:
+    using QObject::QObject;
+    MemoryGivenBack(const MemoryGivenBack&) = delete;
+    MemoryGivenBack& operator=(const MemoryGivenBack&) = delete;
+    ~MemoryGivenBack() override {
+        QMetaObject::invokeMethod(
+            qApp, [] { GiveBackFreedMemory(); }, Qt::QueuedConnection);
+    }
+};
+
 } // namespace
 
 QPointer<TstatisticForm> statisticForm;
@@ -132,6 +147,9 @@ TstatisticForm::TstatisticForm(QWidget* owner) : QWidget(owner, Qt::Window | Qt:
     layout->addWidget(bottom);
     BindHandlers();
     FitOnScreen(owner);
+    // The window holds the lists and rows of the whole history: once it is gone, what it freed is
+    // given back to the system.
+    new MemoryGivenBack(this);
 }
 
 // The window keeps its designed size where the screen allows and is never larger than the screen's
@@ -201,6 +219,8 @@ void TstatisticForm::showEvent(QShowEvent* event) {
 
 void TstatisticForm::closeEvent(QCloseEvent* event) {
     StatisticFormOpen = false;
+    // The rows of the page on view are held for its grid alone.
+    DataMod->tmpStatistic.Close();
     QWidget::closeEvent(event);
 }
 
@@ -225,10 +245,7 @@ void TstatisticForm::FormShow() {
 void TstatisticForm::ShowDrawingLists(const DrawingLists& lists) {
     if (lists.dates != drawingDates_) {
         drawingDates_ = lists.dates;
-        for (QComboBox* box : {fromComboBox, toComboBox}) {
-            box->clear();
-            box->addItems(drawingDates_);
-        }
+        drawingDateItems_->setStringList(drawingDates_);
     }
     fromComboBox->setCurrentIndex(lists.chosen.from);
     toComboBox->setCurrentIndex(lists.chosen.to);

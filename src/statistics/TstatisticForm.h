@@ -15,6 +15,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QPlainTextEdit;
+class QStringListModel;
 class QTabWidget;
 class QTableView;
 class QToolButton;
@@ -154,6 +155,7 @@ private:
 
     std::vector<QTableView*> grids_;
     QStringList drawingDates_; // the items of the From and To lists
+    QStringListModel* drawingDateItems_ = nullptr; // the one model of both lists, over drawingDates_
     bool shown_ = false;
     bool listsFilled_ = false; // the drawings file was read when the window was shown
     bool stayOnTop_ = true;

@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -150,6 +151,32 @@ TEST_F(StatisticWindowTest, ClosingClearsTheFlagAndTheLotterySwitchClosesIt) {
     DeleteClosedWindows();
     EXPECT_FALSE(StatisticFormOpen);
     EXPECT_EQ(statisticForm, nullptr);
+}
+
+// A closed window takes everything it made with it, its pages, grids, charts and lists, and the
+// rows of its result table held for its grids go too: nothing of it stays in memory.
+TEST_F(StatisticWindowTest, ClosingDestroysTheWindowItsPagesAndTheRowsItHeld) {
+    ShowStatisticLottery(f, TestHistory(30));
+    for (int opening = 0; opening < 2; ++opening) {
+        OpenStatisticForm(opening == 0 ? 0 : 7);
+        ASSERT_NE(statisticForm, nullptr);
+        ASSERT_GT(DataMod->tmpStatistic.RecordCount(), 0);
+        std::vector<QPointer<QObject>> made{statisticForm.data()};
+        for (QObject* part : statisticForm->findChildren<QObject*>())
+            made.emplace_back(part);
+        for (QWidget* page : statisticForm->TabSheets)
+            EXPECT_TRUE(page != nullptr && statisticForm->isAncestorOf(page));
+        if (opening == 0)
+            statisticForm->close();
+        else
+            statisticForm->BtnExit->click();
+        DeleteClosedWindows();
+        EXPECT_EQ(statisticForm, nullptr);
+        for (const QPointer<QObject>& part : made)
+            EXPECT_TRUE(part.isNull()) << (part ? part->metaObject()->className() : "");
+        EXPECT_FALSE(DataMod->tmpStatistic.Active());
+        EXPECT_EQ(DataMod->tmpStatistic.RecordCount(), 0);
+    }
 }
 
 TEST_F(StatisticWindowTest, FewerThanTwentyDrawingsShowThemAll) {
