@@ -170,14 +170,25 @@ bool ShowsAsBlankOrNothing(QChar c) {
 // The text with its control characters written out, so that a message shows them and none of them
 // ends or breaks it: "\t", "\r", "\n", and "\x" with two hex digits for the others, NUL too
 // ("\x00": a "\0" before a digit would read as another character); a character that shows as a
-// blank or as nothing too ("\xa0", "\u200b"). A backslash of the text is doubled, so that every
-// escape stands for one character only.
+// blank or as nothing too ("\xa0", "\u200b"); a half of a character (a lone surrogate) too, and
+// one that stands for a byte that is no UTF-8 text (U+DC80 + the byte, as a settings file's text
+// holds it) as that byte ("\xf4"). A backslash of the text is doubled, so that every escape stands
+// for one character only.
 QString Escaped(const QString& text) {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         const char16_t code = c.unicode();
-        if (code == '\\')
+        const bool paired = c.isHighSurrogate()
+                                ? i + 1 < text.size() && text[i + 1].isLowSurrogate()
+                                : c.isLowSurrogate() && i > 0 && text[i - 1].isHighSurrogate();
+        if (c.isSurrogate() && !paired)
+            shown +=
+                code >= 0xdc80 && code <= 0xdcff
+                    ? QStringLiteral("\\x%1").arg(static_cast<int>(code - 0xdc00), 2, 16, QLatin1Char('0'))
+                    : QStringLiteral("\\u%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0'));
+        else if (code == '\\')
             shown += QStringLiteral("\\\\");
         else if (code > 0xff && ShowsAsBlankOrNothing(c))
             shown += QStringLiteral("\\u%1").arg(static_cast<int>(code), 4, 16, QLatin1Char('0'));

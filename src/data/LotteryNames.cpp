@@ -17,9 +17,18 @@ constexpr qsizetype kMaxFileNameBytes = 255;
 // most) and ".Txt".
 constexpr qsizetype kDrawingsFileNameExtra = 8;
 
+// A byte that is no UTF-8 text, as a settings file's text holds it (IniFile): U+DC80 + the byte.
+constexpr char32_t kStrayByteFirst = 0xDC80;
+constexpr char32_t kStrayByteLast = 0xDCFF;
+
 // What kind of character no file name or settings file carries, "" for any other: control and
-// format characters (U+FEFF among them), lone surrogates and unassigned codes.
+// format characters (U+FEFF among them), a byte that is no UTF-8 text, U+FFFD (which stands for
+// text that could not be read), other lone surrogates and unassigned codes.
 QString UnwritableKind(char32_t c) {
+    if (c >= kStrayByteFirst && c <= kStrayByteLast)
+        return QStringLiteral("byte");
+    if (c == QChar::ReplacementCharacter)
+        return QStringLiteral("replacement character");
     switch (QChar::category(c)) {
     case QChar::Other_Control:
         return QStringLiteral("control character");
@@ -35,15 +44,25 @@ QString UnwritableKind(char32_t c) {
 }
 
 QString CharacterName(char32_t c) {
+    if (c >= kStrayByteFirst && c <= kStrayByteLast)
+        return QStringLiteral("\\x") + QString::number(static_cast<uint>(c - 0xDC00), 16);
     return QStringLiteral("U+") +
            QString::number(static_cast<uint>(c), 16).rightJustified(4, QLatin1Char('0')).toUpper();
 }
 
-// The first character of the name that no file name carries, if any.
+// The first character of the name that no file name carries, if any. A lone surrogate is taken as
+// it stands (toUcs4() would make every one of them U+FFFD): a byte that is no UTF-8 text is told as
+// that byte.
 std::optional<char32_t> FirstUnwritable(const QString& name) {
-    for (const char32_t c : name.toUcs4())
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
         if (!UnwritableKind(c).isEmpty())
             return c;
+    }
     return std::nullopt;
 }
 
@@ -81,7 +100,13 @@ QString LotteryNameError(const QString& name) {
         const QString kind = UnwritableKind(*c);
         QString why = QStringLiteral("it is no character of any script, and a folder's name or a settings "
                                      "file cannot keep it!");
-        if (kind == QLatin1String("control character"))
+        if (kind == QLatin1String("byte"))
+            why = QStringLiteral("it is no UTF-8 text (the name was written in another encoding), and names "
+                                 "that differ only in such a byte would share one folder!");
+        else if (kind == QLatin1String("replacement character"))
+            why = QStringLiteral("it stands for text that could not be read, and names that differed there "
+                                 "would share one folder!");
+        else if (kind == QLatin1String("control character"))
             why = QStringLiteral("it is not shown, and a folder's name or a settings file cannot keep it!");
         else if (kind == QLatin1String("format character"))
             why = QStringLiteral("it is not shown, but changes how the text around it reads, so that the "

@@ -65,6 +65,8 @@ QString FromUtf8(QByteArrayView bytes) {
 
 QString Text(const char* bytes) {
     const std::string_view in(bytes);
+    if (QByteArrayView(in.data(), static_cast<qsizetype>(in.size())).isValidUtf8())
+        return FromUtf8(QByteArrayView(in.data(), static_cast<qsizetype>(in.size())));
     QString out;
     for (std::size_t i = 0; i < in.size();) {
         const std::size_t n = Utf8Length(static_cast<unsigned char>(in[i]));
@@ -166,8 +168,8 @@ std::string ValueFault(const std::string& s) {
 
 // A name or value is stored as bytes; one that does not come back from its bytes as the same text
 // (a lone surrogate, byte stand-ins that together form a UTF-8 character) cannot be kept.
-std::string TextFault(const QString& text, const std::string& bytes, bool isName) {
-    const QString back = isName ? Text(bytes.c_str()) : FromUtf8(QByteArrayView(bytes));
+std::string TextFault(const QString& text, const std::string& bytes) {
+    const QString back = Text(bytes.c_str());
     return back == text ? std::string() : "holds a character that cannot be stored";
 }
 
@@ -204,7 +206,7 @@ void IniFile::SetPath(const QString& path) {
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
     const char* value = impl_->ini.GetValue(Bytes(section).c_str(), Bytes(key).c_str(), nullptr);
-    return value ? FromUtf8(value) : fallback;
+    return value ? Text(value) : fallback;
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int fallback) const {
@@ -230,11 +232,11 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
     auto firstFault = [](std::string fault, const std::string& other) {
         return fault.empty() ? other : fault;
     };
-    if (std::string fault = firstFault(SectionFault(s), TextFault(section, s, true)); !fault.empty())
+    if (std::string fault = firstFault(SectionFault(s), TextFault(section, s)); !fault.empty())
         Refuse(path_, "the section name \"" + s + "\"", fault);
-    if (std::string fault = firstFault(KeyFault(k), TextFault(key, k, true)); !fault.empty())
+    if (std::string fault = firstFault(KeyFault(k), TextFault(key, k)); !fault.empty())
         Refuse(path_, "the key name \"" + k + "\" in [" + s + "]", fault);
-    if (std::string fault = firstFault(ValueFault(v), TextFault(value, v, false)); !fault.empty())
+    if (std::string fault = firstFault(ValueFault(v), TextFault(value, v)); !fault.empty())
         Refuse(path_, "the value of " + k + " in [" + s + "]", fault);
     impl_->ini.SetValue(s.c_str(), k.c_str(), v.c_str());
     modified_ = true;

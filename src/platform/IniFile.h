@@ -14,8 +14,10 @@
 // in it is kept); a line starting with ";" or "#" is a comment; keys before the first section, and
 // keys under "[]", belong to the unnamed section (section name ""); a "[" line without its "]"
 // opens no section, its keys stay in the section before it (also when the next line opens one
-// the same way). Names that are not UTF-8 are listed with each stray byte as the character
-// U+DC80 + byte, and such a name finds its entry again. A U+FEFF inside a name or value is kept.
+// the same way). Names and texts that are not UTF-8 are read with each stray byte as the character
+// U+DC80 + byte (a name so read finds its entry again, a text so read is written back as the same
+// bytes), never as a U+FFFD that two different bytes would both give. A U+FEFF inside a name or
+// value is kept.
 //
 // What the file could not give back is refused with std::invalid_argument, and nothing changes:
 // a line end or NUL in a name or value, "]" in a section name, "=" in a key name, a key name that

@@ -5,6 +5,7 @@
 #include "data/LotteryNames.h"
 #include "data/LotterySettings.h"
 #include "data/LotteryState.h"
+#include "platform/IniFile.h"
 #include "platform/ProgramFiles.h"
 
 #include <QDir>
@@ -101,6 +102,9 @@ TEST(LotteryNames, ALotterysFolderIsJudgedByWhereItReallyLies) {
     const QString program = dir.path();
     const QString outside = dir.outside();
     ASSERT_TRUE(QDir().mkpath(outside + QStringLiteral("elsewhere")));
+    // A folder beside the program's whose name begins with the program folder's.
+    const QString sibling = program.chopped(1) + QStringLiteral("2/");
+    ASSERT_TRUE(QDir().mkpath(sibling + QStringLiteral("elsewhere")));
     ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Data")));
     ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Lotto 649/sub")));
     ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("Plain")));
@@ -117,6 +121,8 @@ TEST(LotteryNames, ALotterysFolderIsJudgedByWhereItReallyLies) {
         {"Chain", "In", nullptr},
         {"Out", "../../elsewhere", "which lies outside the program's folder"},
         {"OutAbsolute", "@elsewhere", "which lies outside the program's folder"},
+        {"Sibling", "+elsewhere", "which lies outside the program's folder"},
+        {"SiblingItself", "+", "which lies outside the program's folder"},
         {"Up", "..", "which lies outside the program's folder"},
         {"ChainOut", "Out", "which lies outside the program's folder"},
         {"InData", "Data", "which is no lottery's folder"},
@@ -126,8 +132,9 @@ TEST(LotteryNames, ALotterysFolderIsJudgedByWhereItReallyLies) {
     };
     for (const auto& c : cases)
         if (c.link != nullptr) {
-            const QString target =
-                c.link[0] == '@' ? outside + QString::fromLatin1(c.link + 1) : QString::fromLatin1(c.link);
+            const QString target = c.link[0] == '@'   ? outside + QString::fromLatin1(c.link + 1)
+                                   : c.link[0] == '+' ? sibling + QString::fromLatin1(c.link + 1)
+                                                      : QString::fromLatin1(c.link);
             ASSERT_TRUE(QFile::link(target, program + QString::fromLatin1(c.name))) << c.name;
         }
     for (const auto& c : cases) {
@@ -230,4 +237,51 @@ TEST(LotteryNames, SettingsThatLeaveTheProgramFolderLoadNoLotteryOrNoDrawingsFil
                   "Lottery_Set.ini gives the lottery the drawings file "
                   "\"../../../drw.Txt\", which is not the name of a file in the Drawings folder: the "
                   "lottery has no drawings. Choose a lottery (\"Lottery\" on the tool bar) to mend it."));
+}
+
+// Lottery_Set.ini written in another encoding than UTF-8 (Latin-1): two names that differ only in
+// one such byte are two lotteries, and neither may take the folder of the other. Such a name is
+// refused with its byte written out, and no lottery is loaded; a UTF-8 name with accents is a name
+// like any other.
+TEST(LotteryNames, ANameThatIsNoUtf8TextIsRefusedWithItsBytesWrittenOut) {
+    TestProgramDir dir(false);
+    const QString bytesWhy =
+        QStringLiteral(": it is no UTF-8 text (the name was written in another encoding), "
+                       "and names that differ only in such a byte would share one folder!");
+    const struct {
+        const char* written; // the name's bytes in Lottery_Set.ini
+        QString name;        // as read
+        QString refusal;     // "": a lottery's name
+    } cases[] = {
+        {"Lotto C\xf4te", QStringLiteral("Lotto C") + QChar(0xDCF4) + QStringLiteral("te"),
+         QStringLiteral(R"(Lottery Name "Lotto C\xf4te" can't hold the byte \xf4)") + bytesWhy},
+        {"Lotto C\xe9te", QStringLiteral("Lotto C") + QChar(0xDCE9) + QStringLiteral("te"),
+         QStringLiteral(R"(Lottery Name "Lotto C\xe9te" can't hold the byte \xe9)") + bytesWhy},
+        {"\xc9toile 6", QChar(0xDCC9) + QStringLiteral("toile 6"),
+         QStringLiteral(R"(Lottery Name "\xc9toile 6" can't hold the byte \xc9)") + bytesWhy},
+        {"Lotto C\xc3\xb4te", QStringLiteral("Lotto Côte"), QString()},
+        {"Lotto \xef\xbf\xbd", QStringLiteral("Lotto ") + QChar(QChar::ReplacementCharacter),
+         QStringLiteral(
+             "Lottery Name \"Lotto \uFFFD\" can't hold the replacement character U+FFFD: it stands for "
+             "text that could not be read, and names that differed there would share one folder!")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const std::string named = std::string("[PlayLottery]\r\nLotteryName=") + c.written;
+        WriteBytes(LotterySetPath(), named + "\r\nLotteryFile=Lotto.Txt\r\n");
+        const LotterySettings settings = ReadPlayLottery(IniFile(LotterySetPath()));
+        EXPECT_EQ(settings.lotteryName, c.name);
+        EXPECT_EQ(LotteryNameError(settings.lotteryName), c.refusal);
+        ApplyLotterySettings(settings);
+        EXPECT_EQ(LotteryLoaded(), c.refusal.isEmpty());
+        EXPECT_EQ(LotteryDir, c.refusal.isEmpty() ? dir.path() + c.name + QLatin1Char('/') : QString());
+        const QString notice = LotterySettingsNotice(settings);
+        EXPECT_EQ(notice.isEmpty(), c.refusal.isEmpty()) << notice.toStdString();
+        EXPECT_TRUE(notice.contains(c.refusal)) << notice.toStdString();
+        // The name is written back as the same bytes.
+        IniFile ini(LotterySetPath());
+        WriteLotterySet(ini, settings, LotteryDialogChoice());
+        ASSERT_TRUE(ini.UpdateFile());
+        EXPECT_EQ(ReadBytes(LotterySetPath()).substr(0, named.size()), named);
+    }
 }

@@ -83,6 +83,21 @@ void PlayLastOfCanada(TLotteryForm& form) {
     form.RzBitBtn2->click();
 }
 
+// Plays the last lottery of Canada, which the dialog refuses: the words of its one box. The dialog
+// stays open; the lottery played and Lottery_Set.ini stay as they were.
+QString RefusedLastOfCanada(MainWindowFixture& f, TfrmMaim& w) {
+    const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
+    const QString current = CurrentLotteryName;
+    SwitchLottery(w, [](TLotteryForm& form) {
+        PlayLastOfCanada(form);
+        EXPECT_TRUE(form.isVisible());
+    });
+    EXPECT_EQ(CurrentLotteryName, current);
+    EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
+    EXPECT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    return f.messages().boxes().empty() ? QString() : f.messages().boxes().front().text;
+}
+
 } // namespace
 
 TEST(LotteryDialog, FirstShowListsTheFirstStateOfTheUnitedStates) {
@@ -288,22 +303,34 @@ TEST(LotteryDialog, OkRefusesALotteryWhoseNameOrDrawingsFileLeavesTheProgramFold
         MainWindowFixture f;
         TfrmMaim& w = f.show();
         AddCanadianLottery(QString::fromLatin1(row.name), QString::fromLatin1(row.file));
-        const std::string settings = ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini")));
-        const QString current = CurrentLotteryName;
-        SwitchLottery(w, [](TLotteryForm& form) {
-            PlayLastOfCanada(form);
-            EXPECT_TRUE(form.isVisible());
-        });
-        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
         EXPECT_EQ(
-            f.messages().boxes()[0].text,
+            RefusedLastOfCanada(f, w),
             QStringLiteral("The lottery \"%1\" cannot be played: its name or the name of its drawings file "
                            "\"%2\" cannot name a file in the program's folder.%3")
                 .arg(QString::fromLatin1(row.name), QString::fromLatin1(row.file),
                      QString::fromLatin1(row.why)));
-        EXPECT_EQ(CurrentLotteryName, current);
-        EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("Lottery_Set.ini"))), settings);
     }
+}
+
+// Rows stored in another encoding than UTF-8 (names that differ only in a Latin-1 byte) would share
+// one folder, the name read with U+FFFD in place of each byte: neither is played, and Lottery_Set.ini
+// stays as it was.
+TEST(LotteryDialog, OkRefusesRowsWhoseNamesAreNoUtf8Text) {
+    MainWindowFixture f;
+    TfrmMaim& w = f.show();
+    for (const char* hex : {"f4", "e9"})
+        DataMod->daConnect.Exec(
+            QStringLiteral(
+                "insert into lottery (Groups, Country_State, Lottery_Name, \"From\", Match, Bouns, "
+                "Lottery_File, Des, PB_Max) values ('Other', 'Canada', "
+                "cast(x'4c6f74746f2043%1' || 'te' as text), 49, 6, 0, 'Cote.Txt', '', 0)")
+                .arg(QLatin1String(hex)));
+    const QString box = RefusedLastOfCanada(f, w);
+    EXPECT_TRUE(box.endsWith(QStringLiteral(
+        "can't hold the replacement character U+FFFD: it stands for text that could not be read, "
+        "and names that differed there would share one folder!")))
+        << box.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("Lotto C\uFFFDte"))));
 }
 
 TEST(LotterySwitch, AFolderThatCannotBeCreatedIsReported) {
