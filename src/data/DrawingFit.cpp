@@ -477,6 +477,10 @@ QString DrawingLine::NumbersText() const {
     return text;
 }
 
+QStringList LineFields(const QString& line) {
+    return FieldsOf(Trim(line));
+}
+
 DrawingLine ReadDrawingLine(const QString& line, DateOrder order) {
     DrawingLine read;
     // No drawing is written with a NUL character: a line holding one is part of a file cut off or
@@ -485,7 +489,7 @@ DrawingLine ReadDrawingLine(const QString& line, DateOrder order) {
         read.why = NulWhy(line);
         return read;
     }
-    const QStringList fields = FieldsOf(Trim(line));
+    const QStringList fields = LineFields(line);
     const DateReadings readings = fields.isEmpty() ? DateReadings() : ReadingsOf(fields[0]);
     const QDate day = DayOf(readings, order);
     if (fields.size() == 1 && day.isValid()) { // a date without numbers: the fit check says why

@@ -49,6 +49,9 @@ struct DrawingLine {
 // keeps this text.
 QString SameDrawingKey(const DrawingLine& drawing);
 
+// The fields of a line as every reader takes them: the texts between its blanks and tabs, however
+// many stand together, the line trimmed of blanks and control characters at its ends.
+QStringList LineFields(const QString& line);
 // The line read with its date in the given order (DateOrder::Mixed: a date read as the one day it
 // can be, and refused when it can be two).
 DrawingLine ReadDrawingLine(const QString& line, DateOrder dates = DateOrder::MonthFirst);

@@ -132,8 +132,13 @@ QByteArray WithoutBlankLines(const QByteArray& bytes) {
     return kept;
 }
 
-QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers) {
-    return DrawingsOf(ReadWholeFile(path), lineNumbers);
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers, const QString& named,
+                              const QString& unread) {
+    const QByteArray bytes = ReadWholeFile(path);
+    if (IsUtf16Text(bytes))
+        throw DrawingsFileError(
+            Utf16Refusal(named + QStringLiteral(" \"") + path + QLatin1Char('"'), unread).toStdString());
+    return DrawingsOf(bytes, lineNumbers);
 }
 
 QByteArray DrawingsBytes(const QStringList& lines) {
@@ -201,10 +206,11 @@ bool IsUtf16Text(const QByteArray& bytes) {
     return false;
 }
 
-QString Utf16Refusal(const QString& named) {
+QString Utf16Refusal(const QString& named, const QString& unread) {
     return named.left(1).toUpper() + named.mid(1) +
            QStringLiteral(" is saved as UTF-16 text: save it as plain text (in the editor's Save As, the "
-                          "encoding ANSI or UTF-8), and no drawing of it can be read until then.");
+                          "encoding ANSI or UTF-8), and %1 of it can be read until then.")
+               .arg(unread);
 }
 
 QStringList DrawingTextsOf(const QList<DrawingLine>& drawings) {

@@ -42,8 +42,12 @@ QString DrawingsFailureText(const DrawingsFileError& error, const QString& path,
 // character in them, which hold no drawing. Raises DrawingsFileError when the file cannot be read.
 // The lines as they stand, for a file of numbers: the windows take a history's drawings read and
 // checked through LoadHistory. With lineNumbers, the line of the file (counted from 1) that each
-// line stands on, for messages that name it.
-QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr);
+// line stands on, for messages that name it. A UTF-16 text raises DrawingsFileError (Utf16Refusal,
+// the file named by `named` and its path in double quotes, `unread` what cannot be read of it): it is
+// never taken as a file of no lines.
+QStringList LoadDrawingsLines(const QString& path, QList<int>* lineNumbers = nullptr,
+                              const QString& named = QStringLiteral("The file"),
+                              const QString& unread = QStringLiteral("no line"));
 // The drawings of a text held in memory, as LoadDrawingsLines takes them from a file.
 QStringList DrawingsOf(const QByteArray& bytes, QList<int>* lineNumbers = nullptr);
 // Every line of a text held in memory, blank ones too, split as LoadDrawingsLines splits a file
@@ -87,8 +91,9 @@ QString NewDrawingLine(const QDate& date, const QString& numbers);
 // through the file, whatever script its first line is written in): no drawings file can be read
 // from them.
 bool IsUtf16Text(const QByteArray& bytes);
-// What is said of such a file: "<named> is saved as UTF-16 text: save it as plain text ...".
-QString Utf16Refusal(const QString& named);
+// What is said of such a file: "<named> is saved as UTF-16 text: save it as plain text ..., and
+// <unread> of it can be read until then."
+QString Utf16Refusal(const QString& named, const QString& unread = QStringLiteral("no drawing"));
 
 // The drawings of a history as every reader takes them: each line read with ReadDrawingLine, its
 // date in the order the file's dates show (DatesOf), and checked with DrawingMisfit

@@ -11,7 +11,6 @@
 #include "TDrawingsForm.h"
 #include "TLotteryForm.h"
 #include "TupdateForm.h"
-#include "common/ParseRangeList.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
@@ -178,9 +177,17 @@ void TfrmMaim::LoadSelectedNumbers1Click() {
     const QString path = GetOpenFileName(QString(), QString(), kNumbersFilter);
     if (path.isEmpty())
         return;
-    const std::vector<int> numbers = ParseRangeList(ReadNumbersFileLine(path)); // raises before any change
+    const NumbersFileRead read = ReadNumbersFile(path, MaxNumber);
+    if (read.numbers.empty()) { // nothing to pick: the picks stay
+        MessageBox(read.why + QStringLiteral("\n\nThe picked numbers stay as they are."),
+                   QStringLiteral("Load Selected"), MsgButtons::OK, MsgIcon::Warning);
+        return;
+    }
     RzButton83Click();
-    PickNumbers(numbers, false);
+    PickNumbers(read.numbers, false);
+    if (!read.leftOut.isEmpty())
+        MessageBox(read.leftOut + QStringLiteral("\n\nThe other numbers of the line are picked."),
+                   QStringLiteral("Load Selected"), MsgButtons::OK, MsgIcon::Information);
 }
 
 std::vector<int> TfrmMaim::CollectRecentDrawingNumbers(int n) const {

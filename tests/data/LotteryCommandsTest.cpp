@@ -79,19 +79,51 @@ TEST(NumbersFileCommands, SavedPicksLoadBackAsTheyWere) {
     EXPECT_EQ(w.RzEditSel->text(), QStringLiteral("03 11 49"));
 }
 
-TEST(NumbersFileCommands, LoadingKeepsTheFileOrderAndLeavesOutNumbersBeyondThePool) {
+// Load Selected reads a numbers file as a drawing's numbers are read: blanks and tabs between them,
+// the file's order kept, a number beyond the pool left out and named with the file and the line.
+// A file of which no number can be taken (UTF-16 text, with a byte-order mark or without, an empty
+// one, a word, nothing but numbers beyond the pool) is said so, and the picks stay as they were.
+TEST(NumbersFileCommands, LoadingReadsTheNumbersOrSaysWhyAndKeepsThePicks) {
+    const QString text = QStringLiteral("03 11 49\r\n");
+    const std::string utf16(reinterpret_cast<const char*>(text.utf16()),
+                            static_cast<std::size_t>(text.size()) * 2);
     const struct {
-        const char* file;
+        const char* name;
+        std::string file;
         QStringList picked;
         QStringList listed;
-        bool error;
+        const char* said; // nullptr: no box; else words of the one box, after the file's name
     } cases[] = {
-        {"49 03 60 11\r\n", {"03", "11", "49"}, {"49", "03", "11"}, false},
-        {"", {}, {}, false},
-        {"05-07 02\r\nnot read", {"02", "05", "06", "07"}, {"05", "06", "07", "02"}, false},
-        {"03 11 \r\n", {"20"}, {"20"}, true}, // a trailing blank: the conversion error, nothing changed
+        {"as saved, further lines not read",
+         "05-07 02\r\nnot read",
+         {"02", "05", "06", "07"},
+         {"05", "06", "07", "02"},
+         nullptr},
+        {"a trailing blank", "03 11 \r\n", {"03", "11"}, {"03", "11"}, nullptr},
+        {"tabs", "49\t03\t\t11\r\n", {"03", "11", "49"}, {"49", "03", "11"}, nullptr},
+        {"two blanks", "49  03  11\r\n", {"03", "11", "49"}, {"49", "03", "11"}, nullptr},
+        {"above the highest",
+         "49 03 75 11\r\n",
+         {"03", "11", "49"},
+         {"49", "03", "11"},
+         "\": 75 is above 49, the highest number of this lottery: left out."},
+        {"nothing but above the highest",
+         "\r\n75\r\n",
+         {"20"},
+         {"20"},
+         "\": 75 is above 49, the highest number of this lottery: none of its numbers is one of this "
+         "lottery's."},
+        {"empty", "", {"20"}, {"20"}, "\" holds no numbers."},
+        {"a word",
+         "03 x 11\r\n",
+         {"20"},
+         {"20"},
+         "\": \"03 x 11\" is no list of numbers: \"x\" is no number"},
+        {"UTF-16 with a mark", "\xff\xfe" + utf16, {"20"}, {"20"}, "\" is saved as UTF-16 text"},
+        {"UTF-16 without a mark", utf16, {"20"}, {"20"}, "\" is saved as UTF-16 text"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MainWindowFixture f;
         TfrmMaim& w = ShowLottery(f, "1/1/2012 01 02 03 04 05 06\r\n");
         Pick(w, {20});
@@ -99,12 +131,26 @@ TEST(NumbersFileCommands, LoadingKeepsTheFileOrderAndLeavesOutNumbersBeyondThePo
         WriteBytes(path, c.file);
         f.messages().queueFile(path);
         w.MenuItem(QStringLiteral("LoadSelectedNumbers1"))->trigger();
-        EXPECT_EQ(Picked(w), c.picked) << c.file;
-        EXPECT_EQ(SelectedNumberTexts, c.listed) << c.file;
-        EXPECT_EQ(f.messages().boxes().size(), c.error ? 1u : 0u) << c.file;
-        if (!c.error) {
-            EXPECT_EQ(w.RzEditSel->text(), c.listed.join(QLatin1Char(' '))) << c.file;
+        EXPECT_EQ(Picked(w), c.picked);
+        EXPECT_EQ(SelectedNumberTexts, c.listed);
+        EXPECT_EQ(w.RzEditSel->text(), c.said != nullptr && c.picked == QStringList{"20"}
+                                           ? QStringLiteral("20 ")
+                                           : c.listed.join(QLatin1Char(' ')));
+        if (c.said == nullptr) {
+            EXPECT_TRUE(f.messages().boxes().empty()) << f.messages().texts().toStdString();
+            continue;
         }
+        ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+        const QString box = f.messages().boxes().front().text;
+        EXPECT_TRUE(box.contains(QStringLiteral("numbers file \"") + path + QString::fromUtf8(c.said)))
+            << box.toStdString();
+        const bool line = !QString::fromUtf8(c.said).contains(QStringLiteral("UTF-16")) &&
+                          !QString::fromUtf8(c.said).contains(QStringLiteral("holds no"));
+        EXPECT_EQ(box.contains(QStringLiteral("Line ")), line) << box.toStdString();
+        EXPECT_TRUE(box.endsWith(c.picked == QStringList{"20"}
+                                     ? QStringLiteral("The picked numbers stay as they are.")
+                                     : QStringLiteral("The other numbers of the line are picked.")))
+            << box.toStdString();
     }
 }
 
