@@ -3,8 +3,10 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <mutex>
 #include <string_view>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 namespace {
 
 std::atomic<int> renamesToKill{0};
+std::atomic<int> callsToKill{0};
 std::atomic<bool> linksRefused{false};
 std::atomic<bool> locksRefused{false};
 std::mutex logMutex; // guards the refusal and the log
@@ -32,6 +35,9 @@ std::string refusedReadPart; // guarded by hookMutex, as the three below
 int readRefusal = 0;
 long long refusedFrom = 0;
 long long refusedTo = 0;
+std::atomic<bool> openStepping{false};
+std::string openedPart; // guarded by hookMutex
+std::function<void(const std::string&)> openStep;
 
 void Log(const std::string& call) {
     const std::lock_guard<std::mutex> lock(logMutex);
@@ -80,6 +86,10 @@ void KillAtRename(int n) {
     renamesToKill = n;
 }
 
+void KillAtFileCall(int n) {
+    callsToKill = n;
+}
+
 void RefuseRenameOnto(const std::string& target, int error) {
     const std::lock_guard<std::mutex> lock(logMutex);
     refused = target;
@@ -125,6 +135,13 @@ void RefuseReads(const std::string& part, int error, long long from, long long t
     readsRefused = !part.empty();
 }
 
+void AtFileOpen(const std::string& part, std::function<void(const std::string& path)> step) {
+    const std::lock_guard<std::mutex> lock(hookMutex);
+    openedPart = part;
+    openStep = part.empty() ? nullptr : std::move(step);
+    openStepping = !part.empty();
+}
+
 std::vector<std::string> FileCallLog() {
     const std::lock_guard<std::mutex> lock(logMutex);
     return calls;
@@ -133,7 +150,7 @@ std::vector<std::string> FileCallLog() {
 extern "C" int rename(const char* from, const char* to) {
     using Rename = int (*)(const char*, const char*);
     static const auto real = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "rename"));
-    if (CountDown(renamesToKill))
+    if (CountDown(renamesToKill) || CountDown(callsToKill))
         ::kill(::getpid(), SIGKILL);
     {
         const std::lock_guard<std::mutex> lock(logMutex);
@@ -164,6 +181,8 @@ int Sync(const char* call, int fd) {
     using Real = int (*)(int);
     static const auto realFsync = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fsync"));
     static const auto realFdatasync = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "fdatasync"));
+    if (CountDown(callsToKill))
+        ::kill(::getpid(), SIGKILL);
     const std::string path = PathOf(fd);
     Log(call + (" " + path));
     std::function<void(const std::string&)> hook;
@@ -253,6 +272,26 @@ int ReadRefusal(int fd, size_t size, long long offset) {
     return refused ? readRefusal : 0;
 }
 
+// Runs the test's step of an open when path names one of its files.
+void OpenStepAt(const char* path) {
+    if (!openStepping || path == nullptr)
+        return;
+    std::function<void(const std::string&)> step;
+    {
+        const std::lock_guard<std::mutex> lock(hookMutex);
+        if (!openedPart.empty() && std::string_view(path).find(openedPart) != std::string_view::npos)
+            step = openStep;
+    }
+    if (step)
+        step(path);
+}
+
+// The mode an open() is given with: only when it may create the file.
+mode_t ModeOf(int flags, va_list args) {
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? static_cast<mode_t>(va_arg(args, int))
+                                                                      : 0;
+}
+
 } // namespace
 
 extern "C" ssize_t read(int fd, void* data, size_t size) {
@@ -284,4 +323,26 @@ extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
         return -1;
     }
     return real(fd, data, size, offset);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    using Open = int (*)(const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    OpenStepAt(path);
+    return real(path, flags, mode);
+}
+
+extern "C" int open64(const char* path, int flags, ...) {
+    using Open = int (*)(const char*, int, ...);
+    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open64"));
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = ModeOf(flags, args);
+    va_end(args);
+    OpenStepAt(path);
+    return real(path, flags, mode);
 }

@@ -5,7 +5,7 @@
 // refused as on FAT or exFAT, and a test's own step at the writes, stream opens, syncs and renames of
 // chosen files, to hold work that runs beside the event loop. Linked into a test binary, it stands in
 // front of the C library's rename(), fsync(), fdatasync(), link(), flock(), write(), read(), pread(),
-// pread64(), fopen() and fopen64() for the whole process.
+// pread64(), open(), open64(), fopen() and fopen64() for the whole process.
 
 #include <climits>
 #include <functional>
@@ -14,6 +14,9 @@
 
 // From now on, the n-th rename kills this process (SIGKILL) just before it would be made; 0: none.
 void KillAtRename(int n);
+// From now on, the n-th file call that a power cut or a kill could split (a rename, or a sync:
+// fsync, fdatasync) kills this process (SIGKILL) just before it would be made; 0: none.
+void KillAtFileCall(int n);
 // From now on, a rename onto target is refused with error (nothing renamed); "": none.
 void RefuseRenameOnto(const std::string& target, int error);
 // From now on, every link() is refused with EPERM, as a file system without hard links does; false:
@@ -30,6 +33,10 @@ std::vector<std::string> FileCallLog();
 // stream (fopen, fopen64: how libraries such as the workbook packer open their files), first calls
 // `step` on the thread that makes the call; an empty part: none. The step may wait.
 void AtFileCall(const std::string& part, std::function<void()> step);
+// From now on, each open() or open64() of a file whose path holds `part` first calls `step` with
+// that path on the opening thread (as SQLite opens a database, a writer its temporary file); an
+// empty part: none.
+void AtFileOpen(const std::string& part, std::function<void(const std::string& path)> step);
 // From now on, each rename onto a file whose path holds `part` calls `step` on the renaming thread
 // once the rename is made, so that a test can act just after a file was put in place; an empty
 // part: none.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <dirent.h>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -96,10 +97,47 @@ std::string MixedFilesOf(const FileSetJournal& journal) {
     return MixedAndOldFiles(mixed, old);
 }
 
+// The folder a gone folder of the set was moved (renamed) to beside it: the one in the folder that
+// held it where a file of the set lies under its name, proven the set's by its identity; "" when
+// none is found there.
+std::string MovedBeside(const std::string& gone, const FileSetJournal& journal) {
+    const std::string parent = FolderOf(gone);
+    DIR* dir = ::opendir(parent.c_str());
+    if (!dir)
+        return {};
+    std::string moved;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == ".." || entry->d_type == DT_REG)
+            continue;
+        const std::string there = parent + "/" + name;
+        for (const FileSetJournal::File& file : journal.files) {
+            if (FolderOf(file.target) != gone)
+                continue;
+            // (A scratch name proves a file by its name and size; under the target's name only the
+            // new file renamed in, by its identity, counts.)
+            const auto holds = [&there](const std::string& path, const FileIdentity& id, bool ownName) {
+                const std::string at = there + "/" + NameOf(path);
+                return id.known() && IsTheFile(LookAt(at), at, id, ownName);
+            };
+            if (holds(file.temporary, file.made, true) || holds(file.target, file.made, false) ||
+                (!file.backup.empty() && holds(file.backup, file.oldFile, true))) {
+                moved = there;
+                break;
+            }
+        }
+        if (!moved.empty())
+            break;
+    }
+    ::closedir(dir);
+    return moved;
+}
+
 // What the user is told of a set whose files are gone from a disk that is there: which they were,
 // and where what the set kept of the old ones lies. A folder of them that is gone may have been
 // moved (renamed) whole, its files then a mix of old and new ones: the hidden files the set left
-// in it are named, so that the user can find them there.
+// are named, so that the user can find them there (those found in the folder it was moved to beside
+// it, or, when it is not found, every one it may hold), with those it left in folders still there.
 std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
     struct Left {
         std::vector<std::string> old, made; // the old files' second names, the new files' scratch names
@@ -107,28 +145,47 @@ std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
     std::vector<std::string> targets;
     std::vector<std::string> old;
     std::vector<std::string> gone; // folders, in the order met
+    std::vector<std::string> madeThere; // new files not in place in folders that are there
     std::map<std::string, Left> left;
     for (const FileSetJournal::File& file : journal.files) {
         targets.push_back(file.target);
         if (!file.backup.empty())
             old.push_back(file.backup);
         const std::string folder = FolderOf(file.target);
-        if (LookAt(folder).exists)
+        if (LookAt(folder).exists) {
+            if (LookAt(file.temporary).exists)
+                madeThere.push_back(file.temporary + " (a new " + NameOf(file.target) + ")");
             continue;
-        if (!left.contains(folder))
+        }
+        if (std::find(gone.begin(), gone.end(), folder) == gone.end())
             gone.push_back(folder);
-        if (!file.backup.empty())
-            left[folder].old.push_back(NameOf(file.backup) + " (the old " + NameOf(file.target) + ")");
-        left[folder].made.push_back(NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")");
     }
     std::string text = "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old);
     for (const std::string& folder : gone) {
-        text += "\nIf you moved the folder " + folder +
+        const std::string moved = MovedBeside(folder, journal);
+        // Where it is now, a name counts only when it is there; where it is not known, each may be.
+        const auto there = [&moved](const std::string& path) {
+            return moved.empty() || LookAt(moved + "/" + NameOf(path)).exists;
+        };
+        Left& files = left[folder];
+        for (const FileSetJournal::File& file : journal.files) {
+            if (FolderOf(file.target) != folder)
+                continue;
+            if (!file.backup.empty() && there(file.backup))
+                files.old.push_back(NameOf(file.backup) + " (the old " + NameOf(file.target) + ")");
+            if (there(file.temporary))
+                files.made.push_back(NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")");
+        }
+        text += "\nIf you moved the folder " + folder + (moved.empty() ? "" : " (it is now " + moved + ")") +
                 ", its files may be a mix of old and new ones. The save left hidden files in it: put each "
                 "old file back over its file, then delete the new ones not in place.";
-        if (!left[folder].old.empty())
-            text += "\nThe old files:" + Lines(left[folder].old);
-        text += "\nThe new ones, where not in place:" + Lines(left[folder].made);
+        if (!files.old.empty())
+            text += "\nThe old files:" + Lines(files.old);
+        std::vector<std::string> made = files.made;
+        made.insert(made.end(), madeThere.begin(), madeThere.end());
+        madeThere.clear(); // named once
+        if (!made.empty())
+            text += "\nThe new ones, where not in place:" + Lines(made);
     }
     return text;
 }
@@ -330,14 +387,65 @@ std::string StartNotices::tell(const std::function<void(const std::string&)>& to
     return notice;
 }
 
+namespace {
+
+// A put-back that stopped at a step (a refusal that may pass: a busy disk, a rename refused once) is
+// tried once more, from its journal as written with its decision, before the user is told.
+void TryFailedOnceMore(std::vector<JournalSettled>& settled,
+                       const std::function<std::optional<bool>(const std::string&)>& recorded) {
+    for (JournalSettled& result : settled) {
+        FileSetJournal again;
+        if (result.outcome != Settled::Failed || ReadFileSetJournal(result.path, again) != JournalRead::Read)
+            continue;
+        SettleFailure failure;
+        const Settled outcome = SettleFiles(again, result.path, recorded, nullptr, &failure);
+        result.outcome = outcome;
+        result.journal = std::move(again);
+        result.failure = failure;
+        if (outcome == Settled::KeptNew || outcome == Settled::PutBack)
+            ::unlink(result.path.c_str());
+    }
+}
+
+// The files in the program folder or its Data folder that a put-back left a mix of old and new ones: those of
+// journals whose old files could not all be put back (a put-back whose steps were all taken, its folder's
+// sync alone refused, left them whole, as did a settle that keeps the new files).
+std::vector<std::string> MixedInProgramFolder(const std::vector<JournalSettled>& settled) {
+    std::vector<std::string> mixed;
+    const std::string program = RealProgramFolder();
+    if (program.empty())
+        return mixed;
+    // The Data folder (the tickets store) may lie elsewhere, behind a link.
+    const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
+    const auto ours = [&program, &data](const std::string& target) {
+        return target.starts_with(program + "/") || (!data.empty() && target.starts_with(data + "/"));
+    };
+    for (const JournalSettled& result : settled) {
+        if (result.outcome != Settled::Failed || result.failure.stepsTaken ||
+            result.journal.decision == FileSetJournal::Decision::KeepNew)
+            continue;
+        for (const FileSetJournal::File& file : result.journal.files)
+            if (ours(file.target) && std::find(mixed.begin(), mixed.end(), file.target) == mixed.end())
+                mixed.push_back(file.target);
+    }
+    return mixed;
+}
+
+} // namespace
+
 std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string&)>& recorded,
-                                       const std::function<void(const std::string&)>& tell) {
+                                       const std::function<void(const std::string&)>& tell,
+                                       std::vector<std::string>* mixedHere) {
     StartNotices notices;
     if (std::string list = ScratchListNotice(); !list.empty())
         notices.told.push_back(std::move(list));
     std::vector<WaitingJournal> journals = ReadWaitingJournals(notices);
-    for (const JournalSettled& settled : SettleNewestFirst(journals, recorded))
-        notices.tellOf(settled);
+    std::vector<JournalSettled> settled = SettleNewestFirst(journals, recorded);
+    TryFailedOnceMore(settled, recorded);
+    if (mixedHere)
+        *mixedHere = MixedInProgramFolder(settled);
+    for (const JournalSettled& result : settled)
+        notices.tellOf(result);
     notices.tellOfRetired();
     if (const std::string list = ScratchFileListPath(); !list.empty())
         SyncFoldersOf({list});
@@ -345,9 +453,10 @@ std::string RecoverInterruptedFileSets(const std::function<std::optional<bool>(c
 }
 
 std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string&)>& recorded,
-                                const std::function<void(const std::string&)>& tell) {
+                                const std::function<void(const std::string&)>& tell,
+                                std::vector<std::string>* mixedHere) {
     // The sets first: the clean-up would otherwise take the old files they kept.
-    std::string notice = RecoverInterruptedFileSets(recorded, tell);
+    std::string notice = RecoverInterruptedFileSets(recorded, tell, mixedHere);
     InstallWaitingJournalHook();
     if (const std::string program = RealProgramFolder(); !program.empty()) {
         RemoveLeftoverTemporaryFilesIn(program);

@@ -23,9 +23,13 @@
 // old and new ones, where the old ones lie, what was set aside. tell, when given, is called with it
 // (when there is something to tell) before the journals told of are set aside, so that a start
 // killed while the user is being told tells again.
+// A put-back whose step failed is tried once more at once before anything is told. mixedHere, when
+// given, is filled (before tell is called) with the files in the program folder that may still be
+// a mix of old and new ones after that: the program must not run on them.
 std::string
 RecoverInterruptedFileSets(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
-                           const std::function<void(const std::string& notice)>& tell = {});
+                           const std::function<void(const std::string& notice)>& tell = {},
+                           std::vector<std::string>* mixedHere = nullptr);
 
 // The steps of RecoverInterruptedFileSets, each of which can be run alone --------------------------
 
@@ -81,10 +85,12 @@ SettleNewestFirst(std::vector<WaitingJournal>& journals,
 // living writer holds and no journal names, in the program folder, its Data folder and the
 // scratch-file list; from then on a single file's save is taken into the journals naming it
 // (InstallWaitingJournalHook), which wait for the next start. Returns what the user is to be told ("" when
-// nothing), told first through tell when given (see RecoverInterruptedFileSets).
+// nothing), told first through tell when given, and the program folder's files left a mix in
+// mixedHere (see RecoverInterruptedFileSets).
 std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
-                    const std::function<void(const std::string& notice)>& tell = {});
+                    const std::function<void(const std::string& notice)>& tell = {},
+                    std::vector<std::string>* mixedHere = nullptr);
 
 // What the user is told of a set whose old files could not all be put back (failure: the step that
 // failed), its journal at path kept for the next start: which files may be a mix of old and new

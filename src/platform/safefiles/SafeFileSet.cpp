@@ -231,17 +231,21 @@ void SafeFileSet::takeOutOfWaitingJournals(const std::set<std::string>& targets)
     if (replaced_.empty())
         return;
     const std::lock_guard<std::mutex> lock(JournalsMutex());
+    // A waiting journal that cannot be rewritten keeps its copies, and this set its own journal,
+    // settled and newer: the next start takes its files out of the older one first.
     for (const std::string& path : replaced_)
-        TakeOutOfJournal(path, targets);
+        if (!TakeOutOfJournal(path, targets))
+            keepJournal_ = keepJournal_ || !journal_.empty();
     replaced_.clear();
 }
 
 void InstallWaitingJournalHook() {
-    SetReplaceHook([](const std::string& target, const SafeFileWriter* made) -> std::function<void()> {
+    SetReplaceHook([](const std::string& target, const SafeFileWriter* made) -> ReplaceGoAhead {
         // While the program runs, a waiting journal stays for the next start: it settles the set
         // whole, the files saved since among its new ones. What is taken in is on disk before the
-        // new file is renamed in; until then the journal's own new file counts too. A journal that
-        // cannot be written finds the file replaced since at the next start, and keeps every old file.
+        // new file is renamed in; until then the journal's own new file counts too. A save that
+        // cannot be written into a journal does not go ahead: the next start would find its file
+        // replaced since and could settle the set no more.
         const std::string named = JournalTarget(target);
         const std::lock_guard<std::mutex> lock(JournalsMutex());
         for (const std::string& path : WaitingJournalsNaming({named}, {})) {
@@ -251,7 +255,8 @@ void InstallWaitingJournalHook() {
             for (FileSetJournal::File& file : waiting.files)
                 if (file.target == named)
                     file.savedSince.push_back(NewFileOf(made));
-            WriteFileSetJournal(path, waiting);
+            if (!WriteFileSetJournal(path, waiting))
+                return {errno != 0 ? errno : EIO, {}};
         }
         return {};
     });

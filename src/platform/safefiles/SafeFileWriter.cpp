@@ -184,8 +184,12 @@ bool SafeFileWriter::commit() {
     const bool userProtected = IsReadOnlyFile(target_); // a file the user protected is not replaced
     // While the temporary file is still held, so that no clean-up the hook makes takes it.
     std::function<void()> inPlace;
-    if (hooked_ && TheReplaceHook() && !userProtected)
-        inPlace = TheReplaceHook()(target_, this);
+    if (hooked_ && TheReplaceHook() && !userProtected) {
+        ReplaceGoAhead go = TheReplaceHook()(target_, this);
+        if (go.refused != 0)
+            fail(go.refused); // its record could not be written first: the target stays as it is
+        inPlace = std::move(go.inPlace);
+    }
     if (::close(fd_) != 0)
         fail(errno);
     fd_ = -1;
@@ -230,13 +234,17 @@ void SetReplaceHook(ReplaceHook hook) {
 }
 
 bool RemoveFileSafely(const std::string& path) {
-    std::function<void()> gone;
+    ReplaceGoAhead go;
     if (TheReplaceHook())
-        gone = TheReplaceHook()(path, nullptr);
+        go = TheReplaceHook()(path, nullptr);
+    if (go.refused != 0) {
+        errno = go.refused;
+        return false;
+    }
     if (::unlink(path.c_str()) != 0 && errno != ENOENT)
         return false;
-    if (gone)
-        gone();
+    if (go.inPlace)
+        go.inPlace();
     return true;
 }
 

@@ -67,7 +67,9 @@ public:
     bool finish();
     // Finishes the temporary file and renames it over the target. False on any failure, in which
     // case the target is untouched, the temporary file removed and errno tells why. A target its
-    // owner may not write (IsReadOnlyFile: a file the user protected) is not replaced: EACCES.
+    // owner may not write (IsReadOnlyFile: a file the user protected) is not replaced: EACCES. Nor
+    // is one whose save a waiting journal must record first when that record cannot be written
+    // (the ReplaceHook refused): its error.
     bool commit();
     // Gives up: removes the temporary file, leaves the target as it was.
     void discard();
@@ -107,16 +109,21 @@ private:
 
 // What a single file's commit does for the journals of sets of files that may name its target
 // (SafeFileSet): called once the new file is whole, with the target and the writer that made it
-// (nullptr when the file is removed), before it is renamed in; what it returns (when anything) is
-// called once the new file is in place. The layer that keeps those journals sets it
-// (InstallWaitingJournalHook); until then a commit only renames.
-using ReplaceHook =
-    std::function<std::function<void()>(const std::string& target, const SafeFileWriter* made)>;
+// (nullptr when the file is removed), before it is renamed in. refused, when not 0, is the system's
+// error number of a record that had to be written first and could not be: the file is then neither
+// replaced nor removed. inPlace (when set) is called once the new file is in place. The layer that
+// keeps those journals sets it (InstallWaitingJournalHook); until then a commit only renames.
+struct ReplaceGoAhead {
+    int refused = 0;
+    std::function<void()> inPlace;
+};
+using ReplaceHook = std::function<ReplaceGoAhead(const std::string& target, const SafeFileWriter* made)>;
 void SetReplaceHook(ReplaceHook hook);
 
 // Removes a file the way a commit replaces one (the ReplaceHook around it), so that no journal
 // that named it puts an old file back in its place later. A file that is not there is no failure;
-// false with errno set when it could not be removed.
+// false with errno set when it could not be removed, or when the hook refused (the file is then
+// still there).
 bool RemoveFileSafely(const std::string& path);
 
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling

@@ -304,10 +304,22 @@ bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit)
         edit(lines);
         bool written = true;
         if (lines != before) {
+            // A power cut keeps what reached the disk: a line goes only once its file's removal or
+            // rename is on disk (the folder synced), and a file is made only once the list that
+            // names it is on disk (the list and its folder synced), so that no scratch file is ever
+            // left that no line names.
+            std::vector<std::string> dropped;
+            for (const std::string& line : before)
+                if (std::find(lines.begin(), lines.end(), line) == lines.end())
+                    dropped.push_back(line);
+            SyncFoldersOf(dropped); // a folder that is gone or cannot be synced keeps nothing of it
+            const bool added = std::any_of(lines.begin(), lines.end(), [&before](const std::string& line) {
+                return std::find(before.begin(), before.end(), line) == before.end();
+            });
             std::string text = others;
             for (const std::string& line : lines)
                 text += StoredListLine(line, here) + '\n';
-            written = WriteFileUnhooked(path, text);
+            written = WriteFileUnhooked(path, text) && (!added || SyncFolder(FolderOf(path)));
         }
         const int error = errno;
         ::close(fd);

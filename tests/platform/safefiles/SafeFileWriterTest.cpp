@@ -294,6 +294,8 @@ TEST_F(SafeFileWriterTest, AForkedChildAndItsParentDrawDifferentNames) {
 // The digest a writer builds as it writes: the content's, however the bytes came in.
 TEST_F(SafeFileWriterTest, TheDigestIsTheContentsHoweverTheBytesCameIn) {
     const std::string bytes = Pattern(5 * 4096 + 17, 3);
+    // A piece of a megabyte or more is digested on a thread of its own beside its write.
+    const std::string large = Pattern((3 << 20) + 4099, 7);
     struct Case {
         const char* name;
         std::function<void(SafeFileWriter&)> write;
@@ -309,6 +311,11 @@ TEST_F(SafeFileWriterTest, TheDigestIsTheContentsHoweverTheBytesCameIn) {
              w.write(std::string_view(bytes).substr(0, 100));
              w.write(std::string_view(bytes).substr(100, 3 * 4096));
              w.write(std::string_view(bytes).substr(100 + 3 * 4096));
+         }},
+        {"large pieces, beside their writes",
+         [&](SafeFileWriter& w) {
+             w.write(std::string_view(large).substr(0, 1 << 20));
+             w.write(std::string_view(large).substr(1 << 20));
          }},
         {"by name, as a library writes",
          [&](SafeFileWriter& w) { WriteBytes(QString::fromStdString(w.temporaryPath()), bytes); }},

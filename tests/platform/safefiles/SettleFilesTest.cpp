@@ -443,35 +443,60 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
     }
 }
 
-// A cut save's project folder renamed by the user before the next start: it is told as deleted or
-// moved, with the hidden files the save left in it named so that the user can find them there;
-// nothing in it is touched, and the journal is set aside.
+// A cut save's project folder renamed by the user before the next start, the project file beside
+// it: it is told as deleted or moved, with the hidden files the save left named so that the user can
+// find them: those in the folder it is now in (told), the old files and the new ones not in place, a
+// new file put in place named no more, and the new project file's, which lies beside it. Nothing is
+// touched, and the journal is set aside. A folder moved away is told with every name it may hold.
 TEST_F(SettleFilesTest, ARenamedProjectFolderIsToldWithTheHiddenFilesItHolds) {
-    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting});
-    const std::string path = Journal(journal);
-    const std::string moved = folder + " renamed";
-    std::filesystem::rename(folder, moved);
-    const auto before = FolderPicture(QString::fromStdString(moved));
-    const std::string notice = NextStart();
-    EXPECT_NE(notice.find("Its files have been deleted or moved (their disk is there)"), std::string::npos)
-        << notice;
-    EXPECT_NE(
-        notice.find("If you moved the folder " + folder + ", its files may be a mix of old and new ones"),
-        std::string::npos)
-        << notice;
-    std::string old = "\nThe old files:";
-    std::string made = "\nThe new ones, where not in place:";
-    for (const FileSetJournal::File& file : journal.files) {
-        old += "\n" + NameOf(file.backup) + " (the old " + NameOf(file.target) + ")";
-        made += "\n" + NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")";
+    for (const bool beside : {true, false}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
+        // The project file, in the folder that holds the project's folder, its new one not renamed in.
+        FileSetJournal project =
+            LayOut({Stage::In, Stage::In, Stage::Waiting}, dir.path().chopped(1).toStdString());
+        journal.files.push_back(project.files[2]);
+        for (std::size_t i = 0; i < 2; ++i)
+            ::unlink(project.files[i].target.c_str()), ::unlink(project.files[i].backup.c_str());
+        const std::string path = Journal(journal);
+        const std::string moved =
+            beside ? folder + " renamed" : dir.file(QStringLiteral("away")).toStdString();
+        if (!beside)
+            std::filesystem::create_directories(moved);
+        std::filesystem::rename(folder, beside ? moved : moved + "/plays");
+        const std::string now = beside ? moved : moved + "/plays";
+        const auto before = FolderPicture(QString::fromStdString(now));
+        const std::string notice = NextStart();
+        EXPECT_NE(notice.find("Some of its files have been deleted or moved (their disk is there)"),
+                  std::string::npos)
+            << notice;
+        EXPECT_NE(notice.find("If you moved the folder " + folder +
+                              (beside ? " (it is now " + moved + ")" : "") +
+                              ", its files may be a mix of old and new ones"),
+                  std::string::npos)
+            << notice;
+        std::string old = "\nThe old files:";
+        std::string made = "\nThe new ones, where not in place:";
+        for (std::size_t i = 0; i < 2; ++i) {
+            const FileSetJournal::File& file = journal.files[i];
+            old += "\n" + NameOf(file.backup) + " (the old " + NameOf(file.target) + ")";
+            if (i > 0 || !beside)
+                made += "\n" + NameOf(file.temporary) + " (a new " + NameOf(file.target) + ")";
+        }
+        made += "\n" + journal.files[2].temporary + " (a new week1.prj)";
+        EXPECT_NE(notice.find(old + made), std::string::npos) << notice;
+        EXPECT_EQ(FolderPicture(QString::fromStdString(now)), before);
+        EXPECT_TRUE(FileSetJournalPaths().empty());
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".unsettled")));
+        EXPECT_EQ(NextStart(), "");
+        EXPECT_EQ(FolderPicture(QString::fromStdString(now)), before) << "no clean-up takes them";
+        std::filesystem::remove_all(moved);
+        for (const FileSetJournal::File& file : project.files)
+            for (const std::string& name : {file.target, file.temporary, file.backup})
+                ::unlink(name.c_str());
+        std::filesystem::remove(path + ".unsettled");
     }
-    EXPECT_NE(notice.find(old + made), std::string::npos) << notice;
-    EXPECT_EQ(FolderPicture(QString::fromStdString(moved)), before);
-    EXPECT_TRUE(FileSetJournalPaths().empty());
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path + ".unsettled")));
-    EXPECT_EQ(NextStart(), "");
-    EXPECT_EQ(FolderPicture(QString::fromStdString(moved)), before) << "no clean-up takes them";
-    std::filesystem::remove_all(moved);
 }
 
 // A program folder whose Data folder is a symbolic link, copied with the link (cp -a) after a cut
@@ -610,12 +635,18 @@ TEST_F(SettleFilesTest, ASaveOfAllItsFilesEndsAWaitingJournal) {
 // the save takes only its own files out of it, with the copies it kept of them that are proven its
 // own (a file found under a second name that is not the old one stays). The journal keeps waiting,
 // with its decision, for its other files, and the next start settles them.
+//
+// A waiting journal that cannot be rewritten (its sync refused for want of room, its rename refused)
+// keeps every copy it names, and the save keeps its own journal, settled: the next start takes the
+// save's files out of the older journal first, then settles the older one's other files.
 TEST_F(SettleFilesTest, ALaterSaveTakesOnlyItsOwnFilesOutOfAWaitingJournal) {
-    enum Case { Awaited, PutBackDecided, FolderUnsynced };
-    for (const Case which : {Awaited, PutBackDecided, FolderUnsynced}) {
+    enum Case { Awaited, PutBackDecided, FolderUnsynced, RewriteUnsynced, RewriteNotRenamed };
+    for (const Case which : {Awaited, PutBackDecided, FolderUnsynced, RewriteUnsynced, RewriteNotRenamed}) {
         const std::string what = std::to_string(which);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
+        for (const std::string& left : FileSetJournalPaths())
+            ::unlink(left.c_str()); // those a case before left waiting
         FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::In});
         if (which == PutBackDecided)
             journal.decision = FileSetJournal::Decision::PutBack;
@@ -631,18 +662,43 @@ TEST_F(SettleFilesTest, ALaterSaveTakesOnlyItsOwnFilesOutOfAWaitingJournal) {
             AfterRenameOnto(journal.files[0].target, [this] {
                 RefuseSyncs([this](const std::string& synced) { return synced == folder ? EIO : 0; });
             });
+        const bool refused = which == RewriteUnsynced || which == RewriteNotRenamed;
+        if (which == RewriteUnsynced)
+            // Once the save's files are in place, the disk of the waiting journal is full.
+            AfterRenameOnto(journal.files[1].target, [&path] {
+                RefuseSyncs([&path](const std::string& synced) {
+                    return synced.find(NameOf(path)) != std::string::npos ? ENOSPC : 0;
+                });
+            });
+        if (which == RewriteNotRenamed)
+            RefuseRenameOnto(path, EIO);
         {
             SafeFileSet set;
             for (std::size_t i = 0; i < 2; ++i)
                 set.add(folder + "/" + names[i]).write("third " + names[i]);
             EXPECT_EQ(set.commit(), "") << what;
+            EXPECT_EQ(set.notSettled(), "") << what;
         }
         AfterRenameOnto({}, nullptr);
         RefuseSyncs(nullptr);
+        RefuseRenameOnto({}, 0);
         EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
-        ASSERT_EQ(FileSetJournalPaths().size(), which == FolderUnsynced ? 2u : 1u) << what;
+        ASSERT_EQ(FileSetJournalPaths().size(), which == FolderUnsynced || refused ? 2u : 1u) << what;
         EXPECT_EQ(Read(journal.files[1].backup), "not the old file") << what << ": not its own";
         EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << what;
+        if (refused) {
+            // Nothing the waiting journal names has gone: the copy of the file the save replaced is
+            // there for the next start, which settles the save's journal first.
+            EXPECT_EQ(Read(path), before) << what;
+            EXPECT_EQ(Read(journal.files[0].backup), Old(0)) << what;
+            EXPECT_EQ(NextStart(false), "") << what;
+            EXPECT_EQ(Contents(),
+                      (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", Old(2)}))
+                << what;
+            EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+            EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(journal.files[0].backup))) << what;
+            continue;
+        }
         if (which == FolderUnsynced) {
             // The save's renames may not be on disk: the waiting journal is as it was, and the next
             // start settles the save's journal first.
@@ -801,6 +857,60 @@ TEST_F(SettleFilesTest, ASingleSaveWhileAJournalWaitsSettlesNothingAndTheNextSta
     }
 }
 
+// A single save or removal while a journal waits, whose entry cannot be written into that journal
+// first (the journal's disk full at its sync, its rename refused): the save does not act and says
+// why; its file, the journal and every copy it names stay as they were, and the next start settles
+// the set whole, as if the save had never been tried.
+TEST_F(SettleFilesTest, ASingleSaveWhoseEntryCannotBeWrittenIntoAWaitingJournalChangesNothing) {
+    enum Refusal { SyncFull, RenameRefused };
+    for (const Refusal refusal : {SyncFull, RenameRefused})
+        for (const bool putBack : {true, false})
+            for (const bool removes : {false, true}) {
+                const std::string what = std::string(refusal == SyncFull ? "sync full" : "rename refused") +
+                                         (putBack ? ", put-back decided" : ", record unknown") +
+                                         (removes ? ", removed" : ", saved");
+                std::filesystem::remove_all(folder);
+                std::filesystem::create_directories(folder);
+                FileSetJournal journal = LayOut({Stage::In, Stage::In, putBack ? Stage::Waiting : Stage::In});
+                if (!putBack)
+                    journal.awaited = "record7";
+                const std::string path = Journal(journal);
+                if (putBack)
+                    RefuseRenameOnto(journal.files[0].target, EIO);
+                EXPECT_NE(NextStart(), "") << what;
+                RefuseRenameOnto({}, 0);
+                ASSERT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what;
+                const std::string before = Read(path);
+                const std::vector<std::string> running = Contents();
+                const auto folderBefore = FolderPicture(dir.file(QStringLiteral("plays")));
+                const int error = refusal == SyncFull ? ENOSPC : EIO;
+                if (refusal == SyncFull)
+                    RefuseSyncs([&path](const std::string& synced) {
+                        return synced.find(NameOf(path)) != std::string::npos ? ENOSPC : 0;
+                    });
+                else
+                    RefuseRenameOnto(path, EIO);
+                const std::string target = journal.files[1].target;
+                errno = 0;
+                const bool written = removes ? RemoveFileSafely(target) : WriteFileSafely(target, "saved");
+                const int said = errno;
+                RefuseSyncs(nullptr);
+                RefuseRenameOnto({}, 0);
+                EXPECT_FALSE(written) << what;
+                EXPECT_EQ(said, error) << what;
+                EXPECT_EQ(Contents(), running) << what;
+                EXPECT_EQ(FolderPicture(dir.file(QStringLiteral("plays"))), folderBefore) << what;
+                EXPECT_EQ(Read(path), before) << what;
+                EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what;
+                EXPECT_EQ(NextStart(false), "") << what;
+                EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)})) << what;
+                EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
+                EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+                          (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}))
+                    << what;
+            }
+}
+
 // Killed at each rename while a load's journal waits for its record: of a single save taken into
 // it (the journal's rewrite, then the save's rename) and of a later set's save of two of its files
 // (the set's renames, its journal's removal, the waiting journal's rewrite). The next start, by the
@@ -900,6 +1010,51 @@ TEST_F(SettleFilesTest, TheStartReadsNewestFirstAndALaterSetsFilesLeaveTheOlderJ
     EXPECT_TRUE(notices.told.empty());
     EXPECT_TRUE(FileSetJournalPaths().empty());
     EXPECT_EQ(Contents(), (std::vector<std::string>{"third Tickets.Txt", "third Filters_Data.mdb", Old(2)}));
+}
+
+// Two cut loads wait for a start that can settle them (their disk was out at the last one), the later
+// one over two of the earlier one's files. A single save of the earlier one's third file rewrites its
+// journal, which keeps the time it was first written at: the next start still settles the later load first
+// (its files back to the earlier load's), then the earlier one, and the work before both is back whole.
+TEST_F(SettleFilesTest, AJournalRewrittenWhileItWaitsKeepsItsPlaceAmongTheJournals) {
+    FileSetJournal earlier = LayOut({Stage::In, Stage::In, Stage::In});
+    earlier.awaited = "record7";
+    const std::string earlierPath = Journal(earlier);
+    FileSetJournal later;
+    later.awaited = "record8";
+    for (std::size_t i = 0; i < 2; ++i) {
+        FileSetJournal::File file;
+        file.target = earlier.files[i].target;
+        file.temporary = folder + "/" + ScratchPrefix(file.target) + "TEMP1" + std::to_string(i);
+        file.backup = folder + "/" + ScratchPrefix(file.target) + "BACK1" + std::to_string(i);
+        file.old = FileSetJournal::OldFile::Linked;
+        file.oldFile = IdentityOf(file.target, false);
+        ASSERT_EQ(::link(file.target.c_str(), file.backup.c_str()), 0);
+        Write(file.temporary, "later " + std::to_string(i));
+        file.made = IdentityOf(file.temporary, true);
+        file.folderDisk = DiskOf(folder);
+        ASSERT_EQ(::rename(file.temporary.c_str(), file.target.c_str()), 0);
+        later.files.push_back(file);
+    }
+    Journal(later);
+    FileSetJournal read;
+    ASSERT_EQ(ReadFileSetJournal(earlierPath, read), JournalRead::Read);
+    const long long written = read.written;
+
+    // As after a start that could not reach them (their stick was out), now back while the program
+    // runs: saves are taken into them.
+    InstallWaitingJournalHook();
+    ASSERT_EQ(FileSetJournalPaths().size(), 2u);
+    ASSERT_TRUE(WriteFileSafely(earlier.files[2].target, "saved"));
+    ASSERT_EQ(ReadFileSetJournal(earlierPath, read), JournalRead::Read);
+    EXPECT_EQ(read.files[2].savedSince.size(), 1u);
+    EXPECT_EQ(read.written, written) << "its first time kept";
+
+    EXPECT_EQ(NextStart(false), "");
+    EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+    EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))),
+              (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
 // The journals of this process's own sets at work are no single save's to touch: a file of a load
