@@ -25,12 +25,13 @@ ProgramWindows::~ProgramWindows() {
     mainWindow.reset();
 }
 
-std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell) {
+std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell,
+                                   std::vector<std::string>* mixedHere) {
     return RecoverFilesAtStart(
         [](const std::string& record) {
             return IsLoadRecorded(TDataMod::MainDatabasePath(), QString::fromStdString(record));
         },
-        tell);
+        tell, mixedHere);
 }
 
 std::unique_ptr<ProgramWindows> CreateProgramWindows() {
@@ -89,6 +90,16 @@ void SayNotWritable(const std::vector<std::pair<QString, QString>>& places) {
             text += QStringLiteral("\n%1 (%2)").arg(QDir::toNativeSeparators(place), reason);
     }
     SayAtStart(text, MsgIcon::Error);
+}
+
+// Why the program ends when the old files of its own work could not be put back at the start, and
+// what the user can do.
+QString CannotRunOnAMix() {
+    return QStringLiteral(
+        "The program cannot run on these files until their old ones are back: what you did now would be "
+        "undone when they are put back. It ends now. Make the disk that holds them "
+        "writable again (room on a full disk, a stick's write protection off, a disk that went read-only "
+        "mounted again), then start the program again: it puts the old files back first.");
 }
 
 } // namespace
@@ -153,10 +164,24 @@ int RunProgramOn(const QString& executableDir, const QString& userDataDir,
         }
         // A save of several files killed part-way is settled before anything is read, and before
         // the clean-up of scratch files could take the old files it kept; a project's load, only
-        // once its filters are known to be in the database.
-        SettleCutShortFileSets([](const std::string& notice) {
-            SayAtStart(QFile::decodeName(QByteArray::fromStdString(notice)), MsgIcon::Warning);
-        });
+        // once its filters are known to be in the database. When the old files of the program's
+        // own work could not be put back, even when tried again, the program does not run on that
+        // mix: what the user did would be undone without a word when they are put back, and a
+        // project saved meanwhile would hold a mix. It says so, and ends.
+        std::vector<std::string> mixed;
+        SettleCutShortFileSets(
+            [&mixed](const std::string& notice) {
+                const QString text = QFile::decodeName(QByteArray::fromStdString(notice));
+                if (mixed.empty())
+                    SayAtStart(text, MsgIcon::Warning);
+                else
+                    SayAtStart(text + QStringLiteral("\n\n") + CannotRunOnAMix(), MsgIcon::Error);
+            },
+            &mixed);
+        if (!mixed.empty()) {
+            result = 1;
+            return;
+        }
         auto windows = StartUp(sleep);
         // Without its main database the program cannot run: the reason has been said.
         if (!windows->dataMod->daConnect.IsOpen())

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class TDataMod;
 class TfrmMaim;
@@ -28,8 +29,11 @@ std::unique_ptr<ProgramWindows> StartUp(const std::function<void(int)>& sleep);
 // Settles the saves of several files that a kill cut short and removes the scratch files kills
 // left in the program's folders (RecoverFilesAtStart), a project's load by its record in the main
 // database. Returns what the user is to be told ("" when nothing), told first through tell when
-// given. The program folder must be set; runs before the main database is opened.
-std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell = {});
+// given; mixedHere, when given, holds (before tell is called) the program's own files whose old
+// ones could not be put back, which the program must not run on. The program folder must be set;
+// runs before the main database is opened.
+std::string SettleCutShortFileSets(const std::function<void(const std::string&)>& tell = {},
+                                   std::vector<std::string>* mixedHere = nullptr);
 
 // The whole program: title, splash window for `splashMilliseconds` (through `sleep`), the windows,
 // the message loop. Returns the exit code.

@@ -135,6 +135,25 @@ QString DataFolder(MainWindowFixture& f) {
     return QDir::cleanPath(f.dir().file(QStringLiteral("Data")));
 }
 
+// The hidden scratch files (".<name>.tmp-XXXXXX") in folders, by their paths.
+QStringList ScratchFilesIn(const QStringList& folders) {
+    static const QRegularExpression scratch(QStringLiteral(R"(^\..+\.(tmp|parts)-[A-Za-z0-9]{6}$)"));
+    QStringList found;
+    for (const QString& folder : folders)
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System))
+            if (scratch.match(name).hasMatch())
+                found << QDir(folder).filePath(name);
+    return found;
+}
+
+// What a start does with the files a cut left, before its window reads any: the settle of cut saves
+// and the clean-up of scratch files, then (known only once the lottery is) its lottery's folder's.
+std::string StartsFiles() {
+    const std::string notice = SettleCutShortFileSets();
+    RemoveLeftoverTemporaryFilesIn(QFile::encodeName(LotteryDir).toStdString());
+    return notice;
+}
+
 // A rename refused after others have been made (the old project file cannot be replaced): the
 // files already replaced go back, and the old project is left byte for byte.
 TEST(Projects, ARenameRefusedAfterOthersLeavesTheOldProjectAsItWas) {
@@ -1031,6 +1050,89 @@ TEST(Projects, AnUnsureLoadFollowedByAnExitIsSettledWholeAtTheNextStart) {
               QStringList());
 }
 
+// A load killed inside its filters' transaction, then a start whose put-back of the old work is
+// refused (the rename of the old picks and settings back, an I/O error), also when tried again: the
+// start says which files may be a mix, where the old ones lie and what to do, and ends without
+// running on them, so that nothing the user would do on the mix (Clear All Tickets, Save Project,
+// Exit) is undone without a word or saved into a project. The next start that can put them back
+// does, saying nothing, and the old work is whole.
+TEST(Projects, AStartThatCannotPutTheOldWorkBackSaysWhichFilesAndEnds) {
+    MainWindowFixture f;
+    const LoadedByACopy work(f);
+    work.restore();
+    ASSERT_TRUE(WorkOf(f) == work.old);
+    const QByteArray killed =
+        RunACopy(f, {QStringLiteral("--load-project"), work.project(), QStringLiteral("row:1")}, "loaded\n");
+    ASSERT_TRUE(killed.contains("running\n")) << killed.toStdString();
+    ASSERT_FALSE(killed.contains("loaded\n")) << killed.toStdString();
+    const QString settings =
+        QFileInfo(f.dir().file(QStringLiteral("Test/Current_Set.ini"))).canonicalFilePath();
+    const QStringList journals = QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")});
+    ASSERT_EQ(journals.size(), 1);
+    const Work mixed = WorkOf(f);
+    ASSERT_FALSE(mixed == work.old);
+
+    const QByteArray refused =
+        RunACopy(f,
+                 {QStringLiteral("--refuse-rename"), settings, QStringLiteral("--save-project"),
+                  f.dir().file(QStringLiteral("plays/week2.prj"))},
+                 "running\n");
+    EXPECT_FALSE(refused.contains("running\n")) << refused.toStdString();
+    EXPECT_EQ(refused.count("box on top: "), 1) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("These files may be a mix of old and new ones:")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(settings.toUtf8())) << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QByteArray("(") + strerror(EIO) + ")")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("The old files lie in:")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("It ends now.")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("start the program again")) << refused.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(f.dir().file(QStringLiteral("plays/week2.prj")))) << "no project of a mix";
+    EXPECT_TRUE(WorkOf(f) == mixed) << WorkOf(f);
+    EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), journals);
+
+    const QByteArray start = RunACopy(f, {}, "running\n");
+    ASSERT_TRUE(start.contains("running\n")) << start.toStdString();
+    EXPECT_FALSE(start.contains("box")) << start.toStdString();
+    EXPECT_TRUE(WorkOf(f) == work.old) << WorkOf(f);
+    EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList());
+}
+
+// A load whose record could not be made sure waits for the next start with its journal; the same
+// project loaded again in that run takes its files out of that journal once they are in place. That
+// second load killed at each of its file calls (each rename and sync), then the next start: the
+// old work whole or the project's, no journal left, and no scratch file left anywhere for good.
+TEST(Projects, ALoadTakingItsFilesOutOfAWaitingJournalKilledAnywhereLeavesNoScratchFile) {
+    MainWindowFixture f;
+    const LoadedByACopy work(f);
+    const QStringList folders{f.dir().path(), DataFolder(f), f.dir().file(QStringLiteral("Test")),
+                              f.dir().file(QStringLiteral("plays")),
+                              f.dir().file(QStringLiteral("plays/week1"))};
+    int killed = 0;
+    for (int call = 1;; ++call) {
+        const std::string what = "killed at file call " + std::to_string(call);
+        work.restore();
+        const QByteArray output =
+            RunACopy(f,
+                     {QStringLiteral("--load-project"), work.project(), QStringLiteral("unsynced:2"),
+                      QStringLiteral("--then-load"), QStringLiteral("call:%1").arg(call)},
+                     "loaded again\n");
+        ASSERT_TRUE(output.contains("could not be loaded for certain"))
+            << what << ": " << output.toStdString();
+        const bool done = output.contains("loaded again\n");
+        const QByteArray start = RunACopy(f, {}, "running\n");
+        EXPECT_TRUE(start.contains("running\n")) << what << ": " << start.toStdString();
+        EXPECT_FALSE(start.contains("box")) << what << ": " << start.toStdString();
+        const Work now = WorkOf(f);
+        EXPECT_TRUE(now == work.old || now == work.loaded) << what << ": a mixed working state: " << now;
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList()) << what;
+        EXPECT_EQ(ScratchFilesIn(folders), QStringList()) << what << ": left for good";
+        if (done)
+            break;
+        ++killed;
+        ASSERT_LT(call, 120);
+    }
+    EXPECT_GE(killed, 10);
+}
+
 // With the main database reached through a symbolic link, a killed load is settled at the next
 // start as it is without one: by the record the database holds where the link leads. Nothing is
 // said, nothing waits for a later start.
@@ -1091,9 +1193,13 @@ TEST(Projects, APowerCutAtAnyMomentOfALoadLeavesTheOldWorkOrTheProjectsWhole) {
 
     int cutOld = 0;
     int cutNew = 0;
+    const QStringList watched{f.dir().path(), DataFolder(f), LotteryDir,
+                              f.dir().file(QStringLiteral("plays")),
+                              f.dir().file(QStringLiteral("plays/week1"))};
     for (std::size_t n = 0; n <= states.Syncs(); ++n) {
         states.Lay(n);
-        const std::string notice = SettleCutShortFileSets();
+        const std::string notice = StartsFiles();
+        EXPECT_EQ(ScratchFilesIn(watched), QStringList()) << "cut after sync " << n << ": left for good";
         const Work now = WorkOf(f);
         if (now == old)
             ++cutOld;
@@ -1104,6 +1210,53 @@ TEST(Projects, APowerCutAtAnyMomentOfALoadLeavesTheOldWorkOrTheProjectsWhole) {
                           << ": a mixed working state: " << now << "\n"
                           << notice;
         EXPECT_EQ(notice, "") << "cut after sync " << n;
+        EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList())
+            << "cut after sync " << n;
+    }
+    EXPECT_GE(cutOld, 1);
+    EXPECT_GE(cutNew, 1);
+}
+
+// A power cut at any moment of a Save Project over an old project: the state after each of its
+// syncs, with all it had not synced lost. The next start leaves the old project whole or the new one,
+// and no scratch file of the save anywhere: each was named in the scratch-file list, on disk, before
+// it was made, and its line went only once it was gone for good.
+TEST(Projects, APowerCutAtAnyMomentOfASaveLeavesAWholeProjectAndNoScratchFile) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    SaveOldProject(f, w);
+    w.SaveCurrentSettings();
+    DataMod->daConnect.Exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    const QString plays = f.dir().file(QStringLiteral("plays/"));
+    const auto old = FolderPicture(plays);
+    const QString database = f.dir().file(QStringLiteral("Data/Numbrella_data.mdb"));
+    const QStringList watched{f.dir().path(), DataFolder(f), LotteryDir, QDir::cleanPath(plays),
+                              plays + QStringLiteral("week1")};
+    SyncedStates states(watched, {database, database + QStringLiteral("-wal")});
+    f.messages().queueFile(plays + QStringLiteral("week1"));
+    w.BtnSave->click();
+    states.Stop();
+    ASSERT_EQ(f.messages().boxes().size(), 2u) << f.messages().texts().toStdString(); // overwrite?, saved
+    ASSERT_EQ(f.messages().boxes()[1].icon, MsgIcon::Information) << f.messages().texts().toStdString();
+    const auto fresh = FolderPicture(plays);
+    ASSERT_NE(fresh, old);
+    f.end();
+
+    int cutOld = 0;
+    int cutNew = 0;
+    for (std::size_t n = 0; n <= states.Syncs(); ++n) {
+        states.Lay(n);
+        const std::string notice = StartsFiles();
+        const auto now = FolderPicture(plays);
+        if (now == old)
+            ++cutOld;
+        else if (now == fresh)
+            ++cutNew;
+        else
+            ADD_FAILURE() << "cut after sync " << n << " of " << states.Syncs() << ": a mixed project\n"
+                          << notice;
+        EXPECT_EQ(notice, "") << "cut after sync " << n;
+        EXPECT_EQ(ScratchFilesIn(watched), QStringList()) << "cut after sync " << n << ": left for good";
         EXPECT_EQ(QDir(DataFolder(f)).entryList({QStringLiteral("FileSet-*")}), QStringList())
             << "cut after sync " << n;
     }

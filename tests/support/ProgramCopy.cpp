@@ -1,6 +1,6 @@
 // One copy of the program, run on a given folder as a process of its own, for tests that start
 // real processes: "program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER]
-// [--save-project PATH] [--load-project FILE KILL] [--exit]".
+// [--save-project PATH] [--load-project FILE KILL] [--then-load KILL] [--exit] [--refuse-rename PATH]".
 // Every message box is printed to standard output as "box: TEXT" ("box on top: TEXT" for a box
 // that stands over every window) and answered OK; "running" is printed once the main window is on
 // screen. The splash does not wait.
@@ -16,7 +16,11 @@
 // database's log (the record is in it, as a kill leaves it), "unsynced:N" not at all but the first
 // N syncs of the database's log from that transaction on fail (an I/O error), "none" not at all;
 // "loaded" is printed when the load is done (the copy is then killed, its database not closed).
+// --then-load KILL: once the load is done, the copy loads the same project again, killed on the
+// way as KILL says: "call:N" at its N-th file call (a rename or a sync), "none" not at all; "loaded
+// again" is printed when that load is done.
 // --exit: once the load is done, the copy closes its main window (Exit) and prints "closed".
+// --refuse-rename PATH: from its start on, every rename onto PATH is refused (an I/O error).
 
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -150,7 +154,8 @@ void LoadAProject(const QString& file, const QString& kill) {
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: program_copy EXECUTABLE_DIR USER_DATA_DIR [--abort-packing FOLDER] "
-                             "[--save-project PATH] [--load-project FILE KILL] [--exit]\n");
+                             "[--save-project PATH] [--load-project FILE KILL] [--then-load KILL] [--exit] "
+                             "[--refuse-rename PATH]\n");
         return 2;
     }
     QString packingFolder;
@@ -158,6 +163,7 @@ int main(int argc, char** argv) {
     QString project;
     QString kill;
     bool exitAfterLoad = false;
+    QString killAgain;
     for (int i = 3; i < argc; ++i) {
         if (std::strcmp(argv[i], "--abort-packing") == 0 && i + 1 < argc)
             packingFolder = QString::fromLocal8Bit(argv[++i]);
@@ -168,6 +174,10 @@ int main(int argc, char** argv) {
             kill = QString::fromLocal8Bit(argv[++i]);
         } else if (std::strcmp(argv[i], "--exit") == 0)
             exitAfterLoad = true;
+        else if (std::strcmp(argv[i], "--then-load") == 0 && i + 1 < argc)
+            killAgain = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--refuse-rename") == 0 && i + 1 < argc)
+            RefuseRenameOnto(argv[++i], EIO);
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Ballcaster XP 2012"));
@@ -177,25 +187,32 @@ int main(int argc, char** argv) {
         return box.buttons == MsgButtons::YesNo || box.buttons == MsgButtons::YesNoCancel ? mrYes : mrOk;
     });
     QTimer watch;
-    QObject::connect(
-        &watch, &QTimer::timeout, [&watch, packingFolder, savedProject, project, kill, exitAfterLoad] {
-            if (frmMaim == nullptr || !frmMaim->isVisible())
-                return;
-            watch.stop();
-            Say(QStringLiteral("running"));
-            if (!project.isEmpty())
-                LoadAProject(project, kill);
-            if (!packingFolder.isEmpty()) {
-                AbortAPacking(packingFolder);
-            } else if (!savedProject.isEmpty()) {
-                SetFileDialogResponder([savedProject](const FileDialogRequest&) { return savedProject; });
-                frmMaim->BtnSave->click();
-            } else if (!exitAfterLoad) {
-                return;
-            }
-            frmMaim->close();
-            Say(QStringLiteral("closed"));
-        });
+    QObject::connect(&watch, &QTimer::timeout,
+                     [&watch, packingFolder, savedProject, project, kill, exitAfterLoad, killAgain] {
+                         if (frmMaim == nullptr || !frmMaim->isVisible())
+                             return;
+                         watch.stop();
+                         Say(QStringLiteral("running"));
+                         if (!project.isEmpty())
+                             LoadAProject(project, kill);
+                         if (!project.isEmpty() && !killAgain.isEmpty()) {
+                             if (killAgain.startsWith(QStringLiteral("call:")))
+                                 KillAtFileCall(killAgain.mid(5).toInt());
+                             frmMaim->BtnOpen->click();
+                             Say(QStringLiteral("loaded again"));
+                         }
+                         if (!packingFolder.isEmpty()) {
+                             AbortAPacking(packingFolder);
+                         } else if (!savedProject.isEmpty()) {
+                             SetFileDialogResponder(
+                                 [savedProject](const FileDialogRequest&) { return savedProject; });
+                             frmMaim->BtnSave->click();
+                         } else if (!exitAfterLoad) {
+                             return;
+                         }
+                         frmMaim->close();
+                         Say(QStringLiteral("closed"));
+                     });
     watch.start(20);
     return RunProgramOn(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), [](int) {});
 }
