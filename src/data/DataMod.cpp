@@ -364,12 +364,24 @@ QString TDataMod::RemakeMainDatabase(const QStringList& emptied) {
         throw DatabaseError(
             WriteFailureText(path, fresh.error(), QStringLiteral("Cannot make %1 anew.").arg(shown)));
     const QString freshPath = QFile::decodeName(fresh.temporaryPath().c_str());
-    {
+    try {
         Connection lay(QStringLiteral("remake-") + QUuid::createUuid().toString(QUuid::WithoutBraces));
         lay.Open(freshPath);
         lay.Exec(QStringLiteral("PRAGMA journal_mode=MEMORY"));
         LayMainTables(lay);
         lay.Close();
+    } catch (const DatabaseError& e) {
+        // The new file's write or sync was refused: it goes with its writer, the old one is untouched.
+        const QString left = QStringLiteral("Nothing was changed: the main database is as it was.");
+        if (e.DiskFull())
+            throw DatabaseError(
+                DiskFullMessage(WrittenFolder(path), QStringLiteral("the new main database"), left), true);
+        throw DatabaseError(
+            QStringLiteral("The main database %1 could not be made anew: its new file could not be written "
+                           "beside it (%2). %3 Make sure the disk that holds %4 has room and works, then try "
+                           "again.")
+                .arg(shown, QString::fromUtf8(e.what()), left,
+                     QDir::toNativeSeparators(ExtractFilePath(path))));
     }
     // A database the start refused is opened for the copy alone: when the copy cannot be made it is
     // closed again, as the start left it.

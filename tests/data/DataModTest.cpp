@@ -1,6 +1,7 @@
 // The data module: the main database under the program folder, filter databases on demand.
 #include "platform/FolderEntries.h"
 #include "support/DamagedDatabase.h"
+#include "support/FileCalls.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DataMod.h"
@@ -9,9 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <unistd.h>
 
 TEST(DataMod, OpensTheMainDatabaseOfTheProgramFolderWhateverTheCurrentFolder) {
     TestProgramDir dir;
@@ -387,4 +393,151 @@ TEST(DataMod, ADamagedTableOfResultsIsEmptiedAndMadeAnewAndTheOtherTablesKept) {
                     {QStringLiteral("FilterReport"), {}}});
     // The new database is the one the program works on: a check of winnings writes into it.
     data.daConnect.Exec(QStringLiteral("insert into CheckWinning values ('1', '1', '01 ', '1')"));
+}
+
+// Damage found while the program runs, in a table of the user's own (the lotteries, the filters, the
+// tickets on view, the record of loads), is said as damage of the main database, and never offered
+// to be emptied: only a table of results, which a command makes again, is.
+TEST(DataMod, DamageFoundWhileRunningInTheUsersOwnTablesIsNeverOfferedToBeEmptied) {
+    for (const char* table : {"lottery", "Filters", "Tickets", "LoadRecords"}) {
+        TestProgramDir dir;
+        const QString path = dir.file(kDatabase);
+        if (QLatin1String(table) == QLatin1String("LoadRecords")) {
+            Connection records(QStringLiteral("records"));
+            records.Open(path);
+            records.InTransaction([&records] {
+                MakeLoadRecordsTable(records);
+                records.Exec(QStringLiteral("insert into LoadRecords (SetId) values ('a')"));
+            });
+        }
+        TDataMod data;
+        data.DataModuleCreate(); // the start finds them whole
+        data.daConnect.Close();
+        OverwriteFirstPageOf(path, QLatin1String(table));
+        data.daConnect.Open(path);
+        const DatabaseError e = ReadError(data.daConnect, QLatin1String(table));
+        const QString said = QString::fromStdString(e.what());
+        EXPECT_TRUE(
+            said.startsWith(QStringLiteral("The main database %1 is damaged: the table %2 cannot be read")
+                                .arg(QDir::toNativeSeparators(path), QLatin1String(table))))
+            << table << ": " << said.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("results"))) << table << ": " << said.toStdString();
+        EXPECT_EQ(e.Remedy(), nullptr) << table << ": " << e.Remedy()->question.toStdString();
+    }
+}
+
+namespace {
+
+// A main database with a damaged list of free pages, as the start finds it: the error offering to
+// make it anew, and the file's bytes as they were.
+struct DamagedFreeList {
+    explicit DamagedFreeList(const TestProgramDir& dir) : path(dir.file(kDatabase)) {
+        LeaveInWalMode(path);
+        FillTable(path, QStringLiteral("CheckWinning"), 4, 3000);
+        {
+            Connection before(QStringLiteral("before"));
+            before.Open(path);
+            before.Exec(QStringLiteral("delete from CheckWinning where rowid > 1000"));
+        }
+        OverwriteFreeListOf(path);
+        damaged = ReadBytes(path);
+        try {
+            data.DataModuleCreate();
+            ADD_FAILURE() << "the damaged list was not found";
+        } catch (const DatabaseError& e) {
+            offer = std::make_unique<DatabaseError>(e);
+        }
+    }
+    // What the remake said when it failed ("" when it did not).
+    QString Remake() const {
+        if (!offer || !offer->Remedy())
+            return QStringLiteral("<no offer>");
+        try {
+            offer->Remedy()->apply();
+        } catch (const DatabaseError& e) {
+            return QString::fromStdString(e.what());
+        }
+        return QString();
+    }
+
+    QString path;
+    std::string damaged;
+    TDataMod data;
+    std::unique_ptr<DatabaseError> offer;
+};
+
+} // namespace
+
+// The new main database's sync refused while it is laid out beside the damaged one (an I/O error, a
+// disk full at its sync): the remake says what failed, that nothing was changed and what to do; the
+// database is as it was, no scratch file is left, and once the disk works the remake can be made.
+TEST(DataMod, ARemakeWhoseNewFileCannotBeWrittenSaysSoAndChangesNothing) {
+    for (const int error : {EIO, ENOSPC}) {
+        TestProgramDir dir;
+        DamagedFreeList damaged(dir);
+        RefuseSyncs([error](const std::string& synced) {
+            return synced.find(".Numbrella_data.mdb.tmp-") != std::string::npos ? error : 0;
+        });
+        const QString said = damaged.Remake();
+        RefuseSyncs(nullptr);
+        EXPECT_TRUE(
+            said.startsWith(QStringLiteral("The main database %1 could not be made anew: its new file "
+                                           "could not be written beside it (")
+                                .arg(QDir::toNativeSeparators(damaged.path))))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral("Nothing was changed: the main database is as it was. Make "
+                                                 "sure the disk that holds ")))
+            << said.toStdString();
+        EXPECT_TRUE(said.endsWith(QStringLiteral("has room and works, then try again.")))
+            << said.toStdString();
+        EXPECT_TRUE(ReadBytes(damaged.path) == damaged.damaged);
+        for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+            EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+        EXPECT_EQ(damaged.Remake(), QString()) << "tried again";
+        ExpectMadeAnew(damaged.data, dir, {});
+    }
+}
+
+// The new main database damaged on its disk once it is filled (a page of it written over before it
+// is checked, as a failing disk or a bad write would leave it): it does not pass SQLite's whole
+// check, and the damaged database is left as it was rather than replaced by it.
+TEST(DataMod, ARemadeDatabaseThatFailsItsCheckDoesNotTakeThePlaceOfTheOld) {
+    TestProgramDir dir;
+    DamagedFreeList damaged(dir);
+    // The new file is opened empty to be laid out, then laid out to be filled, then filled to be
+    // checked: it is damaged at that last opening.
+    qint64 seen = 0;
+    bool done = false;
+    AtFileOpen(".Numbrella_data.mdb.tmp-", [&seen, &done](const std::string& path) {
+        QFileInfo file(QString::fromStdString(path));
+        if (done || path.find("-journal") != std::string::npos || !file.isFile())
+            return;
+        const qint64 size = file.size();
+        if (seen == 0 || size <= seen) {
+            seen = std::max(seen, size);
+            return;
+        }
+        done = true;
+        std::string bytes = ReadBytes(QString::fromStdString(path));
+        const std::size_t pageSize =
+            static_cast<unsigned char>(bytes[16]) * 256 + static_cast<unsigned char>(bytes[17]);
+        const std::size_t middle = bytes.size() / pageSize / 2;
+        bytes.replace(middle * pageSize, pageSize, pageSize, 'x');
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(
+            ::pwrite(fd, bytes.data() + middle * pageSize, pageSize, static_cast<off_t>(middle * pageSize)),
+            static_cast<ssize_t>(pageSize));
+        ::close(fd);
+    });
+    const QString said = damaged.Remake();
+    AtFileOpen({}, nullptr);
+    EXPECT_TRUE(done) << "the new file was never damaged";
+    EXPECT_EQ(said,
+              QStringLiteral("The main database %1 could not be made anew (the new one did not pass its "
+                             "check): it was left as it was.")
+                  .arg(QDir::toNativeSeparators(damaged.path)));
+    EXPECT_TRUE(ReadBytes(damaged.path) == damaged.damaged);
+    for (const std::string& name : FolderEntries(dir.file(QStringLiteral("Data"))))
+        EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
 }
