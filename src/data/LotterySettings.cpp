@@ -89,9 +89,9 @@ QString LotterySettingsNotice(const LotterySettings& lottery) {
                                    "will not be kept.");
     if (!IsDrawingsFileName(lottery.lotteryFile))
         said << QStringLiteral(
-                    "Lottery_Set.ini gives the lottery the drawings file %1, which is not the name "
+                    "Lottery_Set.ini gives the lottery the drawings file \"%1\", which is not the name "
                     "of a file in the Drawings folder: the lottery has no drawings.")
-                    .arg(QuotedLine(lottery.lotteryFile));
+                    .arg(lottery.lotteryFile);
     if (said.isEmpty())
         return QString();
     said << QStringLiteral("Choose a lottery (\"Lottery\" on the tool bar) to mend it.");
