@@ -190,13 +190,14 @@ std::map<QString, QByteArray> DataFilesIn(const QString& folder) {
     return picture;
 }
 
-// The lines of a drawings history of a 6-of-49 lottery.
+// The lines of a drawings history of a 6-of-49 lottery: a drawing a day, each on a day of its own
+// (a drawing repeated on its date would be counted once).
 std::string DrawingsHistory(int drawings) {
     std::string text;
     for (int i = 0; i < drawings; ++i) {
         char line[64];
-        std::snprintf(line, sizeof line, "1/%d/2000 %02d %02d %02d %02d %02d %02d\r\n", i % 28 + 1,
-                      i % 40 + 1, 41, 42, 43, 44, 45 + i % 5);
+        std::snprintf(line, sizeof line, "%d/%d/%d %02d %02d %02d %02d %02d %02d\r\n", i / 28 % 12 + 1,
+                      i % 28 + 1, 2000 + i / 336, i % 40 + 1, 41, 42, 43, 44, 45 + i % 5);
         text += line;
     }
     return text;
