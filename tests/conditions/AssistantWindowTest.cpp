@@ -260,6 +260,7 @@ TEST(AssistantWindow, TheRangeRunsByTheItemsChosen) {
     QStringList lines = CountedDrawings(10);
     lines[6] =
         lines[4].section(QLatin1Char(' '), 0, 0) + QStringLiteral(" 01 02 03 04 05 06"); // a repeated key
+    lines.move(6, 5); // the drawings in the order of their days, as every reader takes them
     TfrmMaim& w = ShowFilterLottery(f, lines);
     const struct {
         int from, to;
