@@ -5,6 +5,7 @@
 #include "support/FileFaults.h"
 #include "support/HeldSync.h"
 #include "support/ProgramCopyRun.h"
+#include "support/QuietFork.h"
 #include "support/RealFileDialog.h"
 #include "support/SmallDisk.h"
 #include "support/SyncedStates.h"
@@ -224,7 +225,7 @@ TEST(Projects, ASaveKilledAtAnyOfItsRenamesLeavesTheOldProjectOrTheNewOneAfterTh
         int killedNew = 0;
         for (int kill = 1;; ++kill) {
             const std::string what = std::string(name) + ", killed at rename " + std::to_string(kill);
-            const pid_t child = ::fork();
+            const pid_t child = ForkAlone();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 NoPainting noPainting;

@@ -9,6 +9,7 @@
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/MessageLog.h"
+#include "support/QuietFork.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
@@ -283,7 +284,7 @@ TEST(GridWriters, AWorkbookIsWrittenWholeWhileTheSystemTemporaryFolderIsFull) {
     grid.titles = {QStringLiteral("No."), QStringLiteral("Text")};
     for (int r = 1; r <= 3000; ++r)
         grid.rows << QStringList{QString::number(r), QStringLiteral("row %1 of the grid").arg(r)};
-    const pid_t child = ::fork();
+    const pid_t child = ForkAlone();
     if (child == 0) {
         if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             ::_exit(2);

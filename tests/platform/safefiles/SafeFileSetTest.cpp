@@ -3,6 +3,7 @@
 #include "platform/FolderEntries.h"
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
+#include "support/QuietFork.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/safefiles/SafeFileSet.h"
@@ -54,7 +55,7 @@ protected:
     // Commits the set in a child process that is killed at its kill-th rename (and makes no hard
     // links when links is false, as on FAT); the child's wait status.
     int CommitInAChild(int kill, bool links) const {
-        const pid_t child = ::fork();
+        const pid_t child = ForkAlone();
         if (child == 0) {
             RefuseLinks(!links);
             KillAtRename(kill);
@@ -282,7 +283,7 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
             QDir().mkpath(plays);
             if (overOld)
                 WriteOld();
-            const pid_t child = ::fork();
+            const pid_t child = ForkAlone();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 KillAtRename(kill);
@@ -301,7 +302,7 @@ TEST_F(SafeFileSetTest, ASetKilledAtAnyRenameIsSettledWholeAtTheNextStart) {
             // Starts killed while they settle the set, at their first or second rename: the next
             // start takes up the work where they left it.
             for (int settleKill = 1; settleKill <= 2; ++settleKill) {
-                const pid_t settler = ::fork();
+                const pid_t settler = ForkAlone();
                 ASSERT_GE(settler, 0);
                 if (settler == 0) {
                     KillAtRename(settleKill);

@@ -1,6 +1,7 @@
 // Whole-file replacement through a temporary file: exact bytes, rename on commit, nothing
 // half-written left in the target's place.
 #include "platform/FolderEntries.h"
+#include "support/QuietFork.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/safefiles/FileIdentity.h"
@@ -213,7 +214,7 @@ TEST_F(SafeFileWriterTest, WriteFileSafelyReplacesAWholeFile) {
 TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAndNothingElse) {
     // A writer of the store killed in the middle of its work: its temporary file stays behind.
     WriteBytes(QString::fromStdString(target), old);
-    const pid_t child = ::fork();
+    const pid_t child = ForkAlone();
     ASSERT_GE(child, 0);
     if (child == 0) {
         SafeFileWriter writer(target, 4096);
@@ -271,7 +272,7 @@ TEST_F(SafeFileWriterTest, AForkedChildAndItsParentDrawDifferentNames) {
         SafeFileWriter(target).discard(); // the parent has drawn a name before the fork
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
-        const pid_t child = ::fork();
+        const pid_t child = ForkAlone();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SafeFileWriter writer(target);

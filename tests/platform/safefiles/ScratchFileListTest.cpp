@@ -2,6 +2,7 @@
 // listed while it lives, and a clean-up removes the listed files that no living writer holds.
 #include "support/FileFaults.h"
 #include "support/LinkedDataCopy.h"
+#include "support/QuietFork.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
@@ -34,7 +35,7 @@ protected:
     // A writer of target killed before it was done: its scratch file and its line are left.
     static void KilledWriter(const QString& target) {
         WriteBytes(target, "[Set]");
-        const pid_t child = ::fork();
+        const pid_t child = ForkAlone();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SafeFileWriter writer(target.toStdString());
@@ -76,7 +77,7 @@ TEST_F(ScratchFileListTest, AWriterOutsideTheProgramsFoldersIsListedUntilItsFile
 
 TEST_F(ScratchFileListTest, TheCleanRemovesAKilledWritersFileAndNothingElse) {
     // A writer killed in the middle of a large save into a folder the user chose.
-    const pid_t child = ::fork();
+    const pid_t child = ForkAlone();
     ASSERT_GE(child, 0);
     if (child == 0) {
         SafeFileWriter writer(Elsewhere("check2.txt"), 4096);

@@ -4,6 +4,7 @@
 #include "support/FileCalls.h"
 #include "support/FileFaults.h"
 #include "support/LinkedDataCopy.h"
+#include "support/QuietFork.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
@@ -748,7 +749,7 @@ TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace)
             return set.commitHoldingOldFiles();
         };
         if (later == Killed) {
-            const pid_t child = ::fork();
+            const pid_t child = ForkAlone();
             ASSERT_GE(child, 0);
             if (child == 0) {
                 SafeFileSet set;
@@ -930,7 +931,7 @@ TEST_F(SettleFilesTest, KilledAtAnyRenameOfASaveWhileAJournalWaitsTheNextStartSe
                 journal.awaited = "record7";
                 Journal(journal);
                 ASSERT_NE(NextStart(), "") << what;
-                const pid_t child = ::fork();
+                const pid_t child = ForkAlone();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
                     KillAtRename(kill);
@@ -982,7 +983,7 @@ TEST_F(SettleFilesTest, TheStartReadsNewestFirstAndALaterSetsFilesLeaveTheOlderJ
     const std::string olderPath = Journal(older);
     // A later save of two of the files, killed once its files were in place, before it let its
     // old files go.
-    const pid_t child = ::fork();
+    const pid_t child = ForkAlone();
     ASSERT_GE(child, 0);
     if (child == 0) {
         SafeFileSet set;
@@ -1126,7 +1127,7 @@ TEST_F(SettleFilesTest, ALoadsPutBackStoppedAtAnyStepEndsWhollyOldAtTheNextStart
     // Killed: at the rename that puts the decision's record in place, then at each rename after it.
     for (int kill = 1;; ++kill) {
         lay();
-        const pid_t child = ::fork();
+        const pid_t child = ForkAlone();
         ASSERT_GE(child, 0);
         if (child == 0) {
             SafeFileSet set;
