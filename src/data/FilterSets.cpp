@@ -17,6 +17,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <stdexcept>
@@ -47,9 +48,14 @@ const QString kSetRows = QStringLiteral("select * from Filters order by rowid");
 QString SetFault(const Connection& set, const QStringList& fields) {
     const QString damaged = QStringLiteral("it is damaged");
     const QString notASet = QStringLiteral("it is not a filter set");
+    // A read the disk refused: the file may be whole.
+    const QString unreadable = QStringLiteral(
+        "the disk could not read it (disk I/O error); make sure the disk works, then try again");
     QSqlQuery check(set.Handle());
     if (!check.exec(QStringLiteral("pragma integrity_check"))) {
         LogDatabaseText(set.Path(), check.lastError().text());
+        if (DiskReadFailed(check.lastError()))
+            return unreadable;
         return check.lastError().nativeErrorCode() == kNotADatabase ? notASet : damaged;
     }
     QStringList problems;
@@ -57,7 +63,9 @@ QString SetFault(const Connection& set, const QStringList& fields) {
         problems << check.value(0).toString();
     if (problems != QStringList{QStringLiteral("ok")}) {
         LogDatabaseText(set.Path(), problems.join(u'\n'));
-        return damaged;
+        const bool readFailed = std::any_of(problems.begin(), problems.end(),
+                                            [](const QString& line) { return DiskReadFailed(line); });
+        return readFailed ? unreadable : damaged;
     }
     const QSqlRecord record = set.Handle().record(QStringLiteral("Filters"));
     QStringList names;

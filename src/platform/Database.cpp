@@ -1,7 +1,9 @@
 #include "Database.h"
 
 #include "DiskFull.h"
+#include "SqliteReads.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -81,10 +83,30 @@ QString OpenName(const QString& path) {
         return path;
     return QStringLiteral("file:") +
            QString::fromLatin1(QUrl::toPercentEncoding(QFileInfo(path).absoluteFilePath(), "/")) +
-           QStringLiteral("?vfs=unix-none");
+           QStringLiteral("?vfs=") + QLatin1String(SqliteNoLockFileAccess());
 }
 
 } // namespace
+
+namespace {
+
+bool ReadFailureCode(int code) {
+    return code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ || code == SQLITE_IOERR_CORRUPTFS;
+}
+
+} // namespace
+
+bool DiskReadFailed(const QSqlError& error) {
+    bool numeric = false;
+    const int code = error.nativeErrorCode().toInt(&numeric);
+    return numeric && ReadFailureCode(code);
+}
+
+bool DiskReadFailed(const QString& checkLine) {
+    static const QRegularExpression code(QStringLiteral(R"(unable to get the page\. error code=(\d+))"));
+    const QRegularExpressionMatch found = code.match(checkLine);
+    return found.hasMatch() && ReadFailureCode(found.captured(1).toInt());
+}
 
 void SetDatabaseFileLocks(bool on) {
     fileLocks = on;
@@ -100,6 +122,7 @@ Connection::~Connection() {
 
 void Connection::Open(const QString& path) {
     Close();
+    TellSqliteReadErrorsApart();
     if (!QFileInfo(path).isFile())
         throw DatabaseError(QStringLiteral("Could not find file '%1'.").arg(path));
     QSqlDatabase db = QSqlDatabase::contains(name_)
@@ -161,6 +184,11 @@ DatabaseError Connection::TableError(const QSqlError& error, const QString& tabl
     const int code = error.nativeErrorCode().toInt(&numeric);
     if (numeric && damageReport_ && ((code & 0xff) == kSqliteCorrupt || (code & 0xff) == kSqliteNotADatabase))
         return damageReport_(namedTable.isEmpty() ? table : namedTable, error.databaseText());
+    if (DiskReadFailed(error))
+        return DatabaseError(
+            QStringLiteral("The disk could not read part of the database %1 (%2). The file may be whole: "
+                           "make sure the disk that holds it is connected and works, then try again.")
+                .arg(QDir::toNativeSeparators(path_), error.databaseText()));
     const bool full = numeric ? (code & 0xff) == kSqliteFull
                               : error.databaseText() == QLatin1String("database or disk is full");
     if (!full)

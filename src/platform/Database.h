@@ -38,6 +38,13 @@ private:
     std::shared_ptr<const DatabaseRemedy> remedy_;
 };
 
+// Whether the driver's error is a read of the database file that the disk refused or ended short:
+// the file may be whole, the disk could not hand it over; never damage of the file.
+bool DiskReadFailed(const QSqlError& error);
+// The same for a line of SQLite's integrity check, which says a page it could not get with the code
+// of the failure ("Page 2: unable to get the page. error code=266").
+bool DiskReadFailed(const QString& checkLine);
+
 // Whether the connections opened from now on take SQLite's file locks (true, the default). The
 // databases of a data folder whose file system gives no locks are opened without them: one copy of
 // the program works on the folder at a time there, and it alone opens them.

@@ -145,8 +145,8 @@ const std::vector<QVariantList>& PagedTableModel::Block(int block) const {
                                               QSqlError::StatementError, QString::number(kSqliteCorrupt)),
                                     sql);
     } catch (const DatabaseError& error) {
-        // A damaged page, or the connection closed: the rows say that they cannot be read, and
-        // the error is told once the grid is drawn.
+        // A damaged page, a page the disk could not read, or the connection closed: the rows say
+        // that they cannot be read, and the error is told once the grid is drawn.
         rows.clear();
         unreadable_.insert(block);
         if (!failureTold_ && readFailure_) {

@@ -1,4 +1,5 @@
 // Filter sets: the Filters table copied whole between the main database and a filter database.
+#include "support/FileCalls.h"
 #include "support/TestProgramDir.h"
 
 #include "data/DataMod.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -150,8 +152,17 @@ TEST(FilterSets, ASetThatIsDamagedOrNoFilterSetIsRefusedAndTheRowsStay) {
         const char* name;
         std::function<void(Database&, const QString&)> make;
         const char* reason;
+        bool unreadable =
+            false; // the disk refuses to read the set past its first page (EIO) while it is loaded
     } cases[] = {
         {"damaged", MakeDamagedSet, "it is damaged"},
+        {"a set the disk cannot read",
+         [&](Database&, const QString& path) {
+             MakeSet(path,
+                     QStringLiteral("CREATE TABLE Filters (%1);\nINSERT INTO Filters (ID) VALUES (1);\n")
+                         .arg(columns));
+         },
+         "the disk could not read it (disk I/O error); make sure the disk works, then try again", true},
         {"not a database",
          [](Database&, const QString& path) { WriteBytes(path, "not a database, 32 bytes long.."); },
          "it is not a filter set"},
@@ -221,14 +232,18 @@ TEST(FilterSets, ASetThatIsDamagedOrNoFilterSetIsRefusedAndTheRowsStay) {
         Exec(db.data, QStringLiteral("update Filters set Condition = 'mine' where ID = 2"));
         const Rows before = ReadRows(db.data.tmpQuery);
         const std::string bytes = ReadBytes(path);
+        if (c.unreadable)
+            RefuseReads(QFileInfo(path).fileName().toStdString(), EIO, 4096); // all but the first page
         try {
             LoadFiltersFrom(db.data, path);
+            RefuseReads("", 0);
             ADD_FAILURE() << c.name << ": loaded";
         } catch (const FilterSetError& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()),
-                      QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The "
-                                     "filters have not been changed.")
-                          .arg(path, QLatin1String(c.reason)))
+            RefuseReads("", 0);
+            EXPECT_EQ(e.what(), QStringLiteral("The filter set \"%1\" cannot be loaded: %2. The "
+                                               "filters have not been changed.")
+                                    .arg(path, QLatin1String(c.reason))
+                                    .toStdString())
                 << c.name;
         }
         EXPECT_EQ(ReadRows(db.data.tmpQuery), before) << c.name;

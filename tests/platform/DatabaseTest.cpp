@@ -1,4 +1,5 @@
 // The database stand-in: connections, bound parameters, scripts and the static-cursor query.
+#include "support/FileCalls.h"
 #include "support/SmallDisk.h"
 #include "support/TestProgramDir.h"
 
@@ -6,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -503,6 +505,55 @@ TEST(Query, ARowThatCannotBeReadFailsTheOpenInsteadOfEndingTheRows) {
     EXPECT_THROW(q.Open(), DatabaseError);
     EXPECT_FALSE(q.Active());
     EXPECT_EQ(q.RecordCount(), 0);
+}
+
+// A page the disk cannot read (EIO) is said as a read error, in the program's words and SQLite's,
+// never as damage: the damage report, which would offer to empty the table, is not asked. Once
+// the disk reads again, the rows come. The file is opened with file locks and without them (SQLite
+// then reads it another way).
+TEST(Connection, APageTheDiskCannotReadIsAReadErrorNeverDamage) {
+    for (const bool locks : {true, false}) {
+        SCOPED_TRACE(locks ? "with file locks" : "without file locks");
+        TestProgramDir dir(false);
+        const QString file = dir.file(QStringLiteral("Numbrella_data.mdb"));
+        WriteBytes(file, "");
+        Connection db(QStringLiteral("ReadRefused"));
+        SetDatabaseFileLocks(locks);
+        db.Open(file);
+        db.Exec(QStringLiteral("pragma page_size = 1024"));
+        db.ExecScript(QStringLiteral("create table T (V TEXT);\n"));
+        db.InTransaction([&] {
+            for (int i = 0; i < 60; ++i)
+                db.Exec(QStringLiteral("insert into T values (?)"), {QString(100, QLatin1Char('x'))});
+        });
+        db.Open(file); // no page of T read yet
+        SetDatabaseFileLocks(true);
+        bool damageAsked = false;
+        db.SetDamageReport([&damageAsked](const QString& table, const QString&) {
+            damageAsked = true;
+            return DatabaseError(QStringLiteral("damaged: ") + table,
+                                 DatabaseRemedy{QStringLiteral("Empty it?"), [] { return QString(); }});
+        });
+        Query q(db, QStringLiteral("select * from T"));
+        RefuseReads(QFileInfo(file).fileName().toStdString(), EIO, 1024); // all but the first page
+        std::string told;
+        try {
+            q.Open();
+            ADD_FAILURE() << "the refused read was not told";
+        } catch (const DatabaseError& e) {
+            told = e.what();
+            EXPECT_EQ(e.Remedy(), nullptr);
+        }
+        RefuseReads("", 0);
+        EXPECT_FALSE(damageAsked);
+        for (const std::string& words :
+             {std::string("The disk could not read part of the database ") +
+                  QDir::toNativeSeparators(file).toStdString() + " (disk I/O error)",
+              std::string("make sure the disk that holds it is connected and works, then try again")})
+            EXPECT_NE(told.find(words), std::string::npos) << words << " in: " << told;
+        q.Open();
+        EXPECT_EQ(q.RecordCount(), 60);
+    }
 }
 
 // A database that runs out of room says so in the user's words: which folder's disk is full and

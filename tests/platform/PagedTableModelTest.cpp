@@ -6,6 +6,7 @@
 #include "platform/PagedTableModel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -190,9 +191,8 @@ TEST_F(PagedTableModelTest, AWritersCountThatTheRowidsDoNotBearOutIsCountedAgain
 // A block the disk cannot read part of is told as a read error, in SQLite's words, never as damage
 // in the table (which would offer to empty it and make it anew); its rows say that they cannot be
 // read, and once the disk reads again a refresh shows them. The refused page lies inside a block,
-// so that the block's first rows come and its read fails on the way. Off for now: such a block is
-// still told as damage (the read of the block ends short without an error the query reports).
-TEST_F(PagedTableModelTest, DISABLED_ABlockTheDiskCannotReadIsToldAsAReadErrorNotAsDamage) {
+// so that the block's first rows come and its read fails on the way.
+TEST_F(PagedTableModelTest, ABlockTheDiskCannotReadIsToldAsAReadErrorNotAsDamage) {
     // The table's leaves in row order, with the rows before each.
     Query page(db, QStringLiteral("PRAGMA page_size"));
     page.Open();
@@ -214,7 +214,11 @@ TEST_F(PagedTableModelTest, DISABLED_ABlockTheDiskCannotReadIsToldAsAReadErrorNo
     Reopen(); // no page of the table read yet
     PagedTableModel model(db, QStringLiteral("Rows"));
     std::vector<std::string> told;
-    model.SetReadFailure([&told](const DatabaseError& e) { told.emplace_back(e.what()); });
+    bool offered = false; // a remedy (to empty or remake anything) came with what was told
+    model.SetReadFailure([&](const DatabaseError& e) {
+        told.emplace_back(e.what());
+        offered = offered || e.Remedy() != nullptr;
+    });
     // The count the writer knew: the table's pages are not all read for a count.
     model.Refresh(kRows);
     ASSERT_EQ(model.rowCount(), kRows);
@@ -230,8 +234,12 @@ TEST_F(PagedTableModelTest, DISABLED_ABlockTheDiskCannotReadIsToldAsAReadErrorNo
             << row;
     QCoreApplication::processEvents();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0], "damaged: Rows");
-    EXPECT_NE(told[0].find("disk I/O error"), std::string::npos) << told[0];
+    EXPECT_EQ(told[0].find("damaged"), std::string::npos) << told[0];
+    EXPECT_FALSE(offered);
+    for (const std::string& words :
+         std::vector<std::string>{"The disk could not read part of the database", "(disk I/O error)",
+                                  "try again", QDir::toNativeSeparators(file).toStdString()})
+        EXPECT_NE(told[0].find(words), std::string::npos) << words << " in: " << told[0];
     model.Refresh();
     EXPECT_EQ(UnreadableRows(model), 0);
 }
