@@ -19,11 +19,7 @@
 #include <QListWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <numeric>
-#include <random>
 
 using namespace Bench;
 
@@ -31,23 +27,6 @@ namespace {
 
 int Drawings() {
     return Sized(100000, 1000);
-}
-
-// One line a drawing: "M/D/YYYY" and six distinct numbers of 1..49, ascending, two digits each.
-void WriteDrawings(const std::string& path) {
-    std::mt19937 random(20120101);
-    std::vector<int> pool(49);
-    std::iota(pool.begin(), pool.end(), 1);
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < Drawings(); ++i) {
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::vector<int> drawn(pool.begin(), pool.begin() + 6);
-        std::sort(drawn.begin(), drawn.end());
-        out << DrawingDate(i);
-        for (int n : drawn)
-            out << ' ' << (n < 10 ? "0" : "") << n;
-        out << "\r\n";
-    }
 }
 
 // What the range step cannot do without: read and parse the file, write its rows.
@@ -75,15 +54,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    SetProgramDir(QString::fromStdString(folder.string()));
     TDataMod data;
-    DataMod = &data;
-    data.DataModuleCreate();
-    std::filesystem::create_directories(folder / "Drawings");
-    DrawingsFilePath = QString::fromStdString((folder / "Drawings" / "Bench.Txt").string());
-    WriteDrawings(DrawingsFilePath.toStdString());
-    MaxNumber = 49;
-    DrawnCount = 6;
+    StartWithDrawings(data, folder, Drawings(), 20120101, false);
 
     double floor = 0, time = 0;
     {

@@ -1,7 +1,10 @@
 #include "BenchSupport.h"
 
 #include "HeapMeter.h"
+#include "data/DataMod.h"
+#include "data/LotteryState.h"
 #include "platform/Dialogs.h"
+#include "platform/Paths.h"
 #include "tickets/FullWheel.h"
 #include "tickets/TicketsFile.h"
 
@@ -11,6 +14,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
+#include <numeric>
+#include <random>
 #include <unistd.h>
 
 namespace Bench {
@@ -79,6 +85,34 @@ std::string DrawingDate(int index) {
     const QDate date = QDate(1750, 1, 1).addDays(index);
     return std::to_string(date.month()) + '/' + std::to_string(date.day()) + '/' +
            std::to_string(date.year());
+}
+
+void WriteDrawings(const std::string& path, int count, unsigned seed, bool bonus) {
+    std::mt19937 random(seed);
+    std::vector<int> pool(49);
+    std::iota(pool.begin(), pool.end(), 1);
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < count; ++i) {
+        std::shuffle(pool.begin(), pool.end(), random);
+        std::vector<int> drawn(pool.begin(), pool.begin() + (bonus ? 7 : 6));
+        std::sort(drawn.begin(), drawn.begin() + 6);
+        out << DrawingDate(i);
+        for (int n : drawn)
+            out << ' ' << (n < 10 ? "0" : "") << n;
+        out << "\r\n";
+    }
+}
+
+void StartWithDrawings(TDataMod& data, const std::filesystem::path& folder, int count, unsigned seed,
+                       bool bonus) {
+    SetProgramDir(QString::fromStdString(folder.string()));
+    DataMod = &data;
+    data.DataModuleCreate();
+    std::filesystem::create_directories(folder / "Drawings");
+    DrawingsFilePath = QString::fromStdString((folder / "Drawings" / "Bench.Txt").string());
+    WriteDrawings(DrawingsFilePath.toStdString(), count, seed, bonus);
+    MaxNumber = 49;
+    DrawnCount = 6;
 }
 
 void Die(const std::string& why) {

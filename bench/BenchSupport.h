@@ -6,6 +6,8 @@
 
 #include "tickets/NumberTexts.h"
 
+class TDataMod;
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -52,6 +54,18 @@ std::vector<int> StoreDrawing();
 // The date of the index-th drawing (from 0) of a long history, as month/day/year: one drawing a
 // day from January 1, 1750, so that 100,000 drawings are real calendar dates that end in 2023.
 std::string DrawingDate(int index);
+
+// Writes a history of `count` drawings of a 6 of 49 lottery at path, one a day from DrawingDate(0),
+// a line each: the date, six distinct numbers of 1..49 ascending and, with bonus, a seventh distinct
+// number (the bonus ball), two digits each, the line ended by CR LF. The numbers are drawn at
+// random from the seed: the same call writes the same file.
+void WriteDrawings(const std::string& path, int count, unsigned seed, bool bonus);
+
+// Lays out the program's data in the scratch folder as its start does (the main database made,
+// DataMod set to data) for a 6 of 49 lottery whose drawings file, Drawings/Bench.Txt, holds a
+// history written by WriteDrawings.
+void StartWithDrawings(TDataMod& data, const std::filesystem::path& folder, int count, unsigned seed,
+                       bool bonus);
 
 // Prints "<program>: why" to stderr and ends the program with exit code 1.
 [[noreturn]] void Die(const std::string& why);

@@ -17,8 +17,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 
 using namespace Bench;
@@ -27,23 +25,6 @@ namespace {
 
 int Drawings() {
     return Sized(100000, 1000);
-}
-
-void WriteHistory(const std::string& path) {
-    std::mt19937 random(2012);
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < Drawings(); ++i) {
-        std::vector<int> pool(49);
-        for (int n = 0; n < 49; ++n)
-            pool[static_cast<std::size_t>(n)] = n + 1;
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::sort(pool.begin(), pool.begin() + 6);
-        out << DrawingDate(i);
-        for (int k = 0; k < 7; ++k)
-            out << ' ' << (pool[static_cast<std::size_t>(k)] < 10 ? "0" : "")
-                << pool[static_cast<std::size_t>(k)];
-        out << "\r\n";
-    }
 }
 
 // The page's name in the result line: its caption in lower case, blanks as "-".
@@ -61,7 +42,7 @@ int main(int argc, char** argv) {
     const std::string history = (folder / "Lotto.Txt").string();
     const QString path = QString::fromStdString(history);
     try {
-        WriteHistory(history);
+        WriteDrawings(history, Drawings(), 2012, true);
         const QString database = QString::fromStdString((folder / "Numbrella_data.mdb").string());
         CreateMainDatabase(database);
         Connection db(QStringLiteral("statistics-bench"));

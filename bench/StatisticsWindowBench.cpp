@@ -18,12 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <numeric>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -33,23 +29,6 @@ namespace {
 
 int Drawings() {
     return Sized(100000, 1000);
-}
-
-// One line a drawing: "M/D/YYYY", six distinct numbers of 1..49 ascending and a bonus number.
-void WriteDrawings(const std::string& path) {
-    std::mt19937 random(2012);
-    std::vector<int> pool(49);
-    std::iota(pool.begin(), pool.end(), 1);
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < Drawings(); ++i) {
-        std::shuffle(pool.begin(), pool.end(), random);
-        std::sort(pool.begin(), pool.begin() + 6);
-        out << DrawingDate(i);
-        for (int k = 0; k < 7; ++k)
-            out << ' ' << (pool[static_cast<std::size_t>(k)] < 10 ? "0" : "")
-                << pool[static_cast<std::size_t>(k)];
-        out << "\r\n";
-    }
 }
 
 // The resident memory of this process, in MB.
@@ -83,15 +62,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    SetProgramDir(QString::fromStdString(folder.string()));
     TDataMod data;
-    DataMod = &data;
-    data.DataModuleCreate();
-    std::filesystem::create_directories(folder / "Drawings");
-    DrawingsFilePath = QString::fromStdString((folder / "Drawings" / "Bench.Txt").string());
-    WriteDrawings(DrawingsFilePath.toStdString());
-    MaxNumber = 49;
-    DrawnCount = 6;
+    StartWithDrawings(data, folder, Drawings(), 2012, true);
     BonusCount = 1;
     {
         // What the start has done before the window is opened: the history read once.

@@ -5,6 +5,7 @@
 #include "DriveModal.h"
 #include "support/DialogKeys.h"
 #include "support/MainWindowFixture.h"
+#include "support/NumberPickerClicks.h"
 
 #include "app/MainWindow.h"
 
@@ -77,11 +78,7 @@ TEST_F(SmallDialogKeys, ReturnAfterClickingNumbersKeepsThePicksAndPressesOk) {
         WhenModal([&stepped](QWidget* dialog) {
             auto* picker = qobject_cast<TnumPanelForm*>(dialog);
             ASSERT_NE(picker, nullptr);
-            ASSERT_TRUE(ActivateDialog(*picker));
-            for (int n : {1, 2, 4})
-                QTest::mouseClick(picker->RzButton[n - 1], Qt::LeftButton);
-            EXPECT_EQ(QApplication::focusWidget(), picker->RzButton[3]);
-            QTest::keyClick(picker->RzButton[3], Qt::Key_Return);
+            ClickNumbersThenReturn(*picker, {1, 2, 4});
             EXPECT_EQ(picker->RzEditSel->text(), QStringLiteral("01 02 04 "));
             EXPECT_FALSE(picker->isVisible());
             EXPECT_EQ(picker->result(), QDialog::Accepted);

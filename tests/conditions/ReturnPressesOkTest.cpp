@@ -5,6 +5,7 @@
 #include "EditorWindow.h"
 
 #include "support/DialogKeys.h"
+#include "support/NumberPickerClicks.h"
 
 #include "common/TnumPanelForm.h"
 #include "conditions/Tadv1Form.h"
@@ -117,11 +118,7 @@ TEST(ConditionDialogKeys, ReturnInTheNumberPickerOfMustContainKeepsThePicks) {
         WhenModal([](QWidget* modal) {
             auto* picker = qobject_cast<TnumPanelForm*>(modal);
             ASSERT_NE(picker, nullptr);
-            ASSERT_TRUE(ActivateDialog(*picker));
-            for (int n : {1, 2, 4})
-                QTest::mouseClick(picker->RzButton[n - 1], Qt::LeftButton);
-            EXPECT_EQ(QApplication::focusWidget(), picker->RzButton[3]);
-            QTest::keyClick(picker->RzButton[3], Qt::Key_Return);
+            ClickNumbersThenReturn(*picker, {1, 2, 4});
             EXPECT_FALSE(picker->isVisible());
             EXPECT_TRUE(picker->OkFlag);
             if (picker->isVisible())

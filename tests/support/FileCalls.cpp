@@ -243,20 +243,26 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
     return real(fd, data, size);
 }
 
-extern "C" FILE* fopen(const char* path, const char* mode) {
+namespace {
+
+// An fopen of either kind: the test's step run first.
+FILE* OpenStream(const char* call, const char* path, const char* mode) {
     using Open = FILE* (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen"));
+    static const auto realFopen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen"));
+    static const auto realFopen64 = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen64"));
     if (stepping && path != nullptr)
         StepAt(path);
-    return real(path, mode);
+    return (std::string_view(call) == "fopen" ? realFopen : realFopen64)(path, mode);
+}
+
+} // namespace
+
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    return OpenStream("fopen", path, mode);
 }
 
 extern "C" FILE* fopen64(const char* path, const char* mode) {
-    using Open = FILE* (*)(const char*, const char*);
-    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "fopen64"));
-    if (stepping && path != nullptr)
-        StepAt(path);
-    return real(path, mode);
+    return OpenStream("fopen64", path, mode);
 }
 
 namespace {
@@ -304,45 +310,52 @@ extern "C" ssize_t read(int fd, void* data, size_t size) {
     return real(fd, data, size);
 }
 
-extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
-    using Read = ssize_t (*)(int, void*, size_t, off_t);
-    static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread"));
+namespace {
+
+// A pread of either kind (off_t and off64_t are alike here): refused as the test asks.
+ssize_t ReadAt(const char* call, int fd, void* data, size_t size, off64_t offset) {
+    using Read = ssize_t (*)(int, void*, size_t, off64_t);
+    static const auto realPread = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread"));
+    static const auto realPread64 = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread64"));
     if (const int error = ReadRefusal(fd, size, offset); error != 0) {
         errno = error;
         return -1;
     }
-    return real(fd, data, size, offset);
+    return (std::string_view(call) == "pread" ? realPread : realPread64)(fd, data, size, offset);
+}
+
+// An open of either kind, given its mode: the test's step run first.
+int OpenFile(const char* call, const char* path, int flags, mode_t mode) {
+    using Open = int (*)(const char*, int, ...);
+    static const auto realOpen = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
+    static const auto realOpen64 = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open64"));
+    OpenStepAt(path);
+    return (std::string_view(call) == "open" ? realOpen : realOpen64)(path, flags, mode);
+}
+
+} // namespace
+
+extern "C" ssize_t pread(int fd, void* data, size_t size, off_t offset) {
+    return ReadAt("pread", fd, data, size, offset);
 }
 
 // (SQLite reads its files this way.)
 extern "C" ssize_t pread64(int fd, void* data, size_t size, off64_t offset) {
-    using Read = ssize_t (*)(int, void*, size_t, off64_t);
-    static const auto real = reinterpret_cast<Read>(::dlsym(RTLD_NEXT, "pread64"));
-    if (const int error = ReadRefusal(fd, size, offset); error != 0) {
-        errno = error;
-        return -1;
-    }
-    return real(fd, data, size, offset);
+    return ReadAt("pread64", fd, data, size, offset);
 }
 
 extern "C" int open(const char* path, int flags, ...) {
-    using Open = int (*)(const char*, int, ...);
-    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open"));
     va_list args;
     va_start(args, flags);
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
-    OpenStepAt(path);
-    return real(path, flags, mode);
+    return OpenFile("open", path, flags, mode);
 }
 
 extern "C" int open64(const char* path, int flags, ...) {
-    using Open = int (*)(const char*, int, ...);
-    static const auto real = reinterpret_cast<Open>(::dlsym(RTLD_NEXT, "open64"));
     va_list args;
     va_start(args, flags);
     const mode_t mode = ModeOf(flags, args);
     va_end(args);
-    OpenStepAt(path);
-    return real(path, flags, mode);
+    return OpenFile("open64", path, flags, mode);
 }
