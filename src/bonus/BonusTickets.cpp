@@ -3,6 +3,7 @@
 #include "BonusCombinations.h"
 #include "BonusRewrite.h"
 #include "common/SharedRandom.h"
+#include "platform/CountedWords.h"
 #include "platform/MappedFile.h"
 
 #include <QFileInfo>
@@ -152,9 +153,10 @@ QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMod
             .arg(kMaxBonusPerTicket)
             .arg(count);
     if (candidates.size() < static_cast<std::size_t>(count))
-        return QStringLiteral("Each ticket takes %1 bonus numbers, but only %2 are given.")
-            .arg(count)
-            .arg(candidates.size());
+        return QStringLiteral("Each ticket takes %1, but only %2.")
+            .arg(CountedWords(count, QStringLiteral("1 bonus number"), QStringLiteral("%1 bonus numbers")),
+                 CountedWords(static_cast<qsizetype>(candidates.size()), QStringLiteral("1 is given"),
+                              QStringLiteral("%1 are given")));
     if (QString problem = BonusCandidatesProblem(candidates, highestBonus); !problem.isEmpty())
         return problem;
     if (mode == BonusMode::Random) {
@@ -166,10 +168,10 @@ QString BonusRequestProblem(std::span<const int> candidates, int count, BonusMod
         }
         if (distinct < count)
             return QStringLiteral(
-                       "Random bonus numbers differ from each other: each ticket takes %1, but only %2 "
-                       "different numbers are given.")
+                       "Random bonus numbers differ from each other: each ticket takes %1, but only %2.")
                 .arg(count)
-                .arg(distinct);
+                .arg(CountedWords(distinct, QStringLiteral("1 different number is given"),
+                                  QStringLiteral("%1 different numbers are given")));
         return {};
     }
     const std::uint64_t combinations = BonusCombinationCount(candidates.size(), count);

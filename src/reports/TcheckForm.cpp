@@ -12,6 +12,7 @@
 #include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/CountedWords.h"
 #include "platform/Database.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
@@ -347,7 +348,9 @@ void TcheckForm::CheckWinningTickets() {
     }
     if (!listed)
         return;
-    MessageBox(QStringLiteral("Matching %1 tickets.").arg(DataSource->rowCount()),
+    MessageBox(QStringLiteral("Matching %1.")
+                   .arg(CountedWords(DataSource->rowCount(), QStringLiteral("1 ticket"),
+                                     QStringLiteral("%1 tickets"))),
                QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
     checkDBGridEh->setCurrentIndex(DataSource->index(0, 0));
 }

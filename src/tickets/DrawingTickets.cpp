@@ -1,5 +1,7 @@
 #include "DrawingTickets.h"
 
+#include "platform/CountedWords.h"
+
 DrawingTickets DrawingsAsTickets(const HistoryDrawings& history, const LotteryShape& lottery) {
     DrawingTickets tickets;
     for (qsizetype i = 0; i < history.drawings.size(); ++i) {
@@ -22,13 +24,17 @@ QString LeftOutDrawingsText(const DrawingTickets& tickets) {
     const QString listed = ListedLeftOut(tickets.leftOut);
     if (loaded == 0)
         return QStringLiteral(
-                   "No drawing was loaded: none of the %1 drawings is a drawing of this lottery as it "
-                   "is played today, and only such a drawing is a ticket of it:")
-                   .arg(total) +
+                   "No drawing was loaded: %1 of this lottery as it is played today, and only such a "
+                   "drawing is a ticket of it:")
+                   .arg(CountedWords(total, QStringLiteral("the 1 drawing is no drawing"),
+                                     QStringLiteral("none of the %1 drawings is a drawing"))) +
                listed + QStringLiteral("\nThe tickets were left as they were.");
-    return QStringLiteral("Left out: %1 of the %2 drawings, as they are no drawings of this lottery as it is "
-                          "played today, and only such a drawing is a ticket of it:")
+    return QStringLiteral(
+               "Left out: %1 of the %2 drawings, as %3 of this lottery as it is played today, and only "
+               "such a drawing is a ticket of it:")
                .arg(tickets.leftOut.size())
-               .arg(total) +
+               .arg(total)
+               .arg(CountedWords(tickets.leftOut.size(), QStringLiteral("it is no drawing"),
+                                 QStringLiteral("they are no drawings"))) +
            listed + QStringLiteral("\nLoaded as tickets: %1.").arg(loaded);
 }

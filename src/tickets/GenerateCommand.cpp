@@ -22,6 +22,7 @@
 #include "data/DataMod.h"
 #include "data/LotteryState.h"
 #include "platform/Controls.h"
+#include "platform/CountedWords.h"
 #include "platform/Dialogs.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
@@ -172,8 +173,8 @@ void TfrmMaim::BitBtnBuildClick() {
         CurrentPage = 1;
         ReloadTicketPage();
         busy.reset();
-        MessageBox(QStringLiteral("Total Generates: %1 lines!\nYou can use filters to further optimize!")
-                       .arg(TotalTickets),
+        MessageBox(QStringLiteral("Total Generates: %1!\nYou can use filters to further optimize!")
+                       .arg(CountedWords(TotalTickets, QStringLiteral("1 line"), QStringLiteral("%1 lines"))),
                    QStringLiteral("Tip"), MsgButtons::OK, MsgIcon::Information);
     }
     DataMod->QueTickets.First();

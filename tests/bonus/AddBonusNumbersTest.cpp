@@ -129,7 +129,7 @@ TEST_F(BonusDialog, OkAcceptsOnlyInputThatCanBeServed) {
          {"01 01", 1, true},
          0,
          false,
-         "Random bonus numbers differ from each other: each ticket takes 2, but only 1 different numbers are "
+         "Random bonus numbers differ from each other: each ticket takes 2, but only 1 different number is "
          "given."},
         {"two blanks in a row", {"01  02", 1, false}, 0, false, "'' is not a valid integer value"},
         {"blanks around", {" 01 02 ", 1, true}, 0, true, ""},

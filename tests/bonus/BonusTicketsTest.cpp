@@ -293,14 +293,14 @@ TEST(BonusTickets, RequestsThatCannotBeServedLeaveTheStoreAsItWas) {
     } cases[] = {
         {"01 02", 0, BonusMode::All, 0, "A ticket can take 1 to 14 bonus numbers, not 0."},
         {"1-20", 15, BonusMode::InTurn, 0, "A ticket can take 1 to 14 bonus numbers, not 15."},
-        {"01", 2, BonusMode::All, 0, "Each ticket takes 2 bonus numbers, but only 1 are given."},
-        {"", 1, BonusMode::InTurn, 0, "Each ticket takes 1 bonus numbers, but only 0 are given."},
+        {"01", 2, BonusMode::All, 0, "Each ticket takes 2 bonus numbers, but only 1 is given."},
+        {"", 1, BonusMode::InTurn, 0, "Each ticket takes 1 bonus number, but only 0 are given."},
         {"00 01", 1, BonusMode::All, 0, "0 is not a bonus number: bonus numbers run from 1 to 99."},
         {"05 100", 1, BonusMode::Random, 0, "100 is not a bonus number: bonus numbers run from 1 to 99."},
         {"01 43", 1, BonusMode::InTurn, 42, "43 is not a bonus number: bonus numbers run from 1 to 42."},
         {"99 100", 1, BonusMode::All, 120, "100 is not a bonus number: bonus numbers run from 1 to 99."},
         {"01 01", 2, BonusMode::Random, 0,
-         "Random bonus numbers differ from each other: each ticket takes 2, but only 1 different numbers are "
+         "Random bonus numbers differ from each other: each ticket takes 2, but only 1 different number is "
          "given."},
         {"07 07 07 08", 3, BonusMode::Random, 0,
          "Random bonus numbers differ from each other: each ticket takes 3, but only 2 different numbers are "
@@ -435,8 +435,8 @@ TEST(BonusTickets, TheGenerateStepReadsTheMemoText) {
         {"two blanks in a row", "09  03", 1, "", "'' is not a valid integer value", true},
         {"a word", "09 x", 1, "", "'x' is not a valid integer value", true},
         {"fewer candidates than the bonus count", "09", 2, "",
-         "Each ticket takes 2 bonus numbers, but only 1 are given.", false},
-        {"blanks only", "   ", 1, "", "Each ticket takes 1 bonus numbers, but only 0 are given.", false},
+         "Each ticket takes 2 bonus numbers, but only 1 is given.", false},
+        {"blanks only", "   ", 1, "", "Each ticket takes 1 bonus number, but only 0 are given.", false},
     };
     for (const auto& c : cases) {
         ScratchDir dir;

@@ -46,7 +46,7 @@ void ExpectRefused(MainWindowFixture& f, TfrmMaim& w, const StoreView& before, c
 void ExpectReport(MainWindowFixture& f, long long tickets, const std::string& what) {
     ASSERT_EQ(f.messages().boxes().size(), 1u) << what << ": " << f.messages().texts().toStdString();
     const MessageRecord& box = f.messages().boxes()[0];
-    EXPECT_EQ(box.text, kGeneratedTip.arg(tickets)) << what;
+    EXPECT_EQ(box.text, GeneratedTip(tickets)) << what;
     EXPECT_EQ(box.caption, QStringLiteral("Tip")) << what;
     EXPECT_EQ(box.icon, MsgIcon::Information) << what;
     EXPECT_EQ(box.buttons, MsgButtons::OK) << what;
@@ -445,7 +445,7 @@ TEST(GenerateCommand, PositionLinesBecomeTheStore) {
         for (const MessageRecord& box : f.messages().boxes())
             shown << box.text;
         QStringList expected = c.empty;
-        expected << kGeneratedTip.arg(c.tickets.size());
+        expected << GeneratedTip(c.tickets.size());
         EXPECT_EQ(shown, expected) << c.what;
         EXPECT_EQ(w.LabelPage->text(), QStringLiteral("Total: %1 Pages.").arg(c.tickets.empty() ? 0 : 1));
         EXPECT_EQ(w.LabelTotal->text(), QStringLiteral("Total: %1 Tickets.").arg(c.tickets.size()));

@@ -68,7 +68,7 @@ TEST(PositionPage, UncheckingTheBonusBoxDropsTheBonusRowFromTheLines) {
         w.BitBtnBuild->click();
         EXPECT_EQ(ReadBytes(f.dir().file(QStringLiteral("poslinesfile.txt"))), c.lines) << c.box;
         ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
-        EXPECT_EQ(f.messages().boxes()[0].text, kGeneratedTip.arg(2));
+        EXPECT_EQ(f.messages().boxes()[0].text, GeneratedTip(2));
     }
 }
 

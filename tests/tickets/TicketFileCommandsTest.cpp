@@ -502,7 +502,7 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
         if (c.leftOut) {
             const QString told = f.messages().boxes().back().text;
             EXPECT_TRUE(
-                told.startsWith(QStringLiteral("Left out: 1 of the 2 drawings, as they are no drawings of "
+                told.startsWith(QStringLiteral("Left out: 1 of the 2 drawings, as it is no drawing of "
                                                "this lottery as it is played today")))
                 << c.what << ": " << told.toStdString();
             EXPECT_TRUE(told.contains(QString::fromLatin1(c.leftOut)))

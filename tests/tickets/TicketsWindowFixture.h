@@ -136,5 +136,8 @@ inline void ExpectSameView(const StoreView& a, const StoreView& b, const std::st
     EXPECT_EQ(a.currentPage, b.currentPage) << what;
 }
 
-inline const QString kGeneratedTip =
-    QStringLiteral("Total Generates: %1 lines!\nYou can use filters to further optimize!");
+// The box that ends a generation of `tickets` tickets ("1 line", "2 lines").
+inline QString GeneratedTip(qsizetype tickets) {
+    return QStringLiteral("Total Generates: %1!\nYou can use filters to further optimize!")
+        .arg(tickets == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(tickets));
+}
