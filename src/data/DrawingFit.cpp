@@ -356,10 +356,6 @@ bool IsDateSlip(const QString& line, DateOrder order) {
                                           : !readings.dayFirst.isValid() && readings.monthFirst.isValid();
 }
 
-bool IsDrawingDate(const QString& date, DateOrder order) {
-    return DayOf(ReadingsOf(date), order).isValid();
-}
-
 QString DateText(const QDate& day, DateOrder order) {
     return order == DateOrder::DayFirst
                ? QStringLiteral("%1/%2/%3").arg(day.day()).arg(day.month()).arg(day.year())

@@ -144,9 +144,6 @@ QString QuotedLine(const QString& line);
 // a part of a file cut off or written over, named as every other line that is no drawing.
 bool IsBlankLine(const QString& line);
 
-// True when the text is a calendar date written in the order (Mixed: one day only).
-bool IsDrawingDate(const QString& date, DateOrder order = DateOrder::MonthFirst);
-
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line (QuotedLine) and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);

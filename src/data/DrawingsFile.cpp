@@ -1,10 +1,7 @@
 #include "DrawingsFile.h"
 
-#include "common/ParseRangeList.h"
 #include "platform/DiskFull.h"
 #include "platform/ReadOnlyFile.h"
-#include "platform/StrToInt.h"
-#include "platform/Trim.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
@@ -154,24 +151,6 @@ void SaveDrawingsLines(const QString& path, const QStringList& lines) {
     WriteDrawingsBytes(path, DrawingsBytes(lines));
 }
 
-std::vector<std::string> DrawingNumberTexts(const QStringList& lines) {
-    std::vector<std::string> texts;
-    texts.reserve(static_cast<std::size_t>(lines.size()));
-    for (const QString& line : lines)
-        texts.push_back(line.contains(QLatin1Char(' '))
-                            ? Trim(line.mid(line.indexOf(QLatin1Char(' ')) + 1).toLatin1().toStdString())
-                            : std::string());
-    return texts;
-}
-
-std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines) {
-    std::vector<std::vector<int>> drawings;
-    drawings.reserve(static_cast<std::size_t>(lines.size()));
-    for (const std::string& text : DrawingNumberTexts(lines))
-        drawings.push_back(ParseRangeList(text));
-    return drawings;
-}
-
 QString DrawingDisplayLine(const DrawingLine& drawing) {
     QString date = drawing.date;
     if (date.size() == 8)
@@ -213,14 +192,6 @@ QString Utf16Refusal(const QString& named, const QString& unread) {
                .arg(unread);
 }
 
-QStringList DrawingTextsOf(const QList<DrawingLine>& drawings) {
-    QStringList texts;
-    texts.reserve(drawings.size());
-    for (const DrawingLine& drawing : drawings)
-        texts << drawing.Text();
-    return texts;
-}
-
 QString ListedLeftOut(const QStringList& leftOut) {
     constexpr qsizetype kLinesNamed = 8; // the most lines one message names
     QString text;
@@ -229,10 +200,6 @@ QString ListedLeftOut(const QStringList& leftOut) {
     if (leftOut.size() > kLinesNamed)
         text += QStringLiteral("\n... and %1 more.").arg(leftOut.size() - kLinesNamed);
     return text;
-}
-
-QStringList HistoryDrawings::Texts() const {
-    return DrawingTextsOf(drawings);
 }
 
 HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) {
@@ -455,11 +422,6 @@ DrawingsEdit EditAtDrawing(const QString& path, int index, const LotteryShape& l
 
 HistoryDrawings LoadHistory(const QString& path, const LotteryShape& lottery) {
     return HistoryOf(ReadHistoryBytes(path), lottery);
-}
-
-HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lottery) {
-    const std::optional<QByteArray> bytes = TryReadHistoryBytes(path);
-    return bytes ? HistoryOf(*bytes, lottery) : HistoryDrawings();
 }
 
 DrawingsEdit ModifyDrawing(const QString& path, int index, const QString& text, const LotteryShape& lottery) {

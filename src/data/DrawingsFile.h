@@ -70,14 +70,6 @@ void SaveDrawingsLines(const QString& path, const QStringList& lines);
 // Writes bytes as a whole new drawings file in the same way.
 void WriteDrawingsBytes(const QString& path, const QByteArray& bytes);
 
-// The numbers text of every line, in line order, as the drawing metrics take them: the text after
-// the line's first blank, trimmed of blanks and control characters. A line without a blank (an
-// empty line, for one) holds no numbers and gives "".
-std::vector<std::string> DrawingNumberTexts(const QStringList& lines);
-// The numbers of every line, in line order, parsed with ParseRangeList from the texts above; a
-// line whose numbers cannot be parsed raises EConvertError.
-std::vector<std::vector<int>> DrawingNumbers(const QStringList& lines);
-
 // The editor's listing of a drawing: one blank, the date padded to ten characters by two blanks for
 // each character it is shorter (8 or 9 characters long; other lengths are not padded),
 // " ----  [", the numbers text and "]".
@@ -108,11 +100,7 @@ struct HistoryDrawings {
     QList<int> lines;            // the line of the file (from 1) each drawing stands on, whatever its order
     QStringList leftOut;         // "Line 7: " and why, for each line left out
     FileDates dates;             // how the file writes its dates (DatesOf): every date is read so
-    // Each drawing as the file stores it (DrawingTextsOf).
-    QStringList Texts() const;
 };
-// Each drawing as a drawings file stores it (DrawingLine::Text()), in order.
-QStringList DrawingTextsOf(const QList<DrawingLine>& drawings);
 // The lines left out as a message lists them, each on a line of its own after a line end: the
 // first few, then how many more.
 QString ListedLeftOut(const QStringList& leftOut);
@@ -151,9 +139,6 @@ DrawingsEdit AddDrawing(const QString& path, const QString& line, const LotteryS
 // Inserts a line before the drawing at `index` in the order of the drawings (in a file listed newest
 // first, on the line below it).
 DrawingsEdit InsertDrawing(const QString& path, int index, const QString& line, const LotteryShape& lottery);
-// The drawings of the file, or none when it is missing or cannot be opened; a UTF-16 file raises
-// DrawingsFileError (Utf16Refusal).
-HistoryDrawings ReadDrawingsOrEmpty(const QString& path, const LotteryShape& lottery);
 
 // The name an export writes: the chosen name with a last ".txt", ".Txt" or ".TXT" cut off, and
 // ".Txt" appended.

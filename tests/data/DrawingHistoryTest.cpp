@@ -1,5 +1,6 @@
 // One reading of a drawing line for every reader, histories written day/month/year, newest first or
 // saved as UTF-16 text, and edits that keep every line they did not read.
+#include "support/DrawingsRead.h"
 #include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
@@ -97,8 +98,8 @@ TEST(DrawingsHistory, TheReaderNamesEachLineItLeavesOutByItsLine) {
                              "1/20/2010 05 15 25 35 45" +
                              QByteArray(1, '\0') + " 22\r\n";
     const HistoryDrawings history = HistoryOf(bytes, kPowerball);
-    EXPECT_EQ(history.Texts(), (QStringList{QStringLiteral("1/6/2010 01 11 21 31 41 27"),
-                                            QStringLiteral("1/9/2010 02 12 22 32 42 26")}));
+    EXPECT_EQ(TextsOf(history.drawings), (QStringList{QStringLiteral("1/6/2010 01 11 21 31 41 27"),
+                                                      QStringLiteral("1/9/2010 02 12 22 32 42 26")}));
     EXPECT_EQ(history.lines, (QList<int>{1, 3}));
     ASSERT_EQ(history.leftOut.size(), 4);
     EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 4: \"2010-01-13 03")))
@@ -127,7 +128,6 @@ TEST(DrawingsHistory, AUtf16HistoryIsRefusedEverywhereWithWordsToActOn) {
                 QStringLiteral("The drawings file \"%1\" is saved as UTF-16 text: save it as plain text")
                     .arg(path);
             EXPECT_TRUE(ReadError([&] { LoadHistory(path, kPowerball); }).startsWith(said));
-            EXPECT_TRUE(ReadError([&] { ReadDrawingsOrEmpty(path, kPowerball); }).startsWith(said));
             const QString line = QStringLiteral("1/13/2010 03 13 23 33 43 20");
             const std::function<void()> edits[] = {
                 [&] { AddDrawing(path, line, kPowerball); },
@@ -211,7 +211,7 @@ TEST(DrawingsHistory, AnEditKeepsEveryLineItDidNotRead) {
         const DrawingsEdit edit = c.edit(path);
         EXPECT_TRUE(edit.written) << c.name;
         EXPECT_EQ(ReadBytes(path), c.after) << c.name;
-        EXPECT_EQ(DrawingTextsOf(edit.drawings), c.drawings) << c.name;
+        EXPECT_EQ(TextsOf(edit.drawings), c.drawings) << c.name;
     }
     // A last line without a line end keeps its text; the new drawing follows it on a line of its own.
     TestProgramDir dir;
@@ -450,7 +450,7 @@ TEST(DrawingDates, AHistoryIsReadInTheOrderItsDatesShow) {
         SCOPED_TRACE(c.name);
         const HistoryDrawings history = HistoryOf(c.bytes, kPowerball);
         EXPECT_EQ(history.dates.order, c.order);
-        EXPECT_EQ(history.Texts(), c.drawings);
+        EXPECT_EQ(TextsOf(history.drawings), c.drawings);
         EXPECT_EQ(history.lines, c.lines);
         ASSERT_EQ(history.leftOut.size(), c.leftOut.size()) << history.leftOut.join(u'\n').toStdString();
         for (qsizetype i = 0; i < c.leftOut.size(); ++i)
@@ -606,7 +606,7 @@ TEST(DrawingsOrder, DrawingsAreReadInTheOrderOfTheirDaysAndARepeatIsCountedOnce)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const HistoryDrawings history = HistoryOf(QByteArray::fromStdString(c.bytes), kSixOf49);
-        EXPECT_EQ(history.Texts(), c.drawings);
+        EXPECT_EQ(TextsOf(history.drawings), c.drawings);
         EXPECT_EQ(history.lines, c.lines);
         EXPECT_EQ(history.dates.newestFirst, c.newestFirst);
         const int header = c.bytes.rfind("Draw", 0) == 0 ? 1 : 0;

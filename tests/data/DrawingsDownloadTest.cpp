@@ -119,8 +119,11 @@ TEST(DrawingsDownload, OnlyAWholeBodyOfDrawingsOfTheLotteryReplacesTheFile) {
                 << c.name;
         }
         if (c.status == DownloadStatus::Completed) {
-            // Every stored line is one the drawings readers take.
-            EXPECT_NO_THROW(DrawingNumbers(LoadDrawingsLines(target))) << c.name;
+            // Every stored line is a drawing the history's reader takes.
+            const HistoryDrawings history = LoadHistory(target, kFive);
+            EXPECT_TRUE(history.leftOut.isEmpty())
+                << c.name << ": " << history.leftOut.join(' ').toStdString();
+            EXPECT_EQ(history.drawings.size(), LoadDrawingsLines(target).size()) << c.name;
         }
     }
 }

@@ -1,4 +1,5 @@
 // The drawings file: reading, writing, the editor's listing and its changes, export and import.
+#include "support/DrawingsRead.h"
 #include "support/HandPlacedDrawings.h"
 #include "support/TestProgramDir.h"
 
@@ -107,7 +108,7 @@ TEST(DrawingsFile, TheRealHistoryReadsAsTheSameDrawingsWithEveryLineEnd) {
         ImportDrawings(source, drawings, {49, 6, 1, 49});
         EXPECT_EQ(ReadBytes(drawings), bytes) << escaped.constData();
         EXPECT_EQ(LoadDrawingsLines(drawings), lines) << escaped.constData();
-        EXPECT_EQ(ReadDrawingsOrEmpty(drawings, {49, 6, 1, 49}).Texts(), lines) << escaped.constData();
+        EXPECT_EQ(TextsOf(LoadHistory(drawings, {49, 6, 1, 49}).drawings), lines) << escaped.constData();
     }
 }
 
@@ -337,7 +338,7 @@ TEST(DrawingsFile, EditorChanges) {
         if (QFileInfo::exists(path)) {
             EXPECT_EQ(ReadBytes(path), c.after) << c.name;
         }
-        EXPECT_EQ(DrawingsBytes(DrawingTextsOf(edit.drawings)).toStdString(), c.after) << c.name;
+        EXPECT_EQ(DrawingsBytes(TextsOf(edit.drawings)).toStdString(), c.after) << c.name;
     }
 }
 
@@ -709,7 +710,7 @@ TEST(DrawingsFile, AnImportTakesTheDrawingsAndKeepsTheLinesThatAreNone) {
         EXPECT_EQ(ImportRefusal(source, drawings, kPowerball), QString()) << c.name;
         EXPECT_EQ(ReadBytes(drawings), c.source) << c.name;
         const HistoryDrawings history = LoadHistory(drawings, kPowerball);
-        EXPECT_EQ(history.Texts(), c.drawings) << c.name;
+        EXPECT_EQ(TextsOf(history.drawings), c.drawings) << c.name;
         ASSERT_EQ(history.leftOut.size(), c.named.size()) << c.name;
         for (qsizetype i = 0; i < c.named.size(); ++i)
             EXPECT_TRUE(history.leftOut[i].startsWith(c.named[i]))
@@ -769,7 +770,8 @@ TEST(DrawingsFile, AnImportKeepsALineThatIsNoDrawingAndTheReaderNamesIt) {
         EXPECT_EQ(ImportRefusal(source, drawings, kOneAndBonus), QString()) << bad;
         EXPECT_EQ(ReadBytes(drawings), text) << bad;
         const HistoryDrawings history = LoadHistory(drawings, kOneAndBonus);
-        EXPECT_EQ(history.Texts(), (QStringList{"1/2/2012 01 02", "1/3/2012 03 04", "1/4/2012 05"})) << bad;
+        EXPECT_EQ(TextsOf(history.drawings), (QStringList{"1/2/2012 01 02", "1/3/2012 03 04", "1/4/2012 05"}))
+            << bad;
         ASSERT_EQ(history.leftOut.size(), 1) << bad;
         EXPECT_TRUE(history.leftOut[0].startsWith(QStringLiteral("Line 3: \"") + QString::fromLatin1(bad)))
             << history.leftOut[0].toStdString();

@@ -1,6 +1,7 @@
 #include "metrics/FrequencyRanking.h"
 #include "data/DrawingsFile.h"
 
+#include "support/DrawingsRead.h"
 #include "support/TestProgramDir.h"
 
 #include <gtest/gtest.h>
@@ -66,8 +67,7 @@ TEST(RankNumbersByFrequency, RealDrawings) {
         for (int p = 1; p <= 6 && fields >> number; ++p)
             ++hits[number];
     }
-    const auto ranking = RankNumbersByFrequency(
-        DrawingNumbers(LoadDrawingsLines(SharedDataFile("Lotto649.Txt"))), {1, 2, 3, 4, 5, 6}, 49);
+    const auto ranking = RankNumbersByFrequency(NumbersOf(Lotto649Drawings()), {1, 2, 3, 4, 5, 6}, 49);
     auto sorted = ranking;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, OneTo(49));

@@ -2,11 +2,13 @@
 // metric gives a real drawing is exactly the value the ticket test of that kind accepts when the
 // drawing's numbers are tested as a ticket.
 
+#include "conditions/ConditionDefaults.h"
 #include "data/DrawingsFile.h"
 #include "filtering/Selection.h"
 #include "filtering/TicketTests.h"
 #include "metrics/DrawingMetrics.h"
 #include "platform/StrToInt.h"
+#include "support/DrawingsRead.h"
 #include "support/TestProgramDir.h"
 
 #include <gtest/gtest.h>
@@ -93,17 +95,13 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-QStringList RealDrawingLines() {
-    return LoadDrawingsLines(SharedDataFile("Lotto649.Txt"));
-}
-
 const MetricPositions kPositionSets[] = {{1, 2, 3, 4, 5, 6}, {6, 1, 3}, {2, 2, 7}};
 
 TEST(MetricsMatchTicketTests, EveryKindOnRealDrawings) {
-    const auto lines = RealDrawingLines();
-    ASSERT_EQ(lines.size(), 3622);
-    const auto texts = DrawingNumberTexts(lines);
-    const auto numbers = DrawingNumbers(lines);
+    const QList<DrawingLine> drawings = Lotto649Drawings();
+    ASSERT_EQ(drawings.size(), 3622);
+    const auto texts = LastDrawingTexts(drawings, 0);
+    const auto numbers = NumbersOf(drawings);
     for (const auto& positions : kPositionSets)
         for (const Kind& kind : Kinds()) {
             const ValueTexts values = kind.metric(texts, positions);
@@ -120,9 +118,9 @@ TEST(MetricsMatchTicketTests, EveryKindOnRealDrawings) {
 
 // The two kinds that compare with the drawing before: the earlier drawing plays the last drawn one.
 TEST(MetricsMatchTicketTests, KindsComparedWithThePreviousDrawing) {
-    const auto lines = RealDrawingLines();
-    const auto texts = DrawingNumberTexts(lines);
-    const auto numbers = DrawingNumbers(lines);
+    const QList<DrawingLine> drawings = Lotto649Drawings();
+    const auto texts = LastDrawingTexts(drawings, 0);
+    const auto numbers = NumbersOf(drawings);
     for (const auto& positions : kPositionSets) {
         const ValueTexts same = CalcSameLastDrawn(texts, positions);
         const ValueTexts ends = CalcSameEndUnitsWithLastDrawn(texts, positions);

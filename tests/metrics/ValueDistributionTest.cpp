@@ -1,4 +1,5 @@
 #include "metrics/ValueDistribution.h"
+#include "conditions/ConditionDefaults.h"
 #include "data/DrawingsFile.h"
 #include "metrics/DistributionChart.h"
 #include "metrics/DrawingMetrics.h"
@@ -8,6 +9,7 @@
 #include "platform/Database.h"
 #include "platform/QueryModel.h"
 #include "platform/StrToInt.h"
+#include "support/DrawingsRead.h"
 #include "support/TestProgramDir.h"
 
 #include <QTemporaryDir>
@@ -229,8 +231,7 @@ TEST(ValueDistribution, RealDrawingsOddCount) {
     }
     ASSERT_EQ(lines.size(), 3622u);
 
-    const auto values =
-        CalcOdd(DrawingNumberTexts(LoadDrawingsLines(SharedDataFile("Lotto649.Txt"))), {1, 2, 3, 4, 5, 6});
+    const auto values = CalcOdd(LastDrawingTexts(Lotto649Drawings(), 0), {1, 2, 3, 4, 5, 6});
     ASSERT_EQ(values.size(), 3622u);
     const auto d = ComputeValueDistribution(values);
     ASSERT_EQ(d.bars.size(), expected.size());
