@@ -13,7 +13,7 @@
 #include "platform/FolderLock.h"
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
-#include "platform/safefiles/SafeFileSet.h"
+#include "platform/safefiles/Recovery.h"
 #include "reports/TfilterrepForm.h"
 
 #include <QApplication>

@@ -4,6 +4,8 @@
 // (writes beyond it fail, as on a full disk), and a picture of a whole folder to show that a
 // failure changed nothing in it and left no temporary file behind.
 
+#include "platform/safefiles/FolderMark.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QString>
@@ -57,13 +59,16 @@ inline bool SetImmutable(const std::string& path, bool on) {
 }
 
 // Every entry under folder, hidden ones included, by its path below folder: a file's bytes, or
-// "<folder>" for a folder.
+// "<folder>" for a folder. The marks a save writes into the folders it works in (FolderMark), whose
+// ids are drawn at random, are left out.
 inline std::map<QString, QByteArray> FolderPicture(const QString& folder) {
     std::map<QString, QByteArray> picture;
     QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
+        if (it.fileName() == QLatin1String(kFolderMarkName))
+            continue;
         QFile file(path);
         picture[path.mid(folder.size())] = it.fileInfo().isDir()
                                                ? QByteArray("<folder>")

@@ -38,14 +38,24 @@ Disk DiskOf(const std::string& path) {
     return disk;
 }
 
+bool Disk::keepsItsOwnId() const {
+    // statfs's id made of the device number: its two halves, low first.
+    const unsigned long long ofDevice = (device & 0xFFFFFFFFULL) << 32 | device >> 32;
+    return system != 0 && system != ofDevice;
+}
+
 bool SameDisk(const Disk& now, const Disk& recorded) {
     if (now.system != 0 && recorded.system != 0)
         return now.system == recorded.system;
     return now.device == recorded.device;
 }
 
-Reach ReachFolder(const std::string& folder, const Disk& recorded, bool ofFolder) {
+Reach ReachFolder(const std::string& folder, const Disk& recorded, bool ofFolder, const FolderMark& mark) {
     struct stat st {};
+    if (::stat(folder.c_str(), &st) == 0 && mark.known()) {
+        const MarkFound found = ReadFolderMark(folder);
+        return found.error != 0 ? Reach::Away : found.holds(mark) ? Reach::There : Reach::Another;
+    }
     if (::stat(folder.c_str(), &st) == 0)
         return !ofFolder || !recorded.known() || SameDisk(DiskOf(folder), recorded) ? Reach::There
                                                                                     : Reach::Away;
@@ -60,6 +70,9 @@ Reach ReachFolder(const std::string& folder, const Disk& recorded, bool ofFolder
         return Reach::Away; // cannot be looked at
     if (!S_ISDIR(look.st.st_mode))
         return Reach::Gone;
+    // Another disk under its number cannot be told from it, nor a disk not recorded.
+    if ((mark.known() || (recorded.known() && ofFolder)) && !recorded.keepsItsOwnId())
+        return Reach::Away;
     if (recorded.known())
         return SameDisk(DiskOf(above), recorded) ? Reach::Gone : Reach::Away;
     return above != "/" && IsEmptyFolder(above) ? Reach::Away : Reach::Gone;

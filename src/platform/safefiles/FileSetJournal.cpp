@@ -28,15 +28,18 @@ namespace {
 // each folder made, "file" TARGET TEMPORARY IDENTITY OLD BACKUP IDENTITY DISK for each file (OLD: "none",
 // "linked" or "moved"; an identity is five numbers: disk, number, size, seconds and nanoseconds of
 // the modification time, and the content's digest in 16 hexadecimal digits, "" when not known;
-// DISK: the device number and file system id of the target's folder), "saved" TARGET IDENTITY for
+// DISK: the device number and file system id of the target's folder; MARK: the folder's id and the
+// save's id in the folder's mark, "" "" for none), "saved" TARGET IDENTITY for
 // each later save of a file's target while the journal waits for its record, "awaited" ID, "decided"
 // WHAT, and "end". A path in the program folder is written relative to it, led by "./", so that a
 // program folder moved (or reached through another mount) still finds its own files, and read
-// against the program folder that wrote it. "file set 3" (no stamp, no folder's disk) is read as
+// against the program folder that wrote it. "file set 4" (no MARK) is read as it was written, its
+// folders known by their disk alone. "file set 3" (no stamp, no folder's disk) is read as
 // it was written: its "./" paths are this program folder's, its new files' disk stands for their
 // folders'. The earlier versions ("file set 1": the files' numbers only; "file set 2": no digest)
 // recorded too little to prove a file the set's own after a later save.
-constexpr std::string_view kHeader = "file set 4";
+constexpr std::string_view kHeader = "file set 5";
+constexpr std::string_view kUnmarked = "file set 4";
 constexpr std::string_view kUnstamped = "file set 3";
 constexpr std::string_view kEarlierHeaders[] = {"file set 1", "file set 2"};
 
@@ -93,6 +96,12 @@ bool ParseIdentity(const std::vector<std::string>& fields, std::size_t at, FileI
            ParseNumber(fields[at + 4], id.nanoseconds) && ParseDigest(fields[at + 5], id.digest);
 }
 
+// Both ids, or neither.
+bool ParseMark(const std::string& folder, const std::string& save, FolderMark& mark) {
+    mark = {folder, save};
+    return (folder.empty() && save.empty()) || (IsMarkId(folder) && IsMarkId(save));
+}
+
 const char* OldFileWord(FileSetJournal::OldFile old) {
     switch (old) {
     case FileSetJournal::OldFile::Linked:
@@ -109,10 +118,12 @@ const char* OldFileWord(FileSetJournal::OldFile old) {
 // foreign: another program folder's (WrittenHere), whose "./" paths are read against it.
 bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journal, bool& foreign) {
     foreign = false;
-    if (fields.size() < 2 || (fields.front() != kHeader && fields.front() != kUnstamped) ||
+    if (fields.size() < 2 ||
+        (fields.front() != kHeader && fields.front() != kUnmarked && fields.front() != kUnstamped) ||
         fields.back() != "end")
         return false;
-    const bool stamped = fields.front() == kHeader;
+    const bool marked = fields.front() == kHeader;
+    const bool stamped = marked || fields.front() == kUnmarked;
     std::string program = RealProgramFolder();
     std::size_t at = 1;
     if (stamped && fields[at] == "program") {
@@ -120,12 +131,14 @@ bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journa
         if (!ParseStamp(fields, at + 1, writer))
             return false;
         foreign = !WrittenHere(writer, ThisProgramStamp());
-        if (foreign)
+        if (foreign) {
             program = writer.folder;
+            journal.foreignWriter = writer;
+        }
         at += 1 + kStampFields;
     }
     constexpr std::size_t kIdentity = 6;
-    const std::size_t kFile = 5 + 2 * kIdentity + (stamped ? 2 : 0);
+    const std::size_t kFile = 5 + 2 * kIdentity + (stamped ? 2 : 0) + (marked ? 2 : 0);
     for (; at + 1 < fields.size();) {
         const std::string& kind = fields[at];
         const std::size_t left = fields.size() - 1 - at;
@@ -150,6 +163,8 @@ bool ParseJournal(const std::vector<std::string>& fields, FileSetJournal& journa
                 !ParseIdentity(fields, at + 4 + kIdentity + 1, file.oldFile) ||
                 (stamped && (!ParseNumber(fields[at + 5 + 2 * kIdentity], file.folderDisk.device) ||
                              !ParseNumber(fields[at + 6 + 2 * kIdentity], file.folderDisk.system))) ||
+                (marked && !ParseMark(fields[at + 7 + 2 * kIdentity], fields[at + 8 + 2 * kIdentity],
+                                      file.folderMark)) ||
                 (file.old == FileSetJournal::OldFile::None && old != "none") ||
                 (file.old == FileSetJournal::OldFile::None
                      ? !file.backup.empty() || file.oldFile.known()
@@ -196,17 +211,13 @@ std::vector<std::string> FileSetJournalPaths() {
     return std::move(files.journals);
 }
 
-std::vector<std::string> RetiredFileSetJournalPaths() {
-    return ReadJournalFolder().retired;
-}
-
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal) {
     std::string bytes;
     const auto field = [&bytes](std::string_view text) {
         bytes += text;
         bytes += '\0';
     };
-    const ProgramStamp here = ThisProgramStamp();
+    const ProgramStamp here = journal.foreignWriter ? *journal.foreignWriter : ThisProgramStamp();
     const std::string& program = here.folder;
     field(kHeader);
     if (!program.empty()) {
@@ -229,6 +240,8 @@ bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal)
         AddIdentity(file.oldFile, field);
         field(std::to_string(file.folderDisk.device));
         field(std::to_string(file.folderDisk.system));
+        field(file.folderMark.folder);
+        field(file.folderMark.save);
     }
     for (const FileSetJournal::File& file : journal.files)
         for (const FileIdentity& saved : file.savedSince) {

@@ -6,7 +6,11 @@
 
 #include "DiskThere.h"
 #include "FileIdentity.h"
+#include "FolderMark.h"
 #include "JournalFolder.h" // PathsNamedByJournals, PathsNamedIn
+#include "ProgramStamp.h"
+
+#include <optional>
 
 // What a SafeFileSet is doing, written and synced to the Data folder before it makes a folder and
 // again before its first rename, and kept until its files are settled, so that the next start can
@@ -32,10 +36,14 @@ struct FileSetJournal {
         // The running program's later saves of the target while the journal waited for its record:
         // each counts as the set's new file (one not known: the target removed).
         std::vector<FileIdentity> savedSince;
-        // The disk the target's folder lay on: a folder found at its place on another disk is
-        // away. Unknown in a journal of an earlier version, where the new file's disk tells only
-        // where a missing folder was (ReachFolder).
+        // The disk the target's folder lay on, which tells whether a missing folder was deleted
+        // from a disk that is there (ReachFolder). Unknown in a journal of an earlier version, where
+        // the new file's disk tells only where a missing folder was.
         Disk folderDisk;
+        // The mark the save wrote into the target's folder before its first step, by which the
+        // folder is known wherever its disk comes back (FolderMark); none for a folder of the
+        // program folder, which is always there, and in a journal of an earlier version.
+        FolderMark folderMark = {};
     };
     enum class Decision { Open, KeepNew, PutBack };
     std::vector<Folder> folders; // made by the set, in the order made
@@ -45,6 +53,9 @@ struct FileSetJournal {
     std::string awaited;
     Decision decision = Decision::Open; // written before settling starts, followed by every start after
     long long written = 0; // when the journal read was written (nanoseconds); 0 when not read from disk
+    // Read from another program folder's journal (JournalRead::Foreign): rewritten as that folder
+    // wrote it, its stamp kept and its paths relative to that folder.
+    std::optional<ProgramStamp> foreignWriter = std::nullopt;
 };
 
 // A new journal's path in the Data folder; "" without a program folder.
@@ -52,10 +63,6 @@ std::string NewFileSetJournalPath();
 // The journals in the Data folder. The temporary files of journals that were being written when
 // the program was killed are removed.
 std::vector<std::string> FileSetJournalPaths();
-// The journals that a later save of the same files set aside as ".retired" because they could not be
-// settled first: the next start tells of each once (their old files are kept) and sets it aside as
-// ".unsettled".
-std::vector<std::string> RetiredFileSetJournalPaths();
 // Writes the journal whole and syncs it and its folder; false with errno set when it could not. A
 // journal read from disk (written known) keeps that time.
 bool WriteFileSetJournal(const std::string& path, const FileSetJournal& journal);

@@ -1,10 +1,7 @@
 #include "JournalFolder.h"
 
 #include "FileIdentity.h"
-#include "ProgramStamp.h"
-#include "platform/Paths.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -37,15 +34,12 @@ bool IsRetiredName(const std::string& name) {
 
 } // namespace
 
-std::string JournalFolder() {
-    const QString program = ProgramDir();
-    return program.isEmpty() ? std::string() : QFile::encodeName(program).toStdString() + "Data";
-}
-
-std::string RealProgramFolder() {
-    const QString program = ProgramDir();
-    return program.isEmpty() ? std::string()
-                             : RealPathOf(QFile::encodeName(program).toStdString(), LastName::Followed);
+bool IsProgramsOwnFolder(const std::string& folder) {
+    const std::string program = RealProgramFolder();
+    if (program.empty() || program == "/")
+        return false;
+    return folder == program || FolderOf(folder) == program ||
+           folder == RealPathOf(JournalFolder(), LastName::Followed);
 }
 
 bool IsJournalName(const std::string& name) {
@@ -126,19 +120,6 @@ std::string RestoredJournalPath(const std::string& field, const std::string& pro
     return field.starts_with("./") && !program.empty() ? program + field.substr(1) : field;
 }
 
-bool IsPlainAbsolutePath(const std::string& path) {
-    if (path.size() < 2 || path[0] != '/' || path.back() == '/')
-        return false;
-    for (std::size_t start = 1; start <= path.size();) {
-        const std::size_t end = std::min(path.find('/', start), path.size());
-        const std::string_view name(path.data() + start, end - start);
-        if (name.empty() || name == "." || name == "..")
-            return false;
-        start = end + 1;
-    }
-    return true;
-}
-
 std::set<std::string> PathsNamedByJournals() {
     std::set<std::string> named;
     for (const std::string& journal : ReadJournalFolder().named)
@@ -153,18 +134,22 @@ std::vector<std::string> PathsNamedIn(const std::string& journal) {
     ReadJournalBytes(journal, bytes, st); // what could be read of a damaged one counts too
     bool whole = false;
     const std::vector<std::string> fields = SplitJournalFields(bytes, whole);
-    // Its "./" paths are those of the program folder that wrote it.
-    std::string program = RealProgramFolder();
+    // Its "./" paths are those of the program folder that wrote it. Another program folder's are
+    // kept in this one too: a copy of that folder (cp -a, its Data folder a link shared with it)
+    // holds the copies of the files it names, the only old ones the copy has, which its start then
+    // leaves alone.
+    std::vector<std::string> programs{RealProgramFolder()};
     std::size_t from = 0;
     if (ProgramStamp writer; fields.size() > 1 && fields[1] == "program" && ParseStamp(fields, 2, writer)) {
         if (!WrittenHere(writer, ThisProgramStamp()))
-            program = writer.folder;
+            programs.push_back(writer.folder);
         from = 2 + kStampFields;
     }
     std::vector<std::string> paths;
     for (std::size_t at = from; at < fields.size(); ++at)
-        if (const std::string path = RestoredJournalPath(fields[at], program);
-            !path.empty() && path[0] == '/')
-            paths.push_back(path);
+        for (const std::string& program : programs)
+            if (const std::string path = RestoredJournalPath(fields[at], program);
+                !path.empty() && path[0] == '/' && (paths.empty() || paths.back() != path))
+                paths.push_back(path);
     return paths;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProgramStamp.h" // JournalFolder, RealProgramFolder, IsPlainAbsolutePath
+
 #include <set>
 #include <string>
 #include <vector>
@@ -10,11 +12,10 @@ struct stat;
 // the paths they name. Knows no writer, so that the clean-up of scratch files can ask which names
 // a journal keeps without leading back to the writer that calls it.
 
-// The journal folder: ProgramDir() + "Data"; "" without a program folder.
-std::string JournalFolder();
-// The program folder's real path, without the last "/"; "" without one. A journal names the files
-// in it relative to it.
-std::string RealProgramFolder();
+// True for a folder (a real path) of the program's own: the program folder, a folder in it (a
+// lottery's) and its Data folder (a link followed), which are there whenever the program runs from
+// them, on whatever disk it was moved or restored to.
+bool IsProgramsOwnFolder(const std::string& folder);
 // "FileSet-XXXXXX.journal", XXXXXX six letters or digits.
 bool IsJournalName(const std::string& name);
 // The journal of that name part (XXXXXX) in the journal folder; "" without a program folder.
@@ -48,5 +49,3 @@ std::string StoredJournalPath(const std::string& path, const std::string& progra
 // A path a journal holds, made absolute again: one led by "./" is led by the program folder as it
 // is now (the reader checks that it holds no "." or ".." name).
 std::string RestoredJournalPath(const std::string& field, const std::string& program);
-// An absolute path without an empty, "." or ".." name in it: what a restored path must be.
-bool IsPlainAbsolutePath(const std::string& path);

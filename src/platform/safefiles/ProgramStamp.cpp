@@ -1,8 +1,13 @@
 #include "ProgramStamp.h"
 
-#include "JournalFolder.h"
+#include "FileIdentity.h"
+#include "platform/Paths.h"
+#include "platform/ProgramFiles.h"
+
+#include <QFile>
 
 #include <algorithm>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -30,6 +35,31 @@ bool IsFolder(const std::string& path, const Disk& disk, unsigned long long numb
 }
 
 } // namespace
+
+std::string JournalFolder() {
+    const QString program = ProgramDir();
+    return program.isEmpty() ? std::string()
+                             : QFile::encodeName(ProgramPath(ProgramEntry::DataFolder)).toStdString();
+}
+
+std::string RealProgramFolder() {
+    const QString program = ProgramDir();
+    return program.isEmpty() ? std::string()
+                             : RealPathOf(QFile::encodeName(program).toStdString(), LastName::Followed);
+}
+
+bool IsPlainAbsolutePath(const std::string& path) {
+    if (path.size() < 2 || path[0] != '/' || path.back() == '/')
+        return false;
+    for (std::size_t start = 1; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        const std::string_view name(path.data() + start, end - start);
+        if (name.empty() || name == "." || name == "..")
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
 
 ProgramStamp ThisProgramStamp() {
     ProgramStamp stamp;
@@ -80,6 +110,7 @@ bool WrittenHere(const ProgramStamp& stamp, const ProgramStamp& here) {
     // Another program folder shares this Data folder: what it wrote is its own while it is there.
     switch (ReachFolder(stamp.folder, stamp.disk)) {
     case Reach::Away:
+    case Reach::Another:
         return false;
     case Reach::There:
         return !IsFolder(stamp.folder, stamp.disk, stamp.number);

@@ -17,6 +17,14 @@ struct ProgramStamp {
     unsigned long long dataNumber = 0;
 };
 
+// The journal folder: the program folder's Data folder; "" without a program folder.
+std::string JournalFolder();
+// The program folder's real path, without the last "/"; "" without one. A journal names the files
+// in it relative to it.
+std::string RealProgramFolder();
+// An absolute path without an empty, "." or ".." name in it: what a restored path must be.
+bool IsPlainAbsolutePath(const std::string& path);
+
 // This program folder's stamp; an empty folder without a program folder.
 ProgramStamp ThisProgramStamp();
 

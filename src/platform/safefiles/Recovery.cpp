@@ -7,6 +7,7 @@
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
+#include "SettleNotices.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,37 +22,6 @@
 namespace {
 
 const std::string kCutShort = "A save of several files was cut short. ";
-
-// How many names of a kind a notice shows; the rest are counted.
-constexpr std::size_t kNamesShown = 5;
-
-// Paths, one a line: the first few, then how many more.
-std::string Lines(const std::vector<std::string>& paths) {
-    std::string text;
-    for (std::size_t i = 0; i < paths.size() && i < kNamesShown; ++i)
-        text.append("\n").append(paths[i]);
-    if (paths.size() > kNamesShown)
-        text.append("\n(and ").append(std::to_string(paths.size() - kNamesShown)).append(" more)");
-    return text;
-}
-
-// What the user is told of a set that could not be settled: the files that may be a mix of old and
-// new ones (mixed), and the old files' second names (scratch) that are there (those beyond the first
-// few counted), each part on lines of its own after a line end; "" when there are none.
-std::string MixedAndOldFiles(const std::vector<std::string>& mixed, const std::vector<std::string>& scratch) {
-    std::vector<std::string> old;
-    for (const std::string& name : scratch) {
-        struct stat st {};
-        if (::lstat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            old.push_back(name);
-    }
-    std::string text;
-    if (!mixed.empty())
-        text = "\nThese files may be a mix of old and new ones:" + Lines(mixed);
-    if (!old.empty())
-        text += "\nThe old files lie in:" + Lines(old);
-    return text;
-}
 
 // The same of the names a journal holds, told apart by their pattern. Linear in the names, however
 // many a damaged journal holds.
@@ -73,28 +43,6 @@ std::string FilesAndOldFiles(const std::vector<std::string>& names) {
         if (seen.insert(name).second)
             (isScratch(name) ? scratch : targets).push_back(name);
     return MixedAndOldFiles(targets, scratch);
-}
-
-// What the user is told of a set whose settle stopped: the files that may be a mix of old and new
-// ones, as they are now (those whose old file is not in place, and those that had none and hold
-// their new one), and where the old ones lie.
-std::string MixedFilesOf(const FileSetJournal& journal) {
-    std::vector<std::string> mixed;
-    std::vector<std::string> old;
-    for (const FileSetJournal::File& file : journal.files) {
-        const Look target = LookAt(file.target);
-        const Look backup = file.backup.empty() ? Look{} : LookAt(file.backup);
-        // The settle's own rule for an old file still in place.
-        const bool isMixed =
-            file.old == FileSetJournal::OldFile::None
-                ? target.exists
-                : backup.exists && !TargetHoldsOldFile(file, target, LookAt(file.temporary), backup);
-        if (isMixed)
-            mixed.push_back(file.target);
-        if (!file.backup.empty())
-            old.push_back(file.backup);
-    }
-    return MixedAndOldFiles(mixed, old);
 }
 
 // The folder a gone folder of the set was moved (renamed) to beside it: the one in the folder that
@@ -160,7 +108,7 @@ std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
         if (std::find(gone.begin(), gone.end(), folder) == gone.end())
             gone.push_back(folder);
     }
-    std::string text = "\nThey were:" + Lines(targets) + MixedAndOldFiles({}, old);
+    std::string text = "\nThey were:" + PathLines(targets) + MixedAndOldFiles({}, old);
     for (const std::string& folder : gone) {
         const std::string moved = MovedBeside(folder, journal);
         // Where it is now, a name counts only when it is there; where it is not known, each may be.
@@ -180,12 +128,12 @@ std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
                 ", its files may be a mix of old and new ones. The save left hidden files in it: put each "
                 "old file back over its file, then delete the new ones not in place.";
         if (!files.old.empty())
-            text += "\nThe old files:" + Lines(files.old);
+            text += "\nThe old files:" + PathLines(files.old);
         std::vector<std::string> made = files.made;
         made.insert(made.end(), madeThere.begin(), madeThere.end());
         madeThere.clear(); // named once
         if (!made.empty())
-            text += "\nThe new ones, where not in place:" + Lines(made);
+            text += "\nThe new ones, where not in place:" + PathLines(made);
     }
     return text;
 }
@@ -198,10 +146,6 @@ std::vector<std::string> NamesOf(const FileSetJournal& journal) {
             names.push_back(file.backup);
     }
     return names;
-}
-
-std::string FailedStep(const SettleFailure& failure) {
-    return failure.step + " failed (" + std::strerror(failure.error != 0 ? failure.error : EIO) + ")";
 }
 
 // The name SetAside gives path now: the first of path + suffix, then with "-2", "-3" ..., not taken.
@@ -218,22 +162,6 @@ std::string AsideName(const std::string& path, const std::string& suffix) {
 }
 
 } // namespace
-
-std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
-                             const SettleFailure& failure) {
-    const std::string again = path.empty() ? std::string(".") : " (its record of them is " + path + ").";
-    const std::string files = MixedFilesOf(journal);
-    // Every old file back, only the sync of their folder failed: a power cut could still undo it.
-    if (failure.stepsTaken)
-        return "The old files have been put back, but " + FailedStep(failure) +
-               ", so a power cut could still undo that; the program saves it again at the next start" +
-               again + files;
-    std::string text = "The old files could not all be put back";
-    if (!failure.step.empty())
-        text += ": " + FailedStep(failure);
-    text += ". The program tries again at the next start" + again;
-    return text + files;
-}
 
 std::string ScratchListNotice() {
     // A list that is not a file would stop every save into a folder the user chose.
@@ -329,8 +257,10 @@ void StartNotices::tellOf(const JournalSettled& settled) {
     case Settled::PutBack:
         break;
     case Settled::Unreachable:
-        told.push_back(kCutShort + "Its files cannot be reached now (is their disk there?); the program " +
-                       "settles them at a start when they are there." + FilesAndOldFiles(NamesOf(journal)));
+        told.push_back(kCutShort +
+                       "Its files cannot be reached now (is their disk there? another disk, or another " +
+                       "folder, is not theirs); the program settles them at a start when they are there." +
+                       FilesAndOldFiles(NamesOf(journal)));
         break;
     case Settled::Unknown:
         told.push_back(kCutShort +
@@ -460,7 +390,7 @@ std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const st
     InstallWaitingJournalHook();
     if (const std::string program = RealProgramFolder(); !program.empty()) {
         RemoveLeftoverTemporaryFilesIn(program);
-        RemoveLeftoverTemporaryFilesIn(program + "/Data");
+        RemoveLeftoverTemporaryFilesIn(JournalFolder());
     }
     RemoveListedScratchFiles();
     return notice;

@@ -91,9 +91,3 @@ std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                     const std::function<void(const std::string& notice)>& tell = {},
                     std::vector<std::string>* mixedHere = nullptr);
-
-// What the user is told of a set whose old files could not all be put back (failure: the step that
-// failed), its journal at path kept for the next start: which files may be a mix of old and new
-// ones, and where the old ones lie.
-std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
-                             const SettleFailure& failure);

@@ -2,15 +2,17 @@
 
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
+#include "FolderMark.h"
 #include "JournalFolder.h"
-#include "Recovery.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
+#include "SettleNotices.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <set>
 #include <sys/file.h>
@@ -39,17 +41,25 @@ std::string JournalTarget(const std::string& path) {
     return real.empty() ? AbsolutePath(path) : real;
 }
 
+// The journal names target: the same path, in the very folder it recorded (not another stick at its
+// place).
+bool Names(const FileSetJournal::File& file, const std::set<std::string>& targets) {
+    return targets.contains(file.target) && FolderReach(file) == Reach::There;
+}
+
 // The waiting journals, other than own and those of this process's sets at work, that name one of
-// targets (read under JournalsMutex).
+// targets (read under JournalsMutex), this program folder's and those of another program folder
+// sharing the Data folder: a shared file's save keeps that folder's decision too.
 std::vector<std::string> WaitingJournalsNaming(const std::set<std::string>& targets, const std::string& own) {
     std::vector<std::string> naming;
     for (const std::string& path : FileSetJournalPaths()) {
         FileSetJournal waiting;
-        if (path != own && !LiveJournals().contains(path) &&
-            ReadFileSetJournal(path, waiting) == JournalRead::Read &&
-            std::any_of(
-                waiting.files.begin(), waiting.files.end(),
-                [&targets](const FileSetJournal::File& file) { return targets.contains(file.target); }))
+        if (path == own || LiveJournals().contains(path))
+            continue;
+        if (const JournalRead read = ReadFileSetJournal(path, waiting);
+            (read == JournalRead::Read || read == JournalRead::Foreign) &&
+            std::any_of(waiting.files.begin(), waiting.files.end(),
+                        [&targets](const FileSetJournal::File& file) { return Names(file, targets); }))
             naming.push_back(path);
     }
     return naming;
@@ -250,10 +260,11 @@ void InstallWaitingJournalHook() {
         const std::lock_guard<std::mutex> lock(JournalsMutex());
         for (const std::string& path : WaitingJournalsNaming({named}, {})) {
             FileSetJournal waiting;
-            if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
+            if (const JournalRead read = ReadFileSetJournal(path, waiting);
+                read != JournalRead::Read && read != JournalRead::Foreign)
                 continue;
             for (FileSetJournal::File& file : waiting.files)
-                if (file.target == named)
+                if (Names(file, {named}))
                     file.savedSince.push_back(NewFileOf(made));
             if (!WriteFileSetJournal(path, waiting))
                 return {errno != 0 ? errno : EIO, {}};
@@ -324,6 +335,22 @@ std::string SafeFileSet::replaceTargets() {
         }
         journal.files.push_back(file);
         targets.push_back(file.target);
+    }
+    // Each folder of the set outside the program folder is marked as the one this save works in
+    // before its first step, so that its journal knows it wherever its disk comes back, and tells
+    // another folder at its place from it.
+    const std::string save = NewSaveId();
+    std::map<std::string, FolderMark> marks;
+    for (FileSetJournal::File& file : journal.files) {
+        const std::string folder = FolderOf(file.target);
+        if (IsProgramsOwnFolder(folder))
+            continue;
+        const auto [mark, first] = marks.try_emplace(folder);
+        if (first && !MarkFolder(folder, save, mark->second)) {
+            error_ = errno != 0 ? errno : EIO;
+            return file.target;
+        }
+        file.folderMark = mark->second;
     }
     // The old files keep a second name until every new one is in place. The names are listed
     // before they are made, in one edit of the list; a list that cannot be written stops the set

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "FileSetJournal.h"
-#include "Recovery.h" // RecoverInterruptedFileSets, run at start-up
 #include "SafeFileWriter.h"
 
 #include <functional>

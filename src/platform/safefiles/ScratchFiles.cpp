@@ -14,10 +14,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <random>
 #include <set>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -63,28 +61,6 @@ std::string ScratchPrefix(const std::string& target) {
 
 std::string ScratchFolderPrefix(const std::string& target) {
     return ScratchNamePrefix(target, kFolderMark);
-}
-
-// Six random letters and digits, as mkstemp would choose them, drawn from the system at every call:
-// a generator kept in memory would be copied into a forked child, which would then draw the same
-// names as its parent.
-std::string RandomNamePart() {
-    static constexpr char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr unsigned kCount = sizeof kChars - 1;
-    constexpr unsigned kFair = 256 / kCount * kCount; // bytes from here on would favour some letters
-    std::string part;
-    while (part.size() < kRandomPart) {
-        unsigned char bytes[16];
-        const ssize_t got = ::getrandom(bytes, sizeof bytes, 0);
-        if (got < 0 && errno != EINTR) {
-            std::random_device device; // reads the system's random source anew
-            part += kChars[device() % kCount];
-        }
-        for (ssize_t i = 0; i < got && part.size() < kRandomPart; ++i)
-            if (bytes[i] < kFair)
-                part += kChars[bytes[i] % kCount];
-    }
-    return part;
 }
 
 bool HasControlCharacter(const std::string& text) {
@@ -191,7 +167,7 @@ bool IsListedFolder(const std::string& folder) {
         return false; // no program folder (yet): nowhere to keep a list
     const std::string here = RealPathOf(folder, LastName::Followed);
     return here.empty() || (here != RealPathOf(program, LastName::Followed) &&
-                            here != RealPathOf(program + "Data", LastName::Followed));
+                            here != RealPathOf(JournalFolder(), LastName::Followed));
 }
 
 std::string NewScratchPath(const std::string& target) {
@@ -369,8 +345,8 @@ int RemoveLeftoverTemporaryFilesIn(const std::string& folder) {
 }
 
 std::string ScratchFileListPath() {
-    const std::string program = NativeProgramDir();
-    return program.empty() ? std::string() : program + "Data/ScratchFiles.txt";
+    const std::string data = JournalFolder();
+    return data.empty() ? std::string() : data + "/ScratchFiles.txt";
 }
 
 int RemoveListedScratchFiles(const std::string& onlyIn) {

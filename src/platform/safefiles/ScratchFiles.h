@@ -3,6 +3,8 @@
 // The safe writers' scratch files: their names, the list of those made outside the program's own
 // folders, and their removal once no living writer holds them.
 
+#include "RandomName.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,8 +34,6 @@ int RemoveLeftoverTemporaryFiles(const std::string& targetPath);
 // letters or digits) that no living writer holds, and nothing else. Returns how many were removed.
 int RemoveLeftoverTemporaryFilesIn(const std::string& folder);
 
-// Six letters and digits drawn afresh from the system's random source at every call.
-std::string RandomNamePart();
 // ".<target's name>.tmp-": the name is shortened so that the whole stays within a file name's limit.
 std::string ScratchPrefix(const std::string& target);
 // ".<target's name>.parts-", shortened as ScratchPrefix's: the name of a private scratch folder

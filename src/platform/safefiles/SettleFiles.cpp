@@ -2,6 +2,8 @@
 
 #include "DiskThere.h"
 #include "FileIdentity.h"
+#include "FolderMark.h"
+#include "JournalFolder.h"
 #include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 
@@ -127,6 +129,17 @@ std::string Described(const SettleStep& step) {
 
 } // namespace
 
+Reach FolderReach(const FileSetJournal::File& file) {
+    const std::string folder = FolderOf(file.target);
+    if (IsProgramsOwnFolder(folder)) {
+        const Look look = LookAt(folder);
+        return look.error != 0 ? Reach::Away : look.exists ? Reach::There : Reach::Gone;
+    }
+    const bool recorded = file.folderDisk.known();
+    return ReachFolder(folder, recorded ? file.folderDisk : Disk{file.made.device, 0}, recorded,
+                       file.folderMark);
+}
+
 bool TargetHoldsOldFile(const FileSetJournal::File& file, const Look& target, const Look& temporary,
                         const Look& backup) {
     if (!target.exists || !backup.exists)
@@ -152,6 +165,8 @@ bool SettleActions::unlink(const std::string& path) {
 }
 
 bool SettleActions::removeFolder(const std::string& path) {
+    // The mark a save wrote into a folder it made goes with it, when nothing else is there.
+    RemoveLoneMark(path);
     return ::rmdir(path.c_str()) == 0;
 }
 
@@ -173,13 +188,11 @@ SettlePlan PlanSettle(const FileSetJournal& journal,
     bool nothingThere = true;
     bool folderDeleted = false; // a folder of the set is gone from a disk that is there
     for (const FileSetJournal::File& file : journal.files) {
-        // Every folder of the set is there, on the disk it was on, on its real path; otherwise
-        // nothing is touched. A folder that is gone was deleted or moved, or its disk is away (also
-        // when another disk is at its place): the disk recorded tells which.
-        const bool recorded = file.folderDisk.known();
-        const Reach reach = ReachFolder(FolderOf(file.target),
-                                        recorded ? file.folderDisk : Disk{file.made.device, 0}, recorded);
-        if (reach == Reach::Away)
+        // Every folder of the set is the very one it worked in, on its real path; otherwise nothing
+        // is touched. A folder that is gone was deleted or moved, or its disk is away; another
+        // folder at its place (another stick, a copy) is left alone: FolderReach tells which.
+        const Reach reach = FolderReach(file);
+        if (reach == Reach::Away || reach == Reach::Another)
             return {Settled::Unreachable, journal.decision, {}, {}};
         if (reach == Reach::Gone) {
             folderDeleted = true;
@@ -320,11 +333,12 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path,
 
 bool TakeOutOfJournal(const std::string& path, const std::set<std::string>& targets) {
     FileSetJournal waiting;
-    if (ReadFileSetJournal(path, waiting) != JournalRead::Read)
+    if (const JournalRead read = ReadFileSetJournal(path, waiting);
+        read != JournalRead::Read && read != JournalRead::Foreign)
         return false;
     std::vector<std::string> copies;
     std::erase_if(waiting.files, [&targets, &copies](const FileSetJournal::File& file) {
-        if (!targets.contains(file.target))
+        if (!targets.contains(file.target) || FolderReach(file) != Reach::There)
             return false;
         if (!file.backup.empty() && IsTheFile(LookAt(file.backup), file.backup, file.oldFile, true))
             copies.push_back(file.backup);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DiskThere.h"
 #include "FileIdentity.h"
 #include "FileSetJournal.h"
 
@@ -50,6 +51,12 @@ struct SettlePlan {
 bool TargetHoldsOldFile(const FileSetJournal::File& file, const Look& target, const Look& temporary,
                         const Look& backup);
 
+// Where the folder of a journal's file stands now: the one rule by which a journal knows its folders.
+// A folder of the program's own (IsProgramsOwnFolder) is there while it exists (the program runs
+// from it, wherever it was moved or restored) and gone when it does not; any other is known by the mark its
+// save wrote there (ReachFolder), or, in a journal of an earlier version, by its disk.
+Reach FolderReach(const FileSetJournal::File& file);
+
 // Looks at the files a journal names and plans their settling as journal.decision says (Open:
 // decided from what the files show and, for an awaited record, from recorded): put back every old
 // file, or keep the new ones and let the old ones' second names go; remove the temporary files
@@ -88,10 +95,12 @@ Settled SettleFiles(FileSetJournal& journal, const std::string& path = {},
                     const std::function<std::optional<bool>(const std::string&)>& recorded = {},
                     SettleActions* actions = nullptr, SettleFailure* failure = nullptr);
 
-// Takes targets out of the waiting journal at path once a later set's save has put each of them in
+// Takes targets out of the waiting journal at path (this program folder's, or another's that shares
+// the Data folder) once a later set's save has put each of them in
 // place, its name on disk: the user chose new content for them. The journal is rewritten without
 // them first, still waiting with its decision (or its open question) for the files it keeps, which
 // the next start settles; then the copies it kept of the files taken out (old files under their
 // second names, new ones never renamed in), proven its own, go. A journal left naming no file goes
-// with them. False when it could not be rewritten: it then waits as it was.
+// with them. A target whose folder is not the one the journal recorded (another stick at its place)
+// is another file and stays in it. False when it could not be rewritten: it then waits as it was.
 bool TakeOutOfJournal(const std::string& path, const std::set<std::string>& targets);

@@ -6,6 +6,7 @@
 #include "support/QuietFork.h"
 #include "support/TestProgramDir.h"
 
+#include "platform/safefiles/Recovery.h"
 #include "platform/safefiles/SafeFileSet.h"
 #include "platform/safefiles/ScratchFiles.h"
 

@@ -12,6 +12,8 @@
 #include "platform/safefiles/DiskThere.h"
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/FileSetJournal.h"
+#include "platform/safefiles/FolderMark.h"
+#include "platform/safefiles/JournalFolder.h"
 #include "platform/safefiles/Recovery.h"
 #include "platform/safefiles/SafeFileSet.h"
 #include "platform/safefiles/ScratchFiles.h"
@@ -22,6 +24,9 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
@@ -40,8 +45,11 @@ enum class Stage {
 
 class SettleFilesTest : public ::testing::Test {
 protected:
-    TestProgramDir dir{false};
+    TestProgramDir dir{false, 1};
+    // A folder of the program's own (a lottery's), always there while the program runs from it.
     const std::string folder = dir.file(QStringLiteral("plays")).toStdString();
+    // A project's folder beside the program folder, known by the mark its save wrote there.
+    const std::string project = dir.outside().toStdString() + "plays";
     const std::vector<std::string> names{"Tickets.Txt", "Filters_Data.mdb", "week1.prj"};
 
     SettleFilesTest() {
@@ -71,6 +79,11 @@ protected:
     FileSetJournal LayOut(const std::vector<Stage>& stages, const std::string& in = {}) {
         const std::string& where = in.empty() ? folder : in;
         FileSetJournal journal;
+        // As the save marks a folder before its first step, but one of the program's own.
+        FolderMark mark;
+        if (!IsProgramsOwnFolder(RealPathOf(where, LastName::Followed))) {
+            EXPECT_TRUE(MarkFolder(where, NewSaveId(), mark)) << where;
+        }
         for (std::size_t i = 0; i < stages.size(); ++i) {
             FileSetJournal::File file;
             file.target = where + "/" + names[i];
@@ -83,6 +96,7 @@ protected:
             Write(file.temporary, New(i));
             file.made = IdentityOf(file.temporary, true);
             file.folderDisk = DiskOf(where);
+            file.folderMark = mark;
             if (stages[i] == Stage::In) {
                 EXPECT_EQ(::rename(file.temporary.c_str(), file.target.c_str()), 0);
             }
@@ -95,11 +109,35 @@ protected:
         EXPECT_TRUE(WriteFileSetJournal(path, journal));
         return path;
     }
-    // The journal says the file's folder lay on another disk than the one there now.
+    // The journal says the file's folder lay on another disk than the one there now: a folder at
+    // its place is another folder (another mark).
     static void OnAnotherDisk(FileSetJournal::File& file) {
         file.made.device ^= 0x5A5A;
         file.folderDisk.device ^= 0x5A5A;
         file.folderDisk.system ^= 0x5A5A;
+        if (file.folderMark.known())
+            file.folderMark.folder = "AnotherFolder001";
+    }
+    // A save of the set's files into in, killed once its first new file is in place (in a child
+    // process), after the old files were written there: true when its journal waits.
+    bool CutSave(const std::string& in) const {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            Write(in + "/" + names[i], Old(i));
+        const pid_t child = ::fork();
+        if (child == 0) {
+            AfterRenameOnto(in + "/" + names[0], [] { ::kill(::getpid(), SIGKILL); });
+            SafeFileSet set;
+            for (std::size_t i = 0; i < names.size(); ++i)
+                set.add(in + "/" + names[i]).write(New(i));
+            const std::string failed = set.commit();
+            if (!failed.empty())
+                std::fprintf(stderr, "%s: %s\n", failed.c_str(), std::strerror(set.error()));
+            ::_exit(failed.empty() ? 0 : 3);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status)) << WEXITSTATUS(status);
+        return WIFSIGNALED(status) && FileSetJournalPaths().size() == 1;
     }
     std::vector<std::string> Contents() const {
         std::vector<std::string> contents;
@@ -168,21 +206,28 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
     // The disk the journal recorded for the set's folders, as another one at their place: a second
     // stick of the same label mounted there under the same device number, its folder of the same
     // name a backup copy of the project (sameSystem: the very disk, mounted under another number).
-    const bool systemKnown = DiskOf(folder).system != 0;
+    // The folder is known by its mark: found there under another number, or on a disk whose file
+    // system's id is another, it is the very folder.
     const auto recordedDisk = [this](bool sameSystem) {
         return [this, sameSystem](FileSetJournal& journal) {
             for (FileSetJournal::File& file : journal.files) {
-                if (sameSystem) {
-                    file.folderDisk.device ^= 0x5A5A;
+                file.folderDisk.device ^= 0x5A5A;
+                file.folderDisk.system ^= 1;
+                if (sameSystem)
                     continue;
-                }
-                if (file.folderDisk.system != 0)
-                    file.folderDisk.system ^= 1;
-                else
-                    file.folderDisk.device ^= 0x5A5A;
+                file.folderMark.folder = "AnotherFolder001";
                 ::unlink(file.target.c_str());
                 Write(file.target, "backup copy");
             }
+        };
+    };
+    // Another folder at the place of the set's: one with no mark (another stick, a folder made
+    // anew), or a copy of it made before the save (its mark without the save's id).
+    const auto markThere = [this](const std::string& text) {
+        return [this, text](FileSetJournal&) {
+            ::unlink((project + "/" + kFolderMarkName).c_str());
+            if (!text.empty())
+                Write(project + "/" + kFolderMarkName, text);
         };
     };
     // A target replaced by another file of the old one's size and modification time, on its disk.
@@ -241,22 +286,23 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          Settled::Deleted},
         {"their folder deleted",
          {In, Waiting, Waiting},
-         [this](const FileSetJournal&) { std::filesystem::remove_all(folder); },
+         [this](const FileSetJournal&) { std::filesystem::remove_all(project); },
          Settled::Deleted},
         {"their folder renamed",
          {In, Waiting, Waiting},
-         [this](const FileSetJournal&) { std::filesystem::rename(folder, folder + " moved"); },
+         [this](const FileSetJournal&) { std::filesystem::rename(project, project + " moved"); },
          Settled::Deleted},
         {"their folder renamed, the project file beside it there",
          {In, Waiting, Waiting},
          [this](FileSetJournal& journal) {
              FileSetJournal::File& beside = journal.files[2];
+             ASSERT_TRUE(MarkFolder(FolderOf(project), beside.folderMark.save, beside.folderMark));
              for (std::string* name : {&beside.target, &beside.temporary, &beside.backup}) {
-                 const std::string there = FolderOf(folder) + "/" + NameOf(*name);
+                 const std::string there = FolderOf(project) + "/" + NameOf(*name);
                  std::filesystem::rename(*name, there);
                  *name = there;
              }
-             std::filesystem::rename(folder, folder + " moved");
+             std::filesystem::rename(project, project + " moved");
          },
          Settled::Deleted},
         {"another disk at the folder's place",
@@ -267,15 +313,28 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          {In, In, In},
          recordedDisk(false),
          Settled::Unreachable},
-        {"the same disk under another number",
+        {"the same disk under another number", {In, Waiting, Waiting}, recordedDisk(true), Settled::PutBack},
+        {"another folder at its place, no mark", {In, Waiting, Waiting}, markThere(""), Settled::Unreachable},
+        {"a copy of its folder made before the save",
          {In, Waiting, Waiting},
-         recordedDisk(true),
-         systemKnown ? Settled::PutBack : Settled::Unreachable},
+         [&markThere](FileSetJournal& journal) {
+             markThere(journal.files[0].folderMark.folder + "\nAnEarlierSave001\n")(journal);
+         },
+         Settled::Unreachable},
+        {"a copy of its folder made after the save began (its mark whole)",
+         {In, Waiting, Waiting},
+         [&markThere](FileSetJournal& journal) {
+             markThere(journal.files[0].folderMark.folder + "\nAnEarlierSave001\n" +
+                       journal.files[0].folderMark.save + "\n")(journal);
+         },
+         Settled::PutBack},
         {"recorded by an earlier version (no folder's disk)",
          {In, Waiting, Waiting},
          [](FileSetJournal& journal) {
-             for (FileSetJournal::File& file : journal.files)
+             for (FileSetJournal::File& file : journal.files) {
                  file.folderDisk = {};
+                 file.folderMark = {};
+             }
          },
          Settled::PutBack},
         // Only the same file (disk and number) keeps its size and time by itself.
@@ -285,22 +344,22 @@ TEST_F(SettleFilesTest, ThePlanFollowsWhatTheFilesShow) {
          Settled::Unproven},
     };
     for (const Case& c : cases) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::remove_all(folder + " moved");
-        std::filesystem::create_directories(folder);
-        FileSetJournal journal = LayOut(c.stages);
+        std::filesystem::remove_all(project);
+        std::filesystem::remove_all(project + " moved");
+        std::filesystem::create_directories(project);
+        FileSetJournal journal = LayOut(c.stages, project);
         if (c.since)
             c.since(journal);
-        const bool there = std::filesystem::exists(folder);
+        const bool there = std::filesystem::exists(project);
         const std::vector<std::string> before =
-            there ? FolderEntries(dir.file(QStringLiteral("plays"))) : std::vector<std::string>{};
+            there ? FolderEntries(QString::fromStdString(project)) : std::vector<std::string>{};
         const SettlePlan plan = PlanSettle(journal);
         EXPECT_EQ(plan.outcome, c.outcome) << c.name;
         if (plan.outcome != Settled::KeptNew && plan.outcome != Settled::PutBack) {
             EXPECT_TRUE(plan.steps.empty()) << c.name;
         }
         if (there) {
-            EXPECT_EQ(FolderEntries(dir.file(QStringLiteral("plays"))), before) << c.name << ": touched";
+            EXPECT_EQ(FolderEntries(QString::fromStdString(project)), before) << c.name << ": touched";
         }
     }
 }
@@ -391,9 +450,9 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
     };
     for (const Where where :
          {FolderThere, OtherDisk, FolderGone, FolderGoneFromOtherDisk, GoneBesideOtherDisk, ProjectGone}) {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        FileSetJournal journal = LayOut({Stage::In, Stage::Waiting});
+        std::filesystem::remove_all(project);
+        std::filesystem::create_directories(project);
+        FileSetJournal journal = LayOut({Stage::In, Stage::Waiting}, project);
         for (FileSetJournal::File& file : journal.files) {
             for (const std::string& path : {file.target, file.temporary, file.backup})
                 ::unlink(path.c_str());
@@ -413,7 +472,8 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
             // The project file beside its folder, deleted with it; the scratch file of its new
             // content, hidden, is left.
             FileSetJournal::File& file = journal.files[0];
-            file.target = dir.file(QStringLiteral("week1.prj")).toStdString();
+            file.target = FolderOf(project) + "/week1.prj";
+            ASSERT_TRUE(MarkFolder(FolderOf(project), file.folderMark.save, file.folderMark));
             file.temporary = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "TEMP00";
             file.backup = FolderOf(file.target) + "/" + ScratchPrefix(file.target) + "BACK00";
             Write(file.temporary, New(0));
@@ -421,9 +481,10 @@ TEST_F(SettleFilesTest, DeletedFilesAreToldOnceAnAbsentDiskIsWaitedFor) {
         }
         const bool wanted = where == FolderThere || where == FolderGone || where == ProjectGone;
         if (where == FolderThere || where == OtherDisk)
-            ASSERT_TRUE(std::filesystem::is_empty(folder));
+            ASSERT_EQ(FolderEntries(QString::fromStdString(project)),
+                      std::vector<std::string>{kFolderMarkName});
         else
-            ASSERT_EQ(::rmdir(folder.c_str()), 0);
+            ASSERT_TRUE(std::filesystem::remove_all(project));
         const std::string path = Journal(journal);
         const std::string notice = NextStart();
         if (!wanted) {
@@ -577,7 +638,8 @@ TEST_F(SettleFilesTest, AnotherDiskAtTheFoldersPlaceIsWaitedForUntilItsOwnIsBack
     EXPECT_EQ(cutAfter, cut);
     EXPECT_EQ(back, "");
     EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
-    EXPECT_EQ(entries, (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{kFolderMarkName, "Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
@@ -683,7 +745,7 @@ TEST_F(SettleFilesTest, ALaterSaveTakesOnlyItsOwnFilesOutOfAWaitingJournal) {
         AfterRenameOnto({}, nullptr);
         RefuseSyncs(nullptr);
         RefuseRenameOnto({}, 0);
-        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+        EXPECT_TRUE(ReadJournalFolder().retired.empty()) << what;
         ASSERT_EQ(FileSetJournalPaths().size(), which == FolderUnsynced || refused ? 2u : 1u) << what;
         EXPECT_EQ(Read(journal.files[1].backup), "not the old file") << what << ": not its own";
         EXPECT_EQ(Read(journal.files[2].backup), Old(2)) << what;
@@ -769,7 +831,7 @@ TEST_F(SettleFilesTest, AWaitingJournalIsRetiredOnlyByASaveWhoseFilesAreInPlace)
                 set.keepNew();
             EXPECT_EQ(set.notSettled(), "") << later;
         }
-        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << later;
+        EXPECT_TRUE(ReadJournalFolder().retired.empty()) << later;
         if (later == InPlace) {
             EXPECT_TRUE(FileSetJournalPaths().empty()) << later;
             EXPECT_EQ(NextStart(), "") << later;
@@ -846,7 +908,7 @@ TEST_F(SettleFilesTest, ASingleSaveWhileAJournalWaitsSettlesNothingAndTheNextSta
         };
         EXPECT_EQ(Contents(), expected(row.whileRunning)) << what << ": nothing settled under the program";
         EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << what;
-        EXPECT_TRUE(RetiredFileSetJournalPaths().empty()) << what;
+        EXPECT_TRUE(ReadJournalFolder().retired.empty()) << what;
         EXPECT_EQ(NextStart(row.recorded), "") << what;
         EXPECT_EQ(Contents(), expected(row.atTheEnd)) << what;
         EXPECT_TRUE(FileSetJournalPaths().empty()) << what;
@@ -1229,4 +1291,326 @@ TEST_F(SettleFilesTest, WithoutLocksAListedScratchFileKeepsItsLine) {
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(scratch)));
     EXPECT_EQ(RemoveListedScratchFiles(), 1);
     EXPECT_EQ(ReadBytes(dir.file(QStringLiteral("Data/ScratchFiles.txt"))), "");
+}
+
+// A project's folder is known by the mark its save wrote there, not by the disk it lay on: while
+// another folder stands at its place (another stick at the same device number, one without the
+// mark) the start waits and touches nothing; the very folder back under another device number and
+// another file system's id (a FAT stick in another port) is settled.
+TEST_F(SettleFilesTest, AProjectsFolderIsKnownByItsMarkWhereverItsDiskComesBack) {
+    std::filesystem::create_directories(project);
+    FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting}, project);
+    for (FileSetJournal::File& file : journal.files) {
+        file.folderDisk.device ^= 0x5A5A;
+        file.folderDisk.system ^= 0x5A5A;
+    }
+    const std::string path = Journal(journal);
+    const std::string away = project + " out";
+    std::filesystem::rename(project, away);
+    std::filesystem::create_directories(project);
+    for (const std::string& name : names)
+        Write(project + "/" + name, "another stick's " + name);
+    const auto other = FolderPicture(QString::fromStdString(project));
+    const std::string notice = NextStart();
+    const auto otherAfter = FolderPicture(QString::fromStdString(project));
+    const std::vector<std::string> waiting = FileSetJournalPaths();
+    std::filesystem::remove_all(project);
+    std::filesystem::rename(away, project);
+    const std::string back = NextStart();
+
+    EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
+    EXPECT_EQ(otherAfter, other) << "the other folder untouched";
+    EXPECT_EQ(waiting, std::vector<std::string>{path});
+    EXPECT_EQ(back, "");
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(project + "/" + name));
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(FolderEntries(QString::fromStdString(project)),
+              (std::vector<std::string>{kFolderMarkName, "Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// While a cut save's journal waits for its stick, a save of the same names into another folder at
+// that place (another stick) leaves the journal waiting: its files are not the journal's, which
+// settles the first stick's project whole once it is back.
+TEST_F(SettleFilesTest, ASaveToAnotherFolderAtTheSamePlaceLeavesAWaitingJournal) {
+    std::filesystem::create_directories(project);
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting}, project);
+    const std::string path = Journal(journal);
+    const std::string away = project + " out";
+    std::filesystem::rename(project, away);
+    std::filesystem::create_directories(project);
+    {
+        SafeFileSet set;
+        for (const std::string& name : names)
+            set.add(project + "/" + name).write("second stick's " + name);
+        ASSERT_EQ(set.commit(), "");
+    }
+    EXPECT_EQ(FileSetJournalPaths(), std::vector<std::string>{path}) << "the first stick's journal waits";
+    EXPECT_EQ(Read(project + "/" + names[0]), "second stick's " + names[0]);
+    std::filesystem::remove_all(project);
+    std::filesystem::rename(away, project);
+    EXPECT_EQ(NextStart(), "");
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(project + "/" + name));
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// The folders of the program's own are always there while the program runs from them: a program
+// folder restored onto another disk after a cut load (its journal recorded another disk for them)
+// is settled whole, and so is one copied onto another file system (a tmpfs) with the original
+// removed.
+TEST_F(SettleFilesTest, AProgramFolderOnAnotherDiskAfterACutLoadIsSettledWhole) {
+    {
+        FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+        journal.awaited = "record7";
+        for (FileSetJournal::File& file : journal.files)
+            OnAnotherDisk(file);
+        Journal(journal);
+        EXPECT_EQ(NextStart(false), "");
+        EXPECT_EQ(Contents(), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+        EXPECT_TRUE(FileSetJournalPaths().empty());
+    }
+    const std::string shm = "/dev/shm";
+    if (DiskOf(shm).device == 0 || DiskOf(shm).device == DiskOf(folder).device)
+        GTEST_SKIP() << "no file system in memory beside the test's folder";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting});
+    journal.awaited = "record8";
+    Journal(journal);
+    const QString program = dir.path().chopped(1);
+    const QString moved = QString::fromStdString(shm) + QStringLiteral("/settle-") +
+                          QString::fromStdString(RandomNamePart()) + QStringLiteral("/program");
+    ASSERT_TRUE(QDir().mkpath(moved));
+    ASSERT_EQ(std::system(("cp -a '" + program.toStdString() + "/.' '" + moved.toStdString() + "'").c_str()),
+              0);
+    const QString aside = program + QStringLiteral("-original");
+    ASSERT_TRUE(QDir().rename(program, aside)); // removed from its disk
+    SetProgramDir(moved + "/");
+    const std::string notice = NextStart(false);
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(moved.toStdString() + "/plays/" + name));
+    const bool none = FileSetJournalPaths().empty();
+    const std::string again = NextStart(false);
+    std::filesystem::remove_all(FolderOf(moved.toStdString()));
+    ASSERT_TRUE(QDir().rename(aside, program));
+    SetProgramDir(program + "/");
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(none);
+    EXPECT_EQ(again, "");
+}
+
+// A program folder copied with cp -a after a cut load, its Data folder a link shared with the
+// original: the copy's start touches nothing of the original's journal, not even the copy's own
+// copies of the old files it names (the only old ones the copy has); a save of the shared tickets
+// store from the copy is taken into the original's journal, which the original's start then settles
+// whole as it decides, not set aside.
+TEST_F(SettleFilesTest, ACopySharingTheDataFolderKeepsItsFilesAndTheOriginalsDecision) {
+    const QString program = dir.path().chopped(1);
+    const LinkedDataCopy linked(program);
+    ASSERT_TRUE(linked.linked());
+    const std::string root = program.toStdString();
+    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting}, root);
+    const FileSetJournal shared = LayOut({Stage::In}, root + "-data");
+    journal.files.insert(journal.files.begin(), shared.files.front());
+    journal.awaited = "record9";
+    Journal(journal);
+    const QString copy = linked.copy();
+    std::map<QString, QByteArray> copied;
+    for (const auto& [name, bytes] : FolderPicture(copy + QLatin1Char('/')))
+        if (!name.contains(QLatin1Char('/')))
+            copied[name] = bytes;
+    SetProgramDir(copy + QLatin1Char('/'));
+    const std::string copyNotice = NextStart(false);
+    std::map<QString, QByteArray> copyAfter;
+    for (const auto& [name, bytes] : FolderPicture(copy + QLatin1Char('/')))
+        if (!name.contains(QLatin1Char('/')))
+            copyAfter[name] = bytes;
+    EXPECT_TRUE(copied.contains(QString::fromStdString(NameOf(journal.files[1].backup))));
+    const bool saved = WriteFileSafely(copy.toStdString() + "/Data/Tickets.Txt", "the copy's tickets");
+    SetProgramDir(program + QLatin1Char('/'));
+    const std::string notice = NextStart(false);
+
+    EXPECT_EQ(copyNotice, "");
+    EXPECT_EQ(copyAfter, copied) << "the copy's hidden old files kept";
+    EXPECT_TRUE(saved);
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(Read(root + "-data/Tickets.Txt"), Old(0)) << "the original's decision, kept";
+    for (std::size_t i = 1; i < journal.files.size(); ++i)
+        EXPECT_EQ(Read(journal.files[i].target), Old(i - 1)) << i;
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+namespace {
+
+// A FAT stick made of an image file, attached to a loop device and mounted through FUSE (fusefat:
+// this kernel may have no FAT of its own); FUSE gives every mount a device number of its own,
+// reused by the next one, and no file system id. Root only.
+class FatStick {
+public:
+    FatStick(const std::string& image, const std::string& place) : image_(image), place_(place) {}
+    ~FatStick() { unplug(); }
+    static bool Possible() {
+        return ::geteuid() == 0 && ::access("/dev/fuse", R_OK | W_OK) == 0 &&
+               std::system("command -v fusefat >/dev/null && command -v mkfs.vfat >/dev/null && "
+                           "command -v losetup >/dev/null") == 0;
+    }
+    bool make() const {
+        return std::system(
+                   ("truncate -s 8M '" + image_ + "' && mkfs.vfat -n STICK '" + image_ + "' >/dev/null")
+                       .c_str()) == 0;
+    }
+    bool plug() {
+        std::filesystem::create_directories(place_);
+        FILE* out = ::popen(("losetup -f --show '" + image_ + "'").c_str(), "r");
+        char line[256] = {};
+        const bool read = out && std::fgets(line, sizeof line, out) != nullptr;
+        if (out)
+            ::pclose(out);
+        loop_ = read ? std::string(line, std::strcspn(line, "\n")) : std::string();
+        return !loop_.empty() &&
+               std::system(("fusefat -o rw+ " + loop_ + " '" + place_ + "' >/dev/null 2>&1").c_str()) == 0;
+    }
+    void unplug() {
+        if (loop_.empty())
+            return;
+        std::system(("umount '" + place_ + "' 2>/dev/null; losetup -d " + loop_).c_str());
+        loop_.clear();
+    }
+
+private:
+    std::string image_, place_, loop_;
+};
+
+} // namespace
+
+// A cut save of a project on a FAT stick. Another FAT stick at the same place under the same device
+// number, its folder of the same name holding a backup copy of the project, is waited on and left
+// untouched; the first stick back under another device number (another port) is the very folder,
+// and its old files go back.
+TEST_F(SettleFilesTest, AFatStickIsKnownByItsMarkUnderAnyDeviceNumber) {
+    if (!FatStick::Possible())
+        GTEST_SKIP() << "needs root, FUSE, fusefat, mkfs.vfat and loop devices";
+    const std::string media = dir.outside().toStdString() + "media";
+    const std::string place = media + "/stick";
+    FatStick first(media + "/first.img", place);
+    FatStick second(media + "/second.img", place);
+    FatStick filler(media + "/filler.img", media + "/filler");
+    std::filesystem::create_directories(media);
+    ASSERT_TRUE(first.make() && second.make() && filler.make());
+    if (!first.plug())
+        GTEST_SKIP() << "the FAT image could not be mounted";
+    const std::string plays = place + "/plays";
+    std::filesystem::create_directories(plays);
+    ASSERT_TRUE(CutSave(plays));
+    const Disk firstDisk = DiskOf(place);
+    first.unplug();
+
+    ASSERT_TRUE(second.plug());
+    std::filesystem::create_directories(plays);
+    for (const std::string& name : names)
+        Write(plays + "/" + name, "backup copy of " + name);
+    const bool sameNumber = DiskOf(place).device == firstDisk.device;
+    const auto backup = FolderPicture(QString::fromStdString(plays));
+    const std::string notice = NextStart();
+    const auto backupAfter = FolderPicture(QString::fromStdString(plays));
+    const std::size_t waiting = FileSetJournalPaths().size();
+    second.unplug();
+
+    ASSERT_TRUE(filler.plug()); // takes the number the first stick had
+    ASSERT_TRUE(first.plug());
+    const bool otherNumber = DiskOf(place).device != firstDisk.device;
+    const std::string back = NextStart();
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(plays + "/" + name));
+    const std::vector<std::string> entries = FolderEntries(QString::fromStdString(plays));
+    first.unplug();
+    filler.unplug();
+
+    EXPECT_TRUE(sameNumber) << "the second stick under the first one's number";
+    EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
+    EXPECT_EQ(backupAfter, backup) << "the second stick untouched";
+    EXPECT_EQ(waiting, 1u);
+    EXPECT_TRUE(otherNumber) << "the first stick back under another number";
+    EXPECT_EQ(back, "");
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{kFolderMarkName, "Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// A journal the last version wrote ("file set 4": its folders known by their disk, no mark) is
+// read as it was written: its project's old files go back while its folder is on that disk.
+TEST_F(SettleFilesTest, AJournalOfTheLastVersionIsReadByItsFoldersDisk) {
+    std::filesystem::create_directories(project);
+    const FileSetJournal journal = LayOut({Stage::In, Stage::Waiting, Stage::Waiting}, project);
+    const std::string path = Journal(journal);
+    const std::string bytes = Read(path);
+    std::vector<std::string> fields;
+    for (std::size_t start = 0, end; (end = bytes.find('\0', start)) != std::string::npos; start = end + 1)
+        fields.push_back(bytes.substr(start, end - start));
+    ASSERT_EQ(fields.front(), "file set 5");
+    fields.front() = "file set 4";
+    // A file's fields: "file", two paths, an identity (6), the old file's kind and second name, its
+    // identity (6), the folder's disk (2), then the mark (2), which the last version did not write.
+    constexpr std::size_t kBeforeMark = 1 + 2 + 6 + 2 + 6 + 2;
+    for (std::size_t at = 0; at < fields.size(); ++at)
+        if (fields[at] == "file")
+            fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at + kBeforeMark),
+                         fields.begin() + static_cast<std::ptrdiff_t>(at + kBeforeMark + 2));
+    std::string old;
+    for (const std::string& field : fields)
+        old += field + '\0';
+    ::unlink(path.c_str());
+    Write(path, old);
+    FileSetJournal read;
+    ASSERT_EQ(ReadFileSetJournal(path, read), JournalRead::Read);
+    EXPECT_FALSE(read.files.front().folderMark.known());
+    EXPECT_EQ(read.files.front().folderDisk, journal.files.front().folderDisk);
+    EXPECT_EQ(NextStart(), "");
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(project + "/" + name));
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+}
+
+// A real save cut short in a project's folder: another folder put at its place (the same disk) is
+// waited on and left untouched, the very folder back is settled; and the project's folder deleted
+// from its disk, which is there, is told once and its journal set aside.
+TEST_F(SettleFilesTest, ACutSavesFolderIsKnownByTheMarkItWroteAndItsDisk) {
+    std::filesystem::create_directories(project);
+    ASSERT_TRUE(CutSave(project));
+    const std::string away = project + " out";
+    std::filesystem::rename(project, away);
+    std::filesystem::create_directories(project);
+    for (const std::string& name : names)
+        Write(project + "/" + name, "another folder's " + name);
+    const auto other = FolderPicture(QString::fromStdString(project));
+    const std::string notice = NextStart();
+    EXPECT_NE(notice.find("cannot be reached now"), std::string::npos) << notice;
+    EXPECT_EQ(FolderPicture(QString::fromStdString(project)), other) << "the other folder untouched";
+    EXPECT_EQ(FileSetJournalPaths().size(), 1u);
+    std::filesystem::remove_all(project);
+    std::filesystem::rename(away, project);
+    EXPECT_EQ(NextStart(), "");
+    std::vector<std::string> now;
+    for (const std::string& name : names)
+        now.push_back(Read(project + "/" + name));
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(FileSetJournalPaths().empty());
+
+    ASSERT_TRUE(CutSave(project));
+    std::filesystem::remove_all(project);
+    if (!DiskOf(FolderOf(project)).keepsItsOwnId())
+        GTEST_SKIP() << "the test's disk keeps no id of its own: a missing folder is waited on";
+    EXPECT_NE(NextStart().find("Its files have been deleted or moved"), std::string::npos);
+    EXPECT_TRUE(FileSetJournalPaths().empty());
 }
