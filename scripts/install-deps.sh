@@ -6,6 +6,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev libqt6sql6-sqlite
     libjpeg-dev libsimpleini-dev libxlsxwriter-dev libgtest-dev libsqlite3-dev libxxhash-dev zlib1g-dev
     unzip
+    dosfstools fusefat # the tests make a FAT stick of an image and mount it through FUSE
 )
 missing=()
 for p in "${packages[@]}"; do
