@@ -139,12 +139,14 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status)) << WEXITSTATUS(status);
         return WIFSIGNALED(status) && FileSetJournalPaths().size() == 1;
     }
-    std::vector<std::string> Contents() const {
+    // The set's files as they stand in the folder (the test's own when none is given), "-" for one
+    // that is not there.
+    std::vector<std::string> Contents(const std::string& in = {}) const {
+        const std::string at = in.empty() ? folder : in;
         std::vector<std::string> contents;
         for (const std::string& name : names)
-            contents.push_back(QFileInfo::exists(QString::fromStdString(folder + "/" + name))
-                                   ? Read(folder + "/" + name)
-                                   : "-");
+            contents.push_back(
+                QFileInfo::exists(QString::fromStdString(at + "/" + name)) ? Read(at + "/" + name) : "-");
         return contents;
     }
     // What the next start does with the files kills left (recorded: whether the record a set awaits
@@ -1322,10 +1324,7 @@ TEST_F(SettleFilesTest, AProjectsFolderIsKnownByItsMarkWhereverItsDiskComesBack)
     EXPECT_EQ(otherAfter, other) << "the other folder untouched";
     EXPECT_EQ(waiting, std::vector<std::string>{path});
     EXPECT_EQ(back, "");
-    std::vector<std::string> now;
-    for (const std::string& name : names)
-        now.push_back(Read(project + "/" + name));
-    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(Contents(project), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
     EXPECT_EQ(FolderEntries(QString::fromStdString(project)),
               (std::vector<std::string>{kFolderMarkName, "Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
     EXPECT_TRUE(FileSetJournalPaths().empty());
@@ -1352,10 +1351,7 @@ TEST_F(SettleFilesTest, ASaveToAnotherFolderAtTheSamePlaceLeavesAWaitingJournal)
     std::filesystem::remove_all(project);
     std::filesystem::rename(away, project);
     EXPECT_EQ(NextStart(), "");
-    std::vector<std::string> now;
-    for (const std::string& name : names)
-        now.push_back(Read(project + "/" + name));
-    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(Contents(project), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
@@ -1575,10 +1571,7 @@ TEST_F(SettleFilesTest, AJournalOfTheLastVersionIsReadByItsFoldersDisk) {
     EXPECT_FALSE(read.files.front().folderMark.known());
     EXPECT_EQ(read.files.front().folderDisk, journal.files.front().folderDisk);
     EXPECT_EQ(NextStart(), "");
-    std::vector<std::string> now;
-    for (const std::string& name : names)
-        now.push_back(Read(project + "/" + name));
-    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(Contents(project), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
@@ -1601,10 +1594,7 @@ TEST_F(SettleFilesTest, ACutSavesFolderIsKnownByTheMarkItWroteAndItsDisk) {
     std::filesystem::remove_all(project);
     std::filesystem::rename(away, project);
     EXPECT_EQ(NextStart(), "");
-    std::vector<std::string> now;
-    for (const std::string& name : names)
-        now.push_back(Read(project + "/" + name));
-    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_EQ(Contents(project), (std::vector<std::string>{Old(0), Old(1), Old(2)}));
     EXPECT_TRUE(FileSetJournalPaths().empty());
 
     ASSERT_TRUE(CutSave(project));
