@@ -123,7 +123,7 @@ protected:
     bool CutSave(const std::string& in) const {
         for (std::size_t i = 0; i < names.size(); ++i)
             Write(in + "/" + names[i], Old(i));
-        const pid_t child = ::fork();
+        const pid_t child = ForkAlone();
         if (child == 0) {
             AfterRenameOnto(in + "/" + names[0], [] { ::kill(::getpid(), SIGKILL); });
             SafeFileSet set;
