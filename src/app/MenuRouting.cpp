@@ -5,6 +5,7 @@
 
 #include "common/ShellOpen.h"
 #include "common/TaboutForm.h"
+#include "data/DrawingsHistory.h"
 #include "platform/Dialogs.h"
 #include "platform/DiskFull.h"
 #include "platform/HandlerGuard.h"
@@ -64,7 +65,10 @@ void TfrmMaim::BindMenuRouting() {
         {"GenerateDefaultConditionLeast30Drawings1", 30},
     };
     for (const auto& item : defaults)
-        bind(item.name, [this, drawings = item.drawings] { GenerateDefaultConditions(drawings); });
+        bind(item.name, [this, drawings = item.drawings] {
+            if (HasDrawingsHistoryOrSay())
+                GenerateDefaultConditions(drawings);
+        });
 
     bind("DisplaySet1", [this] { DisplaySet1Click(); });
     bind("Notepad1", [this] { Notepad1Click(); });
@@ -97,7 +101,8 @@ void TfrmMaim::BindMenuRouting() {
 }
 
 void TfrmMaim::Default1Click() {
-    GenerateDefaultConditions(20);
+    if (HasDrawingsHistoryOrSay())
+        GenerateDefaultConditions(20);
 }
 
 void TfrmMaim::DisplaySet1Click() {}

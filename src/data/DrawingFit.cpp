@@ -148,6 +148,45 @@ QString AboveHighest(const std::vector<int>& numbers, const LotteryShape& lotter
     return QString();
 }
 
+// Why numbers that are no drawing of the lottery under the rules are none, in a few words and
+// without the rule: "it holds 4 numbers, fewer than 5", "75 is above 70, the highest number of this
+// lottery", "12 stands twice among its first 5 numbers".
+QString ShortMisfit(const std::vector<int>& numbers, const LotteryShape& lottery, DrawingRules rules) {
+    const QString above = AboveHighest(numbers, lottery, rules);
+    if (!above.isEmpty())
+        return above.chopped(2); // without its "; "
+    const auto count = static_cast<int>(numbers.size());
+    const int most = rules == DrawingRules::History ? static_cast<int>(HistoryMost(lottery))
+                                                    : lottery.drawn + lottery.bonus;
+    if (count < lottery.drawn)
+        return QStringLiteral("it holds %1, fewer than %2").arg(Count(count, "number")).arg(lottery.drawn);
+    if (count > most)
+        return QStringLiteral("it holds %1, more than %2").arg(Count(count, "number")).arg(most);
+    if (rules == DrawingRules::Today && count != lottery.drawn)
+        return QStringLiteral("it holds %1, not %2 or %3")
+            .arg(Count(count, "number"))
+            .arg(lottery.drawn)
+            .arg(most);
+    const auto drawn = static_cast<std::size_t>(lottery.drawn);
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        if (numbers[i] < 1)
+            return QStringLiteral("%1 is no number from 1 to %2")
+                .arg(TwoDigits(numbers[i]))
+                .arg(i < drawn                        ? lottery.highest
+                     : rules == DrawingRules::History ? kHighestNumber
+                                                      : lottery.bonusHighest);
+    for (std::size_t i = 0; i < drawn; ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (numbers[i] == numbers[j])
+                return QStringLiteral("%1 stands twice among its first %2 numbers")
+                    .arg(TwoDigits(numbers[i]))
+                    .arg(lottery.drawn);
+    for (std::size_t i = drawn; i < numbers.size(); ++i)
+        if (numbers[i] > kHighestNumber)
+            return QStringLiteral("%1 is above %2").arg(TwoDigits(numbers[i])).arg(kHighestNumber);
+    return QStringLiteral("it breaks the rule below");
+}
+
 constexpr qsizetype kQuotedLength = 80; // the most characters of a line a message quotes
 
 // A character other than the blank that shows as a blank or as nothing (a no-break space, a soft
@@ -535,17 +574,30 @@ DrawingLine ReadDrawingLine(const QString& line, DateOrder order) {
 }
 
 QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& given,
-                      DrawingRules rules) {
+                      DrawingRules rules, RuleSaid said) {
     const LotteryShape lottery = Bounded(given);
+    const bool ruleHere = said == RuleSaid::WithTheLine;
     if (!read.unreadNumber.isEmpty())
-        return NotANumber(line, read.unreadNumber) + QStringLiteral("; ") + DrawingRuleText(lottery, rules) +
+        return NotANumber(line, read.unreadNumber) +
+               (ruleHere ? QStringLiteral("; ") + DrawingRuleText(lottery, rules) : QString()) +
                QLatin1Char('.');
     if (!read.Read())
         return read.why;
     if (NumbersFit(read.numbers, lottery, rules))
         return QString();
     return QuotedLine(line) + QStringLiteral(" is not a drawing of this lottery: ") +
-           AboveHighest(read.numbers, lottery, rules) + DrawingRuleText(lottery, rules) + QLatin1Char('.');
+           (ruleHere ? AboveHighest(read.numbers, lottery, rules) + DrawingRuleText(lottery, rules)
+                     : ShortMisfit(read.numbers, lottery, rules)) +
+           QLatin1Char('.');
+}
+
+bool NamesNumberAboveHighest(const QString& misfit) {
+    return misfit.contains(QStringLiteral(", the highest number of this lottery"));
+}
+
+QString DrawingRuleSentence(const LotteryShape& lottery, DrawingRules rules) {
+    const QString rule = DrawingRuleText(lottery, rules);
+    return rule.left(1).toUpper() + rule.mid(1) + QLatin1Char('.');
 }
 
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules) {

@@ -144,12 +144,22 @@ QString QuotedLine(const QString& line);
 // a part of a file cut off or written over, named as every other line that is no drawing.
 bool IsBlankLine(const QString& line);
 
+// Where a message that names lines which are no drawings states the rule: with each line, or once
+// for all of them (DrawingRuleSentence), each line then saying in a few words what breaks it
+// ("75 is above 70, the highest number of this lottery", "it holds 4 numbers, fewer than 5").
+enum class RuleSaid { WithTheLine, Apart };
+
 // Why the line cannot be a drawing of the lottery under the rules, or "" when it can. The reason
 // names the line (QuotedLine) and states the rule.
 QString DrawingMisfit(const QString& line, const LotteryShape& lottery, DrawingRules rules);
-// The same for a line already read.
+// The same for a line already read; with RuleSaid::Apart, without the rule.
 QString DrawingMisfit(const QString& line, const DrawingLine& read, const LotteryShape& lottery,
-                      DrawingRules rules);
+                      DrawingRules rules, RuleSaid said = RuleSaid::WithTheLine);
+// The rule as a sentence of its own: "A drawing holds 5 to 12 numbers, ... (07 21 35 49 63 26)."
+QString DrawingRuleSentence(const LotteryShape& lottery, DrawingRules rules);
+// True when the reason (DrawingMisfit) is a main number above the lottery's highest: a drawing of
+// earlier rules of a larger pool, or a slip of the keys.
+bool NamesNumberAboveHighest(const QString& misfit);
 // True when the line's date is a slip of the other order in a file whose dates are written in the
 // order: a date that can only be read the other way (25/12/2021 among month/day/year dates).
 bool IsDateSlip(const QString& line, DateOrder order);

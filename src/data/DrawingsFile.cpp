@@ -215,7 +215,7 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) 
     firstLineOf.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         DrawingLine drawing = ReadDrawingLine(lines[i], history.dates.order);
-        const QString misfit = DrawingMisfit(lines[i], drawing, lottery, DrawingRules::History);
+        const QString misfit = DrawingMisfit(lines[i], drawing, lottery, DrawingRules::History, RuleSaid::Apart);
         if (!misfit.isEmpty()) {
             history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
             continue;
@@ -337,13 +337,13 @@ void RequireSameDates(const HistoryDrawings& before, const HistoryDrawings& afte
 
 // Refuses to edit a file of which no line could be read (one saved in an encoding the reader does
 // not know, for one): an edit would add to it what does not belong there.
-void RequireReadable(const QString& path, const HistoryDrawings& history) {
+void RequireReadable(const QString& path, const HistoryDrawings& history, const LotteryShape& lottery) {
     if (!history.drawings.isEmpty() || history.leftOut.isEmpty())
         return;
     throw DrawingsFileError(
-        QStringLiteral("No line of the drawings file %1 can be read as a drawing, so it is not changed (%2). "
-                       "Mend the file in a text editor, or replace it with Import.")
-            .arg(Quoted(path), history.leftOut.first())
+        QStringLiteral("No line of the drawings file %1 can be read as a drawing, so it is not changed (%2 "
+                       "%3) Mend the file in a text editor, or replace it with Import.")
+            .arg(Quoted(path), history.leftOut.first(), DrawingRuleSentence(lottery, DrawingRules::History))
             .toStdString());
 }
 
@@ -358,7 +358,7 @@ DrawingsEdit EditDrawingsFile(const QString& path, const LotteryShape& lottery, 
     if (!bytes) // a file that is there but cannot be read is never replaced
         return {};
     const HistoryDrawings before = HistoryOf(*bytes, lottery);
-    RequireReadable(path, before);
+    RequireReadable(path, before, lottery);
     const std::vector<LineSpan> spans = LineSpans(*bytes);
     if (!edit(*bytes, spans, before, LineEndOf(*bytes, spans)))
         return {before.drawings, false};
@@ -532,7 +532,8 @@ QString NoHistoryMisfit(const QByteArray& text, const LotteryShape& lottery, con
     // "Line 3: why" said as "Line 3 of <named>: why".
     QString first = history.leftOut.first();
     return holds + QStringLiteral(" holds no drawing of this lottery. ") +
-           first.insert(first.indexOf(QLatin1Char(':')), QStringLiteral(" of ") + named);
+           first.insert(first.indexOf(QLatin1Char(':')), QStringLiteral(" of ") + named) + QLatin1Char(' ') +
+           DrawingRuleSentence(lottery, DrawingRules::History);
 }
 
 void ImportDrawings(const QString& source, const QString& path, const LotteryShape& lottery) {

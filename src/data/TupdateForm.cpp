@@ -103,8 +103,11 @@ void TupdateForm::Timer1Timer() {
         close();
         return;
     case DownloadStatus::NoDrawings:
-        ShowError(QStringLiteral("Can't get download files! ") + result.misfit +
-                  QStringLiteral(" The drawings file keeps its drawings."));
+        // The file came whole: it is the reading that refused it.
+        ShowError(
+            QStringLiteral("The drawings file was downloaded whole but not taken. ") + result.misfit +
+            QStringLiteral(" A downloaded file is taken only when every line of it is a drawing of this "
+                           "lottery. The drawings file keeps its drawings."));
         close();
         return;
     case DownloadStatus::TooLarge:

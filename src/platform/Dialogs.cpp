@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -128,10 +129,11 @@ constexpr int kTitleBarExtras = 150;
 // A box sized by its text alone can be narrower than its caption, which the title bar then cuts
 // ("Balic... 2012"): a spacer as wide as the caption (in the bold face title bars commonly use)
 // and the title bar's buttons keeps the caption whole, within the screen.
-void FitCaption(QMessageBox& box) {
+// Returns the width the box is kept to at least (0: none).
+int FitCaption(QMessageBox& box) {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (grid == nullptr || box.windowTitle().isEmpty())
-        return;
+        return 0;
     QFont font = box.font();
     font.setBold(true);
     int wanted = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarExtras;
@@ -139,6 +141,60 @@ void FitCaption(QMessageBox& box) {
         wanted = std::min(wanted, screen->availableGeometry().width() * 9 / 10);
     grid->addItem(new QSpacerItem(wanted, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
                   1, grid->columnCount());
+    return wanted;
+}
+
+// What a box takes beside its text: the title bar, the buttons, the margins, and the details when
+// they are shown (a scrolling text of a few lines).
+constexpr int kBoxBesideText = 280;
+// Room the icon and the margins take beside the text, in width.
+constexpr int kIconAndMargins = 110;
+
+const QString kRestInDetails = QStringLiteral("(The whole text is under Show Details.)");
+
+// How tall the text stands at the width, wrapped as a box wraps it.
+int TextHeight(const QFontMetrics& metrics, int width, const QString& text) {
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, text).height();
+}
+
+// A box as tall as its text would put its buttons below a small screen (800x600): text that does
+// not fit goes whole into the box's details, a scrolling text under "Show Details...", and the box
+// shows its first paragraphs (as many as fit; the first one cut when even it does not), then says
+// where the rest is.
+void FitToScreen(QMessageBox& box, const QString& text, int leastWidth) {
+    const QScreen* screen = box.screen() != nullptr ? box.screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    const QRect area = screen->availableGeometry();
+    // The box wraps its text at half the screen's width (500 pixels at most), or its caption's.
+    const int width = std::max(std::min(area.width() / 2, 500), leastWidth) - kIconAndMargins;
+    const int room = area.height() - kBoxBesideText;
+    const QFontMetrics metrics(box.font());
+    const auto fits = [&](const QString& shown) { return TextHeight(metrics, width, shown) <= room; };
+    if (fits(text))
+        return;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    QString shown;
+    for (const QString& paragraph : paragraphs) {
+        const QString longer = shown.isEmpty() ? paragraph : shown + QLatin1Char('\n') + paragraph;
+        if (!fits(longer + QLatin1Char('\n') + kRestInDetails))
+            break;
+        shown = longer;
+    }
+    if (shown.isEmpty()) { // the first paragraph alone is too tall: as much of it as fits
+        qsizetype low = 0;
+        qsizetype high = paragraphs.constFirst().size();
+        while (low < high) {
+            const qsizetype middle = (low + high + 1) / 2;
+            if (fits(paragraphs.constFirst().left(middle) + QStringLiteral("...\n") + kRestInDetails))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        shown = paragraphs.constFirst().left(low) + QStringLiteral("...");
+    }
+    box.setText(shown + QLatin1Char('\n') + kRestInDetails);
+    box.setDetailedText(text);
 }
 
 // The chosen path; `appended` receives the extension that the save dialog added to a typed name.
@@ -179,9 +235,10 @@ int MessageBox(const QString& text, const QString& caption, MsgButtons buttons, 
     if (g_messageResponder)
         return g_messageResponder(record);
     QMessageBox box(ToQt(icon), caption, text, ToQt(buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // a quoted line of a file is shown as it is, never as markup
     if (const QMessageBox::StandardButton button = ToQtButton(defaultButton); button != QMessageBox::NoButton)
         box.setDefaultButton(button);
-    FitCaption(box);
+    FitToScreen(box, text, FitCaption(box));
     if (stacking == MsgStacking::OnTop) {
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         ShowModal(box);

@@ -27,8 +27,9 @@ struct MessageRecord {
     MsgStacking stacking = MsgStacking::Normal;
 };
 
-// Shows a modal box and returns the button pressed. defaultButton (mrYes, mrNo, ...) is the button
-// that Return presses; mrNone leaves the platform's choice.
+// Shows a modal box and returns the button pressed. The box fits the screen (800x600 too): a text
+// too long for it is shown in part, and whole in the box's scrolling details. defaultButton (mrYes, mrNo,
+// ...) is the button that Return presses; mrNone leaves the platform's choice.
 int MessageBox(const QString& text, const QString& caption, MsgButtons buttons = MsgButtons::OK,
                MsgIcon icon = MsgIcon::None, int defaultButton = mrNone,
                MsgStacking stacking = MsgStacking::Normal);

@@ -25,6 +25,7 @@ constexpr std::array kEntries{
     ProgramEntryInfo{ProgramEntry::Splash, "ballcasterxp.jpg", false},
     ProgramEntryInfo{ProgramEntry::FolderLock, ".ballcaster.lock", false},
     ProgramEntryInfo{ProgramEntry::DrawingsScratch, "tmp_drawings.Txt", false},
+    ProgramEntryInfo{ProgramEntry::DrawingsTold, "Drawings_Told.ini", false},
 };
 
 // Each entry stands at its own place, so that it is found by its number.
@@ -34,7 +35,7 @@ constexpr bool InOrder() {
             return false;
     return true;
 }
-static_assert(InOrder() && kEntries.back().entry == ProgramEntry::DrawingsScratch,
+static_assert(InOrder() && kEntries.back().entry == ProgramEntry::DrawingsTold,
               "every ProgramEntry has its name, in the order of the enumeration");
 
 } // namespace

@@ -21,6 +21,7 @@ enum class ProgramEntry {
     Splash,           // the splash picture
     FolderLock,       // held while a copy of the program runs on the folder
     DrawingsScratch,  // Load Drawings' scratch file of ticket lines
+    DrawingsTold,     // what was told of each drawings file, and of which bytes of it
 };
 
 struct ProgramEntryInfo {

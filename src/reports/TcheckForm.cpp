@@ -190,6 +190,7 @@ void TcheckForm::FormShow() {
     fromComboBox->clear();
     // A history that cannot be read is said, and the window opens without drawings to choose.
     try {
+        HasDrawingsHistoryOrSay(); // a lottery without drawings yet: said, with where to add them
         const HistoryDrawings history = CurrentDrawings();
         TellOfHistoryReading(history);
         for (const DrawingLine& drawing : history.drawings)

@@ -235,7 +235,9 @@ void TstatisticForm::FormShow() {
         }
     }
     // New lists open on the last twenty drawings.
-    const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
+    // A lottery without drawings yet is said so, with where to add them; the window opens empty.
+    const HistoryDrawings history =
+        HasDrawingsHistoryOrSay() ? CurrentDrawings(MissingHistory::Raises) : HistoryDrawings();
     TellOfHistoryReading(history);
     ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(history.drawings)));
     listsFilled_ = true;

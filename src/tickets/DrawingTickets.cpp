@@ -4,10 +4,13 @@
 
 DrawingTickets DrawingsAsTickets(const HistoryDrawings& history, const LotteryShape& lottery) {
     DrawingTickets tickets;
+    tickets.rule = QStringLiteral("As it is played today, ") + DrawingRuleText(lottery, DrawingRules::Today) +
+                   QLatin1Char('.');
     for (qsizetype i = 0; i < history.drawings.size(); ++i) {
         const DrawingLine& drawing = history.drawings[i];
         const int line = history.lines.value(i, static_cast<int>(i + 1));
-        const QString misfit = DrawingMisfit(drawing.Text(), drawing, lottery, DrawingRules::Today);
+        const QString misfit =
+            DrawingMisfit(drawing.Text(), drawing, lottery, DrawingRules::Today, RuleSaid::Apart);
         if (!misfit.isEmpty()) {
             tickets.leftOut << QStringLiteral("Line %1: ").arg(line) + misfit;
             continue;
@@ -21,7 +24,7 @@ DrawingTickets DrawingsAsTickets(const HistoryDrawings& history, const LotterySh
 QString LeftOutDrawingsText(const DrawingTickets& tickets) {
     const qsizetype loaded = tickets.numbers.size();
     const qsizetype total = loaded + tickets.leftOut.size();
-    const QString listed = ListedLeftOut(tickets.leftOut);
+    const QString listed = ListedLeftOut(tickets.leftOut) + QLatin1Char('\n') + tickets.rule;
     if (loaded == 0)
         return QStringLiteral(
                    "No drawing was loaded: %1 of this lottery as it is played today, and only such a "

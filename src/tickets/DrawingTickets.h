@@ -16,11 +16,12 @@
 struct DrawingTickets {
     QStringList numbers;
     QList<int> lines;    // the line of the drawings file (counted from 1) of each numbers text
-    QStringList leftOut; // "Line 7: " and why, for each drawing left out
+    QStringList leftOut; // "Line 7: " and why (without the rule), for each drawing left out
+    QString rule;        // the rule they break, once (DrawingRuleSentence)
 };
 DrawingTickets DrawingsAsTickets(const HistoryDrawings& history, const LotteryShape& lottery);
 
 // What loading the drawings says of the ones left out: how many of how many, each by its line and
-// why (ListedLeftOut), and how many were loaded. With none loaded, that none was and the tickets
-// were left as they were.
+// why (ListedLeftOut), the rule once, and how many were loaded. With none loaded, that none was and the
+// tickets were left as they were.
 QString LeftOutDrawingsText(const DrawingTickets& tickets);

@@ -415,7 +415,7 @@ std::vector<HistoryAsFound> HistoriesAsFound() {
          CrLfLines(kFive.mid(0, 3)) + "5/19/2012 03 11 19 27 75 44 02\r\n" + CrLfLines(kFive.mid(3)),
          kFive,
          {"Line 4: \"5/19/2012 03 11 19 27 75 44 02\" is not a drawing of this lottery: 75 is above 49, the "
-          "highest number of this lottery;"},
+          "highest number of this lottery."},
          {}},
         {"bonus numbers of earlier rules",
          kPowerball,
@@ -423,7 +423,7 @@ std::vector<HistoryAsFound> HistoriesAsFound() {
          earlierBonus,
          {},
          {"Line 1: \"1/6/2010 01 11 21 31 41 27\" is not a drawing of this lottery: the bonus number 27 is "
-          "above 26, the highest bonus number of this lottery;",
+          "above 26, the highest bonus number of this lottery.",
           "Line 2: \"1/9/2010 02 12 22 32 42 39\" is not a drawing of this lottery: the bonus number 39 is "
           "above 26"}},
         {"day/month/year, a date that could be two days among them",
@@ -586,7 +586,9 @@ TEST(DrawingsReaders, AnImportOfNoDrawingIsRefusedAndKeepsTheDrawings) {
             source +
             QStringLiteral(
                 "\": \"Draw Date Winning Numbers\" is not a drawing: \"Draw\" is not a date; give it as "
-                "month/day/year (12/25/2012). Nothing was imported."));
+                "month/day/year (12/25/2012). ") +
+            DrawingRuleSentence(CurrentLotteryShape(), DrawingRules::History) +
+            QStringLiteral(" Nothing was imported."));
     EXPECT_EQ(ReadBytes(DrawingsFilePath), CrLfLines(kFive));
 }
 

@@ -392,16 +392,27 @@ TEST(MenuRouting, CommandsOverPastDrawingsNameAMissingHistory) {
     Pick(w, {4, 5});
     const QString picks = w.RzEditSel->text();
     const QString expected =
-        QStringLiteral("The lottery \"Test\" has no drawings history yet (there is no file "
-                       "\"%1\"). Add its drawings with File > Edit Drawings or Drawings "
-                       "Update.")
+        QStringLiteral(
+            "The lottery \"Test\" has no drawings yet: its drawings file \"%1\" is not there. Add "
+            "them with File > Edit Drawings (Add one by one, or Import a file of them), or get them "
+            "with File > Drawings Update.")
             .arg(QDir::toNativeSeparators(DrawingsFilePath));
     w.gensteRzBitBtn->click(); // "Chart"
     w.MenuItem(QStringLiteral("Before15DrawingsNumbers1"))->trigger();
+    w.MenuItem(QStringLiteral("Default1"))->trigger(); // the default conditions
     QStringList texts;
     for (const MessageRecord& box : f.messages().boxes())
         texts << box.text;
-    EXPECT_EQ(texts, QStringList({expected, expected}));
+    EXPECT_EQ(texts, QStringList({expected, expected, expected}));
+    // Statistics says the same, and opens empty.
+    f.messages().clear();
+    w.BtnInsertImage->click();
+    texts.clear();
+    for (const MessageRecord& box : f.messages().boxes())
+        texts << box.text;
+    EXPECT_EQ(texts, QStringList({expected}));
+    if (!statisticForm.isNull())
+        statisticForm->close();
     EXPECT_EQ(w.RzEditSel->text(), picks);
     EXPECT_TRUE(statisticForm.isNull() || !statisticForm->isVisible());
 }

@@ -351,3 +351,25 @@ TEST(Startup, DamagedRecordsOfCutSavesAreSetAsideWithOneNoticeAndTheProgramStart
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("ScratchFiles.txt")).isFile());
     EXPECT_EQ(RunACopy(f, {}, "running\n"), "running\n");
 }
+
+// A history with a heading and day/month/year dates: its notes are told at the first start, not at
+// the next ones while the file keeps its bytes, and again once it changed.
+TEST(Startup, TheNotesOfAnUnchangedHistoryAreNotToldAgainAtTheNextStart) {
+    MainWindowFixture f;
+    WriteBytes(
+        f.dir().file(QStringLiteral("Lottery_Set.ini")),
+        "[PlayLottery]\r\nLotteryName=Six\r\nFrom=49\r\nMatch=6\r\nBouns=0\r\nLotteryFile=Six 6-49.Txt\r\n");
+    const QString history = f.dir().file(QStringLiteral("Drawings/Six 6-49.Txt"));
+    const std::string bytes =
+        "Date Numbers\r\n25/9/2025 01 02 03 04 05 06\r\n27/9/2025 07 08 09 10 11 12\r\n";
+    WriteBytes(history, bytes);
+    const QByteArray first = RunACopy(f, {}, "running\n");
+    EXPECT_EQ(first.count("box: "), 2) << first.toStdString();
+    EXPECT_TRUE(first.contains("writes its dates day/month/year")) << first.toStdString();
+    EXPECT_TRUE(first.contains("1 line of the drawings file")) << first.toStdString();
+    EXPECT_EQ(RunACopy(f, {}, "running\n"), "running\n");
+    WriteBytes(history, bytes + "30/9/2025 13 14 15 16 17 18\r\n");
+    const QByteArray changed = RunACopy(f, {}, "running\n");
+    EXPECT_EQ(changed.count("box: "), 2) << changed.toStdString();
+    EXPECT_EQ(RunACopy(f, {}, "running\n"), "running\n");
+}

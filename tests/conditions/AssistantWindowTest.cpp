@@ -375,5 +375,6 @@ TEST(AssistantWindow, AMissingDrawingsFileIsReportedAndTheWindowOpensEmpty) {
     EXPECT_TRUE(seen.fromItems.isEmpty());
     EXPECT_TRUE(seen.drawingKeys.isEmpty());
     ASSERT_EQ(f.messages().boxes().size(), 1u);
-    EXPECT_TRUE(f.messages().boxes()[0].text.startsWith(QStringLiteral("Cannot open file")));
+    EXPECT_TRUE(f.messages().boxes()[0].text.contains(QStringLiteral("has no drawings yet")))
+        << f.messages().texts().toStdString();
 }

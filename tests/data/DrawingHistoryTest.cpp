@@ -319,14 +319,14 @@ TEST(DrawingsHistory, ALeftOutLineIsNamedAndQuotedAsItWasWritten) {
         QString::fromUtf8("Line 5: \"Ziehung vom 13.01.2010 \xe2\x80\x93 Gewinnzahlen\" is not a drawing: "
                           "\"Ziehung\" is not a date; give it as month/day/year (12/25/2012)."),
         QStringLiteral("Line 6: \"1/16/2010 04 14 24 34 44\\xa021\" is not a drawing: \"44\\xa021\" is not a "
-                       "number; "),
+                       "number."),
         QStringLiteral("Line 7: \"1/20/2010 05 15 25 35 45\\xa022\" is not a drawing: \"45\\xa022\" is not a "
-                       "number; "),
+                       "number."),
         QStringLiteral(
             "Line 8: \"1/23/2010 06 16 \\u202e26 36 46 23\" is not a drawing: \"\\u202e26\" is not "
-            "a number; "),
+            "a number."),
         QString::fromUtf8("Line 9: \"1/27/2010 07 17 27 37 47 \xc3\xa9t\xc3\xa9\" is not a drawing: "
-                          "\"\xc3\xa9t\xc3\xa9\" is not a number; "),
+                          "\"\xc3\xa9t\xc3\xa9\" is not a number."),
     };
     ASSERT_EQ(history.leftOut.size(), expected.size()) << history.leftOut.join(u'\n').toStdString();
     for (qsizetype i = 0; i < expected.size(); ++i)

@@ -699,7 +699,7 @@ TEST(DrawingsFile, AnImportTakesTheDrawingsAndKeepsTheLinesThatAreNone) {
          "1/2/2012 14 20 59 60 75 25\r\n1/3/2012 01 02 03 04 05 06\r\n",
          {"1/3/2012 01 02 03 04 05 06"},
          {"Line 1: \"1/2/2012 14 20 59 60 75 25\" is not a drawing of this lottery: 75 is above 69, the "
-          "highest number of this lottery; "}},
+          "highest number of this lottery."}},
     };
     for (const auto& c : cases) {
         TestProgramDir dir;
@@ -728,7 +728,9 @@ TEST(DrawingsFile, AnImportTakesTheDrawingsAndKeepsTheLinesThatAreNone) {
             source +
             QStringLiteral(
                 "\": \"Draw Date Winning Numbers\" is not a drawing: \"Draw\" is not a date; give it as "
-                "month/day/year (12/25/2012). Nothing was imported."));
+                "month/day/year (12/25/2012). ") +
+            DrawingRuleSentence(kPowerball, DrawingRules::History) +
+            QStringLiteral(" Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02 03 04 05 06\r\n");
 }
 
@@ -875,12 +877,13 @@ TEST(DrawingsFile, ARefusedLineShowsItsControlCharactersEscaped) {
     const QString source = dir.file(QStringLiteral("nul.txt"));
     WriteBytes(drawings, "1/1/2012 01 02\r\n");
     WriteBytes(source, std::string("\r\n1/3/2012 03\0 04\r\n", 19));
-    EXPECT_EQ(
-        ImportRefusal(source, drawings, {49, 2, 0, 0}),
-        QLatin1Char('"') + source + QStringLiteral("\" holds no drawing of this lottery. Line 2 of \"") +
-            source +
-            QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
-                           "part of the file that was cut off or written over). Nothing was imported."));
+    EXPECT_EQ(ImportRefusal(source, drawings, {49, 2, 0, 0}),
+              QLatin1Char('"') + source +
+                  QStringLiteral("\" holds no drawing of this lottery. Line 2 of \"") + source +
+                  QStringLiteral("\": \"1/3/2012 03\\x00 04\" is not a drawing: it holds a NUL character (a "
+                                 "part of the file that was cut off or written over). ") +
+                  DrawingRuleSentence({49, 2, 0, 0}, DrawingRules::History) +
+                  QStringLiteral(" Nothing was imported."));
     EXPECT_EQ(ReadBytes(drawings), "1/1/2012 01 02\r\n");
 }
 

@@ -227,11 +227,13 @@ TEST(DrawingsUpdateCommand, ReplacesTheDrawingsAndRefillsTheLastDrawnList) {
         {"empty body", DownloadServer::Ok(""), nullptr, "Error", old, 1},
         {"a line with too few numbers",
          DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41\r\n"),
-         "Can't get download files! Line 2 of the download: \"1/7/2012 02 09 11 30 41\" is not a drawing of "
-         "this lottery: a drawing holds 6 to 12 numbers, the first 6 different and from 1 to 49, the others "
-         "from 1 to 80, each of one or two digits, blanks or tabs between them (05 13 21 29 37 45). The "
-         "drawings file "
-         "keeps its drawings.",
+         "The drawings file was downloaded whole but not taken. Line 2 of the download: \"1/7/2012 02 09 11 "
+         "30 "
+         "41\" is not a drawing of this lottery: a drawing holds 6 to 12 numbers, the first 6 different and "
+         "from 1 to 49, the others from 1 to 80, each of one or two digits, blanks or tabs between them (05 "
+         "13 "
+         "21 29 37 45). A downloaded file is taken only when every line of it is a drawing of this lottery. "
+         "The drawings file keeps its drawings.",
          "Error", old, 1},
         {"drawings and a last empty line",
          DownloadServer::Ok("1/3/2012 01 05 17 23 44 49\r\n1/7/2012 02 09 11 30 41 48\r\n\r\n"),

@@ -451,7 +451,7 @@ TEST(DrawingsEditor, AnImportRefusedForALongLineQuotesItsStartOnly) {
             source + QStringLiteral("\": \"") + QString::fromStdString(longLine.substr(0, 80)) +
             QStringLiteral("...\" (1048590 characters) is not a drawing: \"02") +
             QString(78, QLatin1Char('9')) +
-            QStringLiteral("...\" (1048578 characters) is not a number; a drawing holds 2 to 4 numbers, "
+            QStringLiteral("...\" (1048578 characters) is not a number. A drawing holds 2 to 4 numbers, "
                            "the first 2 different and from 1 to 49, the others from 1 to 80, each of "
                            "one or two digits, blanks or tabs between them (13 37). Nothing was "
                            "imported."));

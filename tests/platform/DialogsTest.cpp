@@ -1,16 +1,21 @@
 // Message boxes and file dialogs answered by a test responder; the handler guard.
 #include "support/RealFileDialog.h"
+#include "support/SmallScreen.h"
 #include "support/TestProgramDir.h"
 
 #include "platform/Dialogs.h"
 #include "platform/HandlerGuard.h"
 #include "platform/StrToInt.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -166,6 +171,71 @@ TEST(RealMessageBox, IsWideEnoughForItsCaption) {
         QFont bold = QApplication::font();
         bold.setBold(true);
         EXPECT_GE(width, QFontMetrics(bold).horizontalAdvance(QString::fromUtf8(caption)) + 150) << caption;
+    }
+}
+
+// Every box stands within a screen of 800x600, its buttons too, however long its text: a text
+// that does not fit is shown in part and whole in the box's scrolling details; a short one is
+// shown whole, without details. The text is shown as it is, never as markup.
+TEST(RealMessageBox, ALongTextKeepsTheBoxWithinASmallScreen) {
+    if (!OnASmallScreen())
+        return;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QString lines;
+    for (int i = 1; i <= 150; ++i)
+        lines +=
+            QStringLiteral("Line %1: \"1/%2/2015 03 11 19 27 72 14\" is not a drawing of this lottery: 72 is "
+                           "above 70, the highest number of this lottery.\n")
+                .arg(i)
+                .arg(i % 28 + 1);
+    const struct {
+        const char* name;
+        QString text;
+        bool inDetails;
+    } cases[] = {
+        {"many lines", lines, true},
+        {"one long paragraph",
+         QString(20000, QLatin1Char('x')).replace(QStringLiteral("xxxxxxx"), QStringLiteral("word ")), true},
+        {"a short text", QStringLiteral("Update completed!"), false},
+        {"markup", QStringLiteral("<b>1/3/2012</b> <img src=x>"), false},
+    };
+    for (const auto& c : cases) {
+        for (const MsgButtons buttons : {MsgButtons::OK, MsgButtons::YesNoCancel}) {
+            QRect closed, opened;
+            QList<QRect> buttonsAt;
+            QString shown, details;
+            QTimer::singleShot(0, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                closed = box->frameGeometry();
+                shown = box->text();
+                details = box->detailedText();
+                for (QAbstractButton* button : box->buttons()) {
+                    buttonsAt << QRect(button->mapToGlobal(QPoint(0, 0)), button->size());
+                    if (box->buttonRole(button) == QMessageBox::ActionRole)
+                        button->click(); // "Show Details..."
+                }
+                QApplication::processEvents();
+                opened = box->frameGeometry();
+                EXPECT_EQ(box->textFormat(), Qt::PlainText) << c.name;
+                box->close();
+            });
+            MessageBox(c.text, QStringLiteral("Drawings left out"), buttons, MsgIcon::Warning);
+            const int titleBar = 30; // what a window manager adds above
+            for (const QRect& at : {closed, opened}) {
+                EXPECT_LE(at.height() + titleBar, screen.height()) << c.name << " " << at.height();
+                EXPECT_LE(at.width(), screen.width()) << c.name;
+            }
+            for (const QRect& at : buttonsAt) {
+                EXPECT_TRUE(screen.contains(at)) << c.name << " " << at.y();
+            }
+            EXPECT_EQ(details, c.inDetails ? c.text : QString()) << c.name;
+            EXPECT_EQ(shown == c.text, !c.inDetails) << c.name;
+            if (c.inDetails) {
+                EXPECT_TRUE(shown.endsWith(QStringLiteral("(The whole text is under Show Details.)")))
+                    << c.name;
+            }
+        }
     }
 }
 

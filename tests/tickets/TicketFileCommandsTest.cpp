@@ -477,14 +477,14 @@ TEST(TicketFiles, ALineThatIsNoDrawingIsNamedByItsLineAndNoTicketIsOfTheWrongSiz
         {"after a drawing of a larger pool",
          "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 77\r\n6/8/2012 01 0x 03 04 05 06\r\n",
          "\nLine 2: \"6/4/2012 01 02 03 04 05 77\" is not a drawing of this lottery: 77 is above 49, the "
-         "highest number of this lottery; ",
+         "highest number of this lottery.\n",
          nullptr},
         {"after blank lines", "\r\n6/1/2012 01 02 03 04 05 06\r\n\r\n6/8/2012 01 02 03\r05 06 07\r\n",
          "\nLine 4: \"6/8/2012 01 02 03\" is not a drawing of this lottery", nullptr},
         {"with more numbers than today's drawing",
          "6/1/2012 01 02 03 04 05 06\r\n6/4/2012 01 02 03 04 05 06 07\r\n", nullptr,
-         "\nLine 2: \"6/4/2012 01 02 03 04 05 06 07\" is not a drawing of this lottery: a drawing holds 6 "
-         "different numbers from 1 to 49"},
+         "\nLine 2: \"6/4/2012 01 02 03 04 05 06 07\" is not a drawing of this lottery: it holds 7 numbers, "
+         "more than 6.\nAs it is played today, a drawing holds 6 different numbers from 1 to 49"},
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
@@ -537,11 +537,11 @@ TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAsEveryReaderDoes
     EXPECT_TRUE(told.startsWith(QStringLiteral("2 lines of the drawings file"))) << told.toStdString();
     EXPECT_TRUE(
         told.contains(QStringLiteral("\nLine 1: \"10/18/2013 05 14 27 71 73 08\" is not a drawing of this "
-                                     "lottery: 71 is above 70, the highest number of this lottery; ")))
+                                     "lottery: 71 is above 70, the highest number of this lottery.\n")))
         << told.toStdString();
     EXPECT_TRUE(
         told.contains(QStringLiteral("\nLine 3: \"10/25/2013 17 29 33 62 75 02\" is not a drawing of this "
-                                     "lottery: 75 is above 70, the highest number of this lottery; ")))
+                                     "lottery: 75 is above 70, the highest number of this lottery.\n")))
         << told.toStdString();
     EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
 
