@@ -65,8 +65,6 @@ QStringList NumbersTexts(const std::vector<DrawingRow>& rows) {
 }
 
 std::vector<DrawingRow> ReadDrawingRows() {
-    if (!HasDrawingsHistoryOrSay()) // said, with where to add them: the window opens empty
-        return {};
     const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
     TellOfHistoryReading(history);
     return DrawingRowsOf(history.drawings);

@@ -42,8 +42,6 @@ QTableView* Grid(const QString& name, QueryModel* model, QWidget* parent) {
 
 // The drawings of the current lottery; a file that cannot be read raises the file error.
 std::vector<DrawingRow> ReadDrawingRows() {
-    if (!HasDrawingsHistoryOrSay()) // said, with where to add them: the window opens empty
-        return {};
     const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
     TellOfHistoryReading(history);
     return DrawingRowsOf(history.drawings);

@@ -1,11 +1,15 @@
 #include "data/CurrentHistory.h"
 
+#include "data/DrawingsHistory.h"
 #include "data/LotteryState.h"
 
 #include <QFileInfo>
 
 HistoryDrawings CurrentDrawings(MissingHistory missing) {
-    if (missing == MissingHistory::Empty && !QFileInfo::exists(DrawingsFilePath))
-        return {};
+    if (!QFileInfo::exists(DrawingsFilePath)) {
+        if (missing == MissingHistory::Empty)
+            return {};
+        throw DrawingsFileError(NoDrawingsYetText().toStdString());
+    }
     return LoadHistory(DrawingsFilePath, CurrentLotteryShape());
 }

@@ -26,17 +26,20 @@ bool HasDrawingsFileOrSay() {
     return false;
 }
 
+QString NoDrawingsYetText() {
+    return QStringLiteral(
+               "The lottery \"%1\" has no drawings yet: its drawings file \"%2\" is not there. Add "
+               "them with File > Edit Drawings (Add one by one, or Import a file of them), or get "
+               "them with File > Drawings Update.")
+        .arg(CurrentLotteryName, QDir::toNativeSeparators(DrawingsFilePath));
+}
+
 bool HasDrawingsHistoryOrSay() {
     if (!HasDrawingsFileOrSay())
         return false;
     if (QFileInfo(DrawingsFilePath).isFile())
         return true;
-    MessageBox(
-        QStringLiteral("The lottery \"%1\" has no drawings yet: its drawings file \"%2\" is not there. "
-                       "Add them with File > Edit Drawings (Add one by one, or Import a file of them), "
-                       "or get them with File > Drawings Update.")
-            .arg(CurrentLotteryName, QDir::toNativeSeparators(DrawingsFilePath)),
-        QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
+    MessageBox(NoDrawingsYetText(), QStringLiteral("Information"), MsgButtons::OK, MsgIcon::Information);
     return false;
 }
 

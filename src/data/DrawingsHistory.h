@@ -12,6 +12,10 @@
 // before they open anything.
 bool HasDrawingsFileOrSay();
 
+// That the current lottery has no drawings yet, and where the user adds them (its drawings file is
+// not there): said by HasDrawingsHistoryOrSay, and raised by CurrentDrawings(MissingHistory::Raises).
+QString NoDrawingsYetText();
+
 // Whether the current lottery has a drawings history (its drawings file is there). When it has
 // none, says so in a message box naming the lottery and the missing file, and returns false:
 // commands that read past drawings check here before they open anything.

@@ -235,9 +235,7 @@ void TstatisticForm::FormShow() {
         }
     }
     // New lists open on the last twenty drawings.
-    // A lottery without drawings yet is said so, with where to add them; the window opens empty.
-    const HistoryDrawings history =
-        HasDrawingsHistoryOrSay() ? CurrentDrawings(MissingHistory::Raises) : HistoryDrawings();
+    const HistoryDrawings history = CurrentDrawings(MissingHistory::Raises);
     TellOfHistoryReading(history);
     ShowDrawingLists(FollowDrawings(DrawingLists{}, DrawingRowsOf(history.drawings)));
     listsFilled_ = true;

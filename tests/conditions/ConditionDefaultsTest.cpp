@@ -6,6 +6,7 @@
 #include "common/TprogresForm.h"
 #include "conditions/ConditionDefaults.h"
 #include "data/DrawingsFile.h"
+#include "data/DrawingsHistory.h"
 #include "platform/Trim.h"
 
 #include <QAction>
@@ -274,7 +275,9 @@ TEST(DefaultConditionsRun, AMissingFileChangesNothing) {
     QFile::remove(f.dir().file(QStringLiteral("Drawings/Test.Txt")));
     w.RzPageControl2->setCurrentWidget(w.TabSheet5);
     w.MenuItem(QStringLiteral("GenerateDefaultConditionLeast30Drawings1"))->trigger();
-    EXPECT_TRUE(f.messages().boxes().empty());
+    // Said: the lottery has no drawings yet, and where to add them.
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text, NoDrawingsYetText());
     EXPECT_EQ(w.RzPageControl2->currentWidget(), w.TabSheet5);
     EXPECT_EQ(CountRows(QStringLiteral("Condition <> '' or IncludePos <> ' '")), 0);
 }
