@@ -59,16 +59,19 @@ QString LeftOutLinesText(const QString& path, const QStringList& leftOut) {
                        "filters) and goes on with the other drawings; the file keeps %1 as %2.")
             .arg(count == 1 ? QStringLiteral("it") : QStringLiteral("them"),
                  count == 1 ? QStringLiteral("it stands") : QStringLiteral("they stand"));
+    // What the lines are and what the user can do come before the list, which a small screen cuts.
     const LotteryShape lottery = CurrentLotteryShape();
-    text += ListedLeftOut(leftOut) + QLatin1Char('\n') + DrawingRuleSentence(lottery, DrawingRules::History);
+    text += QLatin1Char('\n') + DrawingRuleSentence(lottery, DrawingRules::History);
     if (std::any_of(leftOut.begin(), leftOut.end(), NamesNumberAboveHighest))
         text +=
-            QStringLiteral("\nA number above %1 is a drawing of the lottery's earlier rules, when its pool "
+            QStringLiteral(" A number above %1 is a drawing of the lottery's earlier rules, when its pool "
                            "was larger, or a slip of the keys.")
                 .arg(lottery.highest);
     return text +
-           QStringLiteral("\nYou need do nothing to keep such lines. To have a slip counted, mend it in a "
-                          "text editor; a line you do not want, delete there.");
+           QStringLiteral(
+               "\nYou need do nothing to keep such lines. To have a slip counted, mend it in a text "
+               "editor; a line you do not want, delete there.") +
+           ListedLeftOut(leftOut);
 }
 
 namespace {

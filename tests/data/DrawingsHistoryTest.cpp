@@ -72,7 +72,7 @@ TEST(DrawingsHistoryTelling, TheBoxOfLinesLeftOutSaysWhatTheyAreAndWhatTheUserCa
           QStringLiteral("is above 70, the highest number of this lottery."),
           QStringLiteral("\n... and %1 more.").arg(mega.aboveToday - 8),
           QStringLiteral("\nA drawing holds 5 to 12 numbers, the first 5 different and from 1 to 70"),
-          QStringLiteral("\nA number above 70 is a drawing of the lottery's earlier rules, when its pool was "
+          QStringLiteral(" A number above 70 is a drawing of the lottery's earlier rules, when its pool was "
                          "larger, or a slip of the keys."),
           QStringLiteral("You need do nothing to keep such lines.")},
          {QStringLiteral("Mend them"), QStringLiteral("; a drawing holds")}},
@@ -96,7 +96,7 @@ TEST(DrawingsHistoryTelling, TheBoxOfLinesLeftOutSaysWhatTheyAreAndWhatTheUserCa
           QStringLiteral("Line 2: \"1/6/2012 01 02 03 03 05 06\" is not a drawing of this lottery: 03 stands "
                          "twice among its first 5 numbers.\n"),
           QStringLiteral("it holds 13 numbers, more than 12.\n"),
-          QStringLiteral("\"0x\" is not a number.\n")},
+          QStringLiteral("\"0x\" is not a number.")},
          {QStringLiteral("earlier rules"), QStringLiteral("more.")}},
     };
     for (const auto& c : cases) {

@@ -541,7 +541,7 @@ TEST(TicketFiles, LoadDrawingsLeavesOutTheDrawingsOfALargerPoolAsEveryReaderDoes
         << told.toStdString();
     EXPECT_TRUE(
         told.contains(QStringLiteral("\nLine 3: \"10/25/2013 17 29 33 62 75 02\" is not a drawing of this "
-                                     "lottery: 75 is above 70, the highest number of this lottery.\n")))
+                                     "lottery: 75 is above 70, the highest number of this lottery.")))
         << told.toStdString();
     EXPECT_TRUE(ScratchFilesIn(f.dir().path()).isEmpty());
 
