@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSpacerItem>
@@ -195,6 +196,12 @@ void FitToScreen(QMessageBox& box, const QString& text, int leastWidth) {
     }
     box.setText(shown + QLatin1Char('\n') + kRestInDetails);
     box.setDetailedText(text);
+    // Return answers the box by its default button, also once "Show Details..." holds the focus:
+    // it never shows or hides the details.
+    for (QAbstractButton* button : box.buttons())
+        if (auto* push = qobject_cast<QPushButton*>(button);
+            push && box.standardButton(button) == QMessageBox::NoButton)
+            push->setAutoDefault(false);
 }
 
 // The chosen path; `appended` receives the extension that the save dialog added to a typed name.

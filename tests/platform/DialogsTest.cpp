@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
@@ -106,6 +107,44 @@ TEST(RealMessageBox, ReturnPressesTheDefaultButton) {
         EXPECT_EQ(MessageBox(QStringLiteral("Abort filtering?"), QStringLiteral("Tip"), c.buttons,
                              MsgIcon::Question, c.defaultButton),
                   c.answer);
+    }
+}
+
+// A box too tall for the screen, its details shown and hidden with the mouse, so that "Show
+// Details..." holds the focus: Return still answers with the default button, and does not hide the
+// details again.
+TEST(RealMessageBox, ReturnOnTheDetailsButtonPressesTheDefaultButton) {
+    QString text;
+    for (int i = 1; i <= 400; ++i)
+        text += QStringLiteral("Line %1: \"6/10/1989 10 12 17 33 36 40 502\" is not a drawing.\n").arg(i);
+    for (const int defaultButton : {mrNo, mrYes}) {
+        bool detailsFocused = false;
+        QString details;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            details = box->detailedText();
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) != QMessageBox::ActionRole)
+                    continue;
+                button->click();
+                button->setFocus(Qt::MouseFocusReason);
+                QApplication::processEvents();
+                detailsFocused = QApplication::focusWidget() == button;
+            }
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            // A box still open here was not answered: close it so that the test ends.
+            QTimer::singleShot(0, [box = QPointer<QMessageBox>(box)] {
+                if (box && box->isVisible())
+                    box->close();
+            });
+        });
+        EXPECT_EQ(MessageBox(text, QStringLiteral("Drawings left out"), MsgButtons::YesNo, MsgIcon::Warning,
+                             defaultButton),
+                  defaultButton);
+        EXPECT_FALSE(details.isEmpty());
+        EXPECT_TRUE(detailsFocused);
     }
 }
 
