@@ -70,7 +70,8 @@ void ExpectEveryReaderTakes(MainWindowFixture& f, TfrmMaim& w, const QStringList
     }
     if (!named.isEmpty()) {
         const QString told = f.messages().boxes()[notes].text;
-        for (const QString& line : named)
+        // The box lists the first 8 lines left out, then says how many more there are.
+        for (const QString& line : named.mid(0, 8))
             EXPECT_TRUE(told.contains(QLatin1Char('\n') + line))
                 << line.toStdString() << " in " << told.toStdString();
         EXPECT_EQ(told.count(QStringLiteral("\nLine ")), std::min<qsizetype>(named.size(), 8))
@@ -480,7 +481,7 @@ std::vector<HistoryAsFound> HistoriesAsFound() {
                         return above.isEmpty()
                                    ? QString()
                                    : QStringLiteral("is not a drawing of this lottery: %1 is above 70, "
-                                                    "the highest number of this lottery;")
+                                                    "the highest number of this lottery.")
                                          .arg(above);
                     }),
          {},
