@@ -4,6 +4,7 @@
 #include "platform/DiskFull.h"
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
+#include "platform/safefiles/TemporaryFile.h"
 
 #include <QFile>
 #include <QFileInfo>

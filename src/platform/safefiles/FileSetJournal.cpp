@@ -3,8 +3,8 @@
 #include "FileIdentity.h"
 #include "JournalFolder.h"
 #include "ProgramStamp.h"
-#include "SafeFileWriter.h"
 #include "ScratchFiles.h"
+#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,10 +4,10 @@
 #include "FileSetJournal.h"
 #include "JournalFolder.h"
 #include "SafeFileSet.h"
-#include "SafeFileWriter.h"
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
 #include "SettleNotices.h"
+#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -7,6 +7,7 @@
 #include "ScratchFiles.h"
 #include "SettleFiles.h"
 #include "SettleNotices.h"
+#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>

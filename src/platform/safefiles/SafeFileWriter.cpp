@@ -2,15 +2,13 @@
 
 #include "FileIdentity.h"
 #include "ScratchFiles.h"
+#include "TemporaryFile.h"
 #include "WriteTarget.h"
 #include "platform/ReadOnlyFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
-#include <set>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -18,51 +16,9 @@
 
 namespace {
 
-// Creates and locks a new temporary file; listed says whether it is to be named in the scratch-file
-// list first; listError tells why the list could not be written. A cleaner may take a file between its
-// creation and the lock (it then removes it); another one is made. On a file system without locks the file is
-// used unlocked. -1 with errno set when no file can be made.
-int CreateLockedTemporary(std::string& path, const std::string& prefix, bool listed, int& listError) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = prefix + RandomNamePart();
-        // A file the list does not name would be left for good by a kill: the writer tells, and
-        // a set of files refuses to go on (a single file is written all the same).
-        if (listed && !AddToScratchList(path) && listError == 0)
-            listError = errno != 0 ? errno : EIO;
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd >= 0 && (::flock(fd, LOCK_EX | LOCK_NB) == 0 ? StillNamed(fd, path) : errno != EWOULDBLOCK))
-            return fd;
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (listed)
-            DropFromScratchList(path);
-        if (fd < 0 && error != EEXIST) {
-            errno = error;
-            return -1;
-        }
-    }
-    errno = EEXIST;
-    return -1;
-}
-
 ReplaceHook& TheReplaceHook() {
     static ReplaceHook hook;
     return hook;
-}
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -79,21 +35,17 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
     const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + ScratchPrefix(target_));
     listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
               IsListedFolder(FolderOf(prefix));
-    fd_ = CreateLockedTemporary(path, prefix, listed_, listError_);
+    TemporaryListing listing;
+    if (listed_)
+        listing = {AddToScratchList, DropFromScratchList};
+    fd_ = CreateLockedTemporary(path, prefix, listing, listError_);
     if (fd_ < 0) {
         listed_ = false;
         fail(errno);
     } else {
         temp_ = path;
         ok_ = true;
-        // Keep the permissions an ordinary new file would get.
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        struct stat st {};
-        if (::stat(target_.c_str(), &st) == 0)
-            ::fchmod(fd_, st.st_mode & 07777);
-        else
-            ::fchmod(fd_, 0666 & ~mask);
+        KeepPermissions(fd_, target_);
     }
 }
 
@@ -184,7 +136,7 @@ bool SafeFileWriter::commit() {
     const bool userProtected = IsReadOnlyFile(target_); // a file the user protected is not replaced
     // While the temporary file is still held, so that no clean-up the hook makes takes it.
     std::function<void()> inPlace;
-    if (hooked_ && TheReplaceHook() && !userProtected) {
+    if (TheReplaceHook() && !userProtected) {
         ReplaceGoAhead go = TheReplaceHook()(target_, this);
         if (go.refused != 0)
             fail(go.refused); // its record could not be written first: the target stays as it is
@@ -248,45 +200,10 @@ bool RemoveFileSafely(const std::string& path) {
     return true;
 }
 
-namespace {
-
-bool WriteWhole(SafeFileWriter& writer, std::string_view bytes) {
+bool WriteFileSafely(const std::string& path, std::string_view bytes) {
+    SafeFileWriter writer(path);
     writer.write(bytes);
     const bool written = writer.commit();
     errno = writer.error();
     return written;
-}
-
-} // namespace
-
-bool WriteFileSafely(const std::string& path, std::string_view bytes) {
-    SafeFileWriter writer(path);
-    return WriteWhole(writer, bytes);
-}
-
-bool WriteFileUnhooked(const std::string& path, std::string_view bytes) {
-    SafeFileWriter writer(path);
-    writer.hooked_ = false;
-    return WriteWhole(writer, bytes);
-}
-
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
-}
-
-bool SyncFoldersOf(const std::vector<std::string>& files) {
-    std::set<std::string> folders;
-    for (const std::string& file : files)
-        folders.insert(FolderOf(file));
-    bool synced = true;
-    for (const std::string& folder : folders)
-        synced = SyncFolder(folder) && synced;
-    return synced;
 }

@@ -81,7 +81,6 @@ public:
 
 private:
     friend class SafeFileSet; // renames its writers' files itself, all together
-    friend bool WriteFileUnhooked(const std::string& path, std::string_view bytes);
     // Lets go of the temporary file without touching it or the list: it has been renamed or
     // removed, and the list edited, by the set.
     void release();
@@ -98,7 +97,6 @@ private:
     bool ok_ = false;
     int error_ = 0;
     bool listed_ = false; // the temporary file is named in the scratch-file list
-    bool hooked_ = true;  // commit() calls the ReplaceHook
     int listError_ = 0;
     std::vector<char> buffer_;
     std::size_t used_ = 0;
@@ -129,13 +127,3 @@ bool RemoveFileSafely(const std::string& path);
 // Replaces a whole file with the given bytes through a SafeFileWriter; false with errno telling
 // why when it could not.
 bool WriteFileSafely(const std::string& path, std::string_view bytes);
-// The same without the ReplaceHook: the write of the journals' own layer (a journal, the
-// scratch-file list), which no journal names. Keeping journals thus never leads back into keeping
-// journals.
-bool WriteFileUnhooked(const std::string& path, std::string_view bytes);
-
-// Flushes the entries of a folder (new names, renames) to disk; false with errno set when it could
-// not.
-bool SyncFolder(const std::string& folder);
-// The same for the folders of files, each once; false when one could not be synced.
-bool SyncFoldersOf(const std::vector<std::string>& files);

@@ -4,13 +4,16 @@
 #include "FileIdentity.h"
 #include "JournalFolder.h"
 #include "ProgramStamp.h"
-#include "SafeFileWriter.h"
+#include "TemporaryFile.h"
+#include "WriteTarget.h"
 #include "platform/Paths.h"
+#include "platform/ReadOnlyFile.h"
 
 #include <QFile>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
@@ -376,6 +379,39 @@ int RemoveListedScratchFiles(const std::string& onlyIn) {
         });
     });
     return removed;
+}
+
+bool WriteFileUnhooked(const std::string& path, std::string_view bytes) {
+    std::string target = path;
+    if (!ResolveWriteTarget(target))
+        return false;
+    RemoveLeftoverTemporaryFiles(target);
+    std::string temp;
+    int listError = 0;
+    const int fd = CreateLockedTemporary(temp, AbsolutePath(FolderOf(target) + "/" + ScratchPrefix(target)),
+                                         {}, listError);
+    if (fd < 0)
+        return false;
+    KeepPermissions(fd, target);
+    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    int error = errno;
+    if (written && IsReadOnlyFile(target)) {
+        written = false;
+        error = EACCES;
+    }
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && std::rename(temp.c_str(), target.c_str()) != 0) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
+        ::unlink(temp.c_str());
+        errno = error != 0 ? error : EIO;
+    }
+    return written;
 }
 
 bool AddToScratchList(const std::string& file) {

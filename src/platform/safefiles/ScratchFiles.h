@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The scratch-file list: ProgramDir() + "Data/ScratchFiles.txt", one path a line ("" while no
@@ -61,3 +62,10 @@ bool IsListedFolder(const std::string& folder);
 bool EditScratchList(const std::function<void(std::vector<std::string>&)>& edit);
 bool AddToScratchList(const std::string& file);
 void DropFromScratchList(const std::string& file);
+
+// Replaces a whole file of the Data folder with the given bytes, through a temporary file beside it
+// and a rename, but neither named in the list nor seen by the hook of the journals (ReplaceHook):
+// the write of the layer's own files (the list, a journal), which no journal names, so that keeping
+// the list and the journals never leads back into keeping them. A file its owner may not write is
+// not replaced (EACCES). False with errno telling why when it could not.
+bool WriteFileUnhooked(const std::string& path, std::string_view bytes);

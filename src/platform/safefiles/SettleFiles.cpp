@@ -4,8 +4,8 @@
 #include "FileIdentity.h"
 #include "FolderMark.h"
 #include "JournalFolder.h"
-#include "SafeFileWriter.h"
 #include "ScratchFiles.h"
+#include "TemporaryFile.h"
 
 #include <algorithm>
 #include <cerrno>
