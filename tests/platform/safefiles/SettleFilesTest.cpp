@@ -139,6 +139,9 @@ protected:
         EXPECT_TRUE(WIFSIGNALED(status)) << WEXITSTATUS(status);
         return WIFSIGNALED(status) && FileSetJournalPaths().size() == 1;
     }
+    // A program folder sharing its Data folder with a copy of it made after a cut save (killed: a
+    // real save killed, else laid out by hand).
+    void CopySharingTheDataFolder(bool killed);
     // The set's files as they stand in the folder (the test's own when none is given), "-" for one
     // that is not there.
     std::vector<std::string> Contents(const std::string& in = {}) const {
@@ -1403,43 +1406,92 @@ TEST_F(SettleFilesTest, AProgramFolderOnAnotherDiskAfterACutLoadIsSettledWhole) 
 }
 
 // A program folder copied with cp -a after a cut load, its Data folder a link shared with the
-// original: the copy's start touches nothing of the original's journal, not even the copy's own
-// copies of the old files it names (the only old ones the copy has); a save of the shared tickets
-// store from the copy is taken into the original's journal, which the original's start then settles
-// whole as it decides, not set aside.
+// original: the copy's start touches nothing of the original's journal, neither the original's files
+// nor the copy's own copies of the old files it names (the only old ones the copy has); a save of
+// the shared tickets store from the copy is taken into the original's journal, which the original's
+// start then settles whole as it decides, not set aside, while the copy's save of a file of its own
+// under a name the journal holds is no file of the original's and stays as the copy saved it. The
+// cut is laid out by hand (a load that waits for its record), and made by killing a real save of
+// the same files once the shared one is in place.
 TEST_F(SettleFilesTest, ACopySharingTheDataFolderKeepsItsFilesAndTheOriginalsDecision) {
+    CopySharingTheDataFolder(false);
+}
+
+TEST_F(SettleFilesTest, ACopySharingTheDataFolderAfterAKilledSaveKeepsItsFilesAndTheOriginalsDecision) {
+    CopySharingTheDataFolder(true);
+}
+
+void SettleFilesTest::CopySharingTheDataFolder(bool killed) {
     const QString program = dir.path().chopped(1);
     const LinkedDataCopy linked(program);
     ASSERT_TRUE(linked.linked());
     const std::string root = program.toStdString();
-    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting}, root);
-    const FileSetJournal shared = LayOut({Stage::In}, root + "-data");
-    journal.files.insert(journal.files.begin(), shared.files.front());
-    journal.awaited = "record9";
-    Journal(journal);
+    FileSetJournal journal;
+    if (!killed) {
+        journal = LayOut({Stage::In, Stage::In, Stage::Waiting}, root);
+        const FileSetJournal shared = LayOut({Stage::In}, root + "-data");
+        journal.files.insert(journal.files.begin(), shared.files.front());
+        journal.awaited = "record9";
+        Journal(journal);
+    } else {
+        std::vector<std::string> targets{root + "/Data/Tickets.Txt"};
+        for (const std::string& name : names)
+            targets.push_back(root + "/" + name);
+        for (std::size_t i = 0; i < targets.size(); ++i)
+            Write(targets[i], Old(i == 0 ? 0 : i - 1));
+        const pid_t child = ForkAlone();
+        if (child == 0) {
+            AfterRenameOnto(root + "-data/Tickets.Txt", [] { ::kill(::getpid(), SIGKILL); });
+            SafeFileSet set;
+            for (const std::string& target : targets)
+                set.add(target).write("new " + NameOf(target));
+            set.commit();
+            ::_exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        ASSERT_EQ(FileSetJournalPaths().size(), 1u);
+        ASSERT_EQ(ReadFileSetJournal(FileSetJournalPaths().front(), journal), JournalRead::Read);
+        ASSERT_EQ(journal.files.size(), 4u);
+    }
+    // The files of a folder itself, the scratch-file list (which a start may rewrite) left out.
+    const auto filesOf = [](const QString& folder) {
+        std::map<QString, QByteArray> files;
+        for (const auto& [name, bytes] : FolderPicture(folder + QLatin1Char('/')))
+            if (!name.contains(QLatin1Char('/')) && name != QLatin1String("ScratchFiles.txt"))
+                files[name] = bytes;
+        return files;
+    };
     const QString copy = linked.copy();
-    std::map<QString, QByteArray> copied;
-    for (const auto& [name, bytes] : FolderPicture(copy + QLatin1Char('/')))
-        if (!name.contains(QLatin1Char('/')))
-            copied[name] = bytes;
+    const auto copied = filesOf(copy);
+    const auto original = filesOf(program);
+    const auto data = filesOf(program + QStringLiteral("-data"));
     SetProgramDir(copy + QLatin1Char('/'));
     const std::string copyNotice = NextStart(false);
-    std::map<QString, QByteArray> copyAfter;
-    for (const auto& [name, bytes] : FolderPicture(copy + QLatin1Char('/')))
-        if (!name.contains(QLatin1Char('/')))
-            copyAfter[name] = bytes;
+    const auto copyAfter = filesOf(copy);
+    const auto originalAfter = filesOf(program);
+    const auto dataAfter = filesOf(program + QStringLiteral("-data"));
+    const std::vector<std::string> waiting = FileSetJournalPaths();
     EXPECT_TRUE(copied.contains(QString::fromStdString(NameOf(journal.files[1].backup))));
     const bool saved = WriteFileSafely(copy.toStdString() + "/Data/Tickets.Txt", "the copy's tickets");
+    const std::string copysOwn = copy.toStdString() + "/" + NameOf(journal.files[3].target);
+    const bool savedOwn = WriteFileSafely(copysOwn, "the copy's project");
     SetProgramDir(program + QLatin1Char('/'));
     const std::string notice = NextStart(false);
 
     EXPECT_EQ(copyNotice, "");
     EXPECT_EQ(copyAfter, copied) << "the copy's hidden old files kept";
+    EXPECT_EQ(originalAfter, original) << "the original's files untouched by the copy's start";
+    EXPECT_EQ(dataAfter, data) << "the shared files untouched by the copy's start";
+    EXPECT_EQ(waiting.size(), 1u) << "the original's journal waits for it";
     EXPECT_TRUE(saved);
+    EXPECT_TRUE(savedOwn);
     EXPECT_EQ(notice, "");
     EXPECT_EQ(Read(root + "-data/Tickets.Txt"), Old(0)) << "the original's decision, kept";
     for (std::size_t i = 1; i < journal.files.size(); ++i)
         EXPECT_EQ(Read(journal.files[i].target), Old(i - 1)) << i;
+    EXPECT_EQ(Read(copysOwn), "the copy's project") << "the copy's own file, left as it saved it";
     EXPECT_TRUE(FileSetJournalPaths().empty());
 }
 
