@@ -9,13 +9,11 @@
 #include "platform/Paths.h"
 #include "platform/QueryModel.h"
 #include "platform/safefiles/SafeFileWriter.h"
-#include "platform/safefiles/ScratchFiles.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -114,11 +112,6 @@ void TfrmMaim::FormShow() {
         if (!lotteryNotice_.isEmpty())
             MessageBox(lotteryNotice_, ApplicationTitle(), MsgButtons::OK, MsgIcon::Warning);
     }
-    // Rewrites that were killed left their temporary files: those of the program folder, its Data
-    // folder and the listed ones went at start (RecoverFilesAtStart); those of the lottery's
-    // folder, known only now, go now.
-    if (!LotteryDir.isEmpty())
-        RemoveLeftoverTemporaryFilesIn(QFile::encodeName(LotteryDir).toStdString());
     RestoreWorkingState();
     PlaceMainWindow(*this);
     RzPageControl2Change();

@@ -1,16 +1,47 @@
-// At start-up (its file recovery, then the main window's show) the program removes what killed
-// rewrites left in its own folders (the program folder,
-// Data and the current lottery's folder): files of its temporary-file pattern that no writer holds,
-// and nothing else.
+// At start-up (its file recovery) the program removes what killed rewrites left: in its Data folder
+// the files of its temporary-file pattern that no writer holds, elsewhere (the program folder, the
+// lotteries' folders, folders the user chose) the ones the scratch-file list names, and nothing else.
 #include "support/MainWindowFixture.h"
+#include "support/QuietFork.h"
 
 #include "data/LotteryState.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// A rewrite of target killed before it was done: the temporary file it made, or "" when none.
+QString KilledRewrite(const QString& target) {
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ForkAlone();
+    if (child == 0) {
+        SafeFileWriter writer(target.toStdString());
+        writer.write(std::string(1 << 12, 'k'));
+        const std::string made = writer.temporaryPath();
+        (void)!::write(pipe[1], made.data(), made.size());
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    ::close(pipe[1]);
+    char path[4096];
+    const ssize_t n = child > 0 ? ::read(pipe[0], path, sizeof path) : -1;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0)
+        ::waitpid(child, &status, 0);
+    return n > 0 ? QString::fromStdString(std::string(path, static_cast<std::size_t>(n))) : QString();
+}
+
+} // namespace
 
 TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextStart) {
     MainWindowFixture f;
@@ -19,16 +50,23 @@ TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextSt
     ASSERT_TRUE(lottery.startsWith(f.dir().path())) << lottery.toStdString();
     f.end();
 
-    const QStringList leftovers{
+    QStringList leftovers{
         f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12Cd")),      // the store
         f.dir().file(QStringLiteral("Data/.Filters_Data.mdb.tmp-x9Y8z7")), // the filter set template
-        f.dir().file(QStringLiteral(".Export.xlsx.tmp-000000")),           // an export or print file
-        f.dir().file(QStringLiteral(".weekly.FLT.tmp-QwErTy")),            // a filter set's marker
-        f.dir().file(QStringLiteral(".rows.Ffl.tmp-a1b2c3")),              // a filter file
-        lottery + QStringLiteral(".Filters_Data.mdb.tmp-Zz9Zz9"),
-        lottery + QStringLiteral(".Current_Set.ini.tmp-abcdef"),
     };
+    for (const QString& target :
+         {f.dir().file(QStringLiteral("Export.xlsx")), // an export or print file
+          f.dir().file(QStringLiteral("weekly.FLT")),  // a filter set's marker
+          lottery + QStringLiteral("Filters_Data.mdb"), lottery + QStringLiteral("Current_Set.ini")}) {
+        const QString made = KilledRewrite(target);
+        ASSERT_TRUE(QFileInfo::exists(made)) << target.toStdString();
+        leftovers.push_back(made);
+    }
     const QStringList kept{
+        // Hidden files of the pattern that no rewrite of this program folder made (a copy of the
+        // folder brought them, or the user put them there): the list does not name them.
+        f.dir().file(QStringLiteral(".rows.Ffl.tmp-a1b2c3")),
+        lottery + QStringLiteral(".Current_Set.ini.tmp-abcdef"),
         f.dir().file(QStringLiteral("Data/Tickets.Txt.tmp-Ab12Cd")), // no leading dot
         f.dir().file(QStringLiteral("Data/Tickets.Txt.bak")),
         f.dir().file(QStringLiteral("Data/.Tickets.Txt.tmp-Ab12C")),    // five characters
@@ -40,7 +78,8 @@ TEST(LeftoverFiles, KilledRewritesLeaveNothingInTheProgramsFoldersAfterTheNextSt
         lottery + QStringLiteral("Current_Set.ini"),
     };
     for (const QString& path : leftovers)
-        WriteBytes(path, std::string(1 << 12, 'k'));
+        if (!QFileInfo::exists(path))
+            WriteBytes(path, std::string(1 << 12, 'k'));
     std::map<QString, std::string> keptBytes;
     for (const QString& path : kept) {
         if (!QFileInfo::exists(path))

@@ -18,7 +18,6 @@
 #include "data/FilterSets.h"
 #include "platform/Database.h"
 #include "platform/safefiles/SafeFileSet.h"
-#include "platform/safefiles/ScratchFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -148,11 +147,9 @@ QStringList ScratchFilesIn(const QStringList& folders) {
 }
 
 // What a start does with the files a cut left, before its window reads any: the settle of cut saves
-// and the clean-up of scratch files, then (known only once the lottery is) its lottery's folder's.
+// and the clean-up of scratch files.
 std::string StartsFiles() {
-    const std::string notice = SettleCutShortFileSets();
-    RemoveLeftoverTemporaryFilesIn(QFile::encodeName(LotteryDir).toStdString());
-    return notice;
+    return SettleCutShortFileSets();
 }
 
 // A rename refused after others have been made (the old project file cannot be replaced): the

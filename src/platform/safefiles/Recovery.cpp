@@ -92,7 +92,7 @@ std::string DeletedOrMovedFiles(const FileSetJournal& journal) {
     };
     std::vector<std::string> targets;
     std::vector<std::string> old;
-    std::vector<std::string> gone; // folders, in the order met
+    std::vector<std::string> gone;      // folders, in the order met
     std::vector<std::string> madeThere; // new files not in place in folders that are there
     std::map<std::string, Left> left;
     for (const FileSetJournal::File& file : journal.files) {
@@ -197,8 +197,13 @@ std::vector<WaitingJournal> ReadWaitingJournals(StartNotices& notices) {
         const JournalRead read = ReadFileSetJournal(path, journal);
         if (read == JournalRead::Gone || read == JournalRead::Passing)
             continue; // left for the next start
-        if (read == JournalRead::Foreign)
-            continue; // left to the program folder that wrote it
+        if (read == JournalRead::Foreign) {
+            // Left to the program folder that wrote it; this one, a copy of that one made before
+            // the save was settled, is told that its own copies of those files may be mixed.
+            if (std::string copied = CopiedDuringSaveNotice(journal); !copied.empty())
+                notices.told.push_back(std::move(copied));
+            continue;
+        }
         if (read == JournalRead::Read) {
             journals.push_back({path, std::move(journal)});
             continue;
@@ -388,10 +393,8 @@ std::string RecoverFilesAtStart(const std::function<std::optional<bool>(const st
     // The sets first: the clean-up would otherwise take the old files they kept.
     std::string notice = RecoverInterruptedFileSets(recorded, tell, mixedHere);
     InstallWaitingJournalHook();
-    if (const std::string program = RealProgramFolder(); !program.empty()) {
-        RemoveLeftoverTemporaryFilesIn(program);
-        RemoveLeftoverTemporaryFilesIn(JournalFolder());
-    }
+    if (const std::string data = JournalFolder(); !data.empty())
+        RemoveLeftoverTemporaryFilesIn(data);
     RemoveListedScratchFiles();
     return notice;
 }

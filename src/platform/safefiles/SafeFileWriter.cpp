@@ -29,12 +29,16 @@ SafeFileWriter::SafeFileWriter(std::string targetPath, std::size_t bufferSize)
         fail(errno); // not a file: nothing is opened
         return;
     }
-    RemoveLeftoverTemporaryFiles(target_);
     std::string path;
     // The list names a file by its absolute path, and holds no line end or other control character.
     const std::string prefix = AbsolutePath(FolderOf(target_) + "/" + ScratchPrefix(target_));
-    listed_ = target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) &&
-              IsListedFolder(FolderOf(prefix));
+    const bool listedFolder = IsListedFolder(FolderOf(prefix));
+    listed_ =
+        target_ != ScratchFileListPath() && prefix[0] == '/' && !HasControlCharacter(prefix) && listedFolder;
+    // A listed folder's leftovers go by the list alone (a start's clean-up): a hidden file there of
+    // the target's pattern that the list does not name is none of this program folder's making.
+    if (!listedFolder)
+        RemoveLeftoverTemporaryFiles(target_);
     TemporaryListing listing;
     if (listed_)
         listing = {AddToScratchList, DropFromScratchList};

@@ -16,13 +16,13 @@
 // temporary file and leaves the target as it was.
 //
 // The temporary file is named ".<target's name>.tmp-XXXXXX" and stays locked (flock) while its
-// writer lives. A writer killed before it could clean up leaves one behind; before a file is
-// rewritten, such leftovers beside it are removed (RemoveLeftoverTemporaryFiles). A temporary file
-// in a folder other than the program folder and its Data folder (one the user chose, a project's)
-// is also named in the scratch-file list (ScratchFileListPath) from before it is made until it is
-// renamed or removed, so that the next start can find it wherever it is (RemoveListedScratchFiles,
-// ScratchFiles.h);
-// listError() tells when the list could not be written. No clean-up
+// writer lives. A writer killed before it could clean up leaves one behind. A temporary file in any
+// folder but the Data folder (the program folder, a lottery's, one the user chose) is named in the
+// scratch-file list (ScratchFileListPath) from before it is made until it is renamed or removed, so
+// that the next start finds it wherever it is and removes only what this program folder made
+// (RemoveListedScratchFiles, ScratchFiles.h); listError() tells when the list could not be
+// written. In the Data folder, such leftovers beside a file are removed before it is rewritten
+// (RemoveLeftoverTemporaryFiles). No clean-up
 // removes a scratch file that a journal of a set of files names (see SafeFileSet).
 class SafeFileWriter {
 public:

@@ -54,7 +54,10 @@ bool HasControlCharacter(const std::string& text);
 bool IsPassingError(int error);
 
 // True when the scratch files of folder are named in the scratch-file list: every folder but the
-// program folder and its Data folder, which start-up cleans by the names of their files.
+// Data folder, which holds the list and the journals and is cleaned by the names of its files. A
+// hidden file of a scratch name that no line of this program folder names (the old copy of a file
+// that a copied program folder brought along) is kept: what the clean-up removes it proves this
+// program folder made.
 bool IsListedFolder(const std::string& folder);
 // Reads the list under its lock, lets edit change the lines, and writes it back (once) when they
 // changed. False with errno set when the list could not be read or written (errno EINVAL: it is

@@ -1,5 +1,7 @@
 #include "SettleNotices.h"
 
+#include "ProgramStamp.h"
+
 #include <cstring>
 #include <sys/stat.h>
 
@@ -82,4 +84,39 @@ std::string NotSettledNotice(const FileSetJournal& journal, const std::string& p
         text += ": " + FailedStep(failure);
     text += ". The program tries again at the next start" + again;
     return text + files;
+}
+
+std::string CopiedDuringSaveNotice(const FileSetJournal& journal) {
+    if (!journal.foreignWriter)
+        return {};
+    const std::string& writer = journal.foreignWriter->folder;
+    const std::string here = RealProgramFolder();
+    if (writer.empty() || here.empty() || writer == here)
+        return {};
+    // A path in the writer's folder, as this folder's copy of it; "" for one outside it.
+    const auto copyOf = [&](const std::string& path) {
+        return path.size() > writer.size() + 1 && path.starts_with(writer) && path[writer.size()] == '/'
+                   ? here + path.substr(writer.size())
+                   : std::string();
+    };
+    std::vector<std::string> mixed;
+    std::vector<std::string> old;
+    for (const FileSetJournal::File& file : journal.files) {
+        const std::string target = copyOf(file.target);
+        const std::string backup = file.backup.empty() ? std::string() : copyOf(file.backup);
+        struct stat st {};
+        if (!backup.empty() && ::lstat(backup.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            old.push_back(backup);
+        if (!target.empty() && ::lstat(target.c_str(), &st) == 0)
+            mixed.push_back(target);
+    }
+    if (old.empty())
+        return {};
+    return "This program folder was copied from " + writer +
+           " while a save of several files there was under way or cut short, so its copies of those files "
+           "may be a mix of old and new ones. The program leaves them as they are here. To have whole "
+           "files, start the program in " +
+           writer +
+           " first, which settles that save, then copy the folder again; or load your project here again." +
+           MixedAndOldFiles(mixed, old);
 }

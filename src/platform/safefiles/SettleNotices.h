@@ -22,3 +22,10 @@ std::string FailedStep(const SettleFailure& failure);
 // ones, and where the old ones lie.
 std::string NotSettledNotice(const FileSetJournal& journal, const std::string& path,
                              const SettleFailure& failure);
+
+// What a program folder is told of another program folder's journal that it leaves alone (journal,
+// read as that folder's, JournalRead::Foreign) when it holds copies of the old files that journal
+// names, as a copy made while that folder's save was under way or cut short does (cp -a, its Data
+// folder a link shared with it): its own copies of the set's files may be a mix of old and new
+// ones, which it keeps as they are; "" when it holds none.
+std::string CopiedDuringSaveNotice(const FileSetJournal& journal);

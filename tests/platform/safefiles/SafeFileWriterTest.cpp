@@ -211,8 +211,13 @@ TEST_F(SafeFileWriterTest, WriteFileSafelyReplacesAWholeFile) {
     EXPECT_EQ(FolderEntries(dir.path()), std::vector<std::string>{"Tickets.Txt"});
 }
 
+// The Data folder, which holds the scratch-file list and the journals, is cleaned by the names of
+// its files: before a file there is rewritten, what killed writers of it left goes.
 TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAndNothingElse) {
     // A writer of the store killed in the middle of its work: its temporary file stays behind.
+    const QString data = dir.file(QStringLiteral("Data/"));
+    ASSERT_TRUE(QDir().mkpath(data));
+    target = (data + QStringLiteral("Tickets.Txt")).toStdString();
     WriteBytes(QString::fromStdString(target), old);
     const pid_t child = ForkAlone();
     ASSERT_GE(child, 0);
@@ -225,7 +230,7 @@ TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAnd
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    std::vector<std::string> left = FolderEntries(dir.path());
+    std::vector<std::string> left = FolderEntries(data);
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].substr(0, 17), ".Tickets.Txt.tmp-") << left[0];
 
@@ -238,10 +243,9 @@ TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAnd
                                           "Tickets.Txt.tmp-abc123",
                                           "x.Tickets.Txt.tmp-abc123"};
     for (const std::string& name : others)
-        WriteBytes(dir.file(QString::fromStdString(name)), "keep");
-    ASSERT_TRUE(QDir().mkpath(dir.file(QStringLiteral(".Tickets.Txt.tmp-dir123"))));
-    ASSERT_EQ(::symlink(target.c_str(), dir.file(QStringLiteral(".Tickets.Txt.tmp-lnk123")).toLocal8Bit()),
-              0);
+        WriteBytes(data + QString::fromStdString(name), "keep");
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral(".Tickets.Txt.tmp-dir123")));
+    ASSERT_EQ(::symlink(target.c_str(), (data + QStringLiteral(".Tickets.Txt.tmp-lnk123")).toLocal8Bit()), 0);
 
     // A writer at work holds its own temporary file: a second writer of the same file leaves it.
     SafeFileWriter working(target, 4096);
@@ -251,7 +255,7 @@ TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAnd
     std::vector<std::string> expected = others;
     expected.insert(expected.end(), {".Tickets.Txt.tmp-dir123", ".Tickets.Txt.tmp-lnk123", "Tickets.Txt"});
     std::sort(expected.begin(), expected.end());
-    std::vector<std::string> now = FolderEntries(dir.path());
+    std::vector<std::string> now = FolderEntries(data);
     EXPECT_EQ(std::count(now.begin(), now.end(), left[0]), 0) << "the killed writer's file is gone";
     std::vector<std::string> unexpected;
     std::set_difference(now.begin(), now.end(), expected.begin(), expected.end(),
@@ -261,7 +265,7 @@ TEST_F(SafeFileWriterTest, LeftoversOfAKilledWriterGoBeforeTheFileIsRewrittenAnd
 
     ASSERT_TRUE(working.commit());
     EXPECT_EQ(ReadBytes(QString::fromStdString(target)), "from the writer at work");
-    EXPECT_EQ(FolderEntries(dir.path()), expected);
+    EXPECT_EQ(FolderEntries(data), expected);
     EXPECT_EQ(RemoveLeftoverTemporaryFiles(target), 0);
 }
 

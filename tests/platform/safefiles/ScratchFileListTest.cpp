@@ -6,6 +6,7 @@
 #include "support/TestProgramDir.h"
 
 #include "platform/Paths.h"
+#include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/ProgramStamp.h"
 #include "platform/safefiles/SafeFileWriter.h"
 #include "platform/safefiles/ScratchFiles.h"
@@ -64,12 +65,20 @@ TEST_F(ScratchFileListTest, AWriterOutsideTheProgramsFoldersIsListedUntilItsFile
         dropped.discard();
         EXPECT_EQ(List(), "");
     }
-    // The program's own folders are cleaned by the names of their files: nothing is listed.
-    for (const char* own : {"Data/Tickets.Txt", "Lottery_Set.ini"}) {
-        SafeFileWriter writer(dir.file(QString::fromLatin1(own)).toStdString());
+    // The Data folder, which holds the list, is cleaned by the names of its files: nothing of it is
+    // listed. The program folder's files are, relative to it.
+    {
+        SafeFileWriter writer(dir.file(QStringLiteral("Data/Tickets.Txt")).toStdString());
         ASSERT_TRUE(writer.ok());
-        EXPECT_EQ(List(), "") << own;
+        EXPECT_EQ(List(), "");
     }
+    {
+        SafeFileWriter writer(dir.file(QStringLiteral("Lottery_Set.ini")).toStdString());
+        ASSERT_TRUE(writer.ok());
+        const std::string listed = List();
+        EXPECT_TRUE(listed.starts_with("./" + NameOf(writer.temporaryPath()) + "\t")) << listed;
+    }
+    EXPECT_EQ(List(), "");
     EXPECT_TRUE(WriteFileSafely(Elsewhere("note.txt"), "x"));
     EXPECT_EQ(List(), "");
     EXPECT_EQ(ReadBytes(elsewhere.filePath(QStringLiteral("note.txt"))), "x");

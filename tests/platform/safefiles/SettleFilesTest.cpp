@@ -568,8 +568,9 @@ TEST_F(SettleFilesTest, ARenamedProjectFolderIsToldWithTheHiddenFilesItHolds) {
 
 // A program folder whose Data folder is a symbolic link, copied with the link (cp -a) after a cut
 // save of files in it: the copy's start leaves the original's journal alone (its "./" paths are the
-// original's files, not the copy's), says nothing of it and touches none of its own files; the
-// original's start then puts every old file back.
+// original's files, not the copy's) and touches none of its own files, but says that its copies of
+// them may be a mix of old and new ones, where their old ones lie and what to do; the original's
+// start then puts every old file back.
 TEST_F(SettleFilesTest, AProgramFolderCopiedWithItsLinkedDataFolderLeavesTheOriginalsJournal) {
     Journal(LayOut({Stage::In, Stage::In, Stage::Waiting}));
     const QString program = dir.path().chopped(1);
@@ -584,7 +585,19 @@ TEST_F(SettleFilesTest, AProgramFolderCopiedWithItsLinkedDataFolderLeavesTheOrig
     SetProgramDir(program + QLatin1Char('/'));
     const std::string notice = NextStart();
 
-    EXPECT_EQ(copyNotice, "");
+    const std::string from = RealPathOf(program.toStdString());
+    const std::string plays = RealPathOf(copy.toStdString()) + "/plays/";
+    EXPECT_EQ(copyNotice,
+              "This program folder was copied from " + from +
+                  " while a save of several files there was under way or cut short, so its copies of those "
+                  "files may be a mix of old and new ones. The program leaves them as they are here. To have "
+                  "whole files, start the program in " +
+                  from +
+                  " first, which settles that save, then copy the folder again; or load your project here "
+                  "again.\nThese files may be a mix of old and new ones:\n" +
+                  plays + "Tickets.Txt\n" + plays + "Filters_Data.mdb\n" + plays +
+                  "week1.prj\nThe old files lie in:\n" + plays + ".Tickets.Txt.tmp-BACK00\n" + plays +
+                  ".Filters_Data.mdb.tmp-BACK01\n" + plays + ".week1.prj.tmp-BACK02");
     EXPECT_EQ(copyAfter, copied) << "the copy's files untouched";
     EXPECT_EQ(waiting.size(), 1u) << "the original's journal waits for it";
     EXPECT_EQ(notice, "");
@@ -1479,8 +1492,34 @@ void SettleFilesTest::CopySharingTheDataFolder(bool killed) {
     const bool savedOwn = WriteFileSafely(copysOwn, "the copy's project");
     SetProgramDir(program + QLatin1Char('/'));
     const std::string notice = NextStart(false);
+    // Once the original has settled, its journal is gone: the copy's later start and its next save
+    // of a file whose old copy it holds still keep every hidden old file it came with.
+    SetProgramDir(copy + QLatin1Char('/'));
+    const std::string copyLaterNotice = NextStart(false);
+    const bool savedLater =
+        WriteFileSafely(copy.toStdString() + "/" + NameOf(journal.files[1].target), "again");
+    const auto copyLater = filesOf(copy);
+    SetProgramDir(program + QLatin1Char('/'));
 
-    EXPECT_EQ(copyNotice, "");
+    EXPECT_EQ(copyLaterNotice, "");
+    EXPECT_TRUE(savedLater);
+    for (std::size_t i = 1; i < journal.files.size(); ++i) {
+        const QString backup = QString::fromStdString(NameOf(journal.files[i].backup));
+        EXPECT_TRUE(copyLater.contains(backup) && copyLater.at(backup) == copied.at(backup))
+            << "the copy's hidden old file, kept after the original settled: " << backup.toStdString();
+    }
+    // The copy is told that its copies of the set's files may be mixed, and where their old ones lie.
+    EXPECT_TRUE(copyNotice.starts_with("This program folder was copied from " + RealPathOf(root) + " while"))
+        << copyNotice;
+    for (std::size_t i = 1; i < journal.files.size(); ++i) {
+        const std::string copyRoot = RealPathOf(copy.toStdString());
+        EXPECT_NE(copyNotice.find("\n" + copyRoot + "/" + NameOf(journal.files[i].target) + "\n"),
+                  std::string::npos)
+            << copyNotice;
+        EXPECT_NE(copyNotice.find("\n" + copyRoot + "/" + NameOf(journal.files[i].backup)), std::string::npos)
+            << copyNotice;
+    }
+    EXPECT_EQ(copyNotice.find(root + "-data"), std::string::npos) << "the shared file is the original's";
     EXPECT_EQ(copyAfter, copied) << "the copy's hidden old files kept";
     EXPECT_EQ(originalAfter, original) << "the original's files untouched by the copy's start";
     EXPECT_EQ(dataAfter, data) << "the shared files untouched by the copy's start";
