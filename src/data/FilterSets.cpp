@@ -289,7 +289,17 @@ void LoadFiltersFrom(TDataMod& data, const QString& path, const QString& record)
         throw std::runtime_error("Cannot find file:  " + path.toStdString());
     // Nothing changes before the whole set has passed its checks.
     try {
-        data.ConnectFilters(path);
+        try {
+            data.ConnectFilters(path);
+        } catch (const DatabaseError& e) {
+            // The system would not open the file: nothing of it was read, and nothing is changed.
+            LogDatabaseText(path, QString::fromUtf8(e.what()));
+            data.DisconnectFilters();
+            throw FilterSetError(path,
+                                 QStringLiteral("it could not be opened; make sure the disk that holds it is "
+                                                "connected and works and that the file may be read, "
+                                                "then try again"));
+        }
         QString fault =
             SetFault(data.daConnectFilters, data.daConnect.TableFields(QStringLiteral("Filters")));
         if (fault.isEmpty())

@@ -130,8 +130,16 @@ void Connection::Open(const QString& path) {
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
     db.setConnectOptions(fileLocks ? QString() : QStringLiteral("QSQLITE_OPEN_URI"));
     db.setDatabaseName(OpenName(path));
-    if (!db.open())
-        throw DatabaseError(db.lastError().text());
+    if (!db.open()) {
+        // The system's refusal (no right to the file or its folder, a disk that is gone, a folder
+        // in the file's place), in the user's words with SQLite's own for the cause.
+        const QString cause = db.lastError().databaseText();
+        throw DatabaseError(
+            QStringLiteral("The database %1 could not be opened (%2). Make sure the disk that holds it is "
+                           "connected and works and that the file may be read and written, then try again.")
+                .arg(QDir::toNativeSeparators(path),
+                     cause.isEmpty() ? QStringLiteral("the system refused it") : cause));
+    }
     path_ = path;
 }
 

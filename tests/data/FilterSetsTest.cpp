@@ -12,6 +12,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -250,6 +251,38 @@ TEST(FilterSets, ASetThatIsDamagedOrNoFilterSetIsRefusedAndTheRowsStay) {
         EXPECT_FALSE(db.data.daConnectFilters.IsOpen()) << c.name;
         EXPECT_EQ(ReadBytes(path), bytes) << c.name << ": the set itself is left as it was";
     }
+}
+
+// A set the system will not open (here a folder in its place by the time SQLite opens it) is said
+// as such, with what to do, and the filters stay as they were.
+TEST(FilterSets, ASetThatCannotBeOpenedIsSaidAndChangesNothing) {
+    Database db;
+    const QString path = db.Target();
+    QDir().mkpath(db.dir.file(QStringLiteral("Alpha")));
+    ASSERT_TRUE(SaveFiltersTo(db.data, FilterTemplatePath(), path));
+    Exec(db.data, QStringLiteral("update Filters set Condition = 'mine' where ID = 2"));
+    const Rows before = ReadRows(db.data.tmpQuery);
+    const std::string set = QFile::encodeName(path).toStdString();
+    AtFileOpen("Alpha/Filters_Data.mdb", [set](const std::string& opened) {
+        if (opened == set && ::unlink(set.c_str()) == 0)
+            ::mkdir(set.c_str(), 0700);
+    });
+    std::string told;
+    try {
+        LoadFiltersFrom(db.data, path);
+        ADD_FAILURE() << "loaded";
+    } catch (const FilterSetError& e) {
+        told = e.what();
+    }
+    AtFileOpen("", nullptr);
+    EXPECT_EQ(told,
+              QStringLiteral("The filter set \"%1\" cannot be loaded: it could not be opened; make sure "
+                             "the disk that holds it is connected and works and that the file may be "
+                             "read, then try again. The filters have not been changed.")
+                  .arg(path)
+                  .toStdString());
+    EXPECT_EQ(ReadRows(db.data.tmpQuery), before);
+    EXPECT_FALSE(db.data.daConnectFilters.IsOpen());
 }
 
 TEST(FilterSets, AHandMadeSetWithTheElevenColumnsLoads) {

@@ -6,10 +6,13 @@
 #include "platform/Database.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -554,6 +557,34 @@ TEST(Connection, APageTheDiskCannotReadIsAReadErrorNeverDamage) {
         q.Open();
         EXPECT_EQ(q.RecordCount(), 60);
     }
+}
+
+// A database the system will not open (here a folder in the file's place by the time SQLite opens
+// it) is said in the user's words: which file, why, and what to do; never the driver's bare text.
+TEST(Connection, ADatabaseThatCannotBeOpenedIsSaidWithTheFileAndWhatToDo) {
+    TestProgramDir dir(false);
+    const QString file = dir.file(QStringLiteral("Numbrella_data.mdb"));
+    WriteBytes(file, "");
+    const std::string path = QFile::encodeName(file).toStdString();
+    AtFileOpen(QFileInfo(file).fileName().toStdString(), [path](const std::string& opened) {
+        if (opened == path && ::unlink(path.c_str()) == 0)
+            ::mkdir(path.c_str(), 0700);
+    });
+    Connection db(QStringLiteral("OpenRefused"));
+    std::string told;
+    try {
+        db.Open(file);
+        ADD_FAILURE() << "the refused open was not told";
+    } catch (const DatabaseError& e) {
+        told = e.what();
+    }
+    AtFileOpen("", nullptr);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(told.starts_with("The database " + QDir::toNativeSeparators(file).toStdString() +
+                                 " could not be opened (unable to open database file)"))
+        << told;
+    EXPECT_NE(told.find("then try again"), std::string::npos) << told;
+    EXPECT_EQ(told.find("Error opening database"), std::string::npos) << told;
 }
 
 // A database that runs out of room says so in the user's words: which folder's disk is full and
