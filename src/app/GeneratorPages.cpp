@@ -1,6 +1,8 @@
 // The generator pages of the main window: full generator or wheel design, the design list, the
+
 // ticket count in MemInfo and the rows of the Position page.
 #include "MainWindow.h"
+#include "platform/RegularFile.h"
 
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
@@ -33,8 +35,8 @@ namespace {
 long long CountWheelTickets(const QString& path) {
     if (!QFileInfo(path).isFile())
         return 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\".");
     long long tickets = 0;
     for (const QByteArray& line : file.readAll().split('\n'))

@@ -1,9 +1,11 @@
 // Projects: the user's whole work saved for later and brought back into the current lottery. A
+
 // project is a ".prj" file holding the lottery's Current_Set.ini, and a folder beside it named
 // after the file (its extension cut off) holding "Tickets.Txt", "Filters_Data.mdb" and
 // "randomlines.txt".
 #include "MainWindow.h"
 #include "WorkingState.h"
+#include "platform/RegularFile.h"
 
 #include "common/JobProgress.h"
 #include "data/DataMod.h"
@@ -258,8 +260,8 @@ void TfrmMaim::BtnOpenClick() {
     const QString filters = folder + QStringLiteral("Filters_Data.mdb");
     const QString randomLines = folder + QStringLiteral("randomlines.txt");
     {
-        QFile project(chosen);
-        if (!project.open(QIODevice::ReadOnly))
+        QFile project;
+        if (!OpenRegularFileForReading(project, chosen))
             throw std::runtime_error(
                 QStringLiteral("Cannot read file: %1 (%2)").arg(chosen, project.errorString()).toStdString());
     }

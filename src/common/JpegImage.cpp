@@ -1,5 +1,7 @@
 #include "JpegImage.h"
 
+#include "platform/RegularFile.h"
+
 #include <QFile>
 #include <csetjmp>
 #include <cstdio>
@@ -73,8 +75,8 @@ QImage DecodeJpeg(const QByteArray& bytes) {
 }
 
 QImage LoadJpegFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
         throw std::runtime_error("Cannot open file \"" + path.toStdString() + "\".");
     const QByteArray bytes = file.readAll();
     try {

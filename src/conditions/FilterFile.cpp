@@ -4,6 +4,7 @@
 #include "conditions/StorableConditionText.h"
 #include "data/DrawingsFile.h"
 #include "platform/DiskFull.h"
+#include "platform/RegularFile.h"
 #include "platform/StrToInt.h"
 #include "platform/Trim.h"
 #include "platform/safefiles/SafeFileWriter.h"
@@ -90,8 +91,8 @@ void WriteFilterFile(const QString& path, const FilterFileContent& content) {
 }
 
 FilterFileContent ReadFilterFile(const QString& path, bool withLogic) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
         throw FilterFileError("Cannot open file: " + path.toStdString());
     return ParseFilterFile(file.readAll(), withLogic, path);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/DiskFull.h"
 #include "platform/ReadOnlyFile.h"
+#include "platform/RegularFile.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
 #include <QFile>
@@ -16,9 +17,10 @@ namespace {
 
 // The whole file; with a limit, a file longer than it is not read and raises DrawingsFileError.
 QByteArray ReadWholeFile(const QString& path, qint64 limit = -1) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw DrawingsFileError("Cannot open file \"" + path.toStdString() + "\".");
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
+        throw DrawingsFileError("Cannot open file \"" + path.toStdString() + "\"" +
+                                (errno == EINVAL ? ": it is a pipe or a device, not a file." : "."));
     QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit + 1);
     if (limit >= 0 && bytes.size() > limit)
         throw DrawingsFileError("\"" + path.toStdString() + "\" is " + DrawingsTooLargeText().toStdString() +
@@ -215,7 +217,8 @@ HistoryDrawings HistoryOf(const QByteArray& bytes, const LotteryShape& lottery) 
     firstLineOf.reserve(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         DrawingLine drawing = ReadDrawingLine(lines[i], history.dates.order);
-        const QString misfit = DrawingMisfit(lines[i], drawing, lottery, DrawingRules::History, RuleSaid::Apart);
+        const QString misfit =
+            DrawingMisfit(lines[i], drawing, lottery, DrawingRules::History, RuleSaid::Apart);
         if (!misfit.isEmpty()) {
             history.leftOut << QStringLiteral("Line %1: ").arg(lineNumbers[i]) + misfit;
             continue;

@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFiles.h"
+#include "platform/RegularFile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -102,8 +103,8 @@ QString FingerprintOf(const QString& path) {
     Measured& known = measured[path];
     if (known.size == info.size() && known.changed == info.lastModified() && !known.fingerprint.isEmpty())
         return known.fingerprint;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
         return QString();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file))
@@ -222,13 +223,15 @@ void TellOfDates(const QString& path, const FileDates& dates) {
     if (note.isEmpty())
         return;
     // Known by the order alone: an edit that moves the date that shows it does not tell it again.
-    TellOnce(path,
-             {QStringLiteral("\ndates\n%1 %2").arg(static_cast<int>(dates.order)).arg(dates.newestFirst ? 1 : 0)},
-             [&](const QList<qsizetype>&) {
-                 MessageBox(DatesNote(dates, QStringLiteral("The drawings file \"%1\"")
-                                                 .arg(QDir::toNativeSeparators(path))),
-                            QStringLiteral("Drawings dates"), MsgButtons::OK, MsgIcon::Information);
-             });
+    TellOnce(
+        path,
+        {QStringLiteral("\ndates\n%1 %2").arg(static_cast<int>(dates.order)).arg(dates.newestFirst ? 1 : 0)},
+        [&](const QList<qsizetype>&) {
+            MessageBox(
+                DatesNote(dates,
+                          QStringLiteral("The drawings file \"%1\"").arg(QDir::toNativeSeparators(path))),
+                QStringLiteral("Drawings dates"), MsgButtons::OK, MsgIcon::Information);
+        });
 }
 
 void TellOfHistoryReading(const HistoryDrawings& history) {

@@ -5,6 +5,7 @@
 #include "platform/DiskFull.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
+#include "platform/RegularFile.h"
 #include "platform/safefiles/FileIdentity.h"
 #include "platform/safefiles/SafeFileWriter.h"
 
@@ -218,8 +219,8 @@ std::optional<bool> IsLoadRecorded(const QString& database, const QString& recor
 }
 
 bool WriteFileCopy(const QString& source, SafeFileWriter& out) {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
+    QFile in;
+    if (!OpenRegularFileForReading(in, source))
         return false;
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)

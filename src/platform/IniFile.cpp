@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "RegularFile.h"
 #include "StrToInt.h"
 #include "safefiles/SafeFileWriter.h"
 
@@ -196,8 +197,8 @@ void IniFile::SetPath(const QString& path) {
     modified_ = false;
     if (!QFileInfo(path).isFile()) // a missing file (or a folder in its place) reads as empty
         return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!OpenRegularFileForReading(file, path))
         return;
     std::string data = file.readAll().toStdString();
     DisarmOpenHeaders(data);

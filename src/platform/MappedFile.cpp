@@ -1,5 +1,7 @@
 #include "MappedFile.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -8,11 +10,11 @@
 
 bool MappedFile::open(const std::string& path) {
     close();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenRegularFileForReading(path);
     if (fd < 0)
         return false;
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::fstat(fd, &st) != 0) {
         ::close(fd);
         return false;
     }

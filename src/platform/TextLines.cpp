@@ -1,5 +1,6 @@
 #include "TextLines.h"
 
+#include "RegularFile.h"
 #include "safefiles/SafeFileWriter.h"
 
 #include <cerrno>
@@ -7,8 +8,8 @@
 #include <QFile>
 
 QStringList ReadTextLines(const QString& path, bool* ok) {
-    QFile file(path);
-    const bool opened = file.open(QIODevice::ReadOnly);
+    QFile file;
+    const bool opened = OpenRegularFileForReading(file, path);
     if (ok != nullptr)
         *ok = opened;
     if (!opened)

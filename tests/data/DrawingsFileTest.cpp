@@ -7,9 +7,12 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -130,6 +133,23 @@ void ExpectTheReaderTakes(const std::string& bytes, const QStringList& drawings,
 
 // Blank lines (nothing but blanks and control characters) hold no drawing: the reader leaves them
 // out, and tells the line of the file each drawing stands on.
+// A FIFO in the place of a history (or a link to one) is no file to read: the reader says it cannot
+// open it at once, rather than wait for good for a writer.
+TEST(DrawingsFile, AFifoInThePlaceOfAHistoryIsRefusedAtOnce) {
+    TestProgramDir dir(false);
+    const QString fifo = dir.file(QStringLiteral("Lotto.Txt"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    ::alarm(20); // a read that waits for good ends the test
+    try {
+        LoadHistory(fifo, {49, 6, 1, 49});
+        ADD_FAILURE() << "a FIFO was read";
+    } catch (const DrawingsFileError& e) {
+        EXPECT_EQ(e.what(),
+                  "Cannot open file \"" + fifo.toStdString() + "\": it is a pipe or a device, not a file.");
+    }
+    ::alarm(0);
+}
+
 TEST(DrawingsFile, TheReaderLeavesOutBlankLinesAndTellsTheLineOfEachDrawing) {
     const struct {
         const char* bytes;
