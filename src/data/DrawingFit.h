@@ -73,10 +73,10 @@ struct DateWitness {
 };
 struct FileDates {
     DateOrder order = DateOrder::MonthFirst;
-    DateWitness dayFirst;   // a date that can only be day/month/year
-    DateWitness monthFirst; // a date that can only be month/day/year
-    DateWitness eitherWay;  // a date that reads as two different days (5/6/2012)
-    int dayFirstCount = 0;  // the dates that can only be day/month/year
+    DateWitness dayFirst;    // a date that can only be day/month/year
+    DateWitness monthFirst;  // a date that can only be month/day/year
+    DateWitness eitherWay;   // a date that reads as two different days (5/6/2012)
+    int dayFirstCount = 0;   // the dates that can only be day/month/year
     int monthFirstCount = 0; // the dates that can only be month/day/year
     // The file lists its drawings newest first: read in the order, more of its dates step back
     // from the line before than forward. Every reader takes the drawings in the order of their

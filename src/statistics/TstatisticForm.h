@@ -154,7 +154,7 @@ private:
     void ShowDrawingLists(const DrawingLists& lists);
 
     std::vector<QTableView*> grids_;
-    QStringList drawingDates_; // the items of the From and To lists
+    QStringList drawingDates_;                     // the items of the From and To lists
     QStringListModel* drawingDateItems_ = nullptr; // the one model of both lists, over drawingDates_
     bool shown_ = false;
     bool listsFilled_ = false; // the drawings file was read when the window was shown

@@ -337,7 +337,7 @@ struct TableLottery {
     int bonus;
 };
 const TableLottery kSixOf49{"Test", 49, 6, 1};
-const TableLottery kPowerball{"Powerball", 69, 5, 1}; // its bonus number from 1 to 26 since 2015
+const TableLottery kPowerball{"Powerball", 69, 5, 1};        // its bonus number from 1 to 26 since 2015
 const TableLottery kMegaMillions{"Mega Millions", 70, 5, 1}; // 5 of 75 from 2013 to 2017, then 5 of 70
 
 TfrmMaim& ShowTableLottery(MainWindowFixture& f, const TableLottery& lottery, const std::string& bytes) {

@@ -95,8 +95,7 @@ TEST(DrawingsHistoryTelling, TheBoxOfLinesLeftOutSaysWhatTheyAreAndWhatTheUserCa
               "fewer than 5.\n"),
           QStringLiteral("Line 2: \"1/6/2012 01 02 03 03 05 06\" is not a drawing of this lottery: 03 stands "
                          "twice among its first 5 numbers.\n"),
-          QStringLiteral("it holds 13 numbers, more than 12.\n"),
-          QStringLiteral("\"0x\" is not a number.")},
+          QStringLiteral("it holds 13 numbers, more than 12.\n"), QStringLiteral("\"0x\" is not a number.")},
          {QStringLiteral("earlier rules"), QStringLiteral("more.")}},
     };
     for (const auto& c : cases) {

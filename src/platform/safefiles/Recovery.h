@@ -82,11 +82,11 @@ SettleNewestFirst(std::vector<WaitingJournal>& journals,
 
 // What a start does with the files kills left, in its order, before the program reads anything:
 // settles the cut-short sets (RecoverInterruptedFileSets), then removes the scratch files that no
-// living writer holds and no journal names: in the Data folder by their names, elsewhere those
-// the scratch-file list names for this program folder; from then on a single file's save is taken into the journals naming it
-// (InstallWaitingJournalHook), which wait for the next start. Returns what the user is to be told ("" when
-// nothing), told first through tell when given, and the program folder's files left a mix in
-// mixedHere (see RecoverInterruptedFileSets).
+// living writer holds and no journal names: in the Data folder by their names, elsewhere those the
+// scratch-file list names for this program folder; from then on a single file's save is taken
+// into the journals naming it (InstallWaitingJournalHook), which wait for the next start. Returns
+// what the user is to be told ("" when nothing), told first through tell when given, and the
+// program folder's files left a mix in mixedHere (see RecoverInterruptedFileSets).
 std::string
 RecoverFilesAtStart(const std::function<std::optional<bool>(const std::string& record)>& recorded = {},
                     const std::function<void(const std::string& notice)>& tell = {},
