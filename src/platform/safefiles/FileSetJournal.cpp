@@ -33,9 +33,11 @@ namespace {
 // each later save of a file's target while the journal waits for its record, "awaited" ID, "decided"
 // WHAT, and "end". A path in the program folder is written relative to it, led by "./", so that a
 // program folder moved (or reached through another mount) still finds its own files, and read
-// against the program folder that wrote it. "file set 4" (no MARK) is read as it was written, its
-// folders known by their disk alone. "file set 3" (no stamp, no folder's disk) is read as
-// it was written: its "./" paths are this program folder's, its new files' disk stands for their
+// against the program folder that wrote it; a path in a Data folder that is a link to a folder
+// outside the program folder is written relative to it, led by "Data:/", and read against the
+// Data folder the journal lies in, so that the two moved together are still found. "file set 4" (no MARK) is
+// read as it was written, its folders known by their disk alone. "file set 3" (no stamp, no folder's disk) is
+// read as it was written: its "./" paths are this program folder's, its new files' disk stands for their
 // folders'. The earlier versions ("file set 1": the files' numbers only; "file set 2": no digest)
 // recorded too little to prove a file the set's own after a later save.
 constexpr std::string_view kHeader = "file set 5";

@@ -18,6 +18,10 @@ constexpr std::string_view kSuffix = ".journal";
 constexpr std::size_t kRandom = 6;
 constexpr std::size_t kJournalName = kPrefix.size() + kRandom + kSuffix.size();
 constexpr std::size_t kLargestJournal = 16 << 20;
+// Leads a path in the journal folder that lies outside the program folder (a Data folder that is a
+// symbolic link): such a path is read against the folder the journal lies in, wherever it was
+// moved or restored to with its link.
+constexpr std::string_view kInJournalFolder = "Data:";
 
 // "FileSet-XXXXXX.journal.retired", with "-N" added where that name was taken.
 bool IsRetiredName(const std::string& name) {
@@ -110,14 +114,27 @@ std::vector<std::string> SplitJournalFields(const std::string& bytes, bool& whol
 }
 
 std::string StoredJournalPath(const std::string& path, const std::string& program) {
-    if (!program.empty() && program != "/" && path.size() > program.size() + 1 && path.starts_with(program) &&
-        path[program.size()] == '/')
+    const auto within = [&path](const std::string& folder) {
+        return !folder.empty() && folder != "/" && path.size() > folder.size() + 1 &&
+               path.starts_with(folder) && path[folder.size()] == '/';
+    };
+    if (within(program))
         return std::string(".").append(path, program.size());
+    if (const std::string data = RealPathOf(JournalFolder(), LastName::Followed); within(data))
+        return std::string(kInJournalFolder).append(path, data.size());
     return path;
 }
 
 std::string RestoredJournalPath(const std::string& field, const std::string& program) {
-    return field.starts_with("./") && !program.empty() ? program + field.substr(1) : field;
+    if (field.starts_with("./") && !program.empty())
+        return program + field.substr(1);
+    if (field.starts_with(kInJournalFolder) && field.size() > kInJournalFolder.size() &&
+        field[kInJournalFolder.size()] == '/') {
+        const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
+        if (!data.empty())
+            return data + field.substr(kInJournalFolder.size());
+    }
+    return field;
 }
 
 std::set<std::string> PathsNamedByJournals() {

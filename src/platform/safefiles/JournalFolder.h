@@ -44,8 +44,10 @@ std::vector<std::string> PathsNamedIn(const std::string& journal);
 int ReadJournalBytes(const std::string& path, std::string& bytes, struct stat& st);
 // The fields of a journal, each ended by a NUL; whole: the last one was ended.
 std::vector<std::string> SplitJournalFields(const std::string& bytes, bool& whole);
-// A path as a journal holds it: relative to the program folder (led by "./") when in it.
+// A path as a journal holds it: relative to the program folder (led by "./") when in it, else
+// relative to the journal folder (led by "Data:/") when in that (a Data folder that is a link).
 std::string StoredJournalPath(const std::string& path, const std::string& program);
 // A path a journal holds, made absolute again: one led by "./" is led by the program folder as it
-// is now (the reader checks that it holds no "." or ".." name).
+// is now, one led by "Data:/" by the journal folder's real path (the reader checks that it holds
+// no "." or ".." name).
 std::string RestoredJournalPath(const std::string& field, const std::string& program);

@@ -690,6 +690,39 @@ TEST_F(SettleFilesTest, AProgramFolderMovedAfterAKilledLoadIsSettledWhole) {
               (std::vector<std::string>{"Filters_Data.mdb", "Tickets.Txt", "week1.prj"}));
 }
 
+// After a killed load, a program folder whose Data folder is a link to a folder beside it is moved
+// with that folder (as a restore onto a new disk lays both out again, the link made anew): the
+// journal names the files in the Data folder relative to the folder it lies in, so the next start
+// finds them there and puts every old file back.
+TEST_F(SettleFilesTest, AProgramFolderMovedWithItsLinkedDataFolderIsSettledWhole) {
+    const QString program = dir.path().chopped(1);
+    const LinkedDataCopy linked(program);
+    ASSERT_TRUE(linked.linked());
+    const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
+    FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting}, data);
+    journal.awaited = "record7";
+    Journal(journal);
+    const QString moved = program + QStringLiteral("-moved");
+    const QString movedData = moved + QStringLiteral("-data");
+    const auto move = [&](const QString& from, const QString& fromData, const QString& to,
+                          const QString& toData) {
+        return QFile::remove(from + QStringLiteral("/Data")) && QDir().rename(from, to) &&
+               QDir().rename(fromData, toData) && QFile::link(toData, to + QStringLiteral("/Data"));
+    };
+    ASSERT_TRUE(move(program, program + QStringLiteral("-data"), moved, movedData));
+    SetProgramDir(moved + QLatin1Char('/'));
+    const std::string notice = NextStart(false);
+    const std::vector<std::string> now = Contents(movedData.toStdString());
+    const bool none = FileSetJournalPaths().empty();
+    const std::string again = NextStart(false);
+    ASSERT_TRUE(move(moved, movedData, program, program + QStringLiteral("-data")));
+    SetProgramDir(program + QLatin1Char('/'));
+    EXPECT_EQ(notice, "");
+    EXPECT_EQ(now, (std::vector<std::string>{Old(0), Old(1), Old(2)}));
+    EXPECT_TRUE(none);
+    EXPECT_EQ(again, "");
+}
+
 // Two cut saves of one project: a save of all the files a waiting journal names takes them out of
 // it once they are in place, with the copies it kept of them, so that no start acts on them again
 // with the older journal.
