@@ -1,12 +1,11 @@
 // The generator pages of the main window: full generator or wheel design, the design list, the
-
 // ticket count in MemInfo and the rows of the Position page.
 #include "MainWindow.h"
-#include "platform/RegularFile.h"
 
 #include "data/LotteryState.h"
 #include "platform/Paths.h"
 #include "platform/ProgramFiles.h"
+#include "platform/RegularFile.h"
 #include "tickets/Combinations.h"
 #include "tickets/FullWheel.h"
 #include "tickets/WheelLines.h"

@@ -52,14 +52,15 @@ bool SameDisk(const Disk& now, const Disk& recorded) {
 
 Reach ReachFolder(const std::string& folder, const Disk& recorded, bool ofFolder, const FolderMark& mark) {
     struct stat st {};
-    if (::stat(folder.c_str(), &st) == 0 && mark.known()) {
+    const bool there = ::stat(folder.c_str(), &st) == 0;
+    const int error = errno;
+    if (there && mark.known()) {
         const MarkFound found = ReadFolderMark(folder);
         return found.error != 0 ? Reach::Away : found.holds(mark) ? Reach::There : Reach::Another;
     }
-    if (::stat(folder.c_str(), &st) == 0)
+    if (there)
         return !ofFolder || !recorded.known() || SameDisk(DiskOf(folder), recorded) ? Reach::There
                                                                                     : Reach::Away;
-    const int error = errno;
     if (error == ENOTDIR || error == ELOOP || error == ENAMETOOLONG)
         return Reach::Gone; // a name on the way is no folder: none can be there
     if (error != ENOENT)

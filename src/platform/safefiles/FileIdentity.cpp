@@ -17,6 +17,11 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool LiesIn(const std::string& path, const std::string& folder) {
+    return !folder.empty() && folder != "/" && path.size() > folder.size() + 1 && path.starts_with(folder) &&
+           path[folder.size()] == '/';
+}
+
 std::string AbsolutePath(const std::string& path) {
     if (!path.empty() && path[0] == '/')
         return path;

@@ -12,6 +12,8 @@
 
 std::string FolderOf(const std::string& path);
 std::string NameOf(const std::string& path);
+// True when path lies inside folder, at any depth (not the folder itself, nor anything in "/").
+bool LiesIn(const std::string& path, const std::string& folder);
 // path, when relative, led by the working folder.
 std::string AbsolutePath(const std::string& path);
 // The one rule for a real path: absolute, without "." or ".." and without a symbolic link on the

@@ -1,5 +1,6 @@
 #include "FolderMark.h"
 
+#include "FolderSync.h"
 #include "RandomName.h"
 
 #include <algorithm>
@@ -74,17 +75,6 @@ bool ReadAll(int fd, std::string& bytes) {
             return false;
         }
     }
-}
-
-bool SyncFolderOf(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL; // a file system that syncs no folder
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
 }
 
 } // namespace
@@ -180,7 +170,7 @@ bool MarkFolder(const std::string& folder, const std::string& save, FolderMark& 
     if (::fsync(fd) != 0)
         return fail();
     ::close(fd);
-    if (made && !SyncFolderOf(folder))
+    if (made && !SyncFolder(folder) && errno != EINVAL) // EINVAL: a file system that syncs no folder
         return false;
     mark = {found.folder, save};
     return true;

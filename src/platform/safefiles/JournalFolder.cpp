@@ -42,8 +42,7 @@ bool IsProgramsOwnFolder(const std::string& folder) {
     const std::string program = RealProgramFolder();
     if (program.empty() || program == "/")
         return false;
-    return folder == program || FolderOf(folder) == program ||
-           folder == RealPathOf(JournalFolder(), LastName::Followed);
+    return folder == program || FolderOf(folder) == program || folder == RealJournalFolder();
 }
 
 bool IsJournalName(const std::string& name) {
@@ -114,13 +113,9 @@ std::vector<std::string> SplitJournalFields(const std::string& bytes, bool& whol
 }
 
 std::string StoredJournalPath(const std::string& path, const std::string& program) {
-    const auto within = [&path](const std::string& folder) {
-        return !folder.empty() && folder != "/" && path.size() > folder.size() + 1 &&
-               path.starts_with(folder) && path[folder.size()] == '/';
-    };
-    if (within(program))
+    if (LiesIn(path, program))
         return std::string(".").append(path, program.size());
-    if (const std::string data = RealPathOf(JournalFolder(), LastName::Followed); within(data))
+    if (const std::string data = RealJournalFolder(); LiesIn(path, data))
         return std::string(kInJournalFolder).append(path, data.size());
     return path;
 }
@@ -130,8 +125,7 @@ std::string RestoredJournalPath(const std::string& field, const std::string& pro
         return program + field.substr(1);
     if (field.starts_with(kInJournalFolder) && field.size() > kInJournalFolder.size() &&
         field[kInJournalFolder.size()] == '/') {
-        const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
-        if (!data.empty())
+        if (const std::string data = RealJournalFolder(); !data.empty())
             return data + field.substr(kInJournalFolder.size());
     }
     return field;

@@ -42,6 +42,11 @@ std::string JournalFolder() {
                              : QFile::encodeName(ProgramPath(ProgramEntry::DataFolder)).toStdString();
 }
 
+std::string RealJournalFolder() {
+    const std::string folder = JournalFolder();
+    return folder.empty() ? folder : RealPathOf(folder, LastName::Followed);
+}
+
 std::string RealProgramFolder() {
     const QString program = ProgramDir();
     return program.isEmpty() ? std::string()

@@ -19,6 +19,8 @@ struct ProgramStamp {
 
 // The journal folder: the program folder's Data folder; "" without a program folder.
 std::string JournalFolder();
+// Its real path, a link to it followed (the Data folder may lie elsewhere); "" without one.
+std::string RealJournalFolder();
 // The program folder's real path, without the last "/"; "" without one. A journal names the files
 // in it relative to it.
 std::string RealProgramFolder();

@@ -351,9 +351,9 @@ std::vector<std::string> MixedInProgramFolder(const std::vector<JournalSettled>&
     if (program.empty())
         return mixed;
     // The Data folder (the tickets store) may lie elsewhere, behind a link.
-    const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
+    const std::string data = RealJournalFolder();
     const auto ours = [&program, &data](const std::string& target) {
-        return target.starts_with(program + "/") || (!data.empty() && target.starts_with(data + "/"));
+        return LiesIn(target, program) || LiesIn(target, data);
     };
     for (const JournalSettled& result : settled) {
         if (result.outcome != Settled::Failed || result.failure.stepsTaken ||

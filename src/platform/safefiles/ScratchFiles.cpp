@@ -169,7 +169,7 @@ bool IsListedFolder(const std::string& folder) {
     if (program.empty())
         return false; // no program folder (yet): nowhere to keep a list
     const std::string here = RealPathOf(folder, LastName::Followed);
-    return here.empty() || here != RealPathOf(JournalFolder(), LastName::Followed);
+    return here.empty() || here != RealJournalFolder();
 }
 
 std::string NewScratchPath(const std::string& target) {

@@ -95,9 +95,7 @@ std::string CopiedDuringSaveNotice(const FileSetJournal& journal) {
         return {};
     // A path in the writer's folder, as this folder's copy of it; "" for one outside it.
     const auto copyOf = [&](const std::string& path) {
-        return path.size() > writer.size() + 1 && path.starts_with(writer) && path[writer.size()] == '/'
-                   ? here + path.substr(writer.size())
-                   : std::string();
+        return LiesIn(path, writer) ? here + path.substr(writer.size()) : std::string();
     };
     std::vector<std::string> mixed;
     std::vector<std::string> old;

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -57,25 +56,4 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-bool SyncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    const int error = errno;
-    ::close(fd);
-    errno = error;
-    return synced;
-}
-
-bool SyncFoldersOf(const std::vector<std::string>& files) {
-    std::set<std::string> folders;
-    for (const std::string& file : files)
-        folders.insert(FolderOf(file));
-    bool synced = true;
-    for (const std::string& folder : folders)
-        synced = SyncFolder(folder) && synced;
-    return synced;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "FolderSync.h" // the temporary file is put in place by a rename its folder's sync makes durable
+
 #include <cstddef>
 #include <functional>
 #include <string>
-#include <vector>
 
 // The temporary file a writer makes beside its target, and the calls that put it in place on disk.
 // Knows no list and no journal, so that the writers of both (ScratchFiles, SafeFileWriter) stand on
@@ -31,9 +32,3 @@ void KeepPermissions(int fd, const std::string& target);
 
 // Writes every byte to fd; false with errno set when a write failed.
 bool WriteAll(int fd, const char* data, std::size_t size);
-
-// Flushes the entries of a folder (new names, renames) to disk; false with errno set when it could
-// not.
-bool SyncFolder(const std::string& folder);
-// The same for the folders of files, each once; false when one could not be synced.
-bool SyncFoldersOf(const std::vector<std::string>& files);

@@ -698,7 +698,7 @@ TEST_F(SettleFilesTest, AProgramFolderMovedWithItsLinkedDataFolderIsSettledWhole
     const QString program = dir.path().chopped(1);
     const LinkedDataCopy linked(program);
     ASSERT_TRUE(linked.linked());
-    const std::string data = RealPathOf(JournalFolder(), LastName::Followed);
+    const std::string data = RealJournalFolder();
     FileSetJournal journal = LayOut({Stage::In, Stage::In, Stage::Waiting}, data);
     journal.awaited = "record7";
     Journal(journal);
