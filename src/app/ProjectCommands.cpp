@@ -1,11 +1,9 @@
 // Projects: the user's whole work saved for later and brought back into the current lottery. A
-
 // project is a ".prj" file holding the lottery's Current_Set.ini, and a folder beside it named
 // after the file (its extension cut off) holding "Tickets.Txt", "Filters_Data.mdb" and
 // "randomlines.txt".
 #include "MainWindow.h"
 #include "WorkingState.h"
-#include "platform/RegularFile.h"
 
 #include "common/JobProgress.h"
 #include "data/DataMod.h"
@@ -16,6 +14,7 @@
 #include "platform/HandlerGuard.h"
 #include "platform/Paths.h"
 #include "platform/ReadOnlyFile.h"
+#include "platform/RegularFile.h"
 #include "platform/WaitCursor.h"
 #include "platform/safefiles/SafeFileSet.h"
 #include "tickets/TicketsCopyBeside.h"
@@ -261,9 +260,11 @@ void TfrmMaim::BtnOpenClick() {
     const QString randomLines = folder + QStringLiteral("randomlines.txt");
     {
         QFile project;
-        if (!OpenRegularFileForReading(project, chosen))
+        if (!OpenRegularFileForReading(project, chosen)) {
+            const int error = errno;
             throw std::runtime_error(
-                QStringLiteral("Cannot read file: %1 (%2)").arg(chosen, project.errorString()).toStdString());
+                QStringLiteral("Cannot read file: %1 (%2)").arg(chosen, ReadRefusal(error)).toStdString());
+        }
     }
     if (!QFileInfo(filters).isFile())
         throw std::runtime_error(QStringLiteral("Cannot find file:  %1").arg(filters).toStdString());

@@ -20,7 +20,7 @@ QByteArray ReadWholeFile(const QString& path, qint64 limit = -1) {
     QFile file;
     if (!OpenRegularFileForReading(file, path))
         throw DrawingsFileError("Cannot open file \"" + path.toStdString() + "\"" +
-                                (errno == EINVAL ? ": it is a pipe or a device, not a file." : "."));
+                                (errno == EINVAL ? ": " + ReadRefusal(errno).toStdString() + "." : "."));
     QByteArray bytes = limit < 0 ? file.readAll() : file.read(limit + 1);
     if (limit >= 0 && bytes.size() > limit)
         throw DrawingsFileError("\"" + path.toStdString() + "\" is " + DrawingsTooLargeText().toStdString() +

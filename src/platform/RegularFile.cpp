@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +28,11 @@ int OpenRegularFileForReading(const std::string& path) {
         return -1;
     }
     return fd;
+}
+
+QString ReadRefusal(int error) {
+    return error == EINVAL ? QStringLiteral("it is a pipe or a device, not a file")
+                           : QString::fromLocal8Bit(std::strerror(error));
 }
 
 bool OpenRegularFileForReading(QFile& file, const QString& path) {

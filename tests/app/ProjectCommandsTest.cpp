@@ -39,6 +39,7 @@
 #include <optional>
 #include <ostream>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -571,6 +572,24 @@ TEST(Projects, CancellingTheLoadChangesNothing) {
     EXPECT_TRUE(f.messages().boxes().empty());
     EXPECT_EQ(w.RzEditSel->text(), picks);
     EXPECT_EQ(ReadBytes(StorePath(f)), kStoreA);
+}
+
+// A project file that cannot be read (no right to it, a pipe in its place) is said with why, in
+// words, and nothing changes; a pipe does not hold the load.
+TEST(Projects, AProjectFileThatCannotBeReadSaysWhyAndChangesNothing) {
+    MainWindowFixture f;
+    TfrmMaim& w = ShowTestLottery(f, 49, 6);
+    ShowStoreBytes(f, w, kStoreA);
+    w.SaveCurrentSettings();
+    const QString pipe = f.dir().file(QStringLiteral("week1.prj"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const Files before = FilesOf(f);
+    f.messages().queueFile(pipe);
+    w.BtnOpen->click();
+    ASSERT_EQ(f.messages().boxes().size(), 1u) << f.messages().texts().toStdString();
+    EXPECT_EQ(f.messages().boxes()[0].text,
+              QStringLiteral("Cannot read file: %1 (it is a pipe or a device, not a file)").arg(pipe));
+    EXPECT_TRUE(FilesOf(f) == before);
 }
 
 // A save over an old project puts no new file in place before every one is written: a failure at
