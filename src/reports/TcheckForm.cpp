@@ -188,13 +188,15 @@ void TcheckForm::showEvent(QShowEvent* event) {
 
 void TcheckForm::FormShow() {
     fromComboBox->clear();
-    // A history that cannot be read is said, and the window opens without drawings to choose.
+    // A history that cannot be read is said, as is a lottery without drawings yet (with where to add
+    // them), and the window opens without drawings to choose.
     try {
-        HasDrawingsHistoryOrSay(); // a lottery without drawings yet: said, with where to add them
-        const HistoryDrawings history = CurrentDrawings();
-        TellOfHistoryReading(history);
-        for (const DrawingLine& drawing : history.drawings)
-            fromComboBox->addItem(drawing.date);
+        if (HasDrawingsHistoryOrSay()) {
+            const HistoryDrawings history = CurrentDrawings();
+            TellOfHistoryReading(history);
+            for (const DrawingLine& drawing : history.drawings)
+                fromComboBox->addItem(drawing.date);
+        }
     } catch (const DrawingsFileError& e) {
         ShowError(QString::fromStdString(e.what()));
     }
